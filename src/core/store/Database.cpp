@@ -1,0 +1,325 @@
+#include "store/Database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace kestrova::store {
+
+namespace {
+
+std::string& keyStorage() {
+    static std::string k;
+    return k;
+}
+
+std::string trim(std::string s) {
+    const char* ws = " \t\r\n";
+    s.erase(0, s.find_first_not_of(ws));
+    s.erase(s.find_last_not_of(ws) + 1);
+    return s;
+}
+
+} // namespace
+
+bool loadKeySetting(const std::filesystem::path& programFolder) {
+    if (const char* env = std::getenv("KESTROVA_DB_KEY"); env && *env) {
+        keyStorage() = env;
+        return true;
+    }
+    std::ifstream in(programFolder / "kestrova.conf");
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trim(line);
+        const std::string prefix = "DatabaseKey=";
+        if (line.rfind(prefix, 0) == 0) {
+            keyStorage() = line.substr(prefix.size());
+            return !keyStorage().empty();
+        }
+    }
+    return false;
+}
+
+void setKey(std::string k) { keyStorage() = std::move(k); }
+
+const std::string& key() {
+    if (keyStorage().empty())
+        throw DbError("no database key is set");
+    return keyStorage();
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string quoteIdentifier(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(stmt_);
+        db_ = o.db_;
+        stmt_ = o.stmt_;
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::fail() const { throw DbError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_)); }
+
+Statement& Statement::bind(int index, std::nullptr_t) {
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) fail();
+    return *this;
+}
+Statement& Statement::bind(int index, std::int64_t v) {
+    if (sqlite3_bind_int64(stmt_, index, v) != SQLITE_OK) fail();
+    return *this;
+}
+Statement& Statement::bind(int index, double v) {
+    if (sqlite3_bind_double(stmt_, index, v) != SQLITE_OK) fail();
+    return *this;
+}
+Statement& Statement::bind(int index, std::string_view v) {
+    if (sqlite3_bind_text(stmt_, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) fail();
+    return *this;
+}
+Statement& Statement::bind(int index, const Value& v) {
+    std::visit([&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) bind(index, nullptr);
+        else bind(index, x);
+    }, v);
+    return *this;
+}
+Statement& Statement::bindAll(std::initializer_list<Value> values) {
+    int i = 1;
+    for (const auto& v : values) bind(i++, v);
+    return *this;
+}
+
+bool Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    std::string msg = sqlite3_errmsg(db_);
+    int code = sqlite3_extended_errcode(db_);
+    sqlite3_reset(stmt_);
+    throw DbError(msg, code);
+}
+
+void Statement::run() {
+    while (step()) {}
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+std::string Statement::columnName(int col) const {
+    const char* n = sqlite3_column_name(stmt_, col);
+    return n ? n : "";
+}
+
+int Statement::columnIndex(std::string_view name) const {
+    const int n = columnCount();
+    for (int i = 0; i < n; ++i)
+        if (sameName(sqlite3_column_name(stmt_, i), name)) return i;
+    return -1;
+}
+
+int Statement::requireColumn(std::string_view name) const {
+    int i = columnIndex(name);
+    if (i < 0) throw DbError("no such column: " + std::string(name));
+    return i;
+}
+
+bool Statement::isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+std::string Statement::text(int col) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, col);
+    if (!t) return {};
+    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));
+}
+
+std::int64_t Statement::integer(int col) const {
+    // Values stored as reals (e.g. 2.0 in an INTEGER field) read as their whole part.
+    if (sqlite3_column_type(stmt_, col) == SQLITE_FLOAT)
+        return static_cast<std::int64_t>(sqlite3_column_double(stmt_, col));
+    return sqlite3_column_int64(stmt_, col);
+}
+
+double Statement::real(int col) const { return sqlite3_column_double(stmt_, col); }
+
+Value Statement::value(int col) const {
+    switch (sqlite3_column_type(stmt_, col)) {
+    case SQLITE_NULL: return std::monostate{};
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, col));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, col);
+    default: return text(col);
+    }
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(Database&& o) noexcept : db_(o.db_), path_(std::move(o.path_)) { o.db_ = nullptr; }
+
+Database& Database::operator=(Database&& o) noexcept {
+    if (this != &o) {
+        close();
+        db_ = o.db_;
+        path_ = std::move(o.path_);
+        o.db_ = nullptr;
+    }
+    return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
+    const std::string& k = key();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : "cannot open database";
+        sqlite3_close_v2(db);
+        throw DbError(msg, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_key(db, k.data(), static_cast<int>(k.size())) != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+        throw DbError(msg);
+    }
+    Database d(db, path);
+    // With the wrong key (or no encryption) the first read fails: "file is not a database".
+    d.prepare("SELECT count(*) FROM sqlite_master").step();
+    return d;
+}
+
+Database Database::create(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        throw DbError("file already exists: " + path.string());
+    Database d = openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Writing the header makes the file exist on disk, encrypted from its first page.
+    d.executeScript("PRAGMA user_version = 0; CREATE TABLE kestrova_init(x); DROP TABLE kestrova_init;");
+    return d;
+}
+
+Database Database::open(const std::filesystem::path& path, OpenMode mode) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw DbError("no such file: " + path.string(), SQLITE_CANTOPEN);
+    return openWithFlags(path, mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+}
+
+Statement Database::prepare(std::string_view sql) {
+    if (!db_) throw DbError("database is not open");
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
+    if (rc != SQLITE_OK) throw DbError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    if (!st) throw DbError("empty statement");
+    return Statement(db_, st);
+}
+
+void Database::execute(std::string_view sql, std::initializer_list<Value> params) {
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    st.run();
+}
+
+void Database::executeScript(std::string_view sql) {
+    if (!db_) throw DbError("database is not open");
+    std::string text(sql);
+    char* err = nullptr;
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errmsg(db_);
+        sqlite3_free(err);
+        throw DbError(msg, sqlite3_extended_errcode(db_));
+    }
+}
+
+std::vector<std::string> Database::tableNames() {
+    std::vector<std::string> names;
+    Statement st = prepare("SELECT name FROM sqlite_master WHERE type = 'table' "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    while (st.step()) names.push_back(st.text(0));
+    return names;
+}
+
+bool Database::hasTable(std::string_view name) {
+    for (const auto& t : tableNames())
+        if (sameName(t, name)) return true;
+    return false;
+}
+
+std::vector<ColumnInfo> Database::columns(std::string_view table) {
+    std::vector<ColumnInfo> cols;
+    Statement st = prepare("PRAGMA table_info(" + quoteIdentifier(table) + ")");
+    while (st.step()) cols.push_back({st.text("name"), st.text("type")});
+    return cols;
+}
+
+bool Database::hasColumn(std::string_view table, std::string_view column) {
+    for (const auto& c : columns(table))
+        if (sameName(c.name, column)) return true;
+    return false;
+}
+
+std::int64_t Database::nextRecNo(std::string_view table) {
+    // The last row in RecNo order, as the files have always numbered their rows.
+    Statement st = prepare("SELECT RecNo FROM " + quoteIdentifier(table) + " ORDER BY RecNo DESC LIMIT 1");
+    if (st.step() && !st.isNull(0)) return st.integer(0) + 1;
+    return 1;
+}
+
+std::int64_t Database::changes() const { return sqlite3_changes(db_); }
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { db_.executeScript("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+    if (active_) {
+        try { db_.executeScript("ROLLBACK"); } catch (...) {}
+    }
+}
+
+void Transaction::commit() {
+    db_.executeScript("COMMIT");
+    active_ = false;
+}
+
+} // namespace kestrova::store

@@ -1,0 +1,22 @@
+#pragma once
+// Fixed-decimal number texts and the reading of typed numbers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrova::store {
+
+// Fixed-point text with the given decimals, rounded to nearest (halves away from zero),
+// no thousands separator. -0 shows as 0.
+std::string fixed(double value, int decimals);
+
+// Whole or decimal number typed in a box. Outer blanks are removed and an empty text
+// counts as 0; a leading sign is accepted. Returns nothing when the text is no number.
+std::optional<double> parseDecimal(std::string_view text);
+std::optional<long long> parseWhole(std::string_view text);
+
+std::string trimmed(std::string_view text);
+std::string upper(std::string_view text);
+
+} // namespace kestrova::store

@@ -1,0 +1,216 @@
+#include "store/UserSchema.h"
+
+#include "app/Messages.h"
+#include "store/Database.h"
+
+#include <stdexcept>
+
+namespace kestrova::store {
+
+namespace {
+
+std::vector<FieldDef> fields(std::initializer_list<std::pair<const char*, const char*>> list) {
+    std::vector<FieldDef> out;
+    for (auto& [n, t] : list) out.push_back({n, t});
+    return out;
+}
+
+void append(std::vector<FieldDef>& to, const std::vector<FieldDef>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+std::string createStatement(const std::string& table, const std::vector<FieldDef>& fs) {
+    std::string sql = "CREATE TABLE " + table + " ( ";
+    for (std::size_t i = 0; i < fs.size(); ++i) {
+        if (i) sql += ", ";
+        sql += fs[i].name + " " + fs[i].type;
+    }
+    return sql + " )";
+}
+
+// The nutrient names without unit suffix, in the order of every nutrient block.
+const std::vector<std::pair<std::string, std::string>>& nutrientStems() {
+    static const std::vector<std::pair<std::string, std::string>> stems = {
+        {"Kcal", ""},         {"Carb", "_g"},        {"Prot", "_g"},         {"Fat", "_g"},
+        {"Fiber", "_g"},      {"Sugar", "_g"},       {"Water", "_g"},        {"SatFat", "_g"},
+        {"MonoUnsatFat", "_g"}, {"PolyUnsatFat", "_g"}, {"Chol", "_mg"},     {"EPA", "_g"},
+        {"DHA", "_g"},        {"AA", "_g"},          {"LA", "_g"},           {"ALA", "_g"},
+        {"VitAIU", "_IU"},    {"VitA", "_mcg"},      {"VitC", "_mg"},        {"VitE", "_mcg"},
+        {"Thiamin", "_mg"},   {"Riboflavin", "_mg"}, {"Niacin", "_mg"},      {"VitB6", "_mg"},
+        {"VitK", "_mcg"},     {"VitD", "_mcg"},      {"Folate", "_mcg"},     {"VitB12", "_mcg"},
+        {"PantoAcid", "_mg"}, {"ACarot", "_mcg"},    {"BCarot", "_mcg"},     {"BCrypto", "_mcg"},
+        {"Lycopene", "_mcg"}, {"LutZea", "_mcg"},    {"Sodium", "_mg"},      {"Calcium", "_mg"},
+        {"Phosphorus", "_mg"}, {"Magnesium", "_mg"}, {"Potassium", "_mg"},   {"Iron", "_mg"},
+        {"Zinc", "_mg"},      {"Copper", "_mg"},     {"Selenium", "_mcg"},   {"Manganese", "_mg"},
+    };
+    return stems;
+}
+
+std::vector<FieldDef> portionBlock() {
+    std::vector<FieldDef> out;
+    for (const auto& f : portionNutrientFields()) out.push_back({f, "FLOAT"});
+    return out;
+}
+
+std::vector<FieldDef> per100gBlock() {
+    std::vector<FieldDef> out;
+    for (const auto& [stem, unit] : nutrientStems()) out.push_back({stem + "_100g", "FLOAT"});
+    return out;
+}
+
+// Body state fields shared by the profile and the body state history, BPUpper .. AgilityTime.
+std::vector<FieldDef> bodyStateFields() {
+    return fields({{"BPUpper", "INTEGER"}, {"BPLower", "INTEGER"}, {"HR", "INTEGER"},
+                   {"CholTotal_mg", "FLOAT"}, {"CholHDL_mg", "FLOAT"}, {"CholLDL_mg", "FLOAT"}, {"CholTri_mg", "FLOAT"},
+                   {"GlucFast_mg", "FLOAT"}, {"GlucMeal_mg", "FLOAT"}, {"GlucExer_mg", "FLOAT"},
+                   {"Chest_cm", "FLOAT"}, {"Waist_cm", "FLOAT"}, {"Hips_cm", "FLOAT"}, {"UpperArm_cm", "FLOAT"},
+                   {"ForeArm_cm", "FLOAT"}, {"UpperLeg_cm", "FLOAT"}, {"LowerLeg_cm", "FLOAT"}, {"Neck_cm", "FLOAT"},
+                   {"Wrists_cm", "FLOAT"}, {"Ankles_cm", "FLOAT"}, {"BodyFat", "FLOAT"}, {"VO2max", "FLOAT"},
+                   {"RM1BenchPress_kg", "FLOAT"}, {"RM1LegPress_kg", "FLOAT"}, {"MaxPushups", "INTEGER"},
+                   {"MaxSitups", "INTEGER"}, {"MaxSquats", "INTEGER"}, {"FlexShoulder_cm", "FLOAT"},
+                   {"FlexTrunk_cm", "FLOAT"}, {"FlexHam_cm", "FLOAT"}, {"FlexGroin_cm", "FLOAT"},
+                   {"FlexCalf_cm", "FLOAT"}, {"SpeedTime", "FLOAT"}, {"AnaerobicReps", "FLOAT"},
+                   {"VertJump_cm", "FLOAT"}, {"LongJump_cm", "FLOAT"}, {"AgilityTime", "FLOAT"}});
+}
+
+std::vector<TableDef> buildTables() {
+    std::vector<TableDef> t;
+
+    auto personal = fields({{"Name", "TEXT(30)"}, {"Gender", "INTEGER"}, {"Age", "INTEGER"}, {"Weight_kg", "FLOAT"},
+                            {"TargetWeight_kg", "FLOAT"}, {"Height_m", "FLOAT"}});
+    append(personal, bodyStateFields());
+    append(personal, fields({{"TargetBodyFat", "FLOAT"}, {"ActiveCode", "INTEGER"}, {"DietCode", "INTEGER"},
+                             {"PercentCarb", "FLOAT"}, {"PercentProt", "FLOAT"}, {"PercentFat", "FLOAT"},
+                             {"DailyActivityKcal", "FLOAT"}, {"DailyEnergyKcal", "FLOAT"},
+                             {"Display_Nutri", "INTEGER"}, {"Display_Measure", "INTEGER"},
+                             {"Display_Cardio", "INTEGER"}, {"Display_Chol", "INTEGER"}, {"Display_Gluc", "INTEGER"},
+                             {"Display_Fitness", "INTEGER"}}));
+    t.push_back({"UserPersonalInfo", personal, ""});
+
+    auto foods = fields({{"RecNo", "INTEGER"}, {"NDB_No", "INTEGER"}, {"Description", "TEXT(120)"}, {"GI", "FLOAT"}});
+    append(foods, per100gBlock());
+    append(foods, fields({{"Portion", "TEXT(30)"}, {"Portion_g", "FLOAT"}, {"Composition", "MEMO"}}));
+    t.push_back({"UserFoods", foods, ""});
+
+    const auto portionTail = fields({{"Portion", "TEXT(30)"}, {"PortionSize", "FLOAT"}, {"PortionSize_g", "FLOAT"}});
+
+    auto intake = fields({{"RecNo", "INTEGER"}, {"LoginDate", "DATETIME"}, {"Description", "TEXT(120)"}});
+    append(intake, portionBlock());
+    append(intake, portionTail);
+    t.push_back({"UserIntakeTracking", intake, ""});
+
+    auto weight = fields({{"RecNo", "INTEGER"}, {"LoginDate", "DATETIME"}, {"Age", "INTEGER"}, {"Height_m", "FLOAT"},
+                          {"Weight_kg", "FLOAT"}});
+    append(weight, bodyStateFields());
+    t.push_back({"UserWeightMeasureTracking", weight, ""});
+
+    auto composition = fields({{"RecNo", "INTEGER"}, {"RecipeNo", "TEXT(40)"}, {"Description", "TEXT(120)"}});
+    append(composition, portionBlock());
+    append(composition, portionTail);
+    t.push_back({"UserFoodComposition", composition, ""});
+
+    auto menu = fields({{"RecNo", "INTEGER"}, {"MenuNo", "TEXT(40)"}, {"MealCode", "INTEGER"},
+                        {"MealName", "TEXT(15)"}, {"Description", "TEXT(120)"}});
+    append(menu, portionBlock());
+    append(menu, portionTail);
+    append(menu, fields({{"Composition", "MEMO"}}));
+    t.push_back({"UserFoodMenu", menu, ""});
+
+    t.push_back({"UserRecipeName", fields({{"RecipeNo", "TEXT(40)"}, {"RecipeMethod", "MEMO"}}),
+                 "CREATE TABLE UserRecipeName ( RecipeNo TEXT(40), RecipeMethod MEMO )"});
+    t.push_back({"UserMenuName",
+                 fields({{"MenuNo", "TEXT(40)"}, {"MenuMethod", "MEMO"}, {"MenuDate", "DATETIME"},
+                         {"IgnoreDate", "INTEGER"}}),
+                 "CREATE TABLE UserMenuName ( MenuNo TEXT(40),  MenuMethod MEMO,  MenuDate DATETIME, IgnoreDate "
+                 "INTEGER )"});
+
+    t.push_back({"UserActivityPlan",
+                 fields({{"RecNo", "INTEGER"}, {"WeekNo", "TEXT(40)"}, {"DayNo", "TEXT(20)"},
+                         {"ActivityType", "INTEGER"}, {"Activity", "TEXT(80)"}, {"MuscleGroup", "TEXT(30)"},
+                         {"Duration", "FLOAT"}, {"Intensity", "INTEGER"}, {"HeartRate", "INTEGER"},
+                         {"Speed_kph", "FLOAT"}, {"Distance_km", "FLOAT"}, {"Sets_Min", "INTEGER"},
+                         {"Sets_Max", "INTEGER"}, {"Reps_Min", "INTEGER"}, {"Reps_Max", "INTEGER"},
+                         {"Weight_kg", "FLOAT"}, {"Instructions", "MEMO"}}),
+                 ""});
+    t.push_back({"UserActivityWeekName",
+                 fields({{"WeekNo", "TEXT(40)"}, {"StartDate", "DATETIME"}, {"IgnoreDate", "INTEGER"}}),
+                 "CREATE TABLE UserActivityWeekName ( WeekNo TEXT(40), StartDate DATETIME, IgnoreDate INTEGER )"});
+    t.push_back({"UserActivityTracking",
+                 fields({{"RecNo", "INTEGER"}, {"ExRecNo", "INTEGER"}, {"LoginDate", "DATETIME"},
+                         {"WeekNo", "TEXT(40)"}, {"DayNo", "TEXT(20)"}, {"ActivityType", "INTEGER"},
+                         {"Activity", "TEXT(80)"}, {"MuscleGroup", "TEXT(30)"}, {"Duration", "FLOAT"},
+                         {"Intensity", "INTEGER"}, {"HeartRate", "INTEGER"}, {"FatigueLevel", "INTEGER"},
+                         {"Speed_kph", "FLOAT"}, {"Distance_km", "FLOAT"}, {"Sets", "INTEGER"}, {"Reps", "INTEGER"},
+                         {"Weight_kg", "FLOAT"}, {"Workload_kg", "FLOAT"}}),
+                 ""});
+
+    for (auto& table : t)
+        if (table.createSql.empty()) table.createSql = createStatement(table.name, table.fields);
+    return t;
+}
+
+} // namespace
+
+const std::vector<std::string>& portionNutrientFields() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out{"GL_g"};
+        for (const auto& [stem, unit] : nutrientStems()) out.push_back(stem + unit);
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<TableDef>& userTables() {
+    static const std::vector<TableDef> tables = buildTables();
+    return tables;
+}
+
+const TableDef& userTable(const std::string& name) {
+    for (const auto& t : userTables())
+        if (sameName(t.name, name)) return t;
+    throw std::out_of_range("no user table " + name);
+}
+
+void createUserTables(Database& db) {
+    Transaction tx(db);
+    for (const auto& t : userTables()) db.executeScript(t.createSql);
+    tx.commit();
+}
+
+bool createUserFile(const std::filesystem::path& path, app::Messages& messages) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        messages.warn(kCreateFileWarning);
+        return false;
+    }
+    auto removePartial = [&] {
+        std::filesystem::remove(path, ec);
+        std::filesystem::remove(path.string() + "-journal", ec);
+    };
+    try {
+        Database created = Database::create(path);
+        created.close();
+    } catch (const std::exception&) {
+        removePartial();
+        messages.warn(kCreateFileWarning);
+        return false;
+    }
+    Database db;
+    try {
+        db = Database::open(path, OpenMode::ReadWrite);
+    } catch (const std::exception&) {
+        removePartial();
+        messages.warn(kConnectWarning);
+        return false;
+    }
+    try {
+        createUserTables(db);
+    } catch (const std::exception&) {
+        db.close();
+        // A half-built file would block the name for good; nothing of it is worth keeping.
+        removePartial();
+        messages.warn(kCreateTablesWarning);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kestrova::store

@@ -1,0 +1,52 @@
+#pragma once
+// The eleven tables of a user file, their creation and the warnings of a failed creation.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrova::app { class Messages; }
+
+namespace kestrova::store {
+
+class Database;
+
+struct FieldDef {
+    std::string name;
+    std::string type;  // TEXT(n), INTEGER, FLOAT, DATETIME or MEMO
+};
+
+struct TableDef {
+    std::string name;
+    std::vector<FieldDef> fields;
+    std::string createSql;  // the exact CREATE TABLE text
+};
+
+// In creation order.
+const std::vector<TableDef>& userTables();
+const TableDef& userTable(const std::string& name);
+
+// The 45 per-portion nutrient fields (GL_g first) shared by the intake, recipe and menu tables.
+const std::vector<std::string>& portionNutrientFields();
+
+// Creates the empty tables in an open file, all or none.
+void createUserTables(Database& db);
+
+inline constexpr const char* kCreateFileWarning =
+    "Could not create the user database - \nPlease make sure there are no illegal characters such as \n"
+    "quotes (\") or a piping character (|) in the user name.\nUse only letters, numbers and spaces in the user "
+    "name.\n\nThis type of error could also indicate a variety of other \nproblems ranging from space on your hard "
+    "disk to user \npermissions in your operating system.\n\nPlease rectify any problems and try again.";
+inline constexpr const char* kConnectWarning =
+    "Could not connect to the user database\nto create the tables. Rectify any operating \nsystem problems on your "
+    "computer to\neliminate possible errors.";
+inline constexpr const char* kCreateTablesWarning =
+    "Could not create the tables in the user database - \nThis is not a usual error and could indicate a variety\n"
+    "of problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease "
+    "rectify any external problems and try running\nKestrova again.";
+
+// Creates a new user file with its eleven empty tables. On failure shows the matching
+// warning, removes whatever part of the file was made, and returns false.
+bool createUserFile(const std::filesystem::path& path, app::Messages& messages);
+
+} // namespace kestrova::store

@@ -1,0 +1,51 @@
+#pragma once
+// The one way screens show messages: warning, error, information and Yes/No question.
+// Tests record every message and pre-answer questions.
+
+#include "app/Messages.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <string>
+
+class QWidget;
+
+namespace kestrova::gui {
+
+class MessageBox {
+public:
+    enum class Kind { Information, Warning, Error, Question };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    static void information(QWidget* parent, const QString& text);
+    static void warning(QWidget* parent, const QString& text);
+    static void error(QWidget* parent, const QString& text);
+    static bool question(QWidget* parent, const QString& text);  // true for Yes
+
+    // Test hook: while enabled no box is shown; every message is recorded and questions
+    // take the queued answers (No when the queue is empty).
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void queueAnswer(bool yes);
+    static const std::deque<Shown>& shown();
+    static QStringList shownTexts();
+    static void clearShown();
+};
+
+// The core message interface shown through message boxes over a parent screen.
+class BoxMessages : public app::Messages {
+public:
+    explicit BoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    void inform(const std::string& text) override;
+    void warn(const std::string& text) override;
+    void error(const std::string& text) override;
+    bool ask(const std::string& text) override;
+private:
+    QWidget* parent_;
+};
+
+} // namespace kestrova::gui

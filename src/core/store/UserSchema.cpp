@@ -1,6 +1,7 @@
 #include "store/UserSchema.h"
 
 #include "app/Messages.h"
+#include "nutrition/NutrientSet.h"
 #include "store/Database.h"
 
 #include <stdexcept>
@@ -26,22 +27,10 @@ std::string createStatement(const std::string& table, const std::vector<FieldDef
     return sql + " )";
 }
 
-// The nutrient names without unit suffix, in the order of every nutrient block.
-const std::vector<std::pair<std::string, std::string>>& nutrientStems() {
-    static const std::vector<std::pair<std::string, std::string>> stems = {
-        {"Kcal", ""},         {"Carb", "_g"},        {"Prot", "_g"},         {"Fat", "_g"},
-        {"Fiber", "_g"},      {"Sugar", "_g"},       {"Water", "_g"},        {"SatFat", "_g"},
-        {"MonoUnsatFat", "_g"}, {"PolyUnsatFat", "_g"}, {"Chol", "_mg"},     {"EPA", "_g"},
-        {"DHA", "_g"},        {"AA", "_g"},          {"LA", "_g"},           {"ALA", "_g"},
-        {"VitAIU", "_IU"},    {"VitA", "_mcg"},      {"VitC", "_mg"},        {"VitE", "_mcg"},
-        {"Thiamin", "_mg"},   {"Riboflavin", "_mg"}, {"Niacin", "_mg"},      {"VitB6", "_mg"},
-        {"VitK", "_mcg"},     {"VitD", "_mcg"},      {"Folate", "_mcg"},     {"VitB12", "_mcg"},
-        {"PantoAcid", "_mg"}, {"ACarot", "_mcg"},    {"BCarot", "_mcg"},     {"BCrypto", "_mcg"},
-        {"Lycopene", "_mcg"}, {"LutZea", "_mcg"},    {"Sodium", "_mg"},      {"Calcium", "_mg"},
-        {"Phosphorus", "_mg"}, {"Magnesium", "_mg"}, {"Potassium", "_mg"},   {"Iron", "_mg"},
-        {"Zinc", "_mg"},      {"Copper", "_mg"},     {"Selenium", "_mcg"},   {"Manganese", "_mg"},
-    };
-    return stems;
+// "Carb_g" -> "Carb": the per-100 g columns of UserFoods are the stems with "_100g".
+std::string stem(std::string_view portionColumn) {
+    auto pos = portionColumn.rfind('_');
+    return std::string(pos == std::string_view::npos ? portionColumn : portionColumn.substr(0, pos));
 }
 
 std::vector<FieldDef> portionBlock() {
@@ -52,7 +41,7 @@ std::vector<FieldDef> portionBlock() {
 
 std::vector<FieldDef> per100gBlock() {
     std::vector<FieldDef> out;
-    for (const auto& [stem, unit] : nutrientStems()) out.push_back({stem + "_100g", "FLOAT"});
+    for (const auto& n : nutrition::kNutrientSet) out.push_back({stem(n.portionColumn) + "_100g", "FLOAT"});
     return out;
 }
 
@@ -152,7 +141,7 @@ std::vector<TableDef> buildTables() {
 const std::vector<std::string>& portionNutrientFields() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out{"GL_g"};
-        for (const auto& [stem, unit] : nutrientStems()) out.push_back(stem + unit);
+        for (const auto& n : nutrition::kNutrientSet) out.emplace_back(n.portionColumn);
         return out;
     }();
     return names;

@@ -1,0 +1,34 @@
+#pragma once
+// Brings a user file written by an earlier version up to the current table layout.
+// The file carries no version number: missing tables and fields are found by name.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrova::app { class Messages; }
+
+namespace kestrova::store {
+
+class Database;
+
+inline constexpr const char* kConvertedMessage = "User file converted from a\nprevious version of Kestrova.";
+inline constexpr const char* kConversionFailedWarning = "The user file may be corrupted.";
+
+// What the conversion would do to an open file, one line per step; empty when current.
+std::vector<std::string> plannedConversion(Database& db);
+
+struct ConversionResult {
+    bool ok = false;
+    std::vector<std::string> steps;  // the steps carried out (nothing on failure)
+    std::string error;               // the engine's text on failure
+};
+
+// Runs every step in one transaction: on failure the file stays exactly as it was.
+ConversionResult convertUserFileQuiet(const std::filesystem::path& file);
+
+// The log-in form: the information message when anything changed, the warning on failure.
+// Returns false on failure.
+bool convertUserFile(const std::filesystem::path& file, app::Messages& messages);
+
+} // namespace kestrova::store

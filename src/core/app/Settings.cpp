@@ -1,0 +1,103 @@
+#include "app/Settings.h"
+
+#include "store/Numbers.h"
+
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace kestrova::app {
+
+namespace fs = std::filesystem;
+
+const char* settingFileName(SettingFile f) {
+    switch (f) {
+    case SettingFile::UsrDir: return "UsrDir.ksf";
+    case SettingFile::UsrLogin: return "UsrLogin.ksf";
+    case SettingFile::UsrDet: return "UsrDet.ksf";
+    case SettingFile::UsrPpr: return "UsrPpr.ksf";
+    case SettingFile::UsrUnits: return "UsrUnits.ksf";
+    case SettingFile::UsrChol: return "UsrChol.ksf";
+    case SettingFile::UsrWin: return "UsrWin.ksf";
+    case SettingFile::UsrSMTP: return "UsrSMTP.ksf";
+    case SettingFile::UsrEMF: return "UsrEMF.ksf";
+    case SettingFile::UsrEMT: return "UsrEMT.ksf";
+    }
+    return "";
+}
+
+std::optional<std::string> readFirstLine(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string line;
+    if (!std::getline(in, line)) {
+        // An empty file has an empty first line; anything else is a read error.
+        if (in.eof() && !in.bad()) return std::string();
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+bool writeLine(const fs::path& file, const std::string& line) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << line << '\n';
+    out.close();
+    return !out.fail();
+}
+
+bool readZeroOne(const std::optional<std::string>& line) { return line && *line == "1"; }
+bool readOnOff(const std::optional<std::string>& line) { return !line || *line == "On"; }
+
+std::string settingText(const AppState& s, SettingFile f) {
+    const auto zeroOne = [](bool v) { return std::string(v ? "1" : "0"); };
+    switch (f) {
+    case SettingFile::UsrDir: return s.userFileLocation.string();
+    case SettingFile::UsrLogin: return s.lastUserName;
+    case SettingFile::UsrDet: return s.settings.profileAtLogin ? "On" : "Off";
+    case SettingFile::UsrPpr: return zeroOne(s.settings.paperA4);
+    case SettingFile::UsrUnits: return zeroOne(s.settings.metric);
+    case SettingFile::UsrChol: return zeroOne(s.settings.cholMmol);
+    case SettingFile::UsrWin: return zeroOne(s.settings.maximised);
+    case SettingFile::UsrSMTP: return s.settings.smtpServer;
+    case SettingFile::UsrEMF: return s.settings.emailFrom;
+    case SettingFile::UsrEMT: return s.settings.emailTo;
+    }
+    return {};
+}
+
+bool writeSetting(const AppState& s, SettingFile f) { return writeLine(settingPath(s, f), settingText(s, f)); }
+
+void loadAndNormaliseSettings(AppState& s) {
+    auto line = [&](SettingFile f) { return readFirstLine(settingPath(s, f)); };
+    ProgramSettings& p = s.settings;
+    p.profileAtLogin = readOnOff(line(SettingFile::UsrDet));
+    p.paperA4 = readZeroOne(line(SettingFile::UsrPpr));
+    p.metric = readZeroOne(line(SettingFile::UsrUnits));
+    p.cholMmol = readZeroOne(line(SettingFile::UsrChol));
+    p.maximised = readZeroOne(line(SettingFile::UsrWin));
+    p.smtpServer = store::trimmed(line(SettingFile::UsrSMTP).value_or(""));
+    p.emailFrom = store::trimmed(line(SettingFile::UsrEMF).value_or(""));
+    p.emailTo = store::trimmed(line(SettingFile::UsrEMT).value_or(""));
+    for (SettingFile f : kAllSettingFiles)
+        if (f != SettingFile::UsrDir && f != SettingFile::UsrLogin) writeSetting(s, f);
+}
+
+bool isWritableFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path chooseSettingsFolder(const fs::path& programFolder, const std::string& home, const std::string& xdgConfigHome) {
+    if (isWritableFolder(programFolder)) return programFolder;
+    fs::path base = !xdgConfigHome.empty() ? fs::path(xdgConfigHome) : fs::path(home) / ".config";
+    fs::path folder = base / "kestrova";
+    std::error_code ec;
+    fs::create_directories(folder, ec);  // failure is not reported: reads then give defaults
+    return folder;
+}
+
+} // namespace kestrova::app

@@ -1,0 +1,49 @@
+#pragma once
+// The ten one-line settings files. Reading never fails (a missing or unreadable file gives
+// the default) and writing never stops the program: errors are swallowed on purpose.
+
+#include "app/AppState.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kestrova::app {
+
+enum class SettingFile { UsrDir, UsrLogin, UsrDet, UsrPpr, UsrUnits, UsrChol, UsrWin, UsrSMTP, UsrEMF, UsrEMT };
+
+inline constexpr SettingFile kAllSettingFiles[] = {
+    SettingFile::UsrDir,  SettingFile::UsrLogin, SettingFile::UsrDet,  SettingFile::UsrPpr,  SettingFile::UsrUnits,
+    SettingFile::UsrChol, SettingFile::UsrWin,   SettingFile::UsrSMTP, SettingFile::UsrEMF, SettingFile::UsrEMT};
+
+// "UsrDir.ksf", ...
+const char* settingFileName(SettingFile f);
+inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
+    return s.settingsFolder / settingFileName(f);
+}
+
+// First line without its line ending; nothing when the file is missing or unreadable.
+std::optional<std::string> readFirstLine(const std::filesystem::path& file);
+// Replaces the whole file with one line. False on failure (callers normally ignore it).
+bool writeLine(const std::filesystem::path& file, const std::string& line);
+
+// Mapping of a first line (nothing = missing or unreadable) to its value.
+bool readZeroOne(const std::optional<std::string>& line);  // "1" -> true, anything else -> false
+bool readOnOff(const std::optional<std::string>& line);    // missing -> true, "On" -> true, else false
+
+// The text the file holds for the value now in AppState.
+std::string settingText(const AppState& s, SettingFile f);
+// Writes the value now in AppState to its file at once.
+bool writeSetting(const AppState& s, SettingFile f);
+
+// Start-up: reads the eight program-settings files into s.settings and rewrites them
+// normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.
+void loadAndNormaliseSettings(AppState& s);
+
+// Where the settings files live: the program folder when it is writable, otherwise
+// $XDG_CONFIG_HOME/kestrova (default $HOME/.config/kestrova), created when missing.
+std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programFolder, const std::string& home,
+                                           const std::string& xdgConfigHome);
+bool isWritableFolder(const std::filesystem::path& folder);
+
+} // namespace kestrova::app

@@ -1,0 +1,72 @@
+#include "store/Dates.h"
+#include "store/Numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova::store;
+
+TEST(Dates, DayNumbersCountFromThirtiethDecember1899) {
+    struct Case {
+        CivilDate date;
+        int day;
+    };
+    const Case cases[] = {
+        {{1899, 12, 30}, 0}, {{1899, 12, 31}, 1}, {{1900, 3, 1}, 61},
+        {{2011, 9, 5}, 40791}, {{2000, 2, 29}, 36585}, {{2026, 12, 12}, 46368},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dayNumber(c.date), c.day) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+        EXPECT_EQ(civilDate(c.day), c.date);
+        EXPECT_EQ(civilDate(c.day + 0.75), c.date) << "the time of day is ignored";
+    }
+}
+
+TEST(Dates, FormatsOfTheScreensAndReports) {
+    const CivilDate d{2011, 9, 5};
+    EXPECT_EQ(formatDate(d, DateStyle::DayMonYear), "05 Sep 2011");
+    EXPECT_EQ(formatDate(d, DateStyle::LongDate), "Monday, 5 September 2011");
+    EXPECT_EQ(formatDate(d, DateStyle::WeekdayDayMon), "Monday,  05 Sep 2011");
+    EXPECT_EQ(formatDate(d, DateStyle::Compact), "05Sep11");
+    EXPECT_EQ(formatDate({2026, 12, 13}, DateStyle::LongDate), "Sunday, 13 December 2026");
+    EXPECT_EQ(formatDay(40791, DateStyle::DayMonYear), "05 Sep 2011");
+}
+
+TEST(Dates, IsoDatesAreParsedStrictly) {
+    CivilDate d;
+    EXPECT_TRUE(parseIsoDate("2011-09-05", d));
+    EXPECT_EQ(d, (CivilDate{2011, 9, 5}));
+    for (const char* bad : {"2011-02-30", "2011-13-01", "05/09/2011", "2011-09-05x", ""})
+        EXPECT_FALSE(parseIsoDate(bad, d)) << bad;
+}
+
+TEST(Numbers, FixedDecimalsRoundToNearest) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {18.75, 1, "18.8"},  {0.125, 2, "0.13"},   {154.3236, 2, "154.32"}, {2380.952, 0, "2381"},
+        {8400, 0, "8400"},   {-1.5, 0, "-2"},      {-0.004, 2, "0.00"},     {0.665, 2, "0.67"},
+        {5.17, 1, "5.2"},    {1.005, 2, "1.01"},   {1234567.0, 0, "1234567"}, {0, 1, "0.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(Numbers, TypedNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<double> decimal;
+        std::optional<long long> whole;
+    };
+    const Case cases[] = {
+        {"", 0.0, 0},          {"   ", 0.0, 0},     {" 70 ", 70.0, 70},       {"-70", -70.0, -70},
+        {"+5", 5.0, 5},        {"33.5", 33.5, {}},  {".5", 0.5, {}},          {"1.2.3", {}, {}},
+        {"abc", {}, {}},       {"1e5", {}, {}},     {"12kg", {}, {}},         {"-", {}, {}},
+        {"0x10", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseDecimal(c.text), c.decimal) << '"' << c.text << '"';
+        EXPECT_EQ(parseWhole(c.text), c.whole) << '"' << c.text << '"';
+    }
+}

@@ -1,0 +1,131 @@
+#include "app/Settings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+using namespace kestrova;
+using app::SettingFile;
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void put(const std::filesystem::path& p, const std::string& content) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+app::AppState stateIn(const std::filesystem::path& folder) {
+    app::AppState s;
+    s.programFolder = folder;
+    s.settingsFolder = folder;
+    return s;
+}
+
+} // namespace
+
+// One row per file content: how it reads and what the start-up rewrite leaves in the file.
+struct NormaliseCase {
+    SettingFile file;
+    std::optional<std::string> content;  // nothing: the file is missing
+    std::string rewritten;
+};
+
+class SettingsNormalise : public ::testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(SettingsNormalise, ReadsMapsAndRewrites) {
+    test::TempDir dir;
+    const NormaliseCase& c = GetParam();
+    auto s = stateIn(dir.path());
+    if (c.content) put(dir / app::settingFileName(c.file), *c.content);
+    app::loadAndNormaliseSettings(s);
+    EXPECT_EQ(slurp(dir / app::settingFileName(c.file)), c.rewritten + "\n");
+    EXPECT_EQ(app::settingText(s, c.file), c.rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsNormalise,
+    ::testing::Values(
+        NormaliseCase{SettingFile::UsrDet, std::nullopt, "On"}, NormaliseCase{SettingFile::UsrDet, "On\n", "On"},
+        NormaliseCase{SettingFile::UsrDet, "Off\n", "Off"}, NormaliseCase{SettingFile::UsrDet, "", "Off"},
+        NormaliseCase{SettingFile::UsrDet, "on\n", "Off"}, NormaliseCase{SettingFile::UsrDet, "On\r\n", "On"},
+        NormaliseCase{SettingFile::UsrUnits, std::nullopt, "0"}, NormaliseCase{SettingFile::UsrUnits, "1\n", "1"},
+        NormaliseCase{SettingFile::UsrUnits, "2\n", "0"}, NormaliseCase{SettingFile::UsrUnits, "", "0"},
+        NormaliseCase{SettingFile::UsrUnits, "1\nextra\n", "1"},
+        NormaliseCase{SettingFile::UsrChol, "1", "1"}, NormaliseCase{SettingFile::UsrChol, " 1\n", "0"},
+        NormaliseCase{SettingFile::UsrPpr, "1\n", "1"}, NormaliseCase{SettingFile::UsrPpr, "A4\n", "0"},
+        NormaliseCase{SettingFile::UsrWin, "1\n", "1"}, NormaliseCase{SettingFile::UsrWin, std::nullopt, "0"},
+        NormaliseCase{SettingFile::UsrSMTP, "  smtp.example.org \n", "smtp.example.org"},
+        NormaliseCase{SettingFile::UsrEMF, std::nullopt, ""},
+        NormaliseCase{SettingFile::UsrEMT, "\tme@example.org\n", "me@example.org"}));
+
+TEST(Settings, StartUpWritesEightFilesAndLeavesLocationFilesAlone) {
+    test::TempDir dir;
+    auto s = stateIn(dir.path());
+    put(dir / "UsrDir.ksf", "/somewhere/else\n");
+    app::loadAndNormaliseSettings(s);
+    for (SettingFile f : app::kAllSettingFiles) {
+        const bool locationFile = f == SettingFile::UsrDir || f == SettingFile::UsrLogin;
+        EXPECT_EQ(std::filesystem::exists(dir / app::settingFileName(f)), !locationFile) << app::settingFileName(f);
+    }
+    EXPECT_EQ(slurp(dir / "UsrDir.ksf"), "/somewhere/else\n");
+    EXPECT_TRUE(s.settings.profileAtLogin);
+    EXPECT_FALSE(s.settings.metric);
+}
+
+TEST(Settings, WriteSettingReplacesWholeFileWithCurrentValue) {
+    test::TempDir dir;
+    auto s = stateIn(dir.path());
+    put(dir / "UsrUnits.ksf", "0\nold second line\n");
+    s.settings.metric = true;
+    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrUnits));
+    EXPECT_EQ(slurp(dir / "UsrUnits.ksf"), "1\n");
+    s.settings.profileAtLogin = false;
+    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrDet));
+    EXPECT_EQ(slurp(dir / "UsrDet.ksf"), "Off\n");
+    s.lastUserName = "O'Brien \"Bob\"";
+    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrLogin));
+    EXPECT_EQ(app::readFirstLine(dir / "UsrLogin.ksf"), std::optional<std::string>("O'Brien \"Bob\""));
+}
+
+TEST(Settings, ErrorsGiveDefaultsAndNeverThrow) {
+    test::TempDir dir;
+    // A folder where a settings file should be: unreadable and unwritable.
+    std::filesystem::create_directory(dir / "UsrDet.ksf");
+    std::filesystem::create_directory(dir / "UsrUnits.ksf");
+    auto s = stateIn(dir.path());
+    s.settings.metric = true;
+    EXPECT_EQ(app::readFirstLine(dir / "UsrDet.ksf"), std::nullopt);
+    EXPECT_NO_THROW(app::loadAndNormaliseSettings(s));
+    EXPECT_TRUE(s.settings.profileAtLogin);  // unreadable reads as "On"
+    EXPECT_FALSE(s.settings.metric);
+    EXPECT_FALSE(app::writeSetting(s, SettingFile::UsrUnits));
+    // A settings folder that does not exist at all.
+    auto gone = stateIn(dir / "no" / "such" / "folder");
+    EXPECT_NO_THROW(app::loadAndNormaliseSettings(gone));
+    EXPECT_TRUE(gone.settings.profileAtLogin);
+}
+
+TEST(Settings, SettingsFolderIsProgramFolderOnlyWhenWritable) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "prog");
+    EXPECT_EQ(app::chooseSettingsFolder(dir / "prog", (dir / "home").string(), ""), dir / "prog");
+
+    // A program folder that cannot take files (here: it is not a folder).
+    put(dir / "notafolder", "x");
+    EXPECT_EQ(app::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), (dir / "xdg").string()),
+              dir / "xdg" / "kestrova");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kestrova"));
+    EXPECT_EQ(app::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), ""),
+              dir / "home" / ".config" / "kestrova");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "home" / ".config" / "kestrova"));
+}

@@ -1,0 +1,307 @@
+#include "store/Database.h"
+#include "store/UserFileConversion.h"
+#include "store/UserSchema.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace kestrova::store;
+using kestrova::test::ScriptedMessages;
+using kestrova::test::TempDir;
+
+namespace {
+
+std::string fieldList(Database& db, const std::string& table) {
+    std::string out;
+    for (const auto& c : db.columns(table)) out += c.name + " " + c.declaredType + ", ";
+    return out;
+}
+
+std::string storedCreate(Database& db, const std::string& table) {
+    Statement st = db.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
+    st.bind(1, table);
+    return st.step() ? st.text(0) : "";
+}
+
+std::int64_t count(Database& db, const std::string& table) {
+    Statement st = db.prepare("SELECT count(*) FROM " + quoteIdentifier(table));
+    st.step();
+    return st.integer(0);
+}
+
+} // namespace
+
+TEST(UserFile, CreatedFileHoldsTheElevenTablesInOrderWithExactFields) {
+    TempDir dir;
+    ScriptedMessages messages;
+    const auto file = dir / "Anna.kvu";
+    ASSERT_TRUE(createUserFile(file, messages));
+    EXPECT_TRUE(messages.shown.empty());
+
+    Database db = Database::open(file);
+    const std::vector<std::string> expected = {
+        "UserPersonalInfo", "UserFoods", "UserIntakeTracking", "UserWeightMeasureTracking", "UserFoodComposition",
+        "UserFoodMenu", "UserRecipeName", "UserMenuName", "UserActivityPlan", "UserActivityWeekName",
+        "UserActivityTracking"};
+    EXPECT_EQ(db.tableNames(), expected);
+    for (const auto& t : expected) EXPECT_EQ(count(db, t), 0) << t;
+
+    // The quoted statements are kept character for character.
+    EXPECT_EQ(storedCreate(db, "UserRecipeName"), "CREATE TABLE UserRecipeName ( RecipeNo TEXT(40), RecipeMethod MEMO )");
+    EXPECT_EQ(storedCreate(db, "UserMenuName"),
+              "CREATE TABLE UserMenuName ( MenuNo TEXT(40),  MenuMethod MEMO,  MenuDate DATETIME, IgnoreDate INTEGER )");
+    EXPECT_EQ(storedCreate(db, "UserActivityWeekName"),
+              "CREATE TABLE UserActivityWeekName ( WeekNo TEXT(40), StartDate DATETIME, IgnoreDate INTEGER )");
+
+    // Field order and types, checked at the places that are easy to get wrong.
+    const std::string personal = fieldList(db, "UserPersonalInfo");
+    EXPECT_EQ(personal.substr(0, 103),
+              "Name TEXT(30), Gender INTEGER, Age INTEGER, Weight_kg FLOAT, TargetWeight_kg FLOAT, Height_m FLOAT, BPU");
+    EXPECT_NE(personal.find("AgilityTime FLOAT, TargetBodyFat FLOAT, ActiveCode INTEGER, DietCode INTEGER, "
+                            "PercentCarb FLOAT, PercentProt FLOAT, PercentFat FLOAT, DailyActivityKcal FLOAT, "
+                            "DailyEnergyKcal FLOAT, Display_Nutri INTEGER, Display_Measure INTEGER, "
+                            "Display_Cardio INTEGER, Display_Chol INTEGER, Display_Gluc INTEGER, "
+                            "Display_Fitness INTEGER, "),
+              std::string::npos)
+        << personal;
+    EXPECT_EQ(db.columns("UserPersonalInfo").size(), 57u);
+    EXPECT_EQ(db.columns("UserWeightMeasureTracking").size(), 42u);
+
+    const auto foods = db.columns("UserFoods");
+    ASSERT_EQ(foods.size(), 51u);
+    EXPECT_EQ(foods[4].name, "Kcal_100g");
+    EXPECT_EQ(foods[23].name, "VitE_100g");
+    EXPECT_EQ(foods[47].name, "Manganese_100g");
+    EXPECT_EQ(foods[50].name + " " + foods[50].declaredType, "Composition MEMO");
+
+    const auto intake = db.columns("UserIntakeTracking");
+    ASSERT_EQ(intake.size(), 51u);
+    EXPECT_EQ(intake[3].name, "GL_g");
+    EXPECT_EQ(intake[4].name, "Kcal");
+    EXPECT_EQ(intake[23].name, "VitE_mcg");
+    EXPECT_EQ(intake[48].name + " " + intake[48].declaredType, "Portion TEXT(30)");
+
+    const auto menu = db.columns("UserFoodMenu");
+    ASSERT_EQ(menu.size(), 54u);
+    EXPECT_EQ(menu[3].name + " " + menu[3].declaredType, "MealName TEXT(15)");
+    EXPECT_EQ(menu.back().name, "Composition");
+
+    EXPECT_EQ(fieldList(db, "UserActivityTracking"),
+              "RecNo INTEGER, ExRecNo INTEGER, LoginDate DATETIME, WeekNo TEXT(40), DayNo TEXT(20), "
+              "ActivityType INTEGER, Activity TEXT(80), MuscleGroup TEXT(30), Duration FLOAT, Intensity INTEGER, "
+              "HeartRate INTEGER, FatigueLevel INTEGER, Speed_kph FLOAT, Distance_km FLOAT, Sets INTEGER, "
+              "Reps INTEGER, Weight_kg FLOAT, Workload_kg FLOAT, ");
+}
+
+TEST(UserFile, FailedCreationWarnsAndLeavesNothingBehind) {
+    TempDir dir;
+    {
+        ScriptedMessages messages;
+        EXPECT_FALSE(createUserFile(dir / "no-such-folder" / "bob.kvu", messages));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, kCreateFileWarning);
+        EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+    }
+    {
+        // An existing file is never reused or overwritten.
+        std::ofstream(dir / "carl.kvu") << "someone's data";
+        ScriptedMessages messages;
+        EXPECT_FALSE(createUserFile(dir / "carl.kvu", messages));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kCreateFileWarning});
+        std::ifstream in(dir / "carl.kvu");
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "someone's data");
+    }
+}
+
+// ---------------------------------------------------------------- conversion of older files
+
+namespace {
+
+// A file in the layout of an early version: the current tables without the fields added
+// since, name tables with separate name columns, no exercise tables.
+void writeOldLayoutFile(const std::filesystem::path& file) {
+    const std::vector<std::string> addedLater = {
+        "BPUpper", "BPLower", "HR", "CholTotal_mg", "CholHDL_mg", "CholLDL_mg", "CholTri_mg", "GlucFast_mg",
+        "GlucMeal_mg", "GlucExer_mg", "VO2max", "RM1BenchPress_kg", "RM1LegPress_kg", "MaxPushups", "MaxSitups",
+        "MaxSquats", "FlexShoulder_cm", "FlexTrunk_cm", "FlexHam_cm", "FlexGroin_cm", "FlexCalf_cm", "SpeedTime",
+        "AnaerobicReps", "VertJump_cm", "LongJump_cm", "AgilityTime", "Display_Nutri", "Display_Measure",
+        "Display_Cardio", "Display_Chol", "Display_Gluc", "Display_Fitness", "GI", "NDB_No", "VitD_100g", "EPA_100g",
+        "DHA_100g", "AA_100g", "LA_100g", "ALA_100g", "GL_g", "VitD_mcg", "EPA_g", "DHA_g", "AA_g", "LA_g", "ALA_g"};
+    Database db = Database::create(file);
+    for (const char* table : {"UserPersonalInfo", "UserFoods", "UserIntakeTracking", "UserWeightMeasureTracking",
+                              "UserFoodComposition", "UserFoodMenu"}) {
+        std::string sql = std::string("CREATE TABLE ") + table + " ( ";
+        bool first = true;
+        for (const auto& f : userTable(table).fields) {
+            if (std::find(addedLater.begin(), addedLater.end(), f.name) != addedLater.end()) continue;
+            sql += (first ? "" : ", ") + f.name + " " + (f.type == "TEXT(40)" ? "TEXT(20)" : f.type);
+            first = false;
+        }
+        db.executeScript(sql + " )");
+    }
+    db.executeScript(
+        "INSERT INTO UserPersonalInfo (Name, Gender, Age, Weight_kg, Height_m, Waist_cm, ActiveCode, DietCode) "
+        "VALUES ('bob', 1, 41, 82.5, 1.8, 90, 2, 3);"
+        "INSERT INTO UserFoods (RecNo, Description, Kcal_100g, Portion, Portion_g, Composition) "
+        "VALUES (1, 'Porridge', 68, 'cup', 234, 'oats, water');"
+        "INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (1, 40791, 'Porridge', 159);"
+        "INSERT INTO UserWeightMeasureTracking (RecNo, LoginDate, Weight_kg, BodyFat) VALUES (1, 40790, 83, 21.5);"
+        "INSERT INTO UserFoodMenu (RecNo, MenuNo, MealCode, Description) VALUES (1, 'Workday', 1, 'Porridge');"
+        "CREATE TABLE UserRecipeName ( RecipeNo TEXT(20), RecipeName TEXT(40), RecipeMethod MEMO );"
+        "INSERT INTO UserRecipeName VALUES ('Stew \"special\"', 'Old name', 'Simmer for an hour.');"
+        "CREATE TABLE UserMenuName ( MenuNo TEXT(20), MenuName TEXT(40) );"
+        "INSERT INTO UserMenuName VALUES ('Workday', 'Old menu name');");
+}
+
+} // namespace
+
+TEST(UserFileConversion, OldLayoutIsBroughtUpToDateKeepingEveryRow) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    writeOldLayoutFile(file);
+    {
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        EXPECT_FALSE(plannedConversion(db).empty());
+    }
+
+    ScriptedMessages messages;
+    ASSERT_TRUE(convertUserFile(file, messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConvertedMessage});
+
+    Database db = Database::open(file);
+    for (const auto& t : userTables()) {
+        ASSERT_TRUE(db.hasTable(t.name)) << t.name;
+        for (const auto& f : t.fields) EXPECT_TRUE(db.hasColumn(t.name, f.name)) << t.name << "." << f.name;
+    }
+    EXPECT_FALSE(db.hasColumn("UserMenuName", "MenuName"));
+    EXPECT_FALSE(db.hasColumn("UserRecipeName", "RecipeName"));
+    EXPECT_TRUE(plannedConversion(db).empty());
+
+    {
+        Statement st = db.prepare("SELECT * FROM UserPersonalInfo");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text("Name"), "bob");
+        EXPECT_EQ(st.real("Weight_kg"), 82.5);
+        EXPECT_EQ(st.real("Waist_cm"), 90);
+        EXPECT_EQ(st.integer("DietCode"), 3);
+        // Fields added to an old row read as 0: every group is displayed.
+        for (const char* f : {"Display_Nutri", "Display_Measure", "Display_Fitness", "BPUpper", "VO2max"})
+            EXPECT_EQ(st.integer(f), 0) << f;
+        EXPECT_FALSE(st.step());
+    }
+    {
+        Statement st = db.prepare("SELECT RecipeNo, RecipeMethod FROM UserRecipeName");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), "Stew \"special\"");
+        EXPECT_EQ(st.text(1), "Simmer for an hour.");
+    }
+    {
+        Statement st = db.prepare("SELECT MenuNo, MenuDate, IgnoreDate, MenuMethod FROM UserMenuName");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), "Workday");
+        EXPECT_EQ(st.integer(2), 0);
+    }
+    EXPECT_EQ(count(db, "UserFoods"), 1);
+    EXPECT_EQ(count(db, "UserIntakeTracking"), 1);
+    EXPECT_EQ(count(db, "UserFoodMenu"), 1);
+    EXPECT_EQ(count(db, "UserWeightMeasureTracking"), 1);
+    EXPECT_EQ(count(db, "UserActivityTracking"), 0);
+    // A rebuilt name table takes the key type of the current layout.
+    EXPECT_EQ(db.columns("UserMenuName")[0].declaredType, "TEXT(40)");
+}
+
+TEST(UserFileConversion, CurrentFileGetsNoStatementAndNoMessage) {
+    TempDir dir;
+    ScriptedMessages messages;
+    ASSERT_TRUE(createUserFile(dir / "anna.kvu", messages));
+    const auto converted = convertUserFileQuiet(dir / "anna.kvu");
+    EXPECT_TRUE(converted.ok);
+    EXPECT_TRUE(converted.steps.empty());
+    EXPECT_TRUE(convertUserFile(dir / "anna.kvu", messages));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(UserFileConversion, SingleMissingPiecesAreAdded) {
+    struct Case {
+        const char* name;
+        const char* damage;
+        const char* table;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"no exercise history", "DROP TABLE UserActivityTracking", "UserActivityTracking", "Workload_kg"},
+        {"weekname column",
+         "DROP TABLE UserActivityWeekName; CREATE TABLE UserActivityWeekName ( WeekNo TEXT(20), WeekName TEXT(40), "
+         "StartDate DATETIME, IgnoreDate INTEGER ); INSERT INTO UserActivityWeekName VALUES ('Week A', 'A', 40791, 1)",
+         "UserActivityWeekName", "StartDate"},
+        {"no menu dates",
+         "DROP TABLE UserMenuName; CREATE TABLE UserMenuName ( MenuNo TEXT(40), MenuMethod MEMO )", "UserMenuName",
+         "IgnoreDate"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ScriptedMessages messages;
+        const auto file = dir / "f.kvu";
+        ASSERT_TRUE(createUserFile(file, messages));
+        Database::open(file).executeScript(c.damage);
+        const auto converted = convertUserFileQuiet(file);
+        ASSERT_TRUE(converted.ok) << c.name << ": " << converted.error;
+        EXPECT_FALSE(converted.steps.empty()) << c.name;
+        Database db = Database::open(file);
+        EXPECT_TRUE(db.hasColumn(c.table, c.field)) << c.name;
+        EXPECT_FALSE(db.hasColumn("UserActivityWeekName", "WeekName")) << c.name;
+        EXPECT_TRUE(plannedConversion(db).empty()) << c.name;
+    }
+}
+
+TEST(UserFileConversion, FailureWarnsAndLeavesTheFileExactlyAsItWas) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    writeOldLayoutFile(file);
+    {
+        // Without UserFoodMenu a late step fails, after tables were already created and
+        // columns dropped inside the transaction.
+        Database::open(file).executeScript("DROP TABLE UserFoodMenu");
+    }
+    auto schemaText = [&] {
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        std::string s;
+        for (const auto& t : db.tableNames()) s += t + ": " + fieldList(db, t) + "\n";
+        return s;
+    };
+    const std::string before = schemaText();
+
+    ScriptedMessages messages;
+    EXPECT_FALSE(convertUserFile(file, messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+    EXPECT_EQ(schemaText(), before);
+}
+
+TEST(UserFileConversion, LockedFileCannotBeConvertedAndIsUnchanged) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    writeOldLayoutFile(file);
+    Database holder = Database::open(file);
+    holder.executeScript("BEGIN EXCLUSIVE");
+    ScriptedMessages messages;
+    EXPECT_FALSE(convertUserFile(file, messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+    holder.executeScript("ROLLBACK");
+    EXPECT_FALSE(plannedConversion(holder).empty());
+}
+
+TEST(UserFileConversion, FileThatIsNoUserDatabaseIsRefused) {
+    TempDir dir;
+    std::ofstream(dir / "x.kvu") << "not a database";
+    ScriptedMessages messages;
+    EXPECT_FALSE(convertUserFile(dir / "x.kvu", messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+}

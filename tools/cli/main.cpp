@@ -1,1 +1,159 @@
-int main() { return 0; }
+// kestrova-cli: user files from the command line, for people who script and for us.
+
+#include "app/Messages.h"
+#include "store/Database.h"
+#include "store/ExternalFile.h"
+#include "store/Numbers.h"
+#include "store/UserFileConversion.h"
+#include "store/UserSchema.h"
+#include "users/ProfileStore.h"
+#include "users/UserProfile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace kestrova;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kestrova-cli [--program-folder DIR] COMMAND ARGS\n"
+    "\n"
+    "Commands:\n"
+    "  create-user DIR NAME   create DIR/NAME.kvu with a new user's profile\n"
+    "  check FILE             open FILE with the key, run the integrity check, list its tables\n"
+    "                         and fields, and tell whether it needs converting\n"
+    "  convert FILE           bring an older user file up to the current layout\n"
+    "  --help                 show this text\n"
+    "\n"
+    "The database key is read from kestrova.conf in the program folder (the folder of this\n"
+    "program unless --program-folder is given) or from KESTROVA_DB_KEY.\n";
+
+// Messages go to the terminal, one line per line of text.
+struct ConsoleMessages : app::Messages {
+    void inform(const std::string& t) override { std::cout << t << "\n"; }
+    void warn(const std::string& t) override { std::cerr << "warning: " << t << "\n"; }
+    void error(const std::string& t) override { std::cerr << "error: " << t << "\n"; }
+    bool ask(const std::string& t) override {
+        std::cerr << t << "\n(answered No: no questions are asked here)\n";
+        return false;
+    }
+};
+
+fs::path executableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+// User and file names that would reach outside the chosen folder are refused.
+bool safeName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+int createUser(const fs::path& dir, const std::string& rawName) {
+    const std::string name = store::trimmed(rawName);
+    if (!safeName(name) || name.size() > 30) {
+        std::cerr << "error: the user name must be 1 to 30 characters without '/'\n";
+        return 2;
+    }
+    if (!fs::is_directory(dir)) {
+        std::cerr << "error: no such folder: " << dir << "\n";
+        return 2;
+    }
+    const fs::path file = dir / (name + ".kvu");
+    if (fs::exists(file)) {
+        std::cerr << "error: a user file already exists: " << file << "\n";
+        return 1;
+    }
+    ConsoleMessages messages;
+    if (!store::createUserFile(file, messages)) return 1;
+    if (!users::saveProfileRow(file, users::newUserProfile(name), name, messages)) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        return 1;
+    }
+    std::cout << "Created " << file.string() << "\n";
+    return 0;
+}
+
+int check(const fs::path& file) {
+    store::ExternalCheck ok = store::checkExternalFile(file);
+    if (!ok.ok) {
+        std::cerr << "error: " << file.string() << " is not a usable database: " << ok.problem << "\n";
+        return 1;
+    }
+    try {
+        store::Database db = store::Database::open(file, store::OpenMode::ReadOnly);
+        std::cout << "Integrity check: ok\n";
+        for (const auto& table : db.tableNames()) {
+            store::Statement st = db.prepare("SELECT count(*) FROM " + store::quoteIdentifier(table));
+            st.step();
+            std::cout << table << " (" << st.integer(0) << " rows)\n";
+            for (const auto& c : db.columns(table)) std::cout << "    " << c.name << " " << c.declaredType << "\n";
+        }
+        const auto steps = store::plannedConversion(db);
+        if (steps.empty()) {
+            std::cout << "Conversion: not needed, the file has the current layout\n";
+        } else {
+            std::cout << "Conversion: due (" << steps.size() << " steps)\n";
+            for (const auto& s : steps) std::cout << "    " << s << "\n";
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int convert(const fs::path& file) {
+    if (!fs::is_regular_file(file)) {
+        std::cerr << "error: no such file: " << file.string() << "\n";
+        return 1;
+    }
+    store::ConversionResult r = store::convertUserFileQuiet(file);
+    if (!r.ok) {
+        std::cerr << "error: " << store::kConversionFailedWarning << " (" << r.error << ")\n"
+                  << "The file was left as it was.\n";
+        return 1;
+    }
+    if (r.steps.empty()) {
+        std::cout << "The file has the current layout; nothing to do.\n";
+        return 0;
+    }
+    for (const auto& s : r.steps) std::cout << s << "\n";
+    std::cout << "Converted: " << r.steps.size() << " steps.\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path programFolder = executableFolder();
+    if (args.size() >= 2 && args[0] == "--program-folder") {
+        programFolder = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::cout << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    if (!store::loadKeySetting(programFolder)) {
+        std::cerr << "error: no database key: kestrova.conf is missing in " << programFolder.string()
+                  << " and KESTROVA_DB_KEY is not set\n";
+        return 3;
+    }
+    const std::string& cmd = args[0];
+    if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
+    if (cmd == "check" && args.size() == 2) return check(args[1]);
+    if (cmd == "convert" && args.size() == 2) return convert(args[1]);
+    std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
+    return 2;
+}

@@ -1,0 +1,107 @@
+#include "store/Database.h"
+#include "support/OldLayoutFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+using kestrova::test::TempDir;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string output;  // standard output and error together
+};
+
+CliRun cli(const std::string& args) {
+    const std::string cmd = std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli " + args + " 2>&1";
+    CliRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+} // namespace
+
+TEST(Cli, CreateUserThenCheckShowsACurrentFileWithOneProfileRow) {
+    TempDir dir;
+    CliRun created = cli("create-user " + quoted(dir.path()) + " ' Anna B '");
+    ASSERT_EQ(created.exitCode, 0) << created.output;
+    const auto file = dir / "Anna B.kvu";
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    CliRun checked = cli("check " + quoted(file));
+    EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    EXPECT_NE(checked.output.find("Integrity check: ok"), std::string::npos);
+    EXPECT_NE(checked.output.find("UserPersonalInfo (1 rows)"), std::string::npos);
+    EXPECT_NE(checked.output.find("    Display_Fitness INTEGER"), std::string::npos);
+    EXPECT_NE(checked.output.find("Conversion: not needed"), std::string::npos);
+
+    kestrova::store::Database db = kestrova::store::Database::open(file, kestrova::store::OpenMode::ReadOnly);
+    auto st = db.prepare("SELECT Name, Gender, ActiveCode, DietCode, DailyActivityKcal, Weight_kg FROM UserPersonalInfo");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), "Anna B");
+    EXPECT_EQ(st.integer(1), 1);
+    EXPECT_EQ(st.integer(2), 1);
+    EXPECT_EQ(st.integer(3), 5);
+    EXPECT_EQ(st.real(4), 2000);
+    EXPECT_EQ(st.real(5), 0);
+
+    CliRun again = cli("create-user " + quoted(dir.path()) + " 'Anna B'");
+    EXPECT_NE(again.exitCode, 0);
+}
+
+TEST(Cli, CheckAndConvertAnOlderFile) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    kestrova::test::writeOldLayoutFile(file);
+
+    CliRun checked = cli("check " + quoted(file));
+    EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    EXPECT_NE(checked.output.find("Conversion: due"), std::string::npos) << checked.output;
+    EXPECT_NE(checked.output.find("ALTER TABLE UserMenuName DROP COLUMN MenuName"), std::string::npos);
+
+    CliRun converted = cli("convert " + quoted(file));
+    EXPECT_EQ(converted.exitCode, 0) << converted.output;
+    EXPECT_NE(converted.output.find("CREATE TABLE UserActivityTracking"), std::string::npos);
+    EXPECT_NE(converted.output.find("ALTER TABLE UserPersonalInfo ADD Display_Nutri INTEGER"), std::string::npos);
+
+    CliRun second = cli("convert " + quoted(file));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_NE(second.output.find("nothing to do"), std::string::npos) << second.output;
+}
+
+TEST(Cli, ErrorsHaveMessagesAndNonZeroExitCodes) {
+    TempDir dir;
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", "Usage:"},
+        {"frobnicate x", "unknown command"},
+        {"check " + quoted(dir / "absent.kvu"), "not a usable database"},
+        {"convert " + quoted(dir / "absent.kvu"), "no such file"},
+        {"create-user " + quoted(dir.path()) + " '../escape'", "user name"},
+        {"create-user " + quoted(dir.path()) + " ''", "user name"},
+        {"create-user " + quoted(dir / "nowhere") + " bob", "no such folder"},
+        {"--program-folder " + quoted(dir.path()) + " check x", "no database key"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = cli(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.kvu"));
+    EXPECT_EQ(cli("--help").exitCode, 0);
+}

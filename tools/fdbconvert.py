@@ -1,0 +1,878 @@
+#!/usr/bin/env python3
+"""Writes Kestrova's food database tables (data/*.tsv) from the public source data.
+
+Reads the USDA SR28 files, the glycemic index list and the 2011 Compendium of Physical
+Activities from the source folder (default ../shared/data beside the repository) and writes
+compact, sorted, tab-separated tables into data/.  The build turns these tables into FDB.db0,
+so a fresh clone builds without the source folder.  Running it twice on the same input gives
+byte-identical files: values are copied as written in the source, never parsed into floats.
+
+Standard library only.  Usage: tools/fdbconvert.py [SOURCE_DIR] [--out DATA_DIR]
+"""
+
+import argparse
+import re
+import sys
+from collections import Counter, defaultdict
+from decimal import Decimal
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+
+VERSION = "1.0 (USDA SR28)"
+COMPLETION_DATE = "12 Dec 2026"
+
+USDA_CREDIT = "USDA SR28"
+CREDITS = [
+    (USDA_CREDIT,
+     "Source: USDA National Nutrient Database for Standard Reference, Release 28 (2016)",
+     "https://fdc.nal.usda.gov/"),
+    ("GI 2008",
+     "Glycemic index: Atkinson, Foster-Powell and Brand-Miller, International tables of "
+     "glycemic index and glycemic load values, Diabetes Care 2008",
+     "https://doi.org/10.2337/dc08-1239"),
+    ("Compendium 2011",
+     "Energy expenditure: Ainsworth et al., 2011 Compendium of Physical Activities",
+     "https://doi.org/10.1249/MSS.0b013e31821ece12"),
+]
+
+# The 44 nutrients in the program's column order, with their SR28 nutrient numbers.
+NUTRIENTS = [
+    ("KCal_100g", "208"), ("Carb_100g", "205"), ("Prot_100g", "203"), ("Fat_100g", "204"),
+    ("Fiber_100g", "291"), ("Sugar_100g", "269"), ("Water_100g", "255"),
+    ("SatFat_100g", "606"), ("MonoUnsatFat_100g", "645"), ("PolyUnsatFat_100g", "646"),
+    ("Chol_100g", "601"), ("EPA_100g", "629"), ("DHA_100g", "621"), ("AA_100g", "620"),
+    ("LA_100g", "618"), ("ALA_100g", "619"), ("VitAIU_100g", "318"), ("VitA_100g", "320"),
+    ("VitC_100g", "401"), ("VitE_100g", "323"), ("Thiamin_100g", "404"),
+    ("Riboflavin_100g", "405"), ("Niacin_100g", "406"), ("VitB6_100g", "415"),
+    ("VitK_100g", "430"), ("VitD_100g", "328"), ("Folate_100g", "435"),
+    ("VitB12_100g", "418"), ("PantoAcid_100g", "410"), ("ACarot_100g", "322"),
+    ("BCarot_100g", "321"), ("BCrypto_100g", "334"), ("Lycopene_100g", "337"),
+    ("LutZea_100g", "338"), ("Sodium_100g", "307"), ("Calcium_100g", "301"),
+    ("Phosphorus_100g", "305"), ("Magnesium_100g", "304"), ("Potassium_100g", "306"),
+    ("Iron_100g", "303"), ("Zinc_100g", "309"), ("Copper_100g", "312"),
+    ("Selenium_100g", "317"), ("Manganese_100g", "315"),
+]
+
+ALL_SUBGROUPS = "-- All Sub Groups --"
+ALL_BRANDS = "-- All Brands --"
+PORTION_MAX = 30
+
+# SR28 food group -> food table.  1700 and 3500 are split per food (see table_of).
+GROUP_TABLE = {
+    "0100": "DairyEgg", "0200": "SpicesHerbs", "0300": "BabyFoods", "0400": "FatsOils",
+    "0500": "Poultry", "0600": "SoupsSaucesGravies", "0700": "SausagesLuncheonMeats",
+    "0800": "BreakfastCereals", "0900": "FruitsJuices", "1000": "Pork", "1100": "Vegetables",
+    "1200": "NutsSeeds", "1300": "Beef", "1400": "Beverages", "1500": "FishSeafood",
+    "1600": "Legumes", "1800": "BakedProducts", "1900": "Sweets", "2000": "CerealGrainsPasta",
+    "2100": "FastFoods", "2200": "Meals", "2500": "Snacks", "3600": "Restaurants_US",
+}
+
+# Display names of the main groups, in the order the main group lists show them.
+USDA_MAINGROUPS = [
+    ("Baby Foods", "BabyFoods"), ("Baked Products", "BakedProducts"), ("Beef", "Beef"),
+    ("Beverages", "Beverages"), ("Breakfast Cereals", "BreakfastCereals"),
+    ("Cereal Grains and Pasta", "CerealGrainsPasta"), ("Dairy and Egg", "DairyEgg"),
+    ("Fast Foods", "FastFoods"), ("Fats and Oils", "FatsOils"),
+    ("Fish and Seafood", "FishSeafood"), ("Fruits and Juices", "FruitsJuices"),
+    ("Game Meat", "Game"), ("Lamb", "Lamb"), ("Legumes", "Legumes"), ("Meals", "Meals"),
+    ("Nuts and Seeds", "NutsSeeds"), ("Pork", "Pork"), ("Poultry", "Poultry"),
+    ("Sausages and Luncheon Meats", "SausagesLuncheonMeats"), ("Snacks", "Snacks"),
+    ("Soups, Sauces and Gravies", "SoupsSaucesGravies"), ("Spices and Herbs", "SpicesHerbs"),
+    ("Sweets", "Sweets"), ("Veal", "Veal"), ("Vegetables", "Vegetables"),
+]
+ABBREVIATED = ("ABBREVIATED USDA FOOD LIST", "1_AbbreviatedFoodList")
+US_BRANDS = ("UNITED STATES BRANDS", "1_USBrands")
+RESTAURANTS = ("RESTAURANTS", "Restaurants_US")
+
+# Foods of the American Indian/Alaska Native group whose first term names an animal whose
+# meat it is; these go to Game, the rest (dishes, plants, fish, oils) to Meals.
+NATIVE_MEATS = {
+    "bear", "buffalo", "caribou", "deer", "duck", "elk", "moose", "mutton", "owl", "seal",
+    "sea lion", "squirrel", "walrus", "whale",
+}
+
+
+# ---------------------------------------------------------------- reading the sources
+
+def read_sr(folder, name):
+    """Records of an SR28 file: ^-separated, ~-enclosed text, CR LF line ends."""
+    with open(folder / name, encoding="utf-8", newline="") as f:
+        text = f.read()
+    rows = []
+    for line in text.split("\r\n"):
+        if not line:
+            continue
+        fields = []
+        for f in line.split("^"):
+            if len(f) >= 2 and f[0] == "~" and f[-1] == "~":
+                f = f[1:-1]
+            fields.append(f)
+        rows.append(fields)
+    return rows
+
+
+def read_tsv(path):
+    lines = path.read_text(encoding="utf-8").splitlines()
+    header = lines[0].split("\t")
+    return [dict(zip(header, line.split("\t"))) for line in lines[1:] if line.strip()]
+
+
+def fix_mojibake(text):
+    """The compendium holds UTF-8 punctuation that was decoded once as Latin-1."""
+    def repair(m):
+        try:
+            return m.group(0).encode("latin-1").decode("utf-8")
+        except UnicodeError:
+            return m.group(0)
+    text = re.sub(r"[\u00c2-\u00f4][\u0080-\u00bf]+", repair, text)
+    for bad, good in (("\u2019", "'"), ("\u2018", "'"), ("\u2013", "-"), ("\u2014", "-"),
+                      ("\u2265", ">=")):
+        text = text.replace(bad, good)
+    return text
+
+
+# ---------------------------------------------------------------- writing
+
+def write_tsv(path, header, rows):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\t".join(header) + "\n")
+        for row in rows:
+            cells = [str(c) for c in row]
+            for c in cells:
+                if "\t" in c or "\n" in c or "\r" in c:
+                    raise ValueError(f"field with a tab or line break: {c!r}")
+            f.write("\t".join(cells) + "\n")
+
+
+def decimal_text(value):
+    """Plain decimal text without exponent or trailing zeros."""
+    text = format(value.normalize(), "f")
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return text if text not in ("", "-0") else "0"
+
+
+# ---------------------------------------------------------------- portions
+
+def clean_spaces(text):
+    text = re.sub(r"\s+", " ", text.strip())
+    text = re.sub(r"\(\s+", "(", text)
+    text = re.sub(r"\s+\)", ")", text)
+    text = re.sub(r"\s+,", ",", text)
+    return text
+
+
+def paren_spans(text):
+    """(start, end) of each top-level parenthesised part; an unclosed one runs to the end."""
+    spans, depth, start = [], 0, 0
+    for i, ch in enumerate(text):
+        if ch == "(":
+            if depth == 0:
+                start = i
+            depth += 1
+        elif ch == ")" and depth:
+            depth -= 1
+            if depth == 0:
+                spans.append((start, i + 1))
+    if depth:
+        spans.append((start, len(text)))
+    return spans
+
+
+def tidy_end(text):
+    return text.rstrip(" ,;:-/(").strip()
+
+
+def cut_portion(text, limit=PORTION_MAX):
+    """Shortens a measure description to `limit` characters without cutting a word or
+    leaving an open parenthesis: asides in parentheses go first, last one first."""
+    text = clean_spaces(text)
+    while len(text) > limit:
+        spans = paren_spans(text)
+        if not spans:
+            break
+        start, end = spans[-1]
+        text = clean_spaces(text[:start] + " " + text[end:])
+    if len(text) > limit:
+        head = text[:limit + 1]
+        cut = head.rfind(", ")
+        if cut <= 0:
+            cut = head.rfind(" ")
+        text = text[:cut] if cut > 0 else text[:limit]
+    return tidy_end(text)
+
+
+def portions(weights):
+    """NDB_No -> (Portion, Portion_g) from the first measure (Seq 1) of each food."""
+    result = {}
+    for ndb, seq, amount, desc, grams, *_ in weights:
+        if seq != "1":
+            continue
+        per_unit = Decimal(grams) / Decimal(amount)
+        result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
+    return result
+
+
+# ---------------------------------------------------------------- sub groups
+
+def split_terms(text):
+    """Comma-separated terms of a description, commas inside parentheses kept."""
+    terms, depth, cur = [], 0, []
+    for ch in text:
+        if ch == "(":
+            depth += 1
+        elif ch == ")" and depth:
+            depth -= 1
+        if ch == "," and depth == 0:
+            terms.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+    terms.append("".join(cur).strip())
+    return [t for t in terms if t]
+
+
+def strip_parens(text):
+    for start, end in reversed(paren_spans(text)):
+        text = text[:start] + text[end:]
+    return clean_spaces(text).strip(" ,;-")
+
+
+def capital(text):
+    return text[:1].upper() + text[1:] if text else text
+
+
+def is_upper_word(word):
+    letters = [c for c in word if c.isalpha()]
+    return bool(letters) and all(c.isupper() for c in letters)
+
+
+# Brand names as written in SR28 (upper case, sometimes with a product line) and the way
+# the lists show them.  A leading run of upper-case words that starts with one of these
+# keys is that brand; other runs are shown in title case.
+BRAND_NAMES = {
+    "ABBOTT": "Abbott", "ARCHWAY": "Archway", "CAMPBELL'S": "Campbell's",
+    "CHICK-FIL-A": "Chick-fil-A", "DIGIORNO": "DiGiorno", "DOMINO'S": "Domino's",
+    "GENERAL MILLS": "General Mills", "HEALTHY REQUEST": "Campbell's", "HORMEL": "Hormel",
+    "KASHI": "Kashi", "KELLOGG": "Kellogg's", "KFC": "KFC", "KRAFT": "Kraft",
+    "LEAN POCKETS": "Lean Pockets", "LITTLE CAESARS": "Little Caesars",
+    "MALT-O-MEAL": "Malt-O-Meal", "MARS": "Mars", "MCDONALD'S": "McDonald's",
+    "MEAD JOHNSON": "Mead Johnson", "M&M MARS": "Mars", "NESTLE": "Nestle",
+    "OSCAR MAYER": "Oscar Mayer", "P REGO": "Prego", "PAPA JOHN'S": "Papa John's",
+    "PEPPERIDGE FARM": "Pepperidge Farm", "PIZZA HUT": "Pizza Hut", "POST": "Post",
+    "PREGO": "Prego", "QUAKER": "Quaker", "RALSTON": "Ralston",
+    "SPAGHETTIOS": "SpaghettiOs", "SWANSON": "Swanson", "T.G.I. FRIDAY'S": "T.G.I. Friday's",
+    "THE COCA-COLA": "Coca-Cola", "USDA": "USDA Commodity", "V8": "V8",
+    "WEND'YS": "Wendy's", "WENDY'S": "Wendy's",
+}
+
+
+SMALL_WORDS = {"of", "the", "and", "a", "in", "on", "n"}
+
+
+def title_case(words):
+    """Shows a brand written in capitals in title case ("PEPPERIDGE FARM" -> "Pepperidge
+    Farm"); a lone short word stays as written (KFC)."""
+    if len(words) == 1 and sum(c.isalpha() for c in words[0]) <= 3:
+        return words[0]
+    out = []
+    for i, word in enumerate(words):
+        low = word.lower()
+        if i and low in SMALL_WORDS:
+            out.append(low)
+            continue
+        chars, start = [], True
+        for ch in low:
+            chars.append(ch.upper() if start else ch)
+            start = ch in "-./&" or ch.isdigit()
+        out.append("".join(chars))
+    return " ".join(out)
+
+
+def is_brand_word(word):
+    """A word written in capitals; a lower-case possessive ending is allowed (KELLOGG's)."""
+    return is_upper_word(re.sub(r"'s$", "", word)) or bool(re.fullmatch(r"Mc[A-Z'S]+", word))
+
+
+def known_brand(upper):
+    for key in sorted(BRAND_NAMES, key=len, reverse=True):
+        if upper == key or upper.startswith(key + " ") or upper.startswith(key + "'"):
+            return BRAND_NAMES[key]
+    return None
+
+
+def brand_of(term):
+    """The brand named at the start of a term, or None: a known brand in any case, or a
+    leading run of words in capitals."""
+    words = term.split()
+    if not words:
+        return None
+    found = known_brand(term.upper())
+    if found and (is_brand_word(words[0]) or words[0][:1].isupper()):
+        return found
+    if words[0] == "The" and len(words) > 1 and is_brand_word(words[1]):
+        words = words[1:]
+    run = []
+    for w in words:
+        if is_brand_word(w):
+            run.append(w)
+        else:
+            break
+    # Trailing size codes such as 14" belong to the product, not the brand.
+    while run and not any(c.isalpha() for c in run[-1]):
+        run.pop()
+    if not run or sum(c.isalpha() for c in "".join(run)) < 2:
+        return None
+    return known_brand(" ".join(run).upper()) or title_case(run)
+
+
+# Leading terms that only repeat what the table already says; the sub group comes from the
+# next term (e.g. "Fish, salmon, ..." -> "Salmon").  The value is a suffix added to the next
+# term when the generic word belongs to the name ("Beans, kidney" -> "Kidney beans").
+GENERIC_FIRST = {
+    "BabyFoods": {"babyfood": ""},
+    "Beverages": {"beverages": ""},
+    "BreakfastCereals": {"cereals ready-to-eat": "", "cereals": ""},
+    "FastFoods": {"fast foods": "", "fast food": ""},
+    "FishSeafood": {"fish": "", "mollusks": "", "crustaceans": ""},
+    "Game": {"game meat": ""},
+    "Legumes": {"beans": " beans"},
+    "NutsSeeds": {"nuts": "", "seeds": ""},
+    "Restaurants_US": {"restaurant": ""},
+    "Snacks": {"snacks": "", "snack": ""},
+    "Vegetables": {"beans": " beans"},
+}
+
+# Next terms that are no sub group of their own: the generic first term is kept instead.
+TOO_VAGUE = {"all", "all flavors", "formulated", "industrial", "ready-to-eat", "other"}
+
+# Fixed renamings of sub group names (lower case key), and of names that start with a key.
+SUBGROUP_ALIASES = {
+    "alcoholic beverage": "Alcoholic beverages",
+    "braunschweiger": "Liver sausage",
+    "carbonated": "Soft drinks",
+    "cookie": "Cookies", "formulated bar": "Formulated bars", "granola bar": "Granola bars",
+    "pizza chain": "Pizza", "canadian bacon": "Bacon", "pork loin": "Loin",
+    "sweet potato": "Sweet potatoes",
+}
+PREFIX_ALIASES = {
+    "cheeseburger": "Cheeseburger", "hamburger": "Hamburger",
+    "morningstar farms": "Morningstar Farms", "vitasoy": "Vitasoy",
+    "soy sauce": "Soy sauce", "shortening": "Shortening", "margarine": "Margarine and spreads",
+}
+
+# Sub groups by keywords of the description, for tables whose first terms scatter into
+# many one-item groups.  Checked in order, before (early) or after (late) brand names.
+EARLY_PATTERNS = {
+    "BabyFoods": [
+        (r"^infant formula", "Infant formula"), (r"^(child|toddler) formula", "Toddler formula"),
+        (r"cookie|cracker|pretzel|biscuit|zwieback|teething|snack|\bbars?\b|puffs|mum mum|treats",
+         "Snacks and finger foods"),
+        (r"juice|water|beverage|fluid replacement|electrolyte", "Juices and drinks"),
+        (r"cereal|oatmeal|rice and apples", "Cereals"),
+        (r"dessert|yogurt|pudding|cobbler|custard", "Desserts"),
+        (r"^babyfood, meat", "Meats"),
+        (r"dinner|macaroni|ravioli|noodle|pasta|with (ham|beef|turkey|chicken)|"
+         r"and (beef|turkey|chicken)", "Dinners"),
+        (r"vegetable|carrot|bean|peas|potato|squash|corn|spinach|broccoli|beets", "Vegetables"),
+        (r"fruit|apple|banana|pear|peach|plum|prune|apricot|mango|berr|tropical|guava|papaya",
+         "Fruits"),
+        (r".", "Other baby foods"),
+    ],
+    "Meals": [
+        (r"\(alaska native\)", "Alaska Native foods"), (r"\(navajo\)", "Navajo foods"),
+        (r"\(hopi\)", "Hopi foods"), (r"\(apache\)", "Apache foods"),
+        (r"\(shoshone bannock\)", "Shoshone Bannock foods"),
+        (r"\(northern plains indians\)", "Northern Plains Indian foods"),
+        (r"\(klamath\)", "Klamath foods"), (r"\(southwest\)", "Southwest Indian foods"),
+    ],
+}
+LATE_PATTERNS = {
+    "Beverages": [
+        (r"^alcoholic|\bbeer\b|\bwine\b|liqueur|distilled", "Alcoholic beverages"),
+        (r"whiskey sour|cocktail mix|daiquiri|pina colada|tequila", "Cocktail mixes"),
+        (r"\btea\b", "Tea"), (r"coffee", "Coffee"), (r"energy drink", "Energy drinks"),
+        (r"sports drink|fluid replacement|electrolyte", "Sports drinks"),
+        (r"protein powder|shake|meal supplement|nutritional|instant breakfast",
+         "Shakes and supplements"),
+        (r"cocoa|chocolate|carob|malt", "Cocoa and malted drinks"),
+        (r"almond milk|rice milk|coconut milk|horchata|oat milk", "Plant milks"),
+        (r"carbonated|\bsoda\b|cola|tonic|ginger ale|root beer|soft drink", "Soft drinks"),
+        (r"\bwater\b", "Water"), (r"lemonade|limeade", "Lemonade"),
+        (r"juice|drink|punch|nectar|smoothie", "Juice drinks"), (r"\bmix\b", "Drink mixes"),
+    ],
+    "Meals": [
+        (r"pot pie", "Pot pies"), (r"^lasagna", "Lasagna"),
+        (r"^macaroni|noodles with cheese", "Macaroni and cheese"), (r"^chili", "Chili"),
+        (r"^spaghetti|^pasta|^ravioli|^tortellini|^beef macaroni", "Pasta dishes"),
+        (r"^burrito|^taquitos|^tamales|enchilada", "Mexican dishes"),
+        (r"^rice|^spanish rice|^yellow rice", "Rice dishes"),
+        (r"^egg rolls|potsticker|wonton|dumpling", "Dumplings and egg rolls"),
+        (r"salisbury|^beef|pulled pork|^turkey|^chicken", "Meat and poultry dishes"),
+        (r"turnover|pizza rolls|corn dogs|breakfast biscuit", "Snack meals"),
+    ],
+    "SausagesLuncheonMeats": [
+        (r"frankfurter|cheesefurter|wiener|hot dog", "Frankfurters"),
+        (r"bologna", "Bologna"), (r"salami|pepperoni|beerwurst", "Salami and pepperoni"),
+        (r"liver|braunschweiger|pate\b", "Liver sausage and pate"),
+        (r"spread", "Spreads"), (r"loaf|\broll\b|headcheese|scrapple", "Loaves"),
+        (r"^ham\b|turkey ham|\bham,", "Ham"), (r"bacon", "Bacon"),
+        (r"sausage|wurst|kielbasa|chorizo|thuringer|mortadella|meatballs", "Sausages"),
+        (r"chicken|turkey|poultry", "Poultry luncheon meats"),
+        (r"beef|pastrami", "Beef luncheon meats"), (r"luncheon meat", "Luncheon meat"),
+    ],
+    "Legumes": [
+        (r"meatless|vegetarian|veggie|meat extender|luncheon slices", "Meat substitutes"),
+    ],
+    "FatsOils": [
+        (r"^margarine|spread", "Margarine and spreads"), (r"dressing", "Salad dressings"),
+    ],
+}
+
+# Cuts of meat, searched in the terms after the species; the first term that names one wins.
+# Origin and processing terms ("New Zealand", "cured") are skipped that way.
+MEAT_CUTS = {
+    "Beef": [
+        (r"^ground|patt|manufacturing beef", "Ground beef"),
+        (r"variety meats|sweetbread", "Variety meats"), (r"\bfat\b", "Fat trimmings"),
+        (r"^brisket", "Brisket"), (r"chuck|shoulder|\bblade\b", "Chuck"),
+        (r"^rib|^ribeye|cube roll", "Rib"), (r"^tenderloin", "Tenderloin"),
+        (r"sirloin", "Sirloin"), (r"loin|porterhouse|t-bone|strip steak", "Loin"),
+        (r"round|^flat$|^inside|knuckle|rump", "Round"), (r"^flank", "Flank"),
+        (r"^plate|skirt", "Plate"), (r"shank|shin", "Shank"),
+        (r"composite|retail cuts|carcass|sandwich steaks", "Composite cuts"),
+        (r"corned|pastrami|dried|^cured", "Cured beef"),
+    ],
+    "Pork": [
+        (r"^ground", "Ground pork"),
+        (r"variety meats|hocks|feet|ears|tail|backfat|\bfat\b|jowl|skin", "Variety meats"),
+        (r"\bham\b|^leg", "Ham and leg"), (r"bacon|belly", "Bacon"),
+        (r"spareribs|backribs|country-style ribs|\bribs\b", "Ribs"),
+        (r"tenderloin", "Tenderloin"), (r"sirloin", "Sirloin"), (r"loin|chop|^rib", "Loin"),
+        (r"shoulder|blade|boston butt|picnic|\barm\b", "Shoulder"),
+        (r"composite|carcass|retail cuts", "Composite cuts"),
+    ],
+    "Lamb": [
+        (r"^ground", "Ground lamb"),
+        (r"variety meats|brains|kidney|liver|heart|sweetbread|testes|tongue", "Variety meats"),
+        (r"^leg|chump", "Leg"), (r"loin", "Loin"), (r"^rib|rack", "Rib"),
+        (r"shoulder|\barm\b|blade", "Shoulder"), (r"shank", "Shank"),
+        (r"cubed", "Stewing meat"), (r"composite|retail cuts|carcass", "Composite cuts"),
+        (r"\bfat\b", "Fat trimmings"), (r"chop|cutlet|flap|breast|neck", "Other cuts"),
+    ],
+    "Veal": [
+        (r"^ground", "Ground veal"), (r"variety meats", "Variety meats"),
+        (r"^leg", "Leg"), (r"sirloin", "Sirloin"), (r"loin", "Loin"), (r"^rib", "Rib"),
+        (r"shoulder|\barm\b|blade", "Shoulder"), (r"breast", "Breast"),
+        (r"shank", "Shank"), (r"cubed", "Stewing meat"),
+        (r"composite|retail cuts", "Composite cuts"), (r"\bfat\b", "Fat trimmings"),
+        (r"cutlet|chop|rack|flap", "Other cuts"),
+    ],
+}
+
+POULTRY_PARTS = [
+    (r"breast", "breast"), (r"drumstick", "drumstick"), (r"thigh", "thigh"),
+    (r"\bwing", "wing"), (r"\bleg\b", "leg"), (r"\bback\b", "back"), (r"\bneck", "neck"),
+    (r"giblets|liver|heart|gizzard|feet", "giblets"), (r"\bskin\b", "skin"),
+    (r"dark meat", "dark meat"), (r"light meat", "light meat"), (r"ground|patt", "ground"),
+]
+BIRDS = ("chicken", "turkey", "duck", "goose", "quail", "pheasant", "emu", "ostrich", "squab",
+         "dove", "grouse", "guinea hen")
+
+
+def meat_subgroup(table, terms):
+    for term in terms[1:]:
+        low = term.lower()
+        for pattern, name in MEAT_CUTS[table]:
+            if re.search(pattern, low):
+                return name
+    return "Other " + table.lower()
+
+
+def poultry_subgroup(terms):
+    first = strip_parens(terms[0]).lower()
+    bird = next((b for b in BIRDS if b in first), None)
+    if bird in ("chicken", "turkey"):
+        rest = first.replace(bird, " ") + " " + " ".join(terms[1:]).lower()
+        for pattern, part in POULTRY_PARTS:
+            if re.search(pattern, rest):
+                return f"Ground {bird}" if part == "ground" else capital(f"{bird} {part}")
+    return capital(bird) if bird else None
+
+
+def first_match(patterns, description):
+    low = description.lower()
+    for pattern, name in patterns:
+        if re.search(pattern, low):
+            return name
+    return None
+
+
+def candidate_subgroup(table, description):
+    """The sub group a food gets by its own description, before spelling variants are
+    merged across the table."""
+    terms = split_terms(description)
+    first = terms[0]
+    key = strip_parens(first).lower()
+    if table in MEAT_CUTS and key.split()[0] in ("beef", "pork", "lamb", "veal"):
+        return meat_subgroup(table, terms)
+    if table == "Poultry":
+        found = poultry_subgroup(terms)
+        if found:
+            return found
+    if table == "Game" and key in NATIVE_MEATS | {"bison", "goat"}:
+        return capital(strip_parens(first))
+    found = first_match(EARLY_PATTERNS.get(table, []), description)
+    if found:
+        return found
+    generic = GENERIC_FIRST.get(table, {})
+    lead = terms[1] if key in generic and len(terms) > 1 else first
+    brand = brand_of(lead)
+    if brand:
+        return brand
+    found = first_match(LATE_PATTERNS.get(table, []), description)
+    if found:
+        return found
+    if key in generic and len(terms) > 1:
+        nxt = strip_parens(terms[1])
+        if nxt and nxt.lower() not in TOO_VAGUE:
+            suffix = generic[key]
+            if suffix and nxt.lower().endswith(suffix.strip()):
+                suffix = ""
+            return capital(nxt + suffix)
+    return capital(strip_parens(first))
+
+
+def alias_of(name):
+    name = name.split(";")[0].strip()
+    low = name.lower()
+    if low in SUBGROUP_ALIASES:
+        return SUBGROUP_ALIASES[low]
+    for prefix, alias in PREFIX_ALIASES.items():
+        if low.startswith(prefix):
+            return alias
+    return name
+
+
+def normalise_subgroups(candidates):
+    """Merges spelling variants of one sub group within a table: the fixed aliases, case
+    differences, singular and plural, and a name followed by " with ..." or " made from ..."
+    ("Peanut butter with omega-3" joins "Peanut butter")."""
+    aliased = {ndb: alias_of(name) for ndb, name in candidates.items()}
+    by_key = defaultdict(Counter)
+    for name in aliased.values():
+        by_key[name.lower()][name] += 1
+    names = {}
+    for key, variants in by_key.items():
+        best = sorted(variants.items(), key=lambda kv: (-kv[1], kv[0]))[0][0]
+        names[key] = capital(best)
+    for key in list(names):
+        for plural in (key + "s", key + "es"):
+            if plural in names:
+                names[key] = names[plural]
+        m = re.match(r"(.+?) (with|made from|in) ", key)
+        if m and m.group(1) in names:
+            names[key] = names[m.group(1)]
+    return {ndb: names[name.lower()] for ndb, name in aliased.items()}
+
+
+# ---------------------------------------------------------------- tables of foods
+
+def table_of(group, description):
+    first = strip_parens(split_terms(description)[0]).lower()
+    if group == "1700":
+        if first.startswith("lamb"):
+            return "Lamb"
+        if first.startswith("veal"):
+            return "Veal"
+        return "Game"
+    if group == "3500":
+        return "Game" if first in NATIVE_MEATS else "Meals"
+    return GROUP_TABLE[group]
+
+
+def clean_manufacturer(name):
+    return clean_spaces(name).rstrip(",")
+
+
+# ---------------------------------------------------------------- glycemic index
+
+def gi_rules():
+    """(GI list food, SR28 groups, required patterns, excluded patterns).  Every pattern is
+    a regular expression searched in the lower-case description; the first rule that fits
+    gives the food its GI.  Rules name the food state that was tested (raw fruit, cooked
+    rice, baked potato), so that processed or mixed foods keep GI 0."""
+    return [
+        # Fruit
+        ("Apple, average", ["0900"], [r"^apples, raw"], [r"cooked"]),
+        ("Banana, ripe", ["0900"], [r"^bananas, raw"], []),
+        ("Dates, dried", ["0900"], [r"^dates, "], []),
+        ("Grapefruit", ["0900"], [r"^grapefruit, raw"], []),
+        ("Grapes, average", ["0900"], [r"^grapes, "], [r"canned|juice"]),
+        ("Orange, average", ["0900"], [r"^oranges, raw"], []),
+        ("Peach, canned in light syrup", ["0900"], [r"^peaches, canned, light syrup"], []),
+        ("Peach, average", ["0900"], [r"^peaches, (yellow, )?raw"], []),
+        ("Pear, canned in pear juice", ["0900"], [r"^pears, canned, juice pack"], []),
+        ("Pear, average", ["0900"], [r"^pears, (asian, )?raw"], []),
+        ("Prunes, pitted", ["0900"], [r"^plums, dried \(prunes\), uncooked"], []),
+        ("Raisins", ["0900"], [r"^raisins, "], [r"cooked"]),
+        ("Watermelon", ["0900"], [r"^watermelon, raw"], []),
+        ("Apple juice, unsweetened, average", ["0900"], [r"^apple juice, "], [r"babyfood"]),
+        ("Orange juice, unsweetened", ["0900"], [r"^orange juice, "], [r"drink|with added calcium and vitamin d|babyfood"]),
+        ("Cranberry juice cocktail (Ocean Spray)", ["1400"], [r"cranberry juice cocktail"], [r"low calorie|\bdiet\b"]),
+        ("Tomato juice, canned", ["1100"], [r"^tomato juice, canned"], []),
+        # Dairy
+        ("Milk, full fat", ["0100"], [r"^milk, whole, 3\.25%", r"milkfat"], [r"chocolate|dry|canned"]),
+        ("Milk, full fat", ["0100"], [r"^milk, (producer, )?fluid, 3\.7%"], []),
+        ("Milk, skim", ["0100"], [r"^milk, nonfat, fluid"], []),
+        ("Ice cream, premium", ["1900"], [r"^ice creams, .*\brich\b"], []),
+        ("Ice cream, regular", ["1900"], [r"^ice creams, (vanilla|chocolate|strawberry|french vanilla)"], [r"light|rich|fat free|sugar|bar|sandwich|cone|cookie"]),
+        ("Reduced-fat yogurt with fruit, average", ["0100"], [r"^yogurt, fruit, low ?fat"], [r"low calorie sweetener"]),
+        # Bread and bakery
+        ("White wheat flour bread", ["1800"], [r"^bread, white, commercially prepared"], [r"reduced-calorie|low sodium"]),
+        ("Whole wheat bread, average", ["1800"], [r"^bread, whole-wheat, commercially prepared"], []),
+        ("Pumpernickel bread", ["1800"], [r"^bread, pumpernickel"], []),
+        ("50% cracked wheat kernel bread", ["1800"], [r"^bread, cracked-wheat"], []),
+        ("Hamburger bun", ["1800"], [r"^rolls, hamburger or hot ?dog, plain"], []),
+        ("Kaiser roll", ["1800"], [r"^rolls, hard \(includes kaiser\)"], []),
+        ("Baguette, white, plain", ["1800"], [r"^bread, french or vienna"], [r"whole wheat"]),
+        ("Bagel, white, frozen", ["1800"], [r"^bagels, (plain|egg|onion|poppy|sesame|cinnamon-raisin)"], [r"whole|multigrain"]),
+        ("Pita bread, white", ["1800"], [r"^bread, pita, white"], []),
+        ("Corn tortilla", ["1800"], [r"^tortillas, ready-to-bake or -fry, corn"], []),
+        ("Wheat tortilla", ["1800"], [r"^tortillas, ready-to-bake or -fry, flour"], []),
+        ("Waffles, Aunt Jemima (Quaker Oats)", ["1800"], [r"^waffles, (plain|buttermilk)"], [r"gluten|whole wheat"]),
+        ("Sponge cake, plain", ["1800"], [r"^cake, sponge"], []),
+        ("Graham crackers", ["1800"], [r"^cookies, graham crackers"], [r"chocolate"]),
+        ("Vanilla wafers", ["1800"], [r"^cookies, vanilla wafers"], []),
+        ("Shortbread", ["1800"], [r"^cookies, shortbread"], []),
+        ("Soda crackers", ["1800"], [r"^crackers, saltines"], [r"whole wheat"]),
+        ("Rye crisps, average", ["1800"], [r"^crackers, rye, wafers"], []),
+        # Breakfast cereals
+        ("Cornflakes, average", ["0800"], [r"corn flakes"], [r"frosted|honey|crunchy|crumbs|almond"]),
+        ("All-Bran, average", ["0800"], [r"kellogg'?s?,? all-bran original|all-bran$"], []),
+        ("Coco Pops, average", ["0800"], [r"cocoa krispies"], []),
+        ("Cream of Wheat, Instant (Nabisco)", ["0800"], [r"cream of wheat, instant"], []),
+        ("Cream of Wheat (Nabisco)", ["0800"], [r"cream of wheat, (regular|quick)"], [r"1 minute|instant|mix'n eat"]),
+        ("Grapenuts, average", ["0800"], [r"grape-nuts"], [r"flakes"]),
+        ("Muesli, average", ["0800"], [r"muesli"], []),
+        ("Instant oatmeal, average", ["0800"], [r"oatmeal, instant|instant oatmeal"], []),
+        ("Oatmeal, average", ["0800"], [r"^cereals, oats, regular and quick"], []),
+        ("Puffed wheat, average", ["0800"], [r"wheat, puffed"], []),
+        ("Raisin Bran (Kellogg's)", ["0800"], [r"kellogg'?s?,? raisin bran"], [r"crunch"]),
+        ("Special K (Kellogg's)", ["0800"], [r"special k$|special k, original"], []),
+        # Grains, rice and pasta
+        ("Pearled barley, average", ["2000"], [r"^barley, pearled, cooked"], []),
+        ("Sweet corn on the cob, average", ["1100"], [r"^corn, sweet, (yellow|white), (raw|cooked|frozen)"], [r"cream style|vacuum pack"]),
+        ("Couscous, average", ["2000"], [r"^couscous, cooked"], []),
+        ("Quinoa", ["2000"], [r"^quinoa, cooked"], []),
+        ("Converted, white rice (Uncle Ben's)", ["2000"], [r"^rice, white, long-grain, parboiled"], [r"dry|unenriched.*dry"]),
+        ("Brown rice, average", ["2000"], [r"^rice, brown, .*\bcooked"], []),
+        ("White rice, average", ["2000"], [r"^rice, white, .*\bcooked"], [r"parboiled|glutinous|instant|precooked"]),
+        ("Whole wheat kernels, average", ["2000"], [r"^wheat, (hard|soft|durum)"], [r"flour|germ|bran"]),
+        ("Bulgur, average", ["2000"], [r"^bulgur, cooked"], []),
+        ("Spaghetti, wholemeal, boiled, average", ["2000"], [r"^spaghetti, whole-wheat, cooked"], []),
+        ("Spaghetti, white, boiled, average", ["2000"], [r"^spaghetti, cooked|^pasta, cooked, enriched"], []),
+        ("Macaroni, average", ["2000"], [r"^macaroni, cooked"], []),
+        ("Macaroni and Cheese (Kraft)", ["2200"], [r"^macaroni and cheese, (box|dry) mix"], []),
+        # Legumes, nuts
+        ("Baked beans, average", ["1600"], [r"^beans, baked, canned"], []),
+        ("Blackeye peas, average", ["1600"], [r"^cowpeas, common \(blackeyes, crowder, southern\), mature seeds, cooked"], []),
+        ("Black beans", ["1600"], [r"^beans, black, mature seeds, cooked"], []),
+        ("Chickpeas, canned in brine", ["1600"], [r"^chickpeas .*mature seeds, canned"], []),
+        ("Chickpeas, average", ["1600"], [r"^chickpeas .*mature seeds, cooked"], []),
+        ("Navy beans, average", ["1600"], [r"^beans, navy, mature seeds, (cooked|canned)"], []),
+        ("Kidney beans, average", ["1600"], [r"^beans, kidney, [a-z ]*mature seeds, (cooked|canned)"], []),
+        ("Lentils, average", ["1600"], [r"^lentils, (pink or red, )?mature seeds, cooked"], []),
+        ("Soy beans, average", ["1600"], [r"^soybeans, mature (cooked|seeds, cooked)"], []),
+        ("Peanuts, average", ["1600"], [r"^peanuts, (all types|spanish|valencia|virginia)"], [r"flour|butter"]),
+        ("Cashews, salted", ["1200"], [r"^nuts, cashew nuts, .*with salt added"], []),
+        ("Hummus (chickpea salad dip)", ["1600"], [r"^hummus"], []),
+        # Vegetables
+        ("Carrots, average", ["1100"], [r"^carrots, (raw|cooked|frozen)"], [r"baby, raw"]),
+        ("Parsnips", ["1100"], [r"^parsnips, "], []),
+        ("Baked russet potato, average", ["1100"], [r"^potatoes, russet, flesh and skin, baked|^potatoes, baked, flesh and skin"], []),
+        ("Boiled white potato, average", ["1100"], [r"^potatoes, boiled"], [r"skin, skin"]),
+        ("Instant mashed potato, average", ["1100"], [r"^potatoes, mashed, dehydrated"], []),
+        ("Sweet potato, average", ["1100"], [r"^sweet potato, (raw|cooked)"], [r"candied"]),
+        ("Yam, average", ["1100"], [r"^yam, (raw|cooked)"], []),
+        ("Green peas, average", ["1100"], [r"^peas, green, (raw|cooked|frozen)"], []),
+        # Snacks and sweets
+        ("Corn chips, plain, salted, average", ["2500"], [r"^snacks, corn-based, extruded, chips, plain"], []),
+        ("Potato chips, average", ["2500"], [r"^snacks, potato chips, (plain|salted)"], [r"unsalted|reduced fat|fat-free|made from dried"]),
+        ("Pretzels, oven-baked", ["2500"], [r"^snacks, pretzels, hard, plain"], []),
+        ("Microwave popcorn, plain, average", ["2500"], [r"^snacks, popcorn, microwave"], [r"low fat|caramel"]),
+        ("Fruit Roll-Ups", ["1900", "2500"], [r"fruit leather"], []),
+        ("M & M's, peanut", ["1900"], [r"m&m's peanut chocolate"], []),
+        ("Snickers Bar", ["1900"], [r"snickers bar"], []),
+        ("Rice cakes, average", ["2500"], [r"^snacks, rice cakes, brown rice"], []),
+        ("Honey, average", ["1900"], [r"^honey$"], []),
+        # Beverages and prepared foods
+        ("Coca Cola, average", ["1400"], [r"carbonated, cola"], [r"without caffeine|low calorie|diet|sugar-free"]),
+        ("Fanta, orange soft drink", ["1400"], [r"carbonated, orange"], []),
+        ("Gatorade", ["1400"], [r"gatorade|sports drink"], [r"low calorie|zero"]),
+        ("Chicken nuggets, frozen, reheated in microwave oven 5 min", ["0500", "2100", "2200"], [r"chicken, nuggets|chicken nuggets"], []),
+        ("Pizza, Super Supreme (Pizza Hut)", ["2100"], [r"pizza hut 1[24]\" super supreme"], []),
+        ("Pizza, plain baked dough, served with parmesan cheese and tomato sauce", ["2100"], [r"cheese pizza|pizza with cheese topping|pizza, cheese topping"], []),
+    ]
+
+
+def assign_gi(foods, gi_table):
+    gi_of = {row["food"]: row["gi"] for row in gi_table}
+    rules = []
+    for name, groups, required, excluded in gi_rules():
+        key = next((k for k in gi_of if k.replace("\u2122", "").replace("\u00ae", "") == name), None)
+        if key is None:
+            raise ValueError(f"GI rule names a food that is not in the list: {name}")
+        rules.append((gi_of[key], set(groups), [re.compile(p) for p in required],
+                      [re.compile(p) for p in excluded]))
+    result = {}
+    for ndb, food in foods.items():
+        low = food["desc"].lower()
+        for gi, groups, required, excluded in rules:
+            if food["group"] in groups and all(p.search(low) for p in required) \
+                    and not any(p.search(low) for p in excluded):
+                result[ndb] = gi
+                break
+    return result
+
+
+# ---------------------------------------------------------------- energy table
+
+SEDENTARY_EXTRA = {"miscellaneous", "self_care", "transportation", "music_playing"}
+WORK = {"occupation", "home_activity", "home_repair", "lawn_garden"}
+SPORTS = {"sports", "conditioning_exercise", "running", "bicycling", "walking",
+          "water_activities", "winter_activities", "dancing", "fishing_hunting"}
+LIGHT_MET = Decimal("3.0")   # below moderate intensity
+
+
+def energy_category(category, met):
+    if category == "inactivity":
+        return 1
+    if category in SEDENTARY_EXTRA and met < LIGHT_MET:
+        return 1
+    if category in WORK:
+        return 2
+    if category in SPORTS:
+        return 3
+    return None
+
+
+def activity_name(description):
+    text = re.sub(r"\s+", " ", fix_mojibake(description))
+    text = re.sub(r"\(\s+", "(", text)
+    text = re.sub(r"\s+\)", ")", text)
+    text = re.sub(r"\((taylor|formerly) codes?\b[^)]*\)", "", text, flags=re.IGNORECASE)
+    text = re.sub(r"\bf\s+arming\b", "farming", text)
+    text = re.sub(r",(?=\S)", ", ", text)
+    text = re.sub(r"\s+", " ", text)
+    text = re.sub(r"\s+([,)])", r"\1", text)
+    text = re.sub(r",\s*,", ",", text)
+    text = text.strip(" ,")
+    if text.count("(") > text.count(")"):
+        text += ")"
+    return capital(text)
+
+
+def energy_rows(activities):
+    rows, seen, counters = [], set(), Counter()
+    for a in activities:
+        met = Decimal(a["met"])
+        cat = energy_category(a["category"], met)
+        if cat is None:
+            continue
+        name = activity_name(a["description"])
+        if (cat, name.lower()) in seen:
+            continue
+        seen.add((cat, name.lower()))
+        counters[cat] += 1
+        rows.append((cat, counters[cat], name, decimal_text(met * Decimal("0.7"))))
+    return rows
+
+
+# ---------------------------------------------------------------- main
+
+def build(source, out):
+    sr = source / "usda-sr28"
+    groups = {code: desc for code, desc in read_sr(sr, "FD_GROUP.txt")}
+    food_rows = read_sr(sr, "FOOD_DES.txt")
+    nutr_no = {no for _, no in NUTRIENTS}
+    values = defaultdict(dict)
+    for row in read_sr(sr, "NUT_DATA.txt"):
+        if row[1] in nutr_no:
+            if not re.fullmatch(r"\d+(\.\d+)?", row[2]):
+                raise ValueError(f"unexpected nutrient value {row[2]!r} for {row[0]}")
+            values[row[0]][row[1]] = row[2]
+    portion = portions(read_sr(sr, "WEIGHT.txt"))
+
+    foods = {}
+    for r in food_rows:
+        ndb, group, desc, manuf, survey = r[0], r[1], clean_spaces(r[2]), r[5], r[6]
+        if ndb in foods:
+            raise ValueError(f"food {ndb} listed twice")
+        foods[ndb] = {"group": group, "desc": desc, "manuf": clean_manufacturer(manuf),
+                      "survey": survey == "Y", "table": table_of(group, desc)}
+
+    candidates = defaultdict(dict)
+    for ndb, f in foods.items():
+        candidates[f["table"]][ndb] = candidate_subgroup(f["table"], f["desc"])
+    subgroup = {}
+    for table, cands in candidates.items():
+        subgroup.update(normalise_subgroups(cands))
+    for ndb, name in subgroup.items():
+        if not name or name[0] <= "-" or name.startswith("--"):
+            raise ValueError(f"sub group {name!r} of {ndb} would sort before the placeholder")
+
+    gi = assign_gi(foods, read_tsv(source / "glycemic-index.tsv"))
+
+    food_header = (["NDB_No", "Table", "Subgroup", "Description", "GI"]
+                   + [c for c, _ in NUTRIENTS] + ["Portion", "Portion_g", "Credit"])
+    food_out = []
+    for ndb in sorted(foods, key=int):
+        f = foods[ndb]
+        unit, grams = portion.get(ndb, ("100 g", "100"))
+        food_out.append([int(ndb), f["table"], subgroup[ndb], f["desc"], gi.get(ndb, "0")]
+                        + [values[ndb].get(no, "0") for _, no in NUTRIENTS]
+                        + [unit, grams, USDA_CREDIT])
+    write_tsv(out / "foods.tsv", food_header, food_out)
+
+    lists = []
+    for ndb in sorted(foods, key=int):
+        f = foods[ndb]
+        if f["survey"]:
+            lists.append((ABBREVIATED[1], groups[f["group"]], int(ndb)))
+        if f["manuf"]:
+            lists.append((US_BRANDS[1], f["manuf"], int(ndb)))
+    lists.sort(key=lambda r: (r[0], r[2]))
+    write_tsv(out / "foodlists.tsv", ["Table", "Subgroup", "NDB_No"], lists)
+
+    used = {f["table"] for f in foods.values()}
+    us = [ABBREVIATED, US_BRANDS] + [g for g in USDA_MAINGROUPS if g[1] in used] + [RESTAURANTS]
+    other = [ABBREVIATED] + [g for g in USDA_MAINGROUPS if g[1] in used]
+    maingroups = []
+    for edition, names in (("US", us), ("UK", other), ("AU", other), ("SA", other)):
+        for no, (display, _table) in enumerate(names, start=1):
+            maingroups.append((edition, no, display))
+    write_tsv(out / "maingroups.tsv", ["Edition", "MaingroupNo", "Maingroup"], maingroups)
+
+    write_tsv(out / "credits.tsv", ["Credit", "CreditNotice", "WebAddress"], CREDITS)
+    write_tsv(out / "version.tsv", ["Version", "CompletionDate"], [(VERSION, COMPLETION_DATE)])
+
+    energy = energy_rows(read_tsv(source / "compendium-2011-activities.tsv"))
+    write_tsv(out / "energyburn.tsv", ["CategoryNo", "RecordNo", "Activity", "KjKg10Min"], energy)
+
+    return {"foods": len(food_out), "gi": len(gi), "lists": len(lists), "energy": len(energy)}
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source", nargs="?", default=str(REPO.parent / "shared" / "data"))
+    parser.add_argument("--out", default=str(REPO / "data"))
+    args = parser.parse_args(argv)
+    counts = build(Path(args.source), Path(args.out))
+    print(" ".join(f"{k}={v}" for k, v in counts.items()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

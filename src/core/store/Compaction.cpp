@@ -20,8 +20,10 @@ bool compactUserFile(const std::filesystem::path& file, std::string* engineError
     try {
         if (fs::exists(target) && !fs::remove(target))
             return fail("cannot remove " + target.string());
+        Database::create(target).close();
         {
-            Database db = Database::open(file, OpenMode::ReadOnly);
+            // Attached files share the connection's mode, so the source opens read-write.
+            Database db = Database::open(file, OpenMode::ReadWrite);
             // The export writes every table into a fresh file keyed with the same key.
             db.execute("ATTACH DATABASE ? AS compacted KEY ?", {target.string(), key()});
             db.prepare("SELECT sqlcipher_export('compacted')").step();

@@ -1,0 +1,36 @@
+#pragma once
+// Reading food items from the rows of a food table or of UserFoods (the same per-100 g
+// column names), and the customized food list of a user file.
+
+#include "nutrition/NutrientValues.h"
+
+#include <array>
+#include <vector>
+
+namespace kestrova::store {
+class Database;
+class Statement;
+} // namespace kestrova::store
+
+namespace kestrova::nutrition {
+
+// Resolves the column positions once per statement (names without regard to case), so that
+// reading thousands of rows does not look names up again. Columns a table lacks read as empty.
+class FoodRowReader {
+public:
+    explicit FoodRowReader(const store::Statement& statement);
+    FoodItem read(const store::Statement& row) const;
+
+private:
+    int recNo_, ndbNo_, subgroup_, description_, gi_, portion_, portionG_, credit_, composition_;
+    std::array<int, kNutrientCount> nutrient_{};
+};
+
+// Every row of a statement, in its order.
+std::vector<FoodItem> readFoodItems(store::Statement& statement);
+
+// The customized food list ("SELECT * FROM  UserFoods ORDER BY Description"). Throws
+// store::DbError when the table cannot be read.
+std::vector<FoodItem> readCustomFoodList(store::Database& userFile);
+
+} // namespace kestrova::nutrition

@@ -1,0 +1,107 @@
+#include "nutrition/NutrientDisplay.h"
+
+#include "store/Numbers.h"
+#include "users/Units.h"
+
+namespace kestrova::nutrition {
+
+using R = DietaryReferenceSet;
+
+const char* energyLabel(bool metric) { return metric ? kEnergyLabelMetric : kEnergyLabelImperial; }
+
+std::optional<R::Index> referenceIndex(Nutrient n) {
+    switch (n) {
+    case Fiber: return R::Fiber;
+    case LA: return R::LA;
+    case ALA: return R::ALA;
+    case VitaminAIU: return R::VitaminAIU;
+    case VitaminA: return R::VitaminA;
+    case VitaminC: return R::VitaminC;
+    case VitaminE: return R::VitaminE;
+    case Thiamin: return R::Thiamin;
+    case Riboflavin: return R::Riboflavin;
+    case Niacin: return R::Niacin;
+    case VitaminB6: return R::VitaminB6;
+    case VitaminK: return R::VitaminK;
+    case VitaminD: return R::VitaminD;
+    case Folate: return R::Folate;
+    case VitaminB12: return R::VitaminB12;
+    case PantothenicAcid: return R::PantothenicAcid;
+    case Sodium: return R::Sodium;
+    case Calcium: return R::Calcium;
+    case Phosphorus: return R::Phosphorus;
+    case Magnesium: return R::Magnesium;
+    case Potassium: return R::Potassium;
+    case Iron: return R::Iron;
+    case Zinc: return R::Zinc;
+    case Copper: return R::Copper;
+    case Selenium: return R::Selenium;
+    case Manganese: return R::Manganese;
+    default: return std::nullopt;
+    }
+}
+
+std::string valueText(Nutrient n, double amount, bool metric) {
+    if (n == Energy && metric) amount = units::kcalToKj(amount);
+    return store::fixed(amount, kNutrientSet[n].decimals);
+}
+
+std::string unitLabel(Nutrient n, double amount, const DisplayContext& context) {
+    if (n == Energy) return energyLabel(context.metric);
+    const NutrientDef& def = kNutrientSet[n];
+    std::string unit(def.unit);
+    const auto index = referenceIndex(n);
+    if (!context.references || !index || def.reference == Reference::None) return unit;
+    const double reference = (*context.references)[*index];
+    if (!(reference > 0)) return unit;
+    return unit + " (" + store::fixed(amount / reference * 100, 0) +
+           (def.reference == Reference::RDA ? "% RDA)" : "% AI)");
+}
+
+std::string glycemicLoadText(double glycemicLoad) { return store::fixed(glycemicLoad, 1); }
+
+std::array<NutrientLine, kNutrientCount> nutrientLines(const NutrientValues& values, const DisplayContext& context) {
+    std::array<NutrientLine, kNutrientCount> lines;
+    for (std::size_t i = 0; i < kNutrientCount; ++i) {
+        const auto n = static_cast<Nutrient>(i);
+        lines[i] = {valueText(n, values[n], context.metric), unitLabel(n, values[n], context)};
+    }
+    return lines;
+}
+
+namespace {
+EnergyRatio ratioOf(const NutrientValues& shown, double testSum) {
+    EnergyRatio r;
+    const double nc = shown.netCarbohydrate(), p = shown[Protein], f = shown[TotalFat];
+    const double s = 4 * nc + 4 * p + 9 * f;
+    if (testSum == 0 || !(s > 0)) return r;
+    r.zero = false;
+    r.netCarbPercent = 4 * nc / s * 100;
+    r.proteinPercent = 4 * p / s * 100;
+    r.fatPercent = 9 * f / s * 100;
+    const double e = shown[Energy];
+    r.netCarbKcal = r.netCarbPercent / 100 * e;
+    r.proteinKcal = r.proteinPercent / 100 * e;
+    r.fatKcal = r.fatPercent / 100 * e;
+    return r;
+}
+double macroSum(const NutrientValues& v) { return v.netCarbohydrate() + v[Protein] + v[TotalFat]; }
+} // namespace
+
+EnergyRatio energyRatio(const NutrientValues& shown) { return ratioOf(shown, macroSum(shown)); }
+
+EnergyRatio energyRatio(const NutrientValues& shown, const NutrientValues& per100g) {
+    return ratioOf(shown, macroSum(per100g));
+}
+
+std::array<RatioSlice, 3> ratioSlices(const EnergyRatio& r, bool metric) {
+    const double k = metric ? units::kKjPerKcal : 1;
+    const std::string end = metric ? " kJ)" : " kCal)";
+    return {{
+        {"Net Carb (" + store::fixed(r.netCarbKcal * k, 0) + end, r.netCarbPercent},
+        {"Protein (" + store::fixed(r.proteinKcal * k, 0) + end, r.proteinPercent},
+        {"Fat (" + store::fixed(r.fatKcal * k, 0) + end, r.fatPercent},
+    }};
+}
+
+} // namespace kestrova::nutrition

@@ -1,0 +1,83 @@
+#include "nutrition/Portion.h"
+
+#include "store/Numbers.h"
+#include "users/Units.h"
+
+#include <cmath>
+
+namespace kestrova::nutrition {
+
+namespace {
+constexpr double kFallbackGrams = 100;  // the quantity of an item without a portion weight
+}
+
+NutrientValues perHundredGrams(const FoodItem& item) {
+    NutrientValues v = item.per100g;
+    v.glycemicLoad = item.gi / 100 * v.netCarbohydrate();
+    return v;
+}
+
+bool hasPortionWeight(const PortionDefinition& portion) {
+    return std::isfinite(portion.gramsPerUnit) && portion.gramsPerUnit > 0;
+}
+
+PortionQuantity quantityOfUnits(const PortionDefinition& portion, double units) {
+    if (!hasPortionWeight(portion)) return {1, kFallbackGrams};
+    return {units, portion.gramsPerUnit * units};
+}
+
+PortionNutrients computePortion(const FoodItem& item, const PortionQuantity& quantity) {
+    PortionNutrients out;
+    out.definition = item.portion;
+    out.quantity = quantity;
+    out.per100g = perHundredGrams(item);
+    out.portion = out.per100g.scaled(quantity.grams / 100);
+    return out;
+}
+
+PortionNutrients computePortion(const FoodItem& item, double units) {
+    return computePortion(item, quantityOfUnits(item.portion, units));
+}
+
+QuantityEntry enterQuantity(QuantityInput input, std::string_view text, const PortionDefinition& portion) {
+    QuantityEntry out;
+    const std::optional<double> typed = store::parseDecimal(text);
+    if (!typed) {
+        out.warning = kInvalidNumberWarning;
+        out.refocus = true;
+        out.quantity = quantityOfUnits(portion, 1);
+        return out;
+    }
+    const double value = std::fabs(*typed);
+    const bool zero = value == 0;
+    if (zero) out.warning = kZeroQuantityWarning;
+
+    if (!hasPortionWeight(portion)) {
+        // Nothing to divide by: keep one portion unit shown per 100 g.
+        out.quantity = quantityOfUnits(portion, 1);
+        return out;
+    }
+    switch (input) {
+    case QuantityInput::Units:
+        out.quantity = quantityOfUnits(portion, zero ? 1 : value);
+        break;
+    case QuantityInput::Grams:
+    case QuantityInput::Ounces: {
+        double grams = input == QuantityInput::Grams ? value : units::ozToGrams(value);
+        if (zero) grams = portion.gramsPerUnit;
+        out.quantity = {grams / portion.gramsPerUnit, grams};
+        break;
+    }
+    }
+    return out;
+}
+
+QuantityTexts quantityTexts(const PortionQuantity& q) {
+    return {store::fixed(q.units, 2), store::fixed(q.grams, 0), store::fixed(q.ounces(), 2)};
+}
+
+UnitWeightTexts unitWeightTexts(const PortionDefinition& portion) {
+    return {store::fixed(portion.gramsPerUnit, 0), store::fixed(units::gramsToOz(portion.gramsPerUnit), 2)};
+}
+
+} // namespace kestrova::nutrition

@@ -74,8 +74,9 @@ TEST(Settings, StartUpWritesEightFilesAndLeavesLocationFilesAlone) {
     put(dir / "UsrDir.ksf", "/somewhere/else\n");
     app::loadAndNormaliseSettings(s);
     for (SettingFile f : app::kAllSettingFiles) {
-        const bool locationFile = f == SettingFile::UsrDir || f == SettingFile::UsrLogin;
-        EXPECT_EQ(std::filesystem::exists(dir / app::settingFileName(f)), !locationFile) << app::settingFileName(f);
+        if (f == SettingFile::UsrDir) continue;
+        const bool written = f != SettingFile::UsrLogin;
+        EXPECT_EQ(std::filesystem::exists(dir / app::settingFileName(f)), written) << app::settingFileName(f);
     }
     EXPECT_EQ(slurp(dir / "UsrDir.ksf"), "/somewhere/else\n");
     EXPECT_TRUE(s.settings.profileAtLogin);

@@ -2,7 +2,9 @@
 // The run-wide state every screen reads: folders, who is logged in, today's date, the
 // window position, the edition and the program settings.
 
+#include "nutrition/DietaryReferences.h"
 #include "store/Dates.h"
+#include "users/UserProfile.h"
 
 #include <array>
 #include <filesystem>
@@ -57,8 +59,11 @@ struct AppState {
     std::string versionText = kVersionText;
     std::string foodDbVersion;               // ZVersion.Version read at log-in
     std::string foodDbCompletionDate;
+    std::string editionName = "United States"; // derived from countryEdition at log-in
     DisplayPrefs display;
     ProgramSettings settings;
+    users::UserProfile profile;              // the logged-in user's profile, loaded at log-in
+    nutrition::DietaryReferenceSet references; // for the logged-in user; zero after an anonymous log-in
 
     std::filesystem::path foodDatabasePath() const { return programFolder / "FDB.db0"; }
     std::filesystem::path userFilePath() const { return userFileLocation / userFileName; }

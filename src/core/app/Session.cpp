@@ -1,0 +1,138 @@
+#include "app/Session.h"
+
+#include "app/Settings.h"
+#include "store/Compaction.h"
+#include "store/Database.h"
+#include "store/Numbers.h"
+
+#include <system_error>
+
+namespace kestrova::app {
+
+namespace fs = std::filesystem;
+
+std::string editionName(int edition) {
+    switch (edition) {
+    case 2: return "United Kingdom";
+    case 3: return "Australia";
+    case 4: return "South Africa";
+    default: return "United States";
+    }
+}
+
+std::string editionLine(int edition) {
+    if (edition < 1 || edition > 4) return {};
+    return editionName(edition) + " Edition";
+}
+
+std::string versionLabel(const AppState& s) {
+    const std::string line = editionLine(s.countryEdition);
+    return line.empty() ? s.versionText : s.versionText + " - " + line;
+}
+
+std::string consoleCaption(const AppState& s) { return std::string(kProductName) + " V" + s.versionText; }
+
+std::string todayLabel(const AppState& s) { return "Today is " + store::formatDate(s.today, store::DateStyle::LongDate); }
+
+std::string lastUserLabel(const std::string& lastUser) { return "Last User Log In: " + lastUser; }
+
+std::string loggedInLabel(const AppState& s) {
+    switch (s.consoleMode) {
+    case ConsoleMode::UserLoggedIn: return "Current User: " + store::upper(s.userName);
+    case ConsoleMode::AnonymousLoggedIn: return std::string("Current User: ") + kAnonymousName;
+    default: return kNobodyLoggedIn;
+    }
+}
+
+fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
+
+void createDefaultUserFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder.parent_path(), ec)) fs::create_directory(folder.parent_path(), ec);
+    if (!fs::is_directory(folder, ec)) fs::create_directory(folder, ec);
+}
+
+void setUpRun(AppState& s, const RunEnvironment& env) {
+    s.programFolder = env.programFolder;
+    s.defaultUserFolder = defaultUserFolder(env.home);
+    createDefaultUserFolder(s.defaultUserFolder);
+    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.home, env.xdgConfigHome);
+    s.today = env.today;
+    loadAndNormaliseSettings(s);
+    s.consoleMode = ConsoleMode::Welcome;
+}
+
+bool readFoodDatabaseVersion(AppState& s) {
+    try {
+        std::error_code ec;
+        // Opening a missing file would create it; the food database is never created here.
+        if (!fs::is_regular_file(s.foodDatabasePath(), ec)) return false;
+        store::Database db = store::Database::open(s.foodDatabasePath(), store::OpenMode::ReadOnly);
+        store::Statement st = db.prepare("SELECT * FROM ZVersion ");
+        if (!st.step()) return false;
+        s.foodDbVersion = st.text("Version");
+        s.foodDbCompletionDate = st.text("CompletionDate");
+        s.editionName = editionName(s.countryEdition);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string firstRunMessage(const fs::path& folder) {
+    return "The folder\n" + folder.string() +
+           "\nhas been selected as the Default User File Location.\n"
+           "All user files will be saved in, and retrieved from,\n"
+           "this location.\n"
+           "\n"
+           "This message is only displayed the first time you\n"
+           "run Kestrova after installing, or if you deleted\n"
+           "your currently selected Default User File location folder.";
+}
+
+LocationCase decideUserLocation(AppState& s, Messages& messages) {
+    std::error_code ec;
+    const auto dirLine = readFirstLine(settingPath(s, SettingFile::UsrDir));
+    const bool locationValid = dirLine && !dirLine->empty() && fs::is_directory(fs::path(*dirLine), ec);
+    if (!locationValid) {
+        s.userFileLocation = s.defaultUserFolder;
+        s.lastUserName = kAnonymousName;
+        writeSetting(s, SettingFile::UsrDir);
+        writeSetting(s, SettingFile::UsrLogin);
+        messages.inform(firstRunMessage(s.userFileLocation));
+        return LocationCase::FirstRun;
+    }
+    s.userFileLocation = fs::path(*dirLine);
+    const auto userLine = readFirstLine(settingPath(s, SettingFile::UsrLogin));
+    const bool userValid =
+        userLine && !userLine->empty() && fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
+    s.lastUserName = userValid ? *userLine : std::string(kAnonymousName);
+    writeSetting(s, SettingFile::UsrDir);
+    writeSetting(s, SettingFile::UsrLogin);
+    return userValid ? LocationCase::BothValid : LocationCase::LastUserMissing;
+}
+
+bool prepareLogin(AppState& s, Messages& messages) {
+    if (!readFoodDatabaseVersion(s)) {
+        messages.error(kFoodDatabaseCorrupted);
+        return false;
+    }
+    decideUserLocation(s, messages);
+    std::error_code ec;
+    fs::current_path(s.userFileLocation, ec);
+    return true;
+}
+
+void logOut(AppState& s, Messages& messages) {
+    // Nothing keeps a connection open across the console, so there is nothing to close.
+    if (s.userFileOpen && !s.userFileName.empty()) {
+        if (!store::compactUserFile(s.userFilePath())) messages.warn(kCompactionFailed);
+    }
+    s.consoleMode = ConsoleMode::NotLoggedIn;
+    s.loggedIn = false;
+    s.userFileOpen = false;
+    std::error_code ec;
+    fs::current_path(s.programFolder, ec);
+}
+
+} // namespace kestrova::app

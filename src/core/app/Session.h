@@ -1,0 +1,64 @@
+#pragma once
+// The run and its log-in state: start-up set-up of folders and settings, the preparation
+// before the user directory screen opens, and log-out with compaction of the user file.
+
+#include "app/AppState.h"
+#include "app/Messages.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kestrova::app {
+
+inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
+inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
+inline constexpr const char* kAnonymousName = "Anonymous";
+inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
+
+// Edition texts: name for the food database ("United States" also for edition 0), the
+// splash line ("United States Edition", empty for 0) and the console's version label.
+std::string editionName(int countryEdition);
+std::string editionLine(int countryEdition);
+std::string versionLabel(const AppState& s);    // "6.05 - United States Edition"
+std::string consoleCaption(const AppState& s);  // "Kestrova V6.05"
+std::string todayLabel(const AppState& s);      // "Today is Monday, 5 September 2011"
+std::string lastUserLabel(const std::string& lastUser);  // "Last User Log In: <name>"
+std::string loggedInLabel(const AppState& s);   // per console mode
+
+// What the run starts from; main() fills it from the command line and the environment.
+struct RunEnvironment {
+    std::filesystem::path programFolder;
+    std::string home;           // $HOME
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
+    store::CivilDate today;
+};
+
+// $HOME/Kestrova/Users
+std::filesystem::path defaultUserFolder(const std::string& home);
+// Creates the folder and its parent in two steps where missing; failures are not reported.
+void createDefaultUserFolder(const std::filesystem::path& folder);
+
+// Console set-up: program folder, default user folder (created), settings folder, Today,
+// the program settings read and rewritten normalised, ConsoleMode Welcome.
+void setUpRun(AppState& s, const RunEnvironment& env);
+
+// Step L.1: reads the first ZVersion row of the food database into s. False when the file
+// is missing, cannot be opened with the key, or has no readable ZVersion row.
+bool readFoodDatabaseVersion(AppState& s);
+
+enum class LocationCase { FirstRun, LastUserMissing, BothValid };
+std::string firstRunMessage(const std::filesystem::path& folder);
+// Steps L.2 and L.3: decides the user-file location and the last user, rewrites UsrDir.ksf
+// and UsrLogin.ksf, and shows the first-run message when the location was not valid.
+LocationCase decideUserLocation(AppState& s, Messages& messages);
+
+// The whole log-in preparation up to the user directory screen: food database version,
+// location and last user, the location as current directory. On a food database failure
+// shows the fatal error and returns false; the caller then ends the program.
+bool prepareLogin(AppState& s, Messages& messages);
+
+// Step O: compacts a named user's file (warning on failure, the log-out goes on), then the
+// not-logged-in state with the program folder as current directory.
+void logOut(AppState& s, Messages& messages);
+
+} // namespace kestrova::app

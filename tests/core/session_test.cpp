@@ -1,0 +1,355 @@
+#include "app/DisplayPreferences.h"
+#include "app/Session.h"
+#include "app/Settings.h"
+#include "store/Database.h"
+#include "store/UserSchema.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace kestrova;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void put(const fs::path& p, const std::string& content) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+const char* kFirstRunTail =
+    "\nhas been selected as the Default User File Location.\n"
+    "All user files will be saved in, and retrieved from,\n"
+    "this location.\n"
+    "\n"
+    "This message is only displayed the first time you\n"
+    "run Kestrova after installing, or if you deleted\n"
+    "your currently selected Default User File location folder.";
+
+// A program folder, a home folder and a state set up as at start-up.
+struct Fixture {
+    test::TempDir dir;
+    fs::path program = dir / "program";
+    fs::path home = dir / "home";
+    app::AppState s;
+    test::ScriptedMessages messages;
+
+    Fixture() {
+        fs::create_directories(program);
+        fs::create_directories(home);
+        app::setUpRun(s, {program, home.string(), "", store::CivilDate{2011, 9, 5}});
+    }
+    ~Fixture() {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+    }
+    void makeFoodDatabase(bool withVersion = true) {
+        auto db = store::Database::create(program / "FDB.db0");
+        db.executeScript("CREATE TABLE ZVersion (Version TEXT, CompletionDate TEXT)");
+        if (withVersion) db.execute("INSERT INTO ZVersion VALUES (?, ?)", {std::string("SR28"), std::string("2016")});
+    }
+    fs::path makeUser(const fs::path& folder, const std::string& name) {
+        fs::path file = folder / (name + ".kvu");
+        EXPECT_TRUE(store::createUserFile(file, messages));
+        auto db = store::Database::open(file);
+        db.execute("INSERT INTO UserPersonalInfo (Name, Display_Nutri, Display_Measure, Display_Cardio, Display_Chol, "
+                   "Display_Gluc, Display_Fitness) VALUES (?, 0, 0, 0, 0, 0, 0)",
+                   {name});
+        return file;
+    }
+    std::string ksf(const char* name) { return slurp(s.settingsFolder / name); }
+};
+
+} // namespace
+
+TEST(SessionTexts, EditionAndLabels) {
+    struct Case { int edition; const char* name; const char* line; const char* version; };
+    const Case cases[] = {{0, "United States", "", "6.05"},
+                          {1, "United States", "United States Edition", "6.05 - United States Edition"},
+                          {2, "United Kingdom", "United Kingdom Edition", "6.05 - United Kingdom Edition"},
+                          {3, "Australia", "Australia Edition", "6.05 - Australia Edition"},
+                          {4, "South Africa", "South Africa Edition", "6.05 - South Africa Edition"}};
+    for (const Case& c : cases) {
+        app::AppState s;
+        s.countryEdition = c.edition;
+        EXPECT_EQ(app::editionName(c.edition), c.name);
+        EXPECT_EQ(app::editionLine(c.edition), c.line);
+        EXPECT_EQ(app::versionLabel(s), c.version);
+    }
+    app::AppState s;
+    s.today = {2011, 9, 5};
+    EXPECT_EQ(app::consoleCaption(s), "Kestrova V6.05");
+    EXPECT_EQ(app::todayLabel(s), "Today is Monday, 5 September 2011");
+    EXPECT_EQ(app::lastUserLabel("bob"), "Last User Log In: bob");
+    s.userName = "Mary Ann";
+    s.consoleMode = app::ConsoleMode::UserLoggedIn;
+    EXPECT_EQ(app::loggedInLabel(s), "Current User: MARY ANN");
+    s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+    EXPECT_EQ(app::loggedInLabel(s), "Current User: Anonymous");
+    s.consoleMode = app::ConsoleMode::NotLoggedIn;
+    EXPECT_EQ(app::loggedInLabel(s), "Nobody currently logged in");
+}
+
+TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
+    Fixture f;
+    EXPECT_EQ(f.s.defaultUserFolder, f.home / "Kestrova" / "Users");
+    EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(f.s.settingsFolder, f.program);
+    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::Welcome);
+    EXPECT_EQ(f.ksf("UsrDet.ksf"), "On\n");
+    EXPECT_EQ(f.ksf("UsrUnits.ksf"), "0\n");
+    EXPECT_FALSE(fs::exists(f.program / "UsrDir.ksf"));
+    // Only the missing level is created; an existing Kestrova folder keeps its content.
+    put(f.home / "Kestrova" / "keep.txt", "x");
+    fs::remove(f.home / "Kestrova" / "Users");
+    app::createDefaultUserFolder(f.s.defaultUserFolder);
+    EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
+    EXPECT_TRUE(fs::exists(f.home / "Kestrova" / "keep.txt"));
+}
+
+TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
+    Fixture f;
+    f.makeFoodDatabase();
+    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    const std::string folder = (f.home / "Kestrova" / "Users").string();
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Inform);
+    EXPECT_EQ(f.messages.shown[0].text, "The folder\n" + folder + kFirstRunTail);
+    EXPECT_EQ(f.ksf("UsrDir.ksf"), folder + "\n");
+    EXPECT_EQ(f.ksf("UsrLogin.ksf"), "Anonymous\n");
+    EXPECT_EQ(f.s.lastUserName, "Anonymous");
+    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+    EXPECT_EQ(f.s.foodDbVersion, "SR28");
+    EXPECT_EQ(f.s.foodDbCompletionDate, "2016");
+    EXPECT_EQ(f.s.editionName, "United States");
+
+    // The second log-in finds a valid location: no message.
+    f.messages.shown.clear();
+    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    EXPECT_TRUE(f.messages.shown.empty());
+}
+
+TEST(SessionLogin, LocationAndLastUserCases) {
+    struct Case {
+        const char* what;
+        bool locationExists;
+        std::string dirLine;  // "@" stands for the chosen location folder
+        std::string loginLine;
+        bool userFileExists;
+        app::LocationCase expected;
+    };
+    const Case cases[] = {
+        {"location deleted", false, "@", "bob", false, app::LocationCase::FirstRun},
+        {"empty location line", true, "", "bob", true, app::LocationCase::FirstRun},
+        {"last user file gone", true, "@", "bob", false, app::LocationCase::LastUserMissing},
+        {"empty last user", true, "@", "", false, app::LocationCase::LastUserMissing},
+        {"both valid", true, "@", "bob", true, app::LocationCase::BothValid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const fs::path location = f.dir / "my users";
+        if (c.locationExists) fs::create_directories(location);
+        if (c.userFileExists) put(location / "bob.kvu", "x");
+        put(f.program / "UsrDir.ksf", (c.dirLine == "@" ? location.string() : c.dirLine) + "\n");
+        put(f.program / "UsrLogin.ksf", c.loginLine + "\n");
+
+        EXPECT_EQ(app::decideUserLocation(f.s, f.messages), c.expected);
+        const bool firstRun = c.expected == app::LocationCase::FirstRun;
+        const fs::path expectedLocation = firstRun ? f.s.defaultUserFolder : location;
+        const std::string expectedUser = c.expected == app::LocationCase::BothValid ? "bob" : "Anonymous";
+        EXPECT_EQ(f.s.userFileLocation, expectedLocation);
+        EXPECT_EQ(f.s.lastUserName, expectedUser);
+        EXPECT_EQ(f.ksf("UsrDir.ksf"), expectedLocation.string() + "\n");
+        EXPECT_EQ(f.ksf("UsrLogin.ksf"), expectedUser + "\n");
+        if (firstRun) {
+            ASSERT_EQ(f.messages.texts(), std::vector<std::string>{app::firstRunMessage(expectedLocation)});
+        } else {
+            EXPECT_TRUE(f.messages.shown.empty());
+        }
+    }
+}
+
+TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
+    struct Case { const char* what; void (*make)(Fixture&); };
+    const Case cases[] = {
+        {"missing", [](Fixture&) {}},
+        {"not a database", [](Fixture& f) { put(f.program / "FDB.db0", std::string(4096, 'z')); }},
+        {"no ZVersion row", [](Fixture& f) { f.makeFoodDatabase(false); }},
+        {"no ZVersion table", [](Fixture& f) { store::Database::create(f.program / "FDB.db0").close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        c.make(f);
+        EXPECT_FALSE(app::prepareLogin(f.s, f.messages));
+        ASSERT_EQ(f.messages.shown.size(), 1u);
+        EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Error);
+        EXPECT_EQ(f.messages.shown[0].text, "Food Database corrupted - \nPlease reinstall Kestrova.");
+        EXPECT_FALSE(fs::exists(f.program / "UsrDir.ksf"));  // stops before the location step
+    }
+}
+
+namespace {
+// Grows a user file and frees the space again so that compaction has something to do.
+void addSlack(const fs::path& file) {
+    auto db = store::Database::open(file);
+    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
+    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
+    for (int i = 0; i < 200; ++i) {
+        st.bind(1, std::string(2000, 'a' + i % 26));
+        st.run();
+        st.reset();
+    }
+    db.executeScript("DROP TABLE Slack");
+}
+
+void logInNamed(Fixture& f, const fs::path& location, const std::string& name) {
+    f.s.userFileLocation = location;
+    f.s.userName = name;
+    f.s.userFileName = name + ".kvu";
+    f.s.loggedIn = f.s.userFileOpen = true;
+    f.s.consoleMode = app::ConsoleMode::UserLoggedIn;
+}
+} // namespace
+
+TEST(SessionLogout, NamedUserFileIsCompactedAfterRemovingLeftOver) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    const fs::path file = f.makeUser(location, "bob");
+    addSlack(file);
+    put(location / "Tmpbob.kvu", "left over from an interrupted compaction");
+    const auto before = fs::file_size(file);
+    logInNamed(f, location, "bob");
+    fs::current_path(location);
+
+    app::logOut(f.s, f.messages);
+
+    EXPECT_TRUE(f.messages.shown.empty());
+    EXPECT_FALSE(fs::exists(location / "Tmpbob.kvu"));
+    EXPECT_LT(fs::file_size(file), before);
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare("SELECT Name FROM UserPersonalInfo");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), "bob");
+    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.loggedIn);
+    EXPECT_FALSE(f.s.userFileOpen);
+    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+}
+
+TEST(SessionLogout, AnonymousCompactsNothing) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    const fs::path file = f.makeUser(location, "bob");
+    addSlack(file);
+    put(location / "Tmpbob.kvu", "untouched");
+    const std::string bytes = slurp(file);
+    f.s.userFileLocation = location;
+    f.s.lastUserName = "bob";
+    f.s.userFileName = "bob.kvu";  // left from an earlier named log-in
+    f.s.userName = "Anonymous";
+    f.s.loggedIn = true;
+    f.s.userFileOpen = false;
+    f.s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+
+    app::logOut(f.s, f.messages);
+
+    EXPECT_TRUE(f.messages.shown.empty());
+    EXPECT_EQ(slurp(file), bytes);
+    EXPECT_EQ(slurp(location / "Tmpbob.kvu"), "untouched");
+    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.loggedIn);
+}
+
+TEST(SessionLogout, CompactionFailureWarnsAndKeepsOriginal) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    const fs::path file = f.makeUser(location, "bob");
+    // A left-over that cannot be removed: a folder with something in it.
+    fs::create_directories(location / "Tmpbob.kvu" / "inside");
+    const std::string bytes = slurp(file);
+    logInNamed(f, location, "bob");
+
+    app::logOut(f.s, f.messages);
+
+    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{"Automatic database compaction\ncould not be performed."});
+    EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Warn);
+    EXPECT_EQ(slurp(file), bytes);
+    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.userFileOpen);
+    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+}
+
+namespace {
+int storedPref(const fs::path& file, app::DisplayPref p) {
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare(std::string("SELECT ") + app::displayPrefField(p) + " FROM UserPersonalInfo");
+    EXPECT_TRUE(st.step());
+    return static_cast<int>(st.integer(0));
+}
+} // namespace
+
+TEST(DisplayPreferences, EachChangeIsStoredAtOnceInTheLoggedInUsersFileOnly) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    const fs::path bob = f.makeUser(location, "bob");
+    const fs::path ann = f.makeUser(location, "ann");
+    logInNamed(f, location, "bob");
+
+    for (app::DisplayPref p : app::kAllDisplayPrefs) {
+        SCOPED_TRACE(app::displayPrefField(p));
+        ASSERT_TRUE(app::changeDisplayPref(f.s, p, 1, f.messages));
+        EXPECT_EQ(storedPref(bob, p), 1);
+        EXPECT_EQ(app::displayPrefValue(f.s.display, p), 1);
+        EXPECT_EQ(storedPref(ann, p), 0);
+    }
+    ASSERT_TRUE(app::changeDisplayPref(f.s, app::DisplayPref::Measure, 0, f.messages));
+    EXPECT_EQ(storedPref(bob, app::DisplayPref::Measure), 0);
+    EXPECT_EQ(f.s.display.measure, 0);
+    EXPECT_EQ(f.s.display.cardio, 1);
+    EXPECT_TRUE(f.messages.shown.empty());
+}
+
+TEST(DisplayPreferences, DatabaseErrorLeavesCopiesUnchanged) {
+    struct Case { const char* what; void (*spoil)(const fs::path&); };
+    const Case cases[] = {
+        {"not a database", [](const fs::path& file) { put(file, std::string(8192, 'q')); }},
+        {"file gone", [](const fs::path& file) { fs::remove(file); }},
+        {"no profile table",
+         [](const fs::path& file) { store::Database::open(file).executeScript("DROP TABLE UserPersonalInfo"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const fs::path location = f.dir / "users";
+        fs::create_directories(location);
+        const fs::path bob = f.makeUser(location, "bob");
+        logInNamed(f, location, "bob");
+        f.s.display.fitness = 0;
+        f.s.display.chol = 1;
+        c.spoil(bob);
+        const app::DisplayPrefs before = f.s.display;
+        EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Fitness, 1, f.messages));
+        EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Chol, 0, f.messages));
+        EXPECT_EQ(f.s.display, before);
+        EXPECT_EQ(f.messages.texts(),
+                  (std::vector<std::string>(2, "Could not change the setting - \nThe user file may be corrupted.")));
+        EXPECT_FALSE(fs::exists(bob) && c.what == std::string("file gone"));
+    }
+}

@@ -271,3 +271,18 @@ TEST(UserFileConversion, FileThatIsNoUserDatabaseIsRefused) {
     EXPECT_FALSE(convertUserFile(dir / "x.kvu", messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
 }
+
+TEST(UserFileConversion, ReadOnlyOlderFileWarnsAndStaysUnchanged) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    writeOldLayoutFile(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    if (std::ofstream(file, std::ios::app).is_open())
+        GTEST_SKIP() << "this account writes to read-only files (root); the locked-file case covers the failure";
+    ScriptedMessages messages;
+    EXPECT_FALSE(convertUserFile(file, messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+    Database db = Database::open(file, OpenMode::ReadOnly);
+    EXPECT_TRUE(db.hasColumn("UserMenuName", "MenuName"));
+}

@@ -1,0 +1,75 @@
+#pragma once
+// A visit to the user directory screen: the existing-user log-in, the new user, the profile
+// save that completes every named log-in, body state recording and the anonymous log-in.
+
+#include "store/Dates.h"
+#include "users/ProfileChecks.h"
+#include "users/UserProfile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kestrova::app { class Messages; struct AppState; }
+
+namespace kestrova::users {
+
+// Decides in the profile save whether the file is created first.
+enum class LoginMark { None, ExistingUser, NewUser };
+
+// What the screen shows once an existing user's profile is loaded.
+enum class AfterLoad { ShowProfile, ShowBodyState, SaveAtOnce };
+
+// Display choices of the new-user page.
+struct NewUserChoices {
+    bool macroNutrientsOnly = false;
+    bool measures = true, cardio = true, cholesterol = true, glucose = true, fitness = true;
+};
+
+enum class SaveResult { Saved, BloodPressureCleared, Declined, Failed };
+
+class LoginSession {
+public:
+    explicit LoginSession(app::AppState& state) : state_(state) {}
+
+    EntryReason reason = EntryReason::Console;
+    LoginMark mark = LoginMark::None;
+    // The profile being edited; it becomes the logged-in profile when a save succeeds.
+    UserProfile profile;
+    // The body state page's copy; it reaches the profile only by "Accept && Save".
+    UserProfile pending;
+
+    const std::string& userName() const { return name_; }
+    std::filesystem::path userFile() const;
+
+    // Brings the chosen user's file up to date and loads its profile. A file renamed on disk
+    // logs in under its file name. False after a warning.
+    bool logInExistingUser(const std::string& chosenName, app::Messages& messages);
+    AfterLoad afterLoad() const;
+
+    // Checks the typed name and on acceptance starts a fresh profile with the page's display
+    // choices. False after a warning.
+    bool startNewUser(std::string_view typedName, const NewUserChoices& choices, app::Messages& messages);
+
+    // The profile save (empty boxes must already read as 0): blood pressure pair, plausibility,
+    // the new file for a new user, the profile row, then log-in completion.
+    SaveResult saveProfile(app::Messages& messages);
+    // "Accept && Save" of the body state page: the pending values become the profile's, then
+    // the profile save followed by the record of the date.
+    SaveResult recordBodyState(const store::CivilDate& date, app::Messages& messages);
+
+    // Anonymous log-in: no user file, reference values zero.
+    void logInAnonymously();
+
+    // Ends the visit without saving.
+    void cancel() { mark = LoginMark::None; }
+
+private:
+    SaveResult save(app::Messages& messages, const store::CivilDate* recordDate);
+    void completeLogin();
+
+    app::AppState& state_;
+    std::string name_;
+};
+
+} // namespace kestrova::users

@@ -1,0 +1,208 @@
+#include "users/ProfileStore.h"
+
+#include "app/Messages.h"
+#include "store/Database.h"
+#include "users/Diet.h"
+#include "users/UserProfile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kestrova::users {
+
+namespace {
+
+struct CodeField {
+    const char* column;
+    int UserProfile::*member;
+};
+constexpr CodeField kCodeFields[] = {
+    {"Gender", &UserProfile::gender},
+    {"ActiveCode", &UserProfile::activeCode},
+    {"DietCode", &UserProfile::dietCode},
+    {"Display_Nutri", &UserProfile::displayNutri},
+    {"Display_Measure", &UserProfile::displayMeasure},
+    {"Display_Cardio", &UserProfile::displayCardio},
+    {"Display_Chol", &UserProfile::displayChol},
+    {"Display_Gluc", &UserProfile::displayGluc},
+    {"Display_Fitness", &UserProfile::displayFitness},
+};
+
+struct RealField {
+    const char* column;
+    double UserProfile::*member;
+};
+constexpr RealField kTargetFields[] = {
+    {"PercentCarb", &UserProfile::percentCarb},
+    {"PercentProt", &UserProfile::percentProt},
+    {"PercentFat", &UserProfile::percentFat},
+    {"DailyActivityKcal", &UserProfile::dailyActivityKcal},
+    {"DailyEnergyKcal", &UserProfile::dailyEnergyKcal},
+};
+
+store::Value numberValue(const UserProfile& p, const ValueDef& d) {
+    if (d.kind == NumberKind::Whole) return static_cast<std::int64_t>(std::llround(p[d.id]));
+    return p[d.id];
+}
+
+// "INSERT INTO t (a, b) VALUES (?, ?)" over the program's own column names.
+std::string insertSql(const char* table, const std::vector<std::string>& columns) {
+    std::string cols, marks;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i) {
+            cols += ", ";
+            marks += ", ";
+        }
+        cols += columns[i];
+        marks += "?";
+    }
+    return std::string("INSERT INTO ") + table + " (" + cols + ") VALUES (" + marks + ")";
+}
+
+void insertRow(store::Database& db, const char* table, const std::vector<std::string>& columns,
+               const std::vector<store::Value>& values) {
+    store::Statement st = db.prepare(insertSql(table, columns));
+    for (std::size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i + 1), values[i]);
+    st.run();
+}
+
+} // namespace
+
+void readProfileRow(store::Database& db, UserProfile& p) {
+    store::Statement st = db.prepare("SELECT * FROM UserPersonalInfo");
+    if (!st.step()) throw store::DbError("the profile table holds no row");
+    UserProfile loaded;
+    loaded.name = st.text("Name");
+    for (const auto& d : valueDefs()) loaded[d.id] = st.real(d.column);
+    for (const auto& f : kCodeFields) loaded.*f.member = static_cast<int>(st.integer(f.column));
+    for (const auto& f : kTargetFields) loaded.*f.member = st.real(f.column);
+    p = std::move(loaded);
+}
+
+ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, const std::string& name) {
+    std::vector<std::string> columns{"Name"};
+    std::vector<store::Value> values{name};
+    for (const auto& d : valueDefs()) {
+        columns.emplace_back(d.column);
+        values.push_back(numberValue(p, d));
+    }
+    for (const auto& f : kCodeFields) {
+        columns.emplace_back(f.column);
+        values.emplace_back(static_cast<std::int64_t>(p.*f.member));
+    }
+    for (const auto& f : kTargetFields) {
+        columns.emplace_back(f.column);
+        values.emplace_back(p.*f.member);
+    }
+
+    std::optional<store::Transaction> tx;
+    try {
+        tx.emplace(db);
+        db.execute("DELETE FROM UserPersonalInfo");
+    } catch (const std::exception&) {
+        return ProfileWriteStage::Access;
+    }
+    // The old row goes only together with the new one: a failed insert rolls the delete back.
+    try {
+        insertRow(db, "UserPersonalInfo", columns, values);
+        tx->commit();
+    } catch (const std::exception&) {
+        return ProfileWriteStage::Insert;
+    }
+    return ProfileWriteStage::None;
+}
+
+bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Messages& messages) {
+    UserProfile loaded;
+    try {
+        store::Database db = store::Database::open(file, store::OpenMode::ReadWrite);
+        readProfileRow(db, loaded);
+    } catch (const std::exception&) {
+        messages.warn(kOpenUserFileWarning);
+        return false;
+    }
+    // Codes outside their scales (never written by this program) read as the new-user choices.
+    if (loaded.activeCode < 1 || loaded.activeCode > 4) loaded.activeCode = 1;
+    if (loaded.dietCode < 1 || loaded.dietCode > 5) loaded.dietCode = kNoSpecificRatio;
+    applyStoredCodes(loaded);
+    splitHeightAtLoad(loaded);
+    p = std::move(loaded);
+    return true;
+}
+
+bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
+                    app::Messages& messages) {
+    store::Database db;
+    try {
+        db = store::Database::open(file, store::OpenMode::ReadWrite);
+    } catch (const std::exception&) {
+        messages.error(kReconnectError);
+        return false;
+    }
+    switch (replaceProfileRow(db, p, name)) {
+    case ProfileWriteStage::None: return true;
+    case ProfileWriteStage::Access: messages.error(kAccessError); return false;
+    case ProfileWriteStage::Insert: messages.error(kWriteProfileError); return false;
+    }
+    return false;
+}
+
+std::string bodyStateSavedMessage(const store::CivilDate& date) {
+    return "Body state history record saved \nfor " + store::formatDate(date, store::DateStyle::DayMonYear) + ".";
+}
+
+bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const store::CivilDate& date,
+                          app::Messages& messages) {
+    const std::int64_t day = store::dayNumber(date);
+    store::Database db;
+    try {
+        db = store::Database::open(file, store::OpenMode::ReadWrite);
+    } catch (const std::exception&) {
+        messages.warn(kOpenHistoryWarning);
+        return false;
+    }
+
+    std::optional<store::Transaction> tx;
+    try {
+        tx.emplace(db);
+        db.execute("DELETE FROM UserWeightMeasureTracking WHERE LoginDate = ?", {day});
+    } catch (const std::exception&) {
+        messages.warn(kDeleteRecordsWarning);
+        return false;
+    }
+
+    std::int64_t recNo = 0;
+    try {
+        recNo = db.nextRecNo("UserWeightMeasureTracking");
+    } catch (const std::exception&) {
+        messages.warn(kOpenHistoryWarning);
+        return false;
+    }
+
+    std::vector<std::string> columns{"RecNo", "LoginDate", "Age", "Height_m"};
+    std::vector<store::Value> values{recNo, day, static_cast<std::int64_t>(std::llround(p[ProfileValue::Age])),
+                                     p[ProfileValue::Height]};
+    for (const auto& d : valueDefs()) {
+        if (!d.bodyState) continue;
+        columns.emplace_back(d.column);
+        values.push_back(numberValue(p, d));
+    }
+    try {
+        insertRow(db, "UserWeightMeasureTracking", columns, values);
+        tx->commit();
+    } catch (const std::exception&) {
+        messages.warn(kWriteHistoryWarning);
+        return false;
+    }
+    messages.inform(bodyStateSavedMessage(date));
+    return true;
+}
+
+void copyBodyState(const UserProfile& from, UserProfile& to) {
+    for (const auto& d : valueDefs())
+        if (d.bodyState) to[d.id] = from[d.id];
+}
+
+} // namespace kestrova::users

@@ -1,0 +1,65 @@
+#pragma once
+// Reading and writing the profile row of a user file, and the body state record.
+
+#include "store/Dates.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kestrova::app { class Messages; }
+namespace kestrova::store { class Database; }
+
+namespace kestrova::users {
+
+struct UserProfile;
+
+inline constexpr const char* kOpenUserFileWarning = "Could not open the user file - \nThe file could be corrupted.";
+inline constexpr const char* kReconnectError =
+    "Could not reconnect to the user database.\nThis is not a usual error and could indicate a variety\nof problems "
+    "ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify any "
+    "external problems and try running\nKestrova again.";
+inline constexpr const char* kAccessError = "Could not access the user database.\nThe database could be corrupted\nor is read-only.";
+inline constexpr const char* kWriteProfileError =
+    "Could not write user Personal Info in the database - \nThis is not a usual error and could indicate a "
+    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
+    "system.\nPlease rectify any external problems and try running\nKestrova again.";
+
+// Reads the first profile row into p (stored fields only; the name as stored). Throws
+// store::DbError when the table cannot be read or holds no row.
+void readProfileRow(store::Database& db, UserProfile& p);
+
+// Stage at which replacing the profile row failed.
+enum class ProfileWriteStage { None, Access, Insert };
+// Replaces the profile row by one built from p with the given name, in one transaction: on
+// any failure the old row stays as it was. Returns the stage that failed.
+ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, const std::string& name);
+
+// The whole profile load of a log-in: opens the file, reads the row, fills the partners
+// (height split as at load) and the fixed values of the stored codes. Warns and returns false
+// on failure.
+bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Messages& messages);
+
+// Writes the profile row of an existing file with the save's own messages. False on failure.
+bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
+                    app::Messages& messages);
+
+// ---- body state history ----
+
+inline constexpr const char* kDeleteRecordsWarning = "Error - could not delete records.";
+inline constexpr const char* kOpenHistoryWarning = "Could not open body state history file. ";
+inline constexpr const char* kWriteHistoryWarning =
+    "Could not write body state history info in the database - \nThis is not a usual error and could indicate a "
+    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
+    "system.\nPlease rectify any external problems and try running\nKestrova again.";
+std::string bodyStateSavedMessage(const store::CivilDate& date);
+
+// Writes the body state of the profile as the record of a date: a record of that date is
+// replaced (deleted, then appended with the next RecNo), all in one transaction. Informs on
+// success; warns and leaves the history as it was on failure.
+bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const store::CivilDate& date,
+                          app::Messages& messages);
+
+// Copies the body state values (weight, body fat, measures, cardio, blood values, fitness).
+void copyBodyState(const UserProfile& from, UserProfile& to);
+
+} // namespace kestrova::users

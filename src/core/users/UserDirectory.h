@@ -1,0 +1,72 @@
+#pragma once
+// The user files of a folder and the file operations of the user directory screen. A user
+// is a file "<name>.kvu"; there is no other index of users.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova::app { class Messages; struct AppState; }
+
+namespace kestrova::users {
+
+inline constexpr const char* kUserFileExtension = ".kvu";
+inline constexpr std::size_t kMaxUserNameLength = 30;
+
+inline constexpr const char* kEmptyUserNameWarning = "User name cannot be empty.";
+inline constexpr const char* kUserExistsWarning = "User name already exists - \nPlease choose another name.";
+inline constexpr const char* kInvalidUserNameWarning =
+    "User name invalid - \nBest to use only letters, numbers and spaces.\nIf the problem persists, this could "
+    "indicate\na possible problem with user permissions in\nyour operating system, or a full hard disk.";
+inline constexpr const char* kEmptyFolderNameWarning = "New folder name cannot be empty.";
+inline constexpr const char* kCreateFolderWarning =
+    "Could not create new folder \nBest to use only letters, numbers and spaces.\nIf the problem persists, this "
+    "could indicate\na possible problem with user permissions in\nyour operating system, or a full hard disk.";
+inline constexpr const char* kRootFolderWarning = "The root folder cannot be removed.";
+inline constexpr const char* kNoUsersInFolder = "No Users found in selected Folder";
+
+// A name that can only name an entry of the folder it is meant for: not empty, no path
+// separator (either slash), no NUL, not "." or "..".
+bool isSafeEntryName(std::string_view name);
+
+// User names of a folder ("<name>.kvu" files), sorted alphabetically without regard to case.
+std::vector<std::string> listUsers(const std::filesystem::path& folder);
+// Index of the entry equal to the name without regard to case; -1 when none.
+int indexOfUser(const std::vector<std::string>& users, std::string_view name);
+// "No users found in \n<location>" or "Location of user files: \n<location>".
+std::string locationLabel(const std::filesystem::path& location, bool anyUsers);
+
+std::filesystem::path userFilePath(const std::filesystem::path& folder, const std::string& name);
+
+// New user name of the new-user page: trimmed; refused when empty, unsafe, existing, or when a
+// probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
+std::string acceptNewUserName(const std::filesystem::path& location, std::string_view typed, app::Messages& messages);
+
+// Copies "<sourceFolder>/<sourceName>.kvu" to "<location>/<newName>.kvu", never overwriting.
+// Asks whether to copy another on success; the answer is returned in copyAnother.
+enum class CopyResult { Refused, Copied };
+CopyResult copyUserFile(const std::filesystem::path& sourceFolder, const std::string& sourceName,
+                        const std::filesystem::path& location, std::string_view typedNewName,
+                        app::Messages& messages, bool& copyAnother);
+
+// Deletes a user's file after confirmation. On success the last user becomes "Anonymous"
+// (written at once) and the user file name is cleared.
+enum class DeleteResult { NoFile, Declined, Failed, Deleted };
+std::string deleteUserQuestion(const std::string& name);
+DeleteResult deleteUser(app::AppState& state, const std::string& name, app::Messages& messages,
+                        bool& deleteAnother);
+
+// Makes a folder the user-file location: both settings written, the last user "Anonymous",
+// the folder the current directory, and the information message.
+void acceptUserFileLocation(app::AppState& state, const std::filesystem::path& folder, app::Messages& messages);
+
+// Creates a folder below parent. Returns the new folder, or empty after a warning.
+std::filesystem::path createFolder(const std::filesystem::path& parent, std::string_view typed,
+                                   app::Messages& messages);
+
+// Removes an empty folder after confirmation; its parent becomes the user-file location.
+enum class DeleteFolderResult { Declined, Root, Failed, Deleted };
+DeleteFolderResult deleteFolder(app::AppState& state, const std::filesystem::path& folder, app::Messages& messages);
+
+} // namespace kestrova::users

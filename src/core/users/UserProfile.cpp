@@ -1,0 +1,219 @@
+#include "users/UserProfile.h"
+
+#include "store/Numbers.h"
+#include "users/Units.h"
+
+#include <cmath>
+
+namespace kestrova::users {
+
+namespace {
+
+using PV = ProfileValue;
+using NK = NumberKind;
+using CV = Conversion;
+using G = Group;
+
+constexpr std::array<ValueDef, kProfileValueCount> kDefs{{
+    {PV::Age, "Age", NK::Whole, CV::None, G::Key, false},
+    {PV::Height, "Height_m", NK::Decimal, CV::Height, G::Key, false},
+    {PV::Weight, "Weight_kg", NK::Decimal, CV::Mass, G::BodyMass, true},
+    {PV::BodyFat, "BodyFat", NK::Decimal, CV::None, G::BodyMass, true},
+    {PV::TargetWeight, "TargetWeight_kg", NK::Decimal, CV::Mass, G::BodyMass, false},
+    {PV::TargetBodyFat, "TargetBodyFat", NK::Decimal, CV::None, G::BodyMass, false},
+    {PV::Chest, "Chest_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::Waist, "Waist_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::Hips, "Hips_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::UpperArm, "UpperArm_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::ForeArm, "ForeArm_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::UpperLeg, "UpperLeg_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::LowerLeg, "LowerLeg_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::Neck, "Neck_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::Wrists, "Wrists_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::Ankles, "Ankles_cm", NK::Decimal, CV::Length, G::Measures, true},
+    {PV::BPUpper, "BPUpper", NK::Whole, CV::None, G::Cardio, true},
+    {PV::BPLower, "BPLower", NK::Whole, CV::None, G::Cardio, true},
+    {PV::HR, "HR", NK::Whole, CV::None, G::Cardio, true},
+    {PV::CholTotal, "CholTotal_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
+    {PV::CholHDL, "CholHDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
+    {PV::CholLDL, "CholLDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
+    {PV::CholTri, "CholTri_mg", NK::Decimal, CV::Triglycerides, G::Cholesterol, true},
+    {PV::GlucFast, "GlucFast_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
+    {PV::GlucMeal, "GlucMeal_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
+    {PV::GlucExer, "GlucExer_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
+    {PV::VO2max, "VO2max", NK::Decimal, CV::None, G::Fitness, true},
+    {PV::RM1BenchPress, "RM1BenchPress_kg", NK::Decimal, CV::Mass, G::Fitness, true},
+    {PV::RM1LegPress, "RM1LegPress_kg", NK::Decimal, CV::Mass, G::Fitness, true},
+    {PV::MaxPushups, "MaxPushups", NK::Whole, CV::None, G::Fitness, true},
+    {PV::MaxSitups, "MaxSitups", NK::Whole, CV::None, G::Fitness, true},
+    {PV::MaxSquats, "MaxSquats", NK::Whole, CV::None, G::Fitness, true},
+    {PV::FlexHam, "FlexHam_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::FlexShoulder, "FlexShoulder_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::FlexTrunk, "FlexTrunk_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::FlexGroin, "FlexGroin_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::FlexCalf, "FlexCalf_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::SpeedTime, "SpeedTime", NK::Decimal, CV::None, G::Fitness, true},
+    {PV::AnaerobicReps, "AnaerobicReps", NK::Decimal, CV::None, G::Fitness, true},
+    {PV::VertJump, "VertJump_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::LongJump, "LongJump_cm", NK::Decimal, CV::Length, G::Fitness, true},
+    {PV::AgilityTime, "AgilityTime", NK::Decimal, CV::None, G::Fitness, true},
+}};
+
+constexpr bool defsInEnumOrder() {
+    for (std::size_t i = 0; i < kDefs.size(); ++i)
+        if (static_cast<std::size_t>(kDefs[i].id) != i) return false;
+    return true;
+}
+static_assert(defsInEnumOrder(), "value table must follow the ProfileValue order");
+
+bool isBloodValue(Conversion c) {
+    return c == CV::Cholesterol || c == CV::Triglycerides || c == CV::Glucose;
+}
+
+units::BloodValue bloodKind(Conversion c) {
+    switch (c) {
+    case CV::Triglycerides: return units::BloodValue::Triglycerides;
+    case CV::Glucose: return units::BloodValue::Glucose;
+    default: return units::BloodValue::Cholesterol;
+    }
+}
+
+} // namespace
+
+bool UserProfile::groupShown(Group g) const {
+    switch (g) {
+    case G::Key:
+    case G::BodyMass: return true;
+    case G::Measures: return displayMeasure == 0;
+    case G::Cardio: return displayCardio == 0;
+    case G::Cholesterol: return displayChol == 0;
+    case G::Glucose: return displayGluc == 0;
+    case G::Fitness: return displayFitness == 0;
+    }
+    return true;
+}
+
+const ValueDef& valueDef(ProfileValue v) { return kDefs[static_cast<std::size_t>(v)]; }
+const std::array<ValueDef, kProfileValueCount>& valueDefs() { return kDefs; }
+
+UserProfile newUserProfile(const std::string& name) {
+    UserProfile p;
+    p.name = name;
+    return p;
+}
+
+void splitHeightAtLoad(UserProfile& p) {
+    auto fi = units::metresToFeetInches(p[PV::Height], true);
+    p.heightFeet = fi.feet;
+    p.heightInches = fi.inches;
+}
+
+double partnerValue(const UserProfile& p, ProfileValue v) {
+    const double x = p[v];
+    const Conversion c = valueDef(v).conversion;
+    switch (c) {
+    case CV::Mass: return units::kgToLbs(x);
+    case CV::Length: return units::cmToInches(x);
+    case CV::Height: return x * units::kFeetPerMetre;
+    case CV::Cholesterol:
+    case CV::Triglycerides:
+    case CV::Glucose: return units::mgToMmol(x, bloodKind(c));
+    case CV::None: break;
+    }
+    return x;
+}
+
+int decimals(ProfileValue v, Box box, Page page) {
+    const ValueDef& d = valueDef(v);
+    if (d.kind == NK::Whole) return 0;
+    if (page == Page::BodyStateEntry) {
+        if (v == PV::RM1BenchPress || v == PV::RM1LegPress) return 2;
+        if (v == PV::AgilityTime) return 1;
+    }
+    switch (v) {
+    case PV::Height: return box == Box::Metric ? 2 : box == Box::Partner ? 0 : 1;
+    case PV::Weight:
+    case PV::TargetWeight:
+    case PV::VO2max:
+    case PV::SpeedTime:
+    case PV::AgilityTime: return 2;
+    case PV::RM1BenchPress:
+    case PV::RM1LegPress: return 0;
+    default: break;
+    }
+    if (isBloodValue(d.conversion)) return box == Box::Metric ? 0 : 1;
+    return 1;
+}
+
+std::string boxText(const UserProfile& p, ProfileValue v, Box box, Page page) {
+    const int dec = decimals(v, box, page);
+    if (v == PV::Height) {
+        if (box == Box::Partner) return std::to_string(p.heightFeet);
+        if (box == Box::Inches) return store::fixed(p.heightInches, dec);
+        return store::fixed(p[v], dec);
+    }
+    return store::fixed(box == Box::Metric ? p[v] : partnerValue(p, v), dec);
+}
+
+std::optional<double> readEntry(std::string_view text, NumberKind kind) {
+    if (kind == NK::Whole) {
+        auto w = store::parseWhole(text);
+        if (!w) return std::nullopt;
+        return std::fabs(static_cast<double>(*w));
+    }
+    auto d = store::parseDecimal(text);
+    if (!d) return std::nullopt;
+    return std::fabs(*d);
+}
+
+EntryOutcome applyEntry(UserProfile& p, ProfileValue v, Box box, std::string_view text) {
+    const ValueDef& d = valueDef(v);
+    auto value = readEntry(text, d.kind);
+    if (!value) return {false, d.kind == NK::Whole ? kOnlyWholeNumbersWarning : kOnlyNumbersWarning};
+    const double x = *value;
+
+    if ((v == PV::BPUpper || v == PV::BPLower || v == PV::HR) && x > 300) return {false, kValueTooHighWarning};
+
+    if (v == PV::Height) {
+        if (box == Box::Metric) {
+            p[v] = x;
+            auto fi = units::metresToFeetInches(x);
+            p.heightFeet = fi.feet;
+            p.heightInches = fi.inches;
+        } else if (box == Box::Partner) {
+            if (x != std::floor(x)) return {false, kFeetFractionWarning};
+            p.heightFeet = static_cast<int>(x);
+            p[v] = units::feetInchesToMetres(p.heightFeet, p.heightInches);
+        } else {
+            if (x >= 12) return {false, kInchesTooLargeWarning};
+            p.heightInches = x;
+            p[v] = units::feetInchesToMetres(p.heightFeet, p.heightInches);
+        }
+        return {};
+    }
+
+    if (box == Box::Metric) {
+        p[v] = x;
+        return {};
+    }
+    switch (d.conversion) {
+    case CV::Mass: p[v] = units::lbsToKg(x); break;
+    case CV::Length: p[v] = units::inchesToCm(x); break;
+    case CV::Cholesterol:
+    case CV::Triglycerides:
+    case CV::Glucose: p[v] = units::mmolToMg(x, bloodKind(d.conversion)); break;
+    case CV::None:
+    case CV::Height: p[v] = x; break;
+    }
+    return {};
+}
+
+Recompute recomputedBy(ProfileValue v) {
+    Recompute r;
+    r.bmi = v == PV::Height || v == PV::Weight;
+    r.lbm = v == PV::Weight || v == PV::BodyFat;
+    r.whr = v == PV::Waist || v == PV::Hips;
+    return r;
+}
+
+} // namespace kestrova::users

@@ -1,0 +1,124 @@
+#pragma once
+// The logged-in user's profile: the one row of UserPersonalInfo held in memory (metric,
+// unrounded), its imperial and mmol/l partners, and the rules of its numeric entry boxes.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrova::users {
+
+// The numeric values a person types on the profile and body state pages.
+enum class ProfileValue {
+    Age, Height, Weight, BodyFat, TargetWeight, TargetBodyFat,
+    Chest, Waist, Hips, UpperArm, ForeArm, UpperLeg, LowerLeg, Neck, Wrists, Ankles,
+    BPUpper, BPLower, HR,
+    CholTotal, CholHDL, CholLDL, CholTri,
+    GlucFast, GlucMeal, GlucExer,
+    VO2max, RM1BenchPress, RM1LegPress, MaxPushups, MaxSitups, MaxSquats,
+    FlexHam, FlexShoulder, FlexTrunk, FlexGroin, FlexCalf,
+    SpeedTime, AnaerobicReps, VertJump, LongJump, AgilityTime,
+    Count
+};
+inline constexpr std::size_t kProfileValueCount = static_cast<std::size_t>(ProfileValue::Count);
+
+// Parameter groups of the pages; the display preferences switch off all but Key and BodyMass.
+enum class Group { Key, BodyMass, Measures, Cardio, Cholesterol, Glucose, Fitness };
+
+// What the imperial (or mmol/l) box of a value shows.
+enum class Conversion { None, Mass, Length, Height, Cholesterol, Triglycerides, Glucose };
+
+// Which box of a value: the metric (or mg/dl) box, its partner (imperial or mmol/l), and for
+// height the inches box beside the feet box (the partner box).
+enum class Box { Metric, Partner, Inches };
+
+enum class NumberKind { Whole, Decimal };
+
+struct UserProfile {
+    std::string name;
+    int gender = 1;  // 1 male, 2 female
+    // Numeric values, indexed by ProfileValue, metric and unrounded. Whole values hold
+    // whole numbers and are stored as INTEGER.
+    std::array<double, kProfileValueCount> values{};
+    // Height as typed in feet and inches. Held rather than derived because the two boxes are
+    // typed one at a time and each keeps what the other does not change.
+    int heightFeet = 0;
+    double heightInches = 0;
+
+    int activeCode = 1;     // 1 Low, 2 Moderate, 3 High, 4 Other
+    int dietCode = 5;       // 1..5, 5 no specific ratio
+    double percentCarb = 0, percentProt = 0, percentFat = 0;
+    double dailyActivityKcal = 2000;
+    double dailyEnergyKcal = 0;
+    // Display preferences: 0 shown, 1 hidden (nutri: 0 macro and micro, 1 macro only).
+    int displayNutri = 0, displayMeasure = 0, displayCardio = 0, displayChol = 0, displayGluc = 0,
+        displayFitness = 0;
+
+    double operator[](ProfileValue v) const { return values[static_cast<std::size_t>(v)]; }
+    double& operator[](ProfileValue v) { return values[static_cast<std::size_t>(v)]; }
+
+    // Whether the group's values are shown (Key and BodyMass always are).
+    bool groupShown(Group g) const;
+};
+
+struct ValueDef {
+    ProfileValue id;
+    const char* column;   // field of UserPersonalInfo and UserWeightMeasureTracking
+    NumberKind kind;
+    Conversion conversion;
+    Group group;
+    bool bodyState;       // part of a body state record and of the body state page
+};
+
+const ValueDef& valueDef(ProfileValue v);
+// Every value in page order: key, body mass, measures, cardio, cholesterol, glucose, fitness.
+const std::array<ValueDef, kProfileValueCount>& valueDefs();
+
+// The profile of a user just created: male, every number 0, activity Low, no ratio.
+UserProfile newUserProfile(const std::string& name);
+
+// Recomputes the feet and inches of the height from Height_m (the form used at load).
+void splitHeightAtLoad(UserProfile& p);
+
+// Partner of a value in its second unit (lbs, inches, mmol/l); the metric value for values
+// without a partner. For height, the total in feet.
+double partnerValue(const UserProfile& p, ProfileValue v);
+
+// The pages differ in the decimals they show for a few values.
+enum class Page { Profile, BodyStateEntry, BodyStateLoad };
+int decimals(ProfileValue v, Box box, Page page = Page::Profile);
+// Text of a box with its decimals (height: metres, feet, inches).
+std::string boxText(const UserProfile& p, ProfileValue v, Box box, Page page = Page::Profile);
+
+// Warnings of the entry boxes.
+inline constexpr const char* kOnlyNumbersWarning = "Invalid entry - only numbers allowed here.";
+inline constexpr const char* kOnlyWholeNumbersWarning = "Invalid entry - only whole numbers\n(no decimals) allowed here.";
+inline constexpr const char* kFeetFractionWarning = "Invalid entry - only whole numbers allowed here.";
+inline constexpr const char* kInchesTooLargeWarning = "Invalid entry - must be less than 12.";
+inline constexpr const char* kValueTooHighWarning = "Invalid entry - value too high.";
+
+// Outcome of leaving an entry box: on a warning the box is cleared and focused again and the
+// stored value keeps its previous content.
+struct EntryOutcome {
+    bool accepted = true;
+    std::string warning;
+    explicit operator bool() const { return accepted; }
+};
+
+// Reads a number typed in a box: outer blanks removed, empty is 0, the absolute value is
+// taken. Nothing when the text is no number of the kind.
+std::optional<double> readEntry(std::string_view text, NumberKind kind);
+
+// The entry rule of a numeric box of either page: reads the text, applies the extra checks
+// (feet with a fraction, inches of 12 or more, blood pressure or heart rate above 300) and
+// stores the value with its partner. Nothing changes on a warning.
+EntryOutcome applyEntry(UserProfile& p, ProfileValue v, Box box, std::string_view text);
+
+// The values an entry makes worth recomputing.
+struct Recompute {
+    bool bmi = false, lbm = false, whr = false;
+};
+Recompute recomputedBy(ProfileValue v);
+
+} // namespace kestrova::users

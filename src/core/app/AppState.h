@@ -3,9 +3,7 @@
 // window position, the edition and the program settings.
 
 #include "nutrition/DietaryReferences.h"
-#include "nutrition/DietaryReferences.h"
 #include "store/Dates.h"
-#include "users/UserProfile.h"
 #include "users/UserProfile.h"
 
 #include <array>
@@ -64,8 +62,6 @@ struct AppState {
     std::string editionName = "United States"; // derived from countryEdition at log-in
     DisplayPrefs display;
     ProgramSettings settings;
-    users::UserProfile profile;              // the logged-in user's profile, loaded at log-in
-    nutrition::DietaryReferenceSet references; // for the logged-in user; zero after an anonymous log-in
     users::UserProfile profile;              // the logged-in user's profile, loaded at log-in
     nutrition::DietaryReferenceSet references; // for the logged-in user; zero after an anonymous log-in
 

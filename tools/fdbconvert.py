@@ -204,11 +204,14 @@ def cut_portion(text, limit=PORTION_MAX):
 
 
 def portions(weights):
-    """NDB_No -> (Portion, Portion_g) from the first measure (Seq 1) of each food."""
-    result = {}
+    """NDB_No -> (Portion, Portion_g) from the first measure of each food: Seq 1, or the
+    lowest Seq where a food's list starts later."""
+    first = {}
     for ndb, seq, amount, desc, grams, *_ in weights:
-        if seq != "1":
-            continue
+        if ndb not in first or int(seq) < int(first[ndb][0]):
+            first[ndb] = (seq, amount, desc, grams)
+    result = {}
+    for ndb, (_seq, amount, desc, grams) in first.items():
         per_unit = Decimal(grams) / Decimal(amount)
         result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
     return result

@@ -823,7 +823,7 @@ def build(source, out):
     for table, cands in candidates.items():
         subgroup.update(normalise_subgroups(cands))
     for ndb, name in subgroup.items():
-        if not name or name[0] <= "-" or name.startswith("--"):
+        if name <= ALL_SUBGROUPS:
             raise ValueError(f"sub group {name!r} of {ndb} would sort before the placeholder")
 
     gi = assign_gi(foods, read_tsv(source / "glycemic-index.tsv"))
@@ -846,6 +846,9 @@ def build(source, out):
             lists.append((ABBREVIATED[1], groups[f["group"]], int(ndb)))
         if f["manuf"]:
             lists.append((US_BRANDS[1], f["manuf"], int(ndb)))
+    for table, name, ndb in lists:
+        if name <= (ALL_BRANDS if table == US_BRANDS[1] else ALL_SUBGROUPS):
+            raise ValueError(f"sub group {name!r} of {ndb} in {table} would sort before the placeholder")
     lists.sort(key=lambda r: (r[0], r[2]))
     write_tsv(out / "foodlists.tsv", ["Table", "Subgroup", "NDB_No"], lists)
 

@@ -1,9 +1,3 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/Application.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel l("Kestrova");
-    l.show();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrova::gui::runKestrova(argc, argv); }

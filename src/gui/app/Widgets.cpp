@@ -93,6 +93,8 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* pa
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover, true);
+    // With a buddy a label treats "&&" as an escaped "&", as buttons do.
+    if (text.contains(u'&')) setBuddy(this);
     restyle();
 }
 

@@ -1,0 +1,159 @@
+#include "app/Application.h"
+
+#include "app/AppState.h"
+#include "app/FormMain.h"
+#include "app/FormSplash.h"
+#include "app/Session.h"
+#include "store/Database.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kestrova::gui {
+
+namespace fs = std::filesystem;
+
+std::string usageText() {
+    return "Usage: kestrova [options]\n"
+           "\n"
+           "  --program-folder DIR   folder holding FDB.db0, the help texts and kestrova.conf\n"
+           "                         (default: the folder of the executable, or ../share/kestrova)\n"
+           "  --today YYYY-MM-DD     use this date as today for the whole run\n"
+           "  --screenshot FILE      after start-up save the first window as a PNG and exit\n"
+           "  --help                 show this text\n"
+           "  --version              show the version\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (a.rfind(prefix, 0) == 0) return a.substr(prefix.size());
+            if (a == name) {
+                if (i + 1 >= args.size()) {
+                    error = std::string(name) + " needs a value";
+                    return std::nullopt;
+                }
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        auto is = [&](const char* name) { return a == name || a.rfind(std::string(name) + "=", 0) == 0; };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (is("--program-folder")) {
+            auto v = value("--program-folder");
+            if (!v) return std::nullopt;
+            o.programFolder = *v;
+        } else if (is("--screenshot")) {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else if (is("--today")) {
+            auto v = value("--today");
+            if (!v) return std::nullopt;
+            store::CivilDate d;
+            if (!store::parseIsoDate(*v, d)) {
+                error = "--today expects a date YYYY-MM-DD, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.today = d;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string homeFolder() {
+    std::string home = environment("HOME");
+    if (home.empty())
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    return home;
+}
+
+// The folder holding the shipped files: next to the executable in a build, or
+// <prefix>/share/kestrova when installed; the current directory as a last resort.
+fs::path findProgramFolder(const std::string& requested) {
+    std::error_code ec;
+    if (!requested.empty()) return fs::absolute(requested, ec);
+    const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
+    for (const fs::path& candidate : {exeDir, exeDir.parent_path() / "share" / "kestrova"})
+        if (fs::exists(candidate / "kestrova.conf", ec) || fs::exists(candidate / "FDB.db0", ec))
+            return fs::weakly_canonical(candidate, ec);
+    return fs::current_path(ec);
+}
+
+} // namespace
+
+int runKestrova(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "kestrova: %s\n\n%s", error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("%s %s\n", app::kProductName, app::kVersionText);
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(app::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersionText));
+    // Lists and grids scroll one row per wheel notch.
+    QApplication::setWheelScrollLines(1);
+
+    std::error_code ec;
+    const fs::path programFolder = findProgramFolder(options->programFolder);
+    const fs::path screenshot = options->screenshot.empty() ? fs::path() : fs::absolute(options->screenshot, ec);
+    fs::current_path(programFolder, ec);
+    store::loadKeySetting(programFolder);  // without a key the food database check at "Log In" fails
+
+    app::AppState state;
+    FormSplash splash(state, options->splashMs);
+    splash.show();
+    QApplication::processEvents();
+
+    app::RunEnvironment env{programFolder, homeFolder(), environment("XDG_CONFIG_HOME"),
+                            options->today.value_or(store::localToday())};
+    FormMain console(state, env);
+
+    while (!splash.canClose()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    splash.hide();
+    console.show();
+
+    if (!screenshot.empty()) {
+        QTimer::singleShot(400, &console, [&] {
+            const bool saved = console.grab().save(QString::fromStdString(screenshot.string()), "PNG");
+            if (!saved) std::fprintf(stderr, "kestrova: could not write %s\n", screenshot.c_str());
+            QApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return QApplication::exec();
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,698 @@
+#include "app/FormMain.h"
+
+#include "app/FormSplash.h"
+#include "app/Pictures.h"
+#include "app/Settings.h"
+#include "gui/app/MessageBox.h"
+#include "gui/app/Widgets.h"
+#include "gui/users/FormLogin.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace {
+
+using app::ConsoleMode;
+using app::DisplayPref;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kModuleCount = 5;
+constexpr Module kModuleOrder[kModuleCount] = {Module::BodyManager, Module::Nutrition, Module::Exercise,
+                                               Module::Results, Module::Utilities};
+constexpr const char* kModuleButtons[kModuleCount] = {"AdvGlowButtonBodyManager", "AdvGlowButtonNutrition",
+                                                      "AdvGlowButtonExercise", "AdvGlowButtonResults",
+                                                      "AdvGlowButtonUtilities"};
+constexpr const char* kModuleCaptions[kModuleCount] = {"My Body", "My Nutrition", "My Exercise", "My History",
+                                                       "My Utilities"};
+constexpr const char* kModuleDescriptions[kModuleCount] = {
+    "Keep your profile up to date and record your body state.",
+    "Browse the food database, build recipes and meal plans, record your intake.",
+    "Plan weekly exercise programs and record the exercise you do.",
+    "Analyse your intake, body state and exercise over any period.",
+    "Energy expenditure, body fat and fitness assessment calculators.",
+};
+constexpr const char* kDescriptionNames[kModuleCount] = {"LabelDescBodyManager", "LabelDescNutrition",
+                                                         "LabelDescExercise", "LabelDescResults",
+                                                         "LabelDescUtilities"};
+
+constexpr const char* kAnonymousDescription =
+    "With an anonymous log in, Kestrova functionality is limited to viewing and browsing the main food database "
+    "only. All other lifestyle management tools are user-specific and require a (non-anonymous) user log in.";
+
+constexpr const char* kWelcomeParagraphs[4] = {
+    "Kestrova keeps your nutrition and fitness in one place: your profile and body state, the foods you eat, your "
+    "recipes and meal plans, and the exercise you plan and do.",
+    "Each person who uses Kestrova on this computer has a user file of their own, protected by encryption. Log in "
+    "with your name to open it, or create a new user the first time you come.",
+    "Without a user file you can still log in anonymously to browse the food database and work out the nutrients "
+    "of any portion.",
+    "The Program Settings on the right choose imperial or metric units, the cholesterol and glucose units, the "
+    "printing paper size and whether your profile is shown at every log in.",
+};
+
+struct IndicatorDef {
+    DisplayPref pref;
+    const char* group;
+    const char* markName;
+    const char* textName;
+};
+constexpr IndicatorDef kIndicators[6] = {
+    {DisplayPref::Nutri, "Micro-nutrients", "ShapeDisplayNutri", "LabelDisplayNutri"},
+    {DisplayPref::Measure, "Body Measures", "ShapeDisplayMeasure", "LabelDisplayMeasure"},
+    {DisplayPref::Cardio, "Cardio", "ShapeDisplayCardio", "LabelDisplayCardio"},
+    {DisplayPref::Chol, "Cholesterol", "ShapeDisplayChol", "LabelDisplayChol"},
+    {DisplayPref::Gluc, "Blood Glucose", "ShapeDisplayGluc", "LabelDisplayGluc"},
+    {DisplayPref::Fitness, "Fitness", "ShapeDisplayFitness", "LabelDisplayFitness"},
+};
+
+struct CheckDef {
+    DisplayPref pref;
+    const char* name;
+    const char* caption;
+};
+constexpr CheckDef kPrefChecks[5] = {
+    {DisplayPref::Measure, "CheckBoxDisplayMeasures", "Display Body Measures"},
+    {DisplayPref::Cardio, "CheckBoxDisplayCardio", "Display Cardio (Blood Pressure and Heart Rate)"},
+    {DisplayPref::Chol, "CheckBoxDisplayChol", "Display Serum Cholesterol"},
+    {DisplayPref::Gluc, "CheckBoxDisplayGluc", "Display Blood Glucose"},
+    {DisplayPref::Fitness, "CheckBoxDisplayFitness", "Display Fitness Indicators"},
+};
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// A two-item radio group: the group box carries the name and caption.
+QGroupBox* radioGroup(QWidget* parent, const char* name, const char* caption, const char* item0Name,
+                      const char* item0, const char* item1Name, const char* item1, QButtonGroup*& group) {
+    auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+    box->setObjectName(name);
+    auto* v = new QVBoxLayout(box);
+    group = new QButtonGroup(box);
+    auto* a = new QRadioButton(QString::fromUtf8(item0), box);
+    a->setObjectName(item0Name);
+    auto* b = new QRadioButton(QString::fromUtf8(item1), box);
+    b->setObjectName(item1Name);
+    group->addButton(a, 0);
+    group->addButton(b, 1);
+    // As wide as their text, so that a click anywhere on them hits them.
+    for (auto* r : {a, b}) r->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    v->addWidget(a);
+    v->addWidget(b);
+    return box;
+}
+
+void setChecked(QButtonGroup* g, int id) {
+    QSignalBlocker block(g);
+    if (auto* b = g->button(id)) {
+        QSignalBlocker blockButton(b);
+        b->setChecked(true);
+    }
+}
+
+} // namespace
+
+FormMain::FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName("TFormMain");
+    applyCommonLook(this);
+
+    // Folders, settings files and Today come first: the controls below show them.
+    app::setUpRun(state_, env);
+    setWindowTitle(q(app::consoleCaption(state_)));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    header_ = buildHeader();
+    root->addWidget(header_);
+
+    body_ = new QWidget(this);
+    body_->setObjectName("ScreenBody");
+    auto* bodyLayout = new QHBoxLayout(body_);
+    bodyLayout->setContentsMargins(22, 18, 18, 12);
+    bodyLayout->setSpacing(18);
+    pages_ = new QStackedWidget(body_);
+    pages_->setObjectName("PageControlMain");
+    pageWelcome_ = buildWelcomePage();
+    pageModes_ = buildModesPage();
+    pages_->addWidget(pageWelcome_);
+    pages_->addWidget(pageModes_);
+    bodyLayout->addWidget(pages_, 1);
+    bodyLayout->addWidget(buildSidePanel());
+    root->addWidget(body_, 1);
+
+    footer_ = buildFooter();
+    root->addWidget(footer_);
+
+    // While a panel is open a dim layer covers the rest of the console.
+    scrim_ = new QWidget(this);
+    scrim_->setObjectName("PanelScrim");
+    scrim_->setAttribute(Qt::WA_StyledBackground, true);
+    scrim_->setStyleSheet("QWidget#PanelScrim { background: rgba(15, 44, 68, 110); }");
+    scrim_->hide();
+    settingsPanel_ = buildSettingsPanel();
+    prefsPanel_ = buildPrefsPanel();
+    settingsPanel_->hide();
+    prefsPanel_->hide();
+
+    // Client area 950 x 680, also the minimum, centred on the desktop.
+    setMinimumSize(kScreenWidth, kScreenHeight);
+    resize(kScreenWidth, kScreenHeight);
+    if (auto* screen = QGuiApplication::primaryScreen()) {
+        const QRect g = screen->availableGeometry();
+        move(g.left() + (g.width() - kScreenWidth) / 2, g.top() + (g.height() - kScreenHeight) / 2);
+    }
+    state_.windowLeft = x();
+    state_.windowTop = y();
+    if (state_.settings.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    new WindowStateRecorder(this, state_);
+
+    syncSettingsControls();
+    refreshSettingsSummary();
+    refreshDisplayIndicators();
+    setConsoleMode(ConsoleMode::Welcome);
+
+    login_ = new FormLogin(state_, this);
+    connect(login_, &FormLogin::loginCompleted, this, [this] {
+        setConsoleMode(state_.consoleMode);
+        refreshDisplayIndicators();
+        showConsoleAgain();
+    });
+    connect(login_, &FormLogin::loginClosed, this, [this] {
+        setConsoleMode(ConsoleMode::NotLoggedIn);
+        showConsoleAgain();
+    });
+}
+
+QWidget* FormMain::buildHeader() {
+    auto* header = new QFrame(this);
+    header->setObjectName("HeaderBand");
+    header->setFixedHeight(100);
+    auto* h = new QHBoxLayout(header);
+    h->setContentsMargins(22, 10, 22, 10);
+    h->setSpacing(14);
+
+    logo_ = label(header, "ImageLogo", {});
+    logo_->setPixmap(productLogo(72));
+    logo_->setAttribute(Qt::WA_Hover, true);
+    logo_->installEventFilter(this);
+    h->addWidget(logo_);
+
+    auto* titles = new QVBoxLayout();
+    titles->setSpacing(0);
+    auto* product = label(header, "LabelProduct", QString::fromLatin1(app::kProductName));
+    product->setStyleSheet("color: white; font-size: 24pt; font-weight: bold;");
+    auto* tagRow = new QHBoxLayout();
+    tagRow->setSpacing(2);
+    auto* tagline = new LinkLabel("LabelKestrova", "Nutrition && Fitness Organizer", header, LinkLabel::Kind::Banner);
+    auto* tm = new LinkLabel("LabelTM", QString::fromUtf8("®"), header, LinkLabel::Kind::Banner);
+    tm->setAlignment(Qt::AlignTop);
+    connect(tm, &LinkLabel::clicked, this, &FormMain::LabelTMClick);
+    tagRow->addWidget(tagline);
+    tagRow->addWidget(tm);
+    tagRow->addStretch();
+    titles->addStretch();
+    titles->addWidget(product);
+    titles->addLayout(tagRow);
+    titles->addStretch();
+    h->addLayout(titles, 1);
+
+    auto* right = new QVBoxLayout();
+    right->setSpacing(6);
+    auto* versionRow = new QHBoxLayout();
+    versionRow->addStretch();
+    auto* flag = label(header, "ImageFlag", {});
+    flag->setPixmap(editionFlag(state_.countryEdition, QSize(40, 22)));
+    flag->setVisible(state_.countryEdition >= 1 && state_.countryEdition <= 4);
+    versionRow->addWidget(flag);
+    auto* version = label(header, "LabelVersion", q(app::versionLabel(state_)));
+    version->setStyleSheet("color: #d7e6f0; font-size: 10pt;");
+    versionRow->addWidget(version);
+    auto* date = label(header, "LabelDate", q(app::todayLabel(state_)));
+    date->setStyleSheet("color: white; font-size: 12pt; font-weight: bold;");
+    date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addStretch();
+    right->addLayout(versionRow);
+    right->addWidget(date);
+    right->addStretch();
+    h->addLayout(right);
+    return header;
+}
+
+QWidget* FormMain::buildWelcomePage() {
+    auto* page = new QFrame(pages_);
+    page->setObjectName("PanelWelcome");
+    page->setProperty("panel", true);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(34, 26, 34, 26);
+    v->setSpacing(12);
+    auto* heading = label(page, "LabelWelcome", "Before you begin...");
+    heading->setProperty("heading", true);
+    v->addWidget(heading);
+    for (int i = 0; i < 4; ++i) {
+        auto* p = label(page, QStringLiteral("LabelWelcome%1").arg(i + 1), QString::fromUtf8(kWelcomeParagraphs[i]));
+        p->setWordWrap(true);
+        p->setProperty("note", true);
+        p->setStyleSheet("font-size: 11pt; line-height: 140%;");
+        v->addWidget(p);
+    }
+    v->addStretch();
+    auto* buttons = new QHBoxLayout();
+    auto* start = makeGlowButton(page, "AdvGlowButtonBegin", "Start", "green");
+    auto* quit = makeGlowButton(page, "AdvGlowButtonQuickExit", "Exit Kestrova", "red");
+    for (auto* b : {start, quit}) b->setMinimumSize(170, 46);
+    connect(start, &QPushButton::clicked, this, &FormMain::AdvGlowButtonBeginClick);
+    connect(quit, &QPushButton::clicked, this, &FormMain::AdvGlowButtonExitClick);
+    buttons->addStretch();
+    buttons->addWidget(start);
+    buttons->addSpacing(16);
+    buttons->addWidget(quit);
+    buttons->addStretch();
+    v->addLayout(buttons);
+    return page;
+}
+
+QWidget* FormMain::buildModesPage() {
+    auto* page = new QFrame(pages_);
+    page->setObjectName("PanelModules");
+    page->setProperty("panel", true);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(34, 24, 34, 24);
+    v->setSpacing(14);
+    labelStartMain_ = label(page, "LabelStartMain", {});
+    labelStartMain_->setProperty("heading", true);
+    labelStartMain_->setWordWrap(true);
+    v->addWidget(labelStartMain_);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(12);
+    login_btn_ = makeGlowButton(page, "AdvGlowButtonLogin", "Log In", "green");
+    login_btn_->setMinimumSize(200, 56);
+    connect(login_btn_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonLoginClick);
+    grid->addWidget(login_btn_, 0, 0);
+
+    for (int i = 0; i < kModuleCount; ++i) {
+        auto* b = makeGlowButton(page, kModuleButtons[i], kModuleCaptions[i]);
+        b->setMinimumSize(200, 50);
+        modules_[i] = b;
+        descriptions_[i] = label(page, kDescriptionNames[i], QString::fromUtf8(kModuleDescriptions[i]));
+        descriptions_[i]->setWordWrap(true);
+        descriptions_[i]->setProperty("note", true);
+        grid->addWidget(b, i + 1, 0);
+        grid->addWidget(descriptions_[i], i + 1, 1);
+        const Module m = kModuleOrder[i];
+        connect(b, &QPushButton::clicked, this, [this, m, b] { openModule(m, b); });
+    }
+    nutrition_ = modules_[1];
+    labelAnonymous_ = label(page, "LabelAnonymous", QString::fromUtf8(kAnonymousDescription));
+    labelAnonymous_->setWordWrap(true);
+    labelAnonymous_->setProperty("note", true);
+    labelAnonymous_->setStyleSheet("font-size: 11pt;");
+    grid->addWidget(labelAnonymous_, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    v->addLayout(grid);
+    v->addStretch();
+
+    auto* bottom = new QHBoxLayout();
+    logout_ = makeGlowButton(page, "AdvGlowButtonLogout", "Log Out", "red");
+    exit_ = makeGlowButton(page, "AdvGlowButtonExit", "Exit Kestrova", "red");
+    for (auto* b : {logout_, exit_}) b->setMinimumSize(170, 44);
+    connect(logout_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonLogoutClick);
+    connect(exit_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonExitClick);
+    bottom->addWidget(logout_);
+    bottom->addWidget(exit_);
+    bottom->addStretch();
+    v->addLayout(bottom);
+    return page;
+}
+
+QWidget* FormMain::buildSidePanel() {
+    auto* side = new QFrame(body_);
+    side->setObjectName("PanelSide");
+    side->setProperty("panel", true);
+    side->setFixedWidth(276);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(16, 16, 16, 14);
+    v->setSpacing(8);
+
+    auto* options = makeGlowButton(side, "AdvGlowButtonProgramOptions", "Program Settings");
+    connect(options, &QPushButton::clicked, this, &FormMain::AdvGlowButtonProgramOptionsClick);
+    v->addWidget(options);
+    auto* summary = new QGridLayout();
+    summary->setHorizontalSpacing(8);
+    summary->setVerticalSpacing(2);
+    auto addRow = [&](int row, const QString& caption, QLabel*& value, const char* name) {
+        auto* c = new QLabel(caption, side);
+        c->setProperty("note", true);
+        value = label(side, name, {});
+        value->setStyleSheet("font-weight: bold; color: #12324a;");
+        summary->addWidget(c, row, 0);
+        summary->addWidget(value, row, 1);
+    };
+    addRow(0, "Units:", labelUnits_, "LabelUnits");
+    addRow(1, "Cholesterol, glucose:", labelChol_, "LabelChol");
+    addRow(2, "Paper size:", labelPaper_, "LabelPaper");
+    addRow(3, "Profile at log in:", labelUserDetail_, "LabelUserDetail");
+    v->addLayout(summary);
+    v->addSpacing(8);
+
+    displayPrefs_ = makeGlowButton(side, "AdvGlowButtonUserDisplayPrefs", "User Display Preferences");
+    connect(displayPrefs_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonUserDisplayPrefsClick);
+    v->addWidget(displayPrefs_);
+    indicators_ = new QWidget(side);
+    indicators_->setObjectName("PanelDisplayIndicators");
+    auto* ig = new QGridLayout(indicators_);
+    ig->setContentsMargins(4, 0, 4, 0);
+    ig->setVerticalSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        indicatorMarks_[i] = label(indicators_, kIndicators[i].markName, {});
+        indicatorMarks_[i]->setFixedSize(12, 12);
+        indicatorTexts_[i] = label(indicators_, kIndicators[i].textName, {});
+        indicatorTexts_[i]->setStyleSheet("font-weight: bold;");
+        auto* g = new QLabel(QString::fromUtf8(kIndicators[i].group), indicators_);
+        g->setProperty("note", true);
+        ig->addWidget(indicatorMarks_[i], i, 0);
+        ig->addWidget(g, i, 1);
+        ig->addWidget(indicatorTexts_[i], i, 2);
+    }
+    ig->setColumnStretch(1, 1);
+    v->addWidget(indicators_);
+    v->addSpacing(8);
+
+    email_ = makeGlowButton(side, "AdvGlowButtonEmailUserFile", "Email User Files or Exchange Files");
+    email_->setStyleSheet("QPushButton { font-size: 9pt; padding: 6px 2px; }");
+    v->addWidget(email_);
+    v->addStretch();
+
+    for (auto [name, text] : {std::pair{"LabelInfo", "User Guide"}, std::pair{"LabelFAQ", "Frequently Asked Questions"},
+                              std::pair{"LabelDisclaimer", "License and Disclaimer"},
+                              std::pair{"LabelUpdate", "Check for Updates"}}) {
+        v->addWidget(new LinkLabel(name, text, side));
+    }
+    return side;
+}
+
+QWidget* FormMain::buildFooter() {
+    auto* footer = new QFrame(this);
+    footer->setObjectName("PanelFooter");
+    footer->setFixedHeight(40);
+    footer->setStyleSheet("QFrame#PanelFooter { background: #dde5eb; border-top: 1px solid #c3cfd8; }");
+    auto* h = new QHBoxLayout(footer);
+    h->setContentsMargins(22, 4, 18, 4);
+    labelLoggedIn_ = label(footer, "LabelLoggedIn", QString::fromLatin1(app::kNobodyLoggedIn));
+    labelLoggedIn_->setStyleSheet("font-weight: bold; color: #12324a;");
+    h->addWidget(labelLoggedIn_);
+    h->addStretch();
+    auto* picker = new QDateEdit(footer);
+    picker->setObjectName("DateTimePickerDate");
+    picker->setDisplayFormat("d MMM yyyy");
+    picker->setDate(QDate(state_.today.year, state_.today.month, state_.today.day));
+    picker->setReadOnly(true);
+    picker->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    picker->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(picker);
+    return footer;
+}
+
+QFrame* FormMain::buildSettingsPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("PanelProgramSettings");
+    panel->setProperty("panel", true);
+    panel->setFixedSize(460, 470);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(22, 16, 22, 16);
+    auto* heading = new QLabel("Program Settings", panel);
+    heading->setProperty("heading", true);
+    v->addWidget(heading);
+    v->addWidget(radioGroup(panel, "RadioGroupUnits", "Select Imperial or Metric Units", "RadioButtonImperial",
+                            "Imperial:   Calories, Pounds, Inches", "RadioButtonMetric",
+                            "Metric:     KiloJoules, Kilograms, Centimeters", units_));
+    v->addWidget(radioGroup(panel, "RadioGroupChol", "Select Serum Cholesterol && Blood Glucose Units",
+                            "RadioButtonMgDl", "Milligram per deciliter (mg/dl)", "RadioButtonMmolL",
+                            "Millimole per liter (mmol/l)", chol_));
+    v->addWidget(radioGroup(panel, "RadioGroupPaperSize", "Select Printing Paper size", "RadioButtonLetter", "Letter",
+                            "RadioButtonA4", "A4", paper_));
+    userDetail_ = new QCheckBox("Display User Profile at Log In", panel);
+    userDetail_->setObjectName("CheckBoxUserDetail");
+    userDetail_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    v->addWidget(userDetail_);
+    v->addStretch();
+    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptSettings", "Accept Settings", "green");
+    connect(accept, &QPushButton::clicked, this, &FormMain::AdvGlowButtonAcceptSettingsClick);
+    v->addWidget(accept, 0, Qt::AlignHCenter);
+
+    // Each change is written at once and takes effect at once.
+    auto wire = [this](QButtonGroup* g, bool app::ProgramSettings::*field, app::SettingFile file) {
+        connect(g, &QButtonGroup::idToggled, this, [this, field, file](int id, bool on) {
+            if (!on) return;
+            state_.settings.*field = id == 1;
+            app::writeSetting(state_, file);
+            refreshSettingsSummary();
+        });
+    };
+    wire(units_, &app::ProgramSettings::metric, app::SettingFile::UsrUnits);
+    wire(chol_, &app::ProgramSettings::cholMmol, app::SettingFile::UsrChol);
+    wire(paper_, &app::ProgramSettings::paperA4, app::SettingFile::UsrPpr);
+    connect(userDetail_, &QCheckBox::toggled, this, [this](bool on) {
+        state_.settings.profileAtLogin = on;
+        app::writeSetting(state_, app::SettingFile::UsrDet);
+        refreshSettingsSummary();
+    });
+    return panel;
+}
+
+QFrame* FormMain::buildPrefsPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("PanelDisplayPrefs");
+    panel->setProperty("panel", true);
+    panel->setFixedSize(460, 420);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(22, 16, 22, 16);
+    auto* heading = new QLabel("User Display Preferences", panel);
+    heading->setProperty("heading", true);
+    v->addWidget(heading);
+    v->addWidget(radioGroup(panel, "RadioGroupDisplayNutrients", "Nutrient Lists", "RadioButtonMacroMicro",
+                            "Display Macro- and Micro-Nutrients", "RadioButtonMacroOnly",
+                            "Display Macro-nutrients Only", nutrients_));
+    connect(nutrients_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) changePref(DisplayPref::Nutri, id);
+    });
+    auto* groups = new QGroupBox("Parameter Groups", panel);
+    groups->setObjectName("GroupBoxDisplayGroups");
+    auto* gv = new QVBoxLayout(groups);
+    for (int i = 0; i < 5; ++i) {
+        prefChecks_[i] = new QCheckBox(QString::fromUtf8(kPrefChecks[i].caption), groups);
+        prefChecks_[i]->setObjectName(kPrefChecks[i].name);
+        prefChecks_[i]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        gv->addWidget(prefChecks_[i]);
+        const DisplayPref pref = kPrefChecks[i].pref;
+        connect(prefChecks_[i], &QCheckBox::toggled, this, [this, pref](bool on) { changePref(pref, on ? 0 : 1); });
+    }
+    v->addWidget(groups);
+    v->addStretch();
+    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptPrefs", "Accept Preferences", "green");
+    connect(accept, &QPushButton::clicked, this, &FormMain::AdvGlowButtonAcceptPrefsClick);
+    v->addWidget(accept, 0, Qt::AlignHCenter);
+    return panel;
+}
+
+void FormMain::setConsoleMode(ConsoleMode mode) {
+    state_.consoleMode = mode;
+    const bool named = mode == ConsoleMode::UserLoggedIn;
+    const bool anonymous = mode == ConsoleMode::AnonymousLoggedIn;
+    pages_->setCurrentWidget(mode == ConsoleMode::Welcome ? pageWelcome_ : pageModes_);
+
+    login_btn_->setVisible(mode == ConsoleMode::NotLoggedIn);
+    login_btn_->setEnabled(true);
+    exit_->setVisible(mode == ConsoleMode::NotLoggedIn);
+    logout_->setVisible(named || anonymous);
+    for (int i = 0; i < kModuleCount; ++i) {
+        modules_[i]->setVisible(named || (anonymous && modules_[i] == nutrition_));
+        descriptions_[i]->setVisible(named);
+    }
+    nutrition_->setText(anonymous ? "View Food\nDatabase" : "My Nutrition");
+    labelAnonymous_->setVisible(anonymous);
+
+    switch (mode) {
+    case ConsoleMode::NotLoggedIn: labelStartMain_->setText("Log in to get started"); break;
+    case ConsoleMode::UserLoggedIn: labelStartMain_->setText("Choose the program module you wish to work with"); break;
+    case ConsoleMode::AnonymousLoggedIn: labelStartMain_->setText("Open the Food Database"); break;
+    case ConsoleMode::Welcome: break;
+    }
+    labelLoggedIn_->setText(q(app::loggedInLabel(state_)));
+    displayPrefs_->setVisible(named);
+    indicators_->setVisible(named);
+    email_->setVisible(named || anonymous);
+}
+
+void FormMain::refreshSettingsSummary() {
+    const auto& s = state_.settings;
+    labelUnits_->setText(s.metric ? "Metric" : "Imperial");
+    labelChol_->setText(s.cholMmol ? "mmol/l" : "mg/dl");
+    labelPaper_->setText(s.paperA4 ? "A4" : "Letter");
+    labelUserDetail_->setText(s.profileAtLogin ? "On" : "Off");
+}
+
+void FormMain::refreshDisplayIndicators() {
+    for (int i = 0; i < 6; ++i) {
+        const bool on = app::displayPrefValue(state_.display, kIndicators[i].pref) == 0;
+        indicatorTexts_[i]->setText(on ? "On" : "Off");
+        indicatorTexts_[i]->setStyleSheet(on ? "font-weight: bold; color: #1f8a3b;" : "font-weight: bold; color: #c8262f;");
+        indicatorMarks_[i]->setStyleSheet(on ? "background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b;"
+                                             : "background: #e2434b; border-radius: 6px; border: 1px solid #a52a31;");
+        indicatorMarks_[i]->setProperty("on", on);
+    }
+}
+
+void FormMain::syncSettingsControls() {
+    const auto& s = state_.settings;
+    setChecked(units_, s.metric ? 1 : 0);
+    setChecked(chol_, s.cholMmol ? 1 : 0);
+    setChecked(paper_, s.paperA4 ? 1 : 0);
+    QSignalBlocker block(userDetail_);
+    userDetail_->setChecked(s.profileAtLogin);
+}
+
+void FormMain::syncPrefControls() {
+    setChecked(nutrients_, state_.display.nutri ? 1 : 0);
+    for (int i = 0; i < 5; ++i) {
+        QSignalBlocker block(prefChecks_[i]);
+        prefChecks_[i]->setChecked(app::displayPrefValue(state_.display, kPrefChecks[i].pref) == 0);
+    }
+}
+
+void FormMain::changePref(DisplayPref pref, int value) {
+    BoxMessages messages(this);
+    // On failure the copies are unchanged; the controls go back to them.
+    if (!app::changeDisplayPref(state_, pref, value, messages)) syncPrefControls();
+    refreshDisplayIndicators();
+}
+
+void FormMain::openOverlay(QFrame* panel) {
+    header_->setEnabled(false);
+    body_->setEnabled(false);
+    footer_->setEnabled(false);
+    placeOverlays();
+    scrim_->show();
+    scrim_->raise();
+    panel->show();
+    panel->raise();
+    // Lay the panel out now, so its controls are usable before the next event round.
+    panel->layout()->activate();
+}
+
+void FormMain::closeOverlay(QFrame* panel) {
+    panel->hide();
+    scrim_->hide();
+    header_->setEnabled(true);
+    body_->setEnabled(true);
+    footer_->setEnabled(true);
+}
+
+void FormMain::placeOverlays() {
+    if (scrim_) scrim_->setGeometry(rect());
+    for (QFrame* p : {settingsPanel_, prefsPanel_}) {
+        if (!p) continue;
+        p->move((width() - p->width()) / 2, (height() - p->height()) / 2 + 20);
+    }
+}
+
+void FormMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeOverlays();
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == logo_) {
+        if (event->type() == QEvent::Enter) logo_->setPixmap(productLogo(72, true));
+        if (event->type() == QEvent::Leave) logo_->setPixmap(productLogo(72, false));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormMain::AdvGlowButtonBeginClick() { setConsoleMode(ConsoleMode::NotLoggedIn); }
+
+void FormMain::AdvGlowButtonLoginClick() {
+    BoxMessages messages(this);
+    if (!app::prepareLogin(state_, messages)) {
+        close();  // the food database is unusable: the program ends
+        return;
+    }
+    hide();
+    login_->showLogInOptions();
+}
+
+void FormMain::AdvGlowButtonLogoutClick() {
+    BoxMessages messages(this);
+    app::logOut(state_, messages);
+    closeOverlay(prefsPanel_);
+    setConsoleMode(ConsoleMode::NotLoggedIn);
+}
+
+void FormMain::AdvGlowButtonExitClick() { close(); }
+
+void FormMain::AdvGlowButtonProgramOptionsClick() {
+    syncSettingsControls();
+    openOverlay(settingsPanel_);
+}
+
+void FormMain::AdvGlowButtonAcceptSettingsClick() { closeOverlay(settingsPanel_); }
+
+void FormMain::AdvGlowButtonUserDisplayPrefsClick() {
+    syncPrefControls();
+    openOverlay(prefsPanel_);
+}
+
+void FormMain::AdvGlowButtonAcceptPrefsClick() { closeOverlay(prefsPanel_); }
+
+void FormMain::LabelTMClick() { FormSplash::showAbout(state_, this); }
+
+void FormMain::openModule(Module module, QPushButton* button) {
+    // Disabled first, so a double click cannot open the screen twice.
+    button->setEnabled(false);
+    QDialog* screen = createModuleScreen(module, state_, this);
+    if (!screen) {
+        button->setEnabled(true);
+        return;
+    }
+    QPointer<QPushButton> guard(button);
+    screen->setWindowModality(Qt::ApplicationModal);
+    connect(screen, &QDialog::finished, this, [this, guard, screen] {
+        screen->deleteLater();
+        if (guard) guard->setEnabled(true);
+        setConsoleMode(state_.consoleMode);
+        refreshDisplayIndicators();
+        showConsoleAgain();
+    });
+    hide();
+    screen->show();
+}
+
+void FormMain::showConsoleAgain() {
+    show();
+    activateWindow();
+}
+
+} // namespace kestrova::gui

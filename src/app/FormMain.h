@@ -1,0 +1,117 @@
+#pragma once
+// The console: the first window, from which the user logs in and out, opens the modules and
+// changes the program settings and display preferences.
+
+#include "app/AppState.h"
+#include "app/DisplayPreferences.h"
+#include "app/Session.h"
+#include "gui/app/Modules.h"
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace kestrova::gui {
+
+class FormLogin;
+class LinkLabel;
+
+class FormMain : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the console set-up: folders, settings, Today, window placement, Welcome mode.
+    FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget* parent = nullptr);
+
+    FormLogin* loginScreen() const { return login_; }
+    app::AppState& state() { return state_; }
+
+    // Shows exactly the controls and texts of a console mode.
+    void setConsoleMode(app::ConsoleMode mode);
+    void refreshSettingsSummary();
+    void refreshDisplayIndicators();
+
+public slots:
+    void AdvGlowButtonBeginClick();
+    void AdvGlowButtonLoginClick();
+    void AdvGlowButtonLogoutClick();
+    void AdvGlowButtonExitClick();
+    void AdvGlowButtonProgramOptionsClick();
+    void AdvGlowButtonAcceptSettingsClick();
+    void AdvGlowButtonUserDisplayPrefsClick();
+    void AdvGlowButtonAcceptPrefsClick();
+    void LabelTMClick();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildWelcomePage();
+    QWidget* buildModesPage();
+    QWidget* buildSidePanel();
+    QWidget* buildFooter();
+    QFrame* buildSettingsPanel();
+    QFrame* buildPrefsPanel();
+
+    void openModule(Module module, QPushButton* button);
+    void showConsoleAgain();
+    void openOverlay(QFrame* panel);
+    void closeOverlay(QFrame* panel);
+    void placeOverlays();
+    void syncSettingsControls();
+    void syncPrefControls();
+    void changePref(app::DisplayPref pref, int value);
+
+    app::AppState& state_;
+    FormLogin* login_ = nullptr;
+
+    QWidget* header_ = nullptr;
+    QWidget* body_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* pageWelcome_ = nullptr;
+    QWidget* pageModes_ = nullptr;
+    QLabel* logo_ = nullptr;
+
+    QLabel* labelStartMain_ = nullptr;
+    QLabel* labelLoggedIn_ = nullptr;
+    QLabel* labelAnonymous_ = nullptr;
+    QPushButton* login_btn_ = nullptr;
+    QPushButton* logout_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QPushButton* nutrition_ = nullptr;
+    std::array<QPushButton*, 5> modules_{};      // body, nutrition, exercise, history, utilities
+    std::array<QLabel*, 5> descriptions_{};
+    QPushButton* displayPrefs_ = nullptr;
+    QPushButton* email_ = nullptr;
+    QWidget* indicators_ = nullptr;
+    std::array<QLabel*, 6> indicatorMarks_{};
+    std::array<QLabel*, 6> indicatorTexts_{};
+
+    QLabel* labelUnits_ = nullptr;
+    QLabel* labelChol_ = nullptr;
+    QLabel* labelPaper_ = nullptr;
+    QLabel* labelUserDetail_ = nullptr;
+
+    QWidget* scrim_ = nullptr;
+    QFrame* settingsPanel_ = nullptr;
+    QButtonGroup* units_ = nullptr;
+    QButtonGroup* chol_ = nullptr;
+    QButtonGroup* paper_ = nullptr;
+    QCheckBox* userDetail_ = nullptr;
+
+    QFrame* prefsPanel_ = nullptr;
+    QButtonGroup* nutrients_ = nullptr;
+    std::array<QCheckBox*, 5> prefChecks_{};  // measure, cardio, chol, gluc, fitness
+};
+
+} // namespace kestrova::gui

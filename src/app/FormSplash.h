@@ -1,0 +1,35 @@
+#pragma once
+// The splash window shown at start-up (and again as the about box). It agrees to close
+// only once its timer has run out, so it stays up at least the minimum time.
+
+#include <QWidget>
+
+class QTimer;
+
+namespace kestrova::app { struct AppState; }
+
+namespace kestrova::gui {
+
+class FormSplash : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMinimumShowMs = 3000;
+
+    // `minimumShowMs` is the TimerSplash interval; tests shorten it.
+    explicit FormSplash(const app::AppState& state, int minimumShowMs = kMinimumShowMs, QWidget* parent = nullptr);
+
+    bool canClose() const;
+    // About box: shown over the console, closed by a click or a key, not timed.
+    static FormSplash* showAbout(const app::AppState& state, QWidget* console);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QTimer* timer_;
+    bool about_ = false;
+};
+
+} // namespace kestrova::gui

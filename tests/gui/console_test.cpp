@@ -1,0 +1,698 @@
+// Screen tests of start-up, the console modes, log-in preparation, log-out and the settings
+// and display preference panels. Every run works in its own temporary program and home folder.
+
+#include "app/Application.h"
+#include "app/FormMain.h"
+#include "app/FormSplash.h"
+#include "app/Settings.h"
+#include "gui/app/MessageBox.h"
+#include "gui/app/Widgets.h"
+#include "gui/users/FormLogin.h"
+#include "store/Database.h"
+#include "store/UserSchema.h"
+#include "support/ScriptedMessages.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEnterEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace kestrova;
+using gui::MessageBox;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void put(const fs::path& p, const std::string& content) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+QString firstRunText(const fs::path& folder) {
+    return QStringLiteral("The folder\n") + QString::fromStdString(folder.string()) +
+           QStringLiteral("\nhas been selected as the Default User File Location.\n"
+                          "All user files will be saved in, and retrieved from,\n"
+                          "this location.\n"
+                          "\n"
+                          "This message is only displayed the first time you\n"
+                          "run Kestrova after installing, or if you deleted\n"
+                          "your currently selected Default User File location folder.");
+}
+
+// One run of the program in temporary folders: program folder with the shipped key setting
+// (and the food database when asked), and a home folder for the default user folder.
+struct Run {
+    QTemporaryDir tmp;
+    fs::path root = tmp.path().toStdString();
+    fs::path program = root / "program";
+    fs::path home = root / "home";
+    app::AppState state;
+    std::unique_ptr<gui::FormMain> console;
+
+    explicit Run(bool withFoodDatabase = true) {
+        fs::create_directories(program);
+        fs::create_directories(home);
+        fs::copy_file(kBuiltProgram / "kestrova.conf", program / "kestrova.conf");
+        if (withFoodDatabase) fs::copy_file(kBuiltProgram / "FDB.db0", program / "FDB.db0");
+    }
+    ~Run() {
+        console.reset();
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+    }
+    gui::FormMain* start() {
+        console = std::make_unique<gui::FormMain>(state, app::RunEnvironment{program, home.string(), "",
+                                                                             store::CivilDate{2011, 9, 5}});
+        console->show();
+        return console.get();
+    }
+    template <class T = QWidget>
+    T* find(const char* name) const {
+        return console->findChild<T*>(QString::fromLatin1(name));
+    }
+    std::string ksf(const char* name) const { return slurp(program / name); }
+    // A user file in `folder` with one profile row.
+    fs::path makeUser(const fs::path& folder, const std::string& name) {
+        test::ScriptedMessages quiet;
+        const fs::path file = folder / (name + ".kvu");
+        if (!store::createUserFile(file, quiet)) return {};
+        auto db = store::Database::open(file);
+        db.execute("INSERT INTO UserPersonalInfo (Name, Display_Nutri, Display_Measure, Display_Cardio, Display_Chol, "
+                   "Display_Gluc, Display_Fitness) VALUES (?, 0, 0, 0, 0, 0, 0)",
+                   {name});
+        return file;
+    }
+    // What the user directory screen does when a log-in completes.
+    void completeLogin(bool named, const fs::path& location, const std::string& name) {
+        state.userFileLocation = location;
+        state.loggedIn = true;
+        state.userFileOpen = named;
+        state.userName = named ? name : "Anonymous";
+        state.userFileName = named ? name + ".kvu" : "";
+        state.consoleMode = named ? app::ConsoleMode::UserLoggedIn : app::ConsoleMode::AnonymousLoggedIn;
+        emit console->loginScreen()->loginCompleted();
+    }
+};
+
+#define FIND(var, Type, run, name)                                   \
+    auto* var = (run).find<Type>(name);                              \
+    QVERIFY2(var != nullptr, "no control named " name)
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Grows a user file and frees the space again, so that compaction visibly shrinks it.
+void addSlack(const fs::path& file) {
+    auto db = store::Database::open(file);
+    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
+    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
+    for (int i = 0; i < 150; ++i) {
+        st.bind(1, std::string(2000, 'a' + i % 26));
+        st.run();
+        st.reset();
+    }
+    db.executeScript("DROP TABLE Slack");
+}
+
+int storedPref(const fs::path& file, const char* field) {
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare(std::string("SELECT ") + field + " FROM UserPersonalInfo");
+    return st.step() ? static_cast<int>(st.integer(0)) : -1;
+}
+
+const char* const kConsoleButtons[] = {
+    "AdvGlowButtonBegin",   "AdvGlowButtonQuickExit", "AdvGlowButtonLogin",       "AdvGlowButtonLogout",
+    "AdvGlowButtonExit",    "AdvGlowButtonBodyManager", "AdvGlowButtonNutrition", "AdvGlowButtonExercise",
+    "AdvGlowButtonResults", "AdvGlowButtonUtilities", "AdvGlowButtonUserDisplayPrefs",
+    "AdvGlowButtonEmailUserFile", "AdvGlowButtonProgramOptions"};
+
+} // namespace
+
+class ConsoleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(store::loadKeySetting(kBuiltProgram), "no key setting in the build's program folder");
+        QVERIFY2(fs::exists(kBuiltProgram / "FDB.db0"), "the food database has not been built");
+        MessageBox::setTestMode(true);
+    }
+    void init() { MessageBox::clearShown(); }
+
+    void startUpShowsCaptionVersionAndDate() {
+        Run run;
+        auto* console = run.start();
+        QCOMPARE(console->windowTitle(), QStringLiteral("Kestrova V6.05"));
+        QCOMPARE(console->size(), QSize(950, 680));
+        QCOMPARE(console->minimumSize(), QSize(950, 680));
+        FIND(version, QLabel, run, "LabelVersion");
+        QCOMPARE(version->text(), QStringLiteral("6.05 - United States Edition"));
+        FIND(date, QLabel, run, "LabelDate");
+        QCOMPARE(date->text(), QStringLiteral("Today is Monday, 5 September 2011"));
+        FIND(picker, QDateEdit, run, "DateTimePickerDate");
+        QCOMPARE(picker->date(), QDate(2011, 9, 5));
+        FIND(flag, QLabel, run, "ImageFlag");
+        QVERIFY(flag->isVisible() && !flag->pixmap().isNull());
+        // Folder set-up: default user folder in two levels under home, nothing in the real home.
+        QVERIFY(fs::is_directory(run.home / "Kestrova" / "Users"));
+        QCOMPARE(run.state.settingsFolder, run.program);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void consoleModesShowExactlyTheirControls() {
+        Run run;
+        auto* console = run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        QVERIFY(!run.makeUser(location, "mary ann").empty());
+
+        struct Expect {
+            const char* mode;
+            QStringList visible;
+            QString heading;  // empty: LabelStartMain not shown
+            QString loggedIn;
+        };
+        auto check = [&](const Expect& e) {
+            for (const char* name : kConsoleButtons) {
+                auto* b = run.find<QPushButton>(name);
+                QVERIFY2(b, name);
+                QVERIFY2(b->isVisible() == e.visible.contains(QString::fromLatin1(name)),
+                         qPrintable(QStringLiteral("%1 in mode %2").arg(name, e.mode)));
+            }
+            auto* heading = run.find<QLabel>("LabelStartMain");
+            QVERIFY(heading);
+            QCOMPARE(heading->isVisible(), !e.heading.isEmpty());
+            if (!e.heading.isEmpty()) QCOMPARE(heading->text(), e.heading);
+            QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), e.loggedIn);
+        };
+
+        // Welcome
+        QVERIFY(run.find<QLabel>("LabelWelcome")->isVisible());
+        QCOMPARE(run.find<QLabel>("LabelWelcome")->text(), QStringLiteral("Before you begin..."));
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonBegin")->text(), QStringLiteral("Start"));
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonQuickExit")->text(), QStringLiteral("Exit Kestrova"));
+        check({"Welcome", {"AdvGlowButtonBegin", "AdvGlowButtonQuickExit", "AdvGlowButtonProgramOptions"}, {},
+               "Nobody currently logged in"});
+
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QVERIFY(!run.find<QLabel>("LabelWelcome")->isVisible());
+        check({"NotLoggedIn", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},
+               "Log in to get started", "Nobody currently logged in"});
+        QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isEnabled());
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonLogin")->text(), QStringLiteral("Log In"));
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonExit")->text(), QStringLiteral("Exit Kestrova"));
+
+        run.completeLogin(true, location, "mary ann");
+        QVERIFY(console->isVisible());
+        check({"UserLoggedIn",
+               {"AdvGlowButtonLogout", "AdvGlowButtonBodyManager", "AdvGlowButtonNutrition", "AdvGlowButtonExercise",
+                "AdvGlowButtonResults", "AdvGlowButtonUtilities", "AdvGlowButtonUserDisplayPrefs",
+                "AdvGlowButtonEmailUserFile", "AdvGlowButtonProgramOptions"},
+               "Choose the program module you wish to work with", "Current User: MARY ANN"});
+        const std::pair<const char*, const char*> captions[] = {
+            {"AdvGlowButtonLogout", "Log Out"},        {"AdvGlowButtonBodyManager", "My Body"},
+            {"AdvGlowButtonNutrition", "My Nutrition"}, {"AdvGlowButtonExercise", "My Exercise"},
+            {"AdvGlowButtonResults", "My History"},    {"AdvGlowButtonUtilities", "My Utilities"},
+            {"AdvGlowButtonUserDisplayPrefs", "User Display Preferences"},
+            {"AdvGlowButtonEmailUserFile", "Email User Files or Exchange Files"},
+            {"AdvGlowButtonProgramOptions", "Program Settings"}};
+        for (auto [name, caption] : captions) QCOMPARE(run.find<QPushButton>(name)->text(), QString::fromUtf8(caption));
+        for (const char* d : {"LabelDescBodyManager", "LabelDescNutrition", "LabelDescExercise", "LabelDescResults",
+                              "LabelDescUtilities"})
+            QVERIFY2(run.find<QLabel>(d)->isVisible() && !run.find<QLabel>(d)->text().isEmpty(), d);
+        QVERIFY(!run.find<QLabel>("LabelAnonymous")->isVisible());
+        QVERIFY(run.find<QWidget>("PanelDisplayIndicators")->isVisible());
+
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        check({"NotLoggedIn again", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},
+               "Log in to get started", "Nobody currently logged in"});
+
+        run.completeLogin(false, location, "");
+        check({"AnonymousLoggedIn",
+               {"AdvGlowButtonLogout", "AdvGlowButtonNutrition", "AdvGlowButtonEmailUserFile",
+                "AdvGlowButtonProgramOptions"},
+               "Open the Food Database", "Current User: Anonymous"});
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonNutrition")->text(), QStringLiteral("View Food\nDatabase"));
+        auto* anonymous = run.find<QLabel>("LabelAnonymous");
+        QVERIFY(anonymous->isVisible());
+        QCOMPARE(anonymous->text(),
+                 QStringLiteral("With an anonymous log in, Kestrova functionality is limited to viewing and browsing "
+                                "the main food database only. All other lifestyle management tools are user-specific "
+                                "and require a (non-anonymous) user log in."));
+        QVERIFY(!run.find<QLabel>("LabelDescNutrition")->isVisible());
+        QVERIFY(!run.find<QWidget>("PanelDisplayIndicators")->isVisible());
+
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        QCOMPARE(run.find<QPushButton>("AdvGlowButtonNutrition")->text(), QStringLiteral("My Nutrition"));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void firstRunSelectsDefaultFolderAndInformsOnce() {
+        Run run;
+        auto* console = run.start();
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        click(run.find<QPushButton>("AdvGlowButtonLogin"));
+
+        const fs::path folder = run.home / "Kestrova" / "Users";
+        QCOMPARE(MessageBox::shownTexts(), QStringList{firstRunText(folder)});
+        QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Information);
+        QCOMPARE(run.ksf("UsrDir.ksf"), folder.string() + "\n");
+        QCOMPARE(run.ksf("UsrLogin.ksf"), std::string("Anonymous\n"));
+        QCOMPARE(fs::current_path(), fs::canonical(folder));
+
+        auto* login = console->loginScreen();
+        QVERIFY(login->isVisible());
+        QVERIFY(!console->isVisible());
+        QCOMPARE(login->objectName(), QStringLiteral("TFormLogin"));
+        auto* options = login->findChild<QWidget*>("LogInOptions");
+        QVERIFY(options && options->isVisible());
+        QCOMPARE(login->findChild<QLabel*>("LabelLastUser")->text(), QStringLiteral("Last User Log In: Anonymous"));
+
+        click(login->findChild<QPushButton*>("AdvGlowButtonInitCancel"));
+        QVERIFY(!login->isVisible());
+        QVERIFY(console->isVisible());
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
+        QCOMPARE(fs::current_path(), fs::canonical(run.program));
+
+        // The location is valid now: the next "Log In" says nothing.
+        MessageBox::clearShown();
+        click(run.find<QPushButton>("AdvGlowButtonLogin"));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        click(login->findChild<QPushButton*>("AdvGlowButtonInitCancel"));
+    }
+
+    void locationAndLastUserCases_data() {
+        QTest::addColumn<bool>("locationExists");
+        QTest::addColumn<QString>("lastUser");
+        QTest::addColumn<bool>("userFileExists");
+        QTest::addColumn<bool>("firstRunMessage");
+        QTest::addColumn<QString>("expectedUser");
+        QTest::newRow("location deleted") << false << "bob" << false << true << "Anonymous";
+        QTest::newRow("last user file gone") << true << "bob" << false << false << "Anonymous";
+        QTest::newRow("both valid") << true << "bob" << true << false << "bob";
+    }
+    void locationAndLastUserCases() {
+        QFETCH(bool, locationExists);
+        QFETCH(QString, lastUser);
+        QFETCH(bool, userFileExists);
+        QFETCH(bool, firstRunMessage);
+        QFETCH(QString, expectedUser);
+        Run run;
+        const fs::path location = run.root / "chosen users";
+        if (locationExists) fs::create_directories(location);
+        if (userFileExists) QVERIFY(!run.makeUser(location, lastUser.toStdString()).empty());
+        put(run.program / "UsrDir.ksf", location.string() + "\n");
+        put(run.program / "UsrLogin.ksf", lastUser.toStdString() + "\n");
+        auto* console = run.start();
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        click(run.find<QPushButton>("AdvGlowButtonLogin"));
+
+        const fs::path expectedLocation = firstRunMessage ? run.home / "Kestrova" / "Users" : location;
+        if (firstRunMessage)
+            QCOMPARE(MessageBox::shownTexts(), QStringList{firstRunText(expectedLocation)});
+        else
+            QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(run.ksf("UsrDir.ksf"), expectedLocation.string() + "\n");
+        QCOMPARE(run.ksf("UsrLogin.ksf"), expectedUser.toStdString() + "\n");
+        QCOMPARE(console->loginScreen()->findChild<QLabel*>("LabelLastUser")->text(),
+                 QStringLiteral("Last User Log In: ") + expectedUser);
+        QCOMPARE(fs::current_path(), fs::canonical(expectedLocation));
+    }
+
+    void foodDatabaseUnusableIsFatal_data() {
+        QTest::addColumn<QString>("content");  // empty: the file is missing
+        QTest::newRow("missing") << QString();
+        QTest::newRow("not a database") << QString(5000, QLatin1Char('x'));
+    }
+    void foodDatabaseUnusableIsFatal() {
+        QFETCH(QString, content);
+        Run run(false);
+        if (!content.isEmpty()) put(run.program / "FDB.db0", content.toStdString());
+        auto* console = run.start();
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        click(run.find<QPushButton>("AdvGlowButtonLogin"));
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Food Database corrupted - \nPlease reinstall Kestrova.")});
+        QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Error);
+        QVERIFY(!console->isVisible());
+        QVERIFY(!console->loginScreen()->isVisible());
+        QVERIFY(!fs::exists(run.program / "UsrDir.ksf"));
+    }
+
+    void settingsAreNormalisedAtStartUp_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");  // "<missing>": no file
+        QTest::addColumn<QString>("rewritten");
+        QTest::addColumn<QString>("summaryLabel");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("units 2") << "UsrUnits.ksf" << "2\n" << "0\n" << "LabelUnits" << "Imperial";
+        QTest::newRow("units 1") << "UsrUnits.ksf" << "1\n" << "1\n" << "LabelUnits" << "Metric";
+        QTest::newRow("units missing") << "UsrUnits.ksf" << "<missing>" << "0\n" << "LabelUnits" << "Imperial";
+        QTest::newRow("chol 1") << "UsrChol.ksf" << "1\n" << "1\n" << "LabelChol" << "mmol/l";
+        QTest::newRow("chol junk") << "UsrChol.ksf" << "mmol\n" << "0\n" << "LabelChol" << "mg/dl";
+        QTest::newRow("paper 1") << "UsrPpr.ksf" << "1\n" << "1\n" << "LabelPaper" << "A4";
+        QTest::newRow("paper empty") << "UsrPpr.ksf" << "" << "0\n" << "LabelPaper" << "Letter";
+        QTest::newRow("detail missing") << "UsrDet.ksf" << "<missing>" << "On\n" << "LabelUserDetail" << "On";
+        QTest::newRow("detail empty") << "UsrDet.ksf" << "" << "Off\n" << "LabelUserDetail" << "Off";
+        QTest::newRow("detail other") << "UsrDet.ksf" << "yes\n" << "Off\n" << "LabelUserDetail" << "Off";
+        QTest::newRow("smtp blanks") << "UsrSMTP.ksf" << "  mail.example.org  \n" << "mail.example.org\n" << "" << "";
+    }
+    void settingsAreNormalisedAtStartUp() {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, rewritten);
+        QFETCH(QString, summaryLabel);
+        QFETCH(QString, summary);
+        Run run;
+        if (content != "<missing>") put(run.program / file.toStdString(), content.toStdString());
+        run.start();
+        QCOMPARE(QString::fromStdString(run.ksf(file.toLatin1().constData())), rewritten);
+        if (!summaryLabel.isEmpty()) QCOMPARE(run.find<QLabel>(summaryLabel.toLatin1().constData())->text(), summary);
+        // Every program settings file exists afterwards.
+        for (const char* f : {"UsrDet.ksf", "UsrPpr.ksf", "UsrUnits.ksf", "UsrChol.ksf", "UsrWin.ksf", "UsrSMTP.ksf",
+                              "UsrEMF.ksf", "UsrEMT.ksf"})
+            QVERIFY2(fs::exists(run.program / f), f);
+    }
+
+    void programSettingsPanelWritesAtOnce() {
+        Run run;
+        run.start();
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        click(run.find<QPushButton>("AdvGlowButtonProgramOptions"));
+        FIND(panel, QWidget, run, "PanelProgramSettings");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!run.find<QPushButton>("AdvGlowButtonLogin")->isEnabled());
+        QVERIFY(!run.find<QPushButton>("AdvGlowButtonProgramOptions")->isEnabled());
+
+        const std::tuple<const char*, const char*> groups[] = {
+            {"RadioGroupUnits", "Select Imperial or Metric Units"},
+            {"RadioGroupChol", "Select Serum Cholesterol && Blood Glucose Units"},
+            {"RadioGroupPaperSize", "Select Printing Paper size"}};
+        for (auto [name, title] : groups) QCOMPARE(run.find<QGroupBox>(name)->title(), QString::fromUtf8(title));
+        auto items = [&](const char* group) {
+            QStringList texts;
+            for (auto* r : run.find<QGroupBox>(group)->findChildren<QRadioButton*>()) texts << r->text();
+            return texts;
+        };
+        QCOMPARE(items("RadioGroupUnits"), (QStringList{"Imperial:   Calories, Pounds, Inches",
+                                                        "Metric:     KiloJoules, Kilograms, Centimeters"}));
+        QCOMPARE(items("RadioGroupChol"),
+                 (QStringList{"Milligram per deciliter (mg/dl)", "Millimole per liter (mmol/l)"}));
+        QCOMPARE(items("RadioGroupPaperSize"), (QStringList{"Letter", "A4"}));
+        FIND(detail, QCheckBox, run, "CheckBoxUserDetail");
+        QCOMPARE(detail->text(), QStringLiteral("Display User Profile at Log In"));
+        QVERIFY(detail->isChecked());
+        QVERIFY(run.find<QRadioButton>("RadioButtonImperial")->isChecked());
+
+        struct Step {
+            const char* control;
+            const char* file;
+            const char* written;
+            const char* label;
+            const char* summary;
+        };
+        const Step steps[] = {
+            {"RadioButtonMetric", "UsrUnits.ksf", "1\n", "LabelUnits", "Metric"},
+            {"RadioButtonMmolL", "UsrChol.ksf", "1\n", "LabelChol", "mmol/l"},
+            {"RadioButtonA4", "UsrPpr.ksf", "1\n", "LabelPaper", "A4"},
+            {"CheckBoxUserDetail", "UsrDet.ksf", "Off\n", "LabelUserDetail", "Off"},
+            {"RadioButtonImperial", "UsrUnits.ksf", "0\n", "LabelUnits", "Imperial"},
+            {"CheckBoxUserDetail", "UsrDet.ksf", "On\n", "LabelUserDetail", "On"},
+        };
+        for (const Step& s : steps) {
+            click(run.find<QWidget>(s.control));
+            QCOMPARE(run.ksf(s.file), std::string(s.written));
+            QCOMPARE(run.find<QLabel>(s.label)->text(), QString::fromUtf8(s.summary));
+        }
+        QVERIFY(run.state.settings.cholMmol && run.state.settings.paperA4 && !run.state.settings.metric);
+
+        click(run.find<QPushButton>("AdvGlowButtonAcceptSettings"));
+        QVERIFY(!panel->isVisible());
+        QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isEnabled());
+    }
+
+    void logOutCompactsNamedUserOnly() {
+        Run run;
+        run.start();
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        const fs::path file = run.makeUser(location, "bob");
+        addSlack(file);
+        put(location / "Tmpbob.kvu", "left over");
+
+        // Anonymous: nothing is touched.
+        const std::string before = slurp(file);
+        run.completeLogin(false, location, "");
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        QCOMPARE(slurp(file), before);
+        QCOMPARE(slurp(location / "Tmpbob.kvu"), std::string("left over"));
+
+        // Named: the left-over goes first, then the file is compacted in place.
+        run.completeLogin(true, location, "bob");
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QVERIFY(!fs::exists(location / "Tmpbob.kvu"));
+        QVERIFY(fs::file_size(file) < before.size());
+        QCOMPARE(storedPref(file, "Display_Measure"), 0);  // still a readable user file
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QVERIFY(!run.state.loggedIn && !run.state.userFileOpen);
+        QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
+        QVERIFY(!run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs")->isVisible());
+        QVERIFY(!run.find<QPushButton>("AdvGlowButtonEmailUserFile")->isVisible());
+        QCOMPARE(fs::current_path(), fs::canonical(run.program));
+    }
+
+    void compactionFailureWarnsAndKeepsOriginal() {
+        Run run;
+        run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        const fs::path file = run.makeUser(location, "bob");
+        fs::create_directories(location / "Tmpbob.kvu" / "blocked");  // cannot be removed
+        const std::string before = slurp(file);
+        run.completeLogin(true, location, "bob");
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Automatic database compaction\ncould not be performed.")});
+        QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Warning);
+        QCOMPARE(slurp(file), before);
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isVisible());
+    }
+
+    void displayPreferencesPanel() {
+        Run run;
+        run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        const fs::path bob = run.makeUser(location, "bob");
+        const fs::path ann = run.makeUser(location, "ann");
+        run.state.display = {};
+        run.completeLogin(true, location, "bob");
+        click(run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs"));
+        FIND(panel, QWidget, run, "PanelDisplayPrefs");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!run.find<QPushButton>("AdvGlowButtonLogout")->isEnabled());
+        QVERIFY(run.find<QRadioButton>("RadioButtonMacroMicro")->isChecked());
+
+        struct Step {
+            const char* control;
+            const char* field;
+            int stored;
+            const char* indicator;
+            const char* text;
+        };
+        const Step steps[] = {
+            {"CheckBoxDisplayMeasures", "Display_Measure", 1, "LabelDisplayMeasure", "Off"},
+            {"CheckBoxDisplayCardio", "Display_Cardio", 1, "LabelDisplayCardio", "Off"},
+            {"CheckBoxDisplayChol", "Display_Chol", 1, "LabelDisplayChol", "Off"},
+            {"CheckBoxDisplayGluc", "Display_Gluc", 1, "LabelDisplayGluc", "Off"},
+            {"CheckBoxDisplayFitness", "Display_Fitness", 1, "LabelDisplayFitness", "Off"},
+            {"RadioButtonMacroOnly", "Display_Nutri", 1, "LabelDisplayNutri", "Off"},
+            {"CheckBoxDisplayMeasures", "Display_Measure", 0, "LabelDisplayMeasure", "On"},
+            {"RadioButtonMacroMicro", "Display_Nutri", 0, "LabelDisplayNutri", "On"},
+        };
+        for (const Step& s : steps) {
+            click(run.find<QWidget>(s.control));
+            QCOMPARE(storedPref(bob, s.field), s.stored);
+            QCOMPARE(storedPref(ann, s.field), 0);
+            QCOMPARE(run.find<QLabel>(s.indicator)->text(), QString::fromUtf8(s.text));
+        }
+        QCOMPARE(run.state.display, (app::DisplayPrefs{0, 0, 1, 1, 1, 1}));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+
+        // A spoiled file: the error, and the box and indicator keep the current value.
+        put(bob, std::string(8192, 'q'));
+        FIND(measures, QCheckBox, run, "CheckBoxDisplayMeasures");
+        click(measures);
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{QStringLiteral("Could not change the setting - \nThe user file may be corrupted.")});
+        QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Error);
+        QVERIFY(measures->isChecked());
+        QCOMPARE(run.state.display.measure, 0);
+        QCOMPARE(run.find<QLabel>("LabelDisplayMeasure")->text(), QStringLiteral("On"));
+
+        click(run.find<QPushButton>("AdvGlowButtonAcceptPrefs"));
+        QVERIFY(!panel->isVisible());
+        QVERIFY(run.find<QPushButton>("AdvGlowButtonLogout")->isEnabled());
+    }
+
+    void windowSettingFollowsTheConsole() {
+        Run run;
+        auto* console = run.start();
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        QCOMPARE(run.ksf("UsrWin.ksf"), std::string("0\n"));
+        console->showMaximized();
+        QTRY_COMPARE(run.ksf("UsrWin.ksf"), std::string("1\n"));
+        QVERIFY(run.state.settings.maximised);
+        console->showNormal();
+        QTRY_COMPARE(run.ksf("UsrWin.ksf"), std::string("0\n"));
+
+        // The next run opens maximised.
+        Run again;
+        put(again.program / "UsrWin.ksf", "1\n");
+        auto* second = again.start();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY(second->isMaximized());
+    }
+
+    void linksLightUpUnderTheMouse() {
+        Run run;
+        run.start();
+        const std::pair<const char*, const char*> links[] = {{"LabelInfo", "User Guide"},
+                                                             {"LabelFAQ", "Frequently Asked Questions"},
+                                                             {"LabelDisclaimer", "License and Disclaimer"},
+                                                             {"LabelUpdate", "Check for Updates"},
+                                                             {"LabelKestrova", "Nutrition && Fitness Organizer"},
+                                                             {"LabelTM", "®"}};
+        for (auto [name, text] : links) {
+            auto* l = run.find<gui::LinkLabel>(name);
+            QVERIFY2(l, name);
+            QCOMPARE(l->text(), QString::fromUtf8(text));
+            const bool link = l->kind() == gui::LinkLabel::Kind::Link;
+            QCOMPARE(link, QByteArray(name) != "LabelKestrova" && QByteArray(name) != "LabelTM");
+            QVERIFY(link ? l->font().bold() : !l->font().bold());
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(l, &enter);
+            QVERIFY(l->isHovered());
+            QVERIFY(l->font().bold());
+            QCOMPARE(l->font().underline(), link);
+            QVERIFY(l->styleSheet().contains(link ? "#d3202e" : "#7ee08f"));
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(l, &leave);
+            QVERIFY(!l->isHovered());
+            QVERIFY(!l->font().underline());
+        }
+    }
+
+    void splashStaysForItsMinimumTime() {
+        app::AppState state;
+        gui::FormSplash splash(state, 300);
+        splash.show();
+        QCOMPARE(splash.size(), QSize(450, 338));
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        auto* timer = splash.findChild<QTimer*>("TimerSplash");
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 300);
+        QVERIFY(!splash.canClose());
+        QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));
+        QCOMPARE(splash.findChild<QLabel*>("LabelEdition")->text(), QStringLiteral("United States Edition"));
+        QVERIFY(!splash.findChild<QLabel*>("ImageFlag")->pixmap().isNull());
+        QCOMPARE(gui::FormSplash(state).findChild<QTimer*>("TimerSplash")->interval(), 3000);
+    }
+
+    void registeredMarkShowsTheSplashAsAboutBox() {
+        Run run;
+        auto* console = run.start();
+        click(run.find<QLabel>("LabelTM"));
+        auto* about = console->findChild<gui::FormSplash*>("TFormSplash");
+        QVERIFY(about && about->isVisible());
+        QVERIFY(about->canClose());
+        click(about);
+        QTRY_VERIFY(console->findChild<gui::FormSplash*>("TFormSplash") == nullptr);
+    }
+
+    void exitClosesTheConsole() {
+        Run run;
+        auto* console = run.start();
+        click(run.find<QPushButton>("AdvGlowButtonQuickExit"));
+        QVERIFY(!console->isVisible());
+        Run other;
+        auto* second = other.start();
+        click(other.find<QPushButton>("AdvGlowButtonBegin"));
+        click(other.find<QPushButton>("AdvGlowButtonExit"));
+        QVERIFY(!second->isVisible());
+    }
+
+    void commandLineOptions() {
+        struct Case {
+            std::vector<std::string> args;
+            bool ok;
+        };
+        std::string error;
+        auto o = gui::parseOptions({"--program-folder", "/opt/k", "--today", "2011-09-05", "--screenshot=s.png"}, error);
+        QVERIFY(o);
+        QCOMPARE(o->programFolder, std::string("/opt/k"));
+        QVERIFY(o->today && *o->today == (store::CivilDate{2011, 9, 5}));
+        QCOMPARE(o->screenshot, std::string("s.png"));
+        const Case bad[] = {{{"--today", "2011-02-30"}, false}, {{"--today"}, false}, {{"--bogus"}, false},
+                            {{"--screenshot"}, false}};
+        for (const Case& c : bad) {
+            error.clear();
+            QVERIFY(!gui::parseOptions(c.args, error));
+            QVERIFY(!error.empty());
+        }
+        QVERIFY(gui::parseOptions({"--help"}, error)->help);
+        QVERIFY(gui::parseOptions({"--version"}, error)->version);
+    }
+
+    void programTakesAScreenshotWithoutDisplay() {
+        const QString exe = QString::fromStdString((kBuiltProgram / "kestrova").string());
+        if (!QFile::exists(exe)) QSKIP("the kestrova program has not been built");
+        Run run;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", QString::fromStdString(run.home.string()));
+        env.remove("XDG_CONFIG_HOME");
+        p.setProcessEnvironment(env);
+        const QString shot = QString::fromStdString((run.root / "shot.png").string());
+        p.start(exe, {"--program-folder", QString::fromStdString(run.program.string()), "--today", "2011-09-05",
+                      "--screenshot", shot});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QImage image(shot);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(950, 680));
+        QVERIFY(fs::is_directory(run.home / "Kestrova" / "Users"));
+        QCOMPARE(run.ksf("UsrDet.ksf"), std::string("On\n"));
+    }
+};
+
+QTEST_MAIN(ConsoleTest)
+#include "console_test.moc"

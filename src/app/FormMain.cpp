@@ -194,12 +194,17 @@ FormMain::FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget
     setConsoleMode(ConsoleMode::Welcome);
 
     login_ = new FormLogin(state_, this);
+    // The same screen also serves the exercise screen; only an opening from here returns here.
     connect(login_, &FormLogin::loginCompleted, this, [this] {
+        if (!loginFromConsole_) return;
+        loginFromConsole_ = false;
         setConsoleMode(state_.consoleMode);
         refreshDisplayIndicators();
         showConsoleAgain();
     });
     connect(login_, &FormLogin::loginClosed, this, [this] {
+        if (!loginFromConsole_) return;
+        loginFromConsole_ = false;
         setConsoleMode(ConsoleMode::NotLoggedIn);
         showConsoleAgain();
     });
@@ -641,6 +646,7 @@ void FormMain::AdvGlowButtonLoginClick() {
         return;
     }
     hide();
+    loginFromConsole_ = true;
     login_->showLogInOptions();
 }
 

@@ -73,6 +73,7 @@ private:
 
     app::AppState& state_;
     FormLogin* login_ = nullptr;
+    bool loginFromConsole_ = false;  // the user directory screen was opened by "Log In"
 
     QWidget* header_ = nullptr;
     QWidget* body_ = nullptr;

@@ -62,6 +62,8 @@ QString firstRunText(const fs::path& folder) {
                           "your currently selected Default User File location folder.");
 }
 
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
 // One run of the program in temporary folders: program folder with the shipped key setting
 // (and the food database when asked), and a home folder for the default user folder.
 struct Run {
@@ -105,8 +107,12 @@ struct Run {
                    {name});
         return file;
     }
-    // What the user directory screen does when a log-in completes.
+    // "Log In" on the console, then what the user directory screen does when a log-in completes.
     void completeLogin(bool named, const fs::path& location, const std::string& name) {
+        if (state.consoleMode == app::ConsoleMode::Welcome) click(find<QPushButton>("AdvGlowButtonBegin"));
+        click(find<QPushButton>("AdvGlowButtonLogin"));
+        MessageBox::clearShown();  // the first-run message is not what these tests look at
+        console->loginScreen()->hide();
         state.userFileLocation = location;
         state.loggedIn = true;
         state.userFileOpen = named;
@@ -120,8 +126,6 @@ struct Run {
 #define FIND(var, Type, run, name)                                   \
     auto* var = (run).find<Type>(name);                              \
     QVERIFY2(var != nullptr, "no control named " name)
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // Grows a user file and frees the space again, so that compaction visibly shrinks it.
 void addSlack(const fs::path& file) {
@@ -244,6 +248,10 @@ private slots:
             QVERIFY2(run.find<QLabel>(d)->isVisible() && !run.find<QLabel>(d)->text().isEmpty(), d);
         QVERIFY(!run.find<QLabel>("LabelAnonymous")->isVisible());
         QVERIFY(run.find<QWidget>("PanelDisplayIndicators")->isVisible());
+        // The exercise screen uses the same user directory screen; its closing is not the console's.
+        emit console->loginScreen()->loginClosed();
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::UserLoggedIn);
+        QVERIFY(run.find<QPushButton>("AdvGlowButtonLogout")->isVisible());
 
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
         check({"NotLoggedIn again", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},

@@ -1,6 +1,7 @@
 #include "gui/app/Modules.h"
 
 #include "app/AppState.h"
+#include "gui/exercise/FormBodyManager.h"
 
 namespace kestrova::gui {
 
@@ -8,7 +9,7 @@ QDialog* createModuleScreen(Module module, app::AppState& state, QWidget* consol
     (void)state;
     (void)console;
     switch (module) {
-    case Module::BodyManager: return nullptr;
+    case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console);
     case Module::Exercise: return nullptr;
     case Module::Nutrition: return nullptr;
     case Module::Results: return nullptr;

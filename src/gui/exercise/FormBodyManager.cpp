@@ -1,0 +1,114 @@
+#include "gui/exercise/FormBodyManager.h"
+
+#include "app/AppState.h"
+#include "gui/app/Widgets.h"
+#include "gui/users/FormLogin.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+FormBodyManager::FormBodyManager(app::AppState& state, Mode mode, QWidget* console)
+    : QDialog(console), state_(state), mode_(mode) {
+    setObjectName("TFormBodyManager");
+    setWindowTitle(QStringLiteral("%1 V%2").arg(app::kProductName, QString::fromStdString(state.versionText)));
+    setModal(true);
+    applyCommonLook(this);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* header = new QFrame(this);
+    header->setObjectName("HeaderBand");
+    header->setFixedHeight(64);
+    auto* hl = new QHBoxLayout(header);
+    hl->setContentsMargins(24, 8, 24, 8);
+    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper(), header);
+    user->setObjectName("LabelBodyUser");
+    hl->addStretch();
+    hl->addWidget(user);
+    root->addWidget(header);
+
+    views_ = new QStackedWidget(this);
+    views_->setObjectName("BodyManagerViews");
+    root->addWidget(views_, 1);
+    bodyOptions_ = buildBodyOptions();
+    views_->addWidget(bodyOptions_);
+    views_->setCurrentWidget(bodyOptions_);
+
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    trackFullSizeScreen(this, state_);
+}
+
+QWidget* FormBodyManager::buildBodyOptions() {
+    auto* view = new QWidget(views_);
+    view->setObjectName("BodyOptions");
+    auto* grid = new QGridLayout(view);
+    grid->setContentsMargins(120, 40, 120, 40);
+    grid->setHorizontalSpacing(30);
+    grid->setVerticalSpacing(24);
+    auto* title = new QLabel("Body Management Options", view);
+    title->setObjectName("LabelBodyTitle");
+    title->setProperty("heading", true);
+    title->setAlignment(Qt::AlignCenter);
+    grid->addWidget(title, 0, 0, 1, 2);
+
+    auto big = [&](const char* name, const char* caption, const char* accent) {
+        auto* b = makeGlowButton(view, name, QString::fromUtf8(caption), accent);
+        b->setStyleSheet("min-height: 64px; font-size: 12pt;");
+        return b;
+    };
+    auto* profile = big("AdvGlowButtonViewProfile", "View or Modify\nUser Profile", "green");
+    auto* record = big("AdvGlowButtonRecordBodyState", "Record Body\nState History", "green");
+    auto* close = big("AdvGlowButtonCloseBody", "Close\nMy Body", "red");
+    grid->addWidget(profile, 1, 0);
+    grid->addWidget(record, 1, 1);
+    auto* help = new QLabel(
+        "Keep your profile up to date: age, height, weight and the other body values, your targets, activity level "
+        "and diet. Record your body state regularly to follow its progress in your history.",
+        view);
+    help->setObjectName("LabelBodyHelp");
+    help->setWordWrap(true);
+    help->setProperty("note", true);
+    grid->addWidget(help, 2, 0, 1, 2);
+    grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
+    close->setMinimumWidth(220);
+    grid->setRowStretch(4, 1);
+    connect(profile, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonViewProfileClick);
+    connect(record, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonRecordBodyStateClick);
+    connect(close, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonCloseBodyClick);
+    return view;
+}
+
+void FormBodyManager::AdvGlowButtonViewProfileClick() { openLogin(users::EntryReason::EditProfile); }
+void FormBodyManager::AdvGlowButtonRecordBodyStateClick() { openLogin(users::EntryReason::RecordBodyState); }
+void FormBodyManager::AdvGlowButtonCloseBodyClick() { accept(); }
+
+void FormBodyManager::openLogin(users::EntryReason reason) {
+    if (login_) return;
+    login_ = new FormLogin(state_, this);
+    login_->setModal(true);
+    connect(login_, &FormLogin::loginCompleted, this, &FormBodyManager::loginEnded);
+    connect(login_, &FormLogin::loginClosed, this, &FormBodyManager::loginEnded);
+    hide();
+    login_->openFromExercise(reason);
+}
+
+void FormBodyManager::loginEnded() {
+    if (login_) {
+        login_->deleteLater();
+        login_ = nullptr;
+    }
+    placeFullSizeScreen(this, state_);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace kestrova::gui

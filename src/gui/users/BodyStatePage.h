@@ -1,0 +1,49 @@
+#pragma once
+// The body state page of the user directory screen: the body state values in the units of
+// the settings, the recording date, "Accept && Save" and "Close".
+
+#include "store/Dates.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrova::app { struct AppState; }
+namespace kestrova::users { class LoginSession; }
+
+namespace kestrova::gui {
+
+class EntryBoxes;
+class ParameterGroups;
+
+class BodyStatePage : public QWidget {
+    Q_OBJECT
+public:
+    BodyStatePage(app::AppState& state, QWidget* parent = nullptr);
+
+    // Fills the page from the session's pending body state; the picker starts at `date`.
+    void open(users::LoginSession& session, const store::CivilDate& date);
+    bool commit();
+    store::CivilDate recordingDate() const;
+    // The blood pressure pair was refused: both boxes emptied, Cardio open, systolic focused.
+    void bloodPressureCleared();
+
+    ParameterGroups* groups() const { return groups_; }
+
+signals:
+    void acceptClicked();
+    void closeClicked();
+
+private:
+    app::AppState& state_;
+    EntryBoxes* boxes_ = nullptr;
+    ParameterGroups* groups_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QPushButton* accept_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace kestrova::gui

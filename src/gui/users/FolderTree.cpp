@@ -1,0 +1,104 @@
+#include "gui/users/FolderTree.h"
+
+#include "gui/app/Widgets.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
+    setObjectName("PanelFolders");
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setReadOnly(true);
+    model_->setRootPath(QStringLiteral("/"));
+
+    view_ = new QTreeView(this);
+    view_->setObjectName("FolderTree");
+    view_->setModel(model_);
+    view_->setRootIndex(model_->index(QStringLiteral("/")).parent());
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setHeaderHidden(true);
+    for (int c = 1; c < model_->columnCount(); ++c) view_->hideColumn(c);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* home = makeGlowButton(this, "AdvGlowButtonHomeFolder", "Home Folder");
+    home->setAutoDefault(false);
+    connect(home, &QPushButton::clicked, this, [this] { select(QDir::homePath().toStdString()); });
+
+    path_ = new QLabel(this);
+    path_->setObjectName("LabelLocationPath");
+    path_->setWordWrap(true);
+    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(path_, 1);
+    top->addWidget(home);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+
+    // Folders load in the background: until the user works in the tree, every arrival of
+    // rows keeps the selected folder in view.
+    auto keepInView = [this] {
+        if (settling_)
+            QTimer::singleShot(0, view_, [this] { view_->scrollTo(view_->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
+    connect(model_, &QFileSystemModel::rowsInserted, this, keepInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                const QString p = model_->filePath(current);
+                path_->setText(p);
+                emit folderSelected(p);
+            });
+}
+
+void FolderTree::select(const std::filesystem::path& folder) {
+    const QModelIndex index = model_->index(QString::fromStdString(folder.lexically_normal().string()));
+    if (!index.isValid()) return;
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) view_->expand(p);
+    if (view_->currentIndex() == index) {
+        // Selecting the same folder again still tells the pages (the list of a folder may
+        // have changed since).
+        path_->setText(model_->filePath(index));
+        emit folderSelected(model_->filePath(index));
+    }
+    view_->setCurrentIndex(index);
+    view_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    settling_ = true;
+    // Once the tree has its final size on the page just shown.
+    QTimer::singleShot(0, view_, [this] { view_->scrollTo(view_->currentIndex(), QAbstractItemView::PositionAtCenter); });
+}
+
+bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress: settling_ = false; break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::filesystem::path FolderTree::selected() const {
+    const QModelIndex index = view_->currentIndex();
+    if (!index.isValid()) return {};
+    return model_->filePath(index).toStdString();
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,463 @@
+#include "gui/users/ParameterGroups.h"
+
+#include "app/AppState.h"
+#include "gui/app/Widgets.h"
+#include "gui/users/EntryBoxes.h"
+#include "store/Numbers.h"
+#include "users/HealthIndicators.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kestrova::gui {
+
+using users::Box;
+using users::Group;
+using users::ProfileValue;
+using PV = users::ProfileValue;
+
+namespace {
+
+struct RowText {
+    PV value;
+    const char* base;     // control name stem: Edit<base>Kg / Edit<base>Prompt ...
+    const char* caption;  // row caption ("&&" shows as "&")
+    const char* unit;     // unit of a value without partner
+};
+
+constexpr RowText kRowTexts[] = {
+    {PV::Weight, "Weight", "Weight", ""},
+    {PV::BodyFat, "BodyFat", "Body Fat", "%"},
+    {PV::TargetWeight, "TargetWeight", "Target Weight", ""},
+    {PV::TargetBodyFat, "TargetBodyFat", "Target Body Fat", "%"},
+    {PV::Chest, "Chest", "Chest", ""},
+    {PV::Waist, "Waist", "Waist", ""},
+    {PV::Hips, "Hips", "Hips", ""},
+    {PV::UpperArm, "UpperArm", "Upper Arm", ""},
+    {PV::ForeArm, "ForeArm", "Forearm", ""},
+    {PV::UpperLeg, "UpperLeg", "Upper Leg", ""},
+    {PV::LowerLeg, "LowerLeg", "Lower Leg", ""},
+    {PV::Neck, "Neck", "Neck", ""},
+    {PV::Wrists, "Wrists", "Wrists", ""},
+    {PV::Ankles, "Ankles", "Ankles", ""},
+    {PV::BPUpper, "BPUpper", "Blood Pressure Systolic (higher)", "mm Hg"},
+    {PV::BPLower, "BPLower", "Blood Pressure Diastolic (lower)", "mm Hg"},
+    {PV::HR, "HR", "Resting Heart Rate", "bpm"},
+    {PV::CholTotal, "CholTotal", "Serum Total Cholesterol", ""},
+    {PV::CholHDL, "CholHDL", "Serum HDL Cholesterol", ""},
+    {PV::CholLDL, "CholLDL", "Serum LDL Cholesterol", ""},
+    {PV::CholTri, "CholTri", "Serum Triglycerides", ""},
+    {PV::GlucFast, "GlucFast", "Fasting Blood Glucose", ""},
+    {PV::GlucMeal, "GlucMeal", "Post Meal Blood Glucose", ""},
+    {PV::GlucExer, "GlucExer", "Random Blood Glucose", ""},
+    {PV::VO2max, "VO2max", "VO2max", "ml/kg/min"},
+    {PV::RM1BenchPress, "RM1BenchPress", "1 Rep Max Bench Press", ""},
+    {PV::RM1LegPress, "RM1LegPress", "1 Rep Max Leg Press/Squat", ""},
+    {PV::MaxPushups, "MaxPushups", "Upper Body (Max Pushups)", "reps"},
+    {PV::MaxSitups, "MaxSitups", "Body Core (Max Situps/Crunches)", "reps"},
+    {PV::MaxSquats, "MaxSquats", "Lower Body (Max Squats)", "reps"},
+    {PV::FlexHam, "FlexHam", "Hamstring && Lower Back", ""},
+    {PV::FlexShoulder, "FlexShoulder", "Shoulder", ""},
+    {PV::FlexTrunk, "FlexTrunk", "Trunk Rotation", ""},
+    {PV::FlexGroin, "FlexGroin", "Groin", ""},
+    {PV::FlexCalf, "FlexCalf", "Calf", ""},
+    {PV::SpeedTime, "SpeedTime", "Sprint Time", "sec"},
+    {PV::AnaerobicReps, "AnaerobicReps", "Anaerobic Reps/Distance/Time", "units"},
+    {PV::VertJump, "VertJump", "Vertical Jump", ""},
+    {PV::LongJump, "LongJump", "Standing Long Jump", ""},
+    {PV::AgilityTime, "AgilityTime", "Agility Time", "sec"},
+};
+
+const RowText& rowText(PV v) {
+    for (const auto& r : kRowTexts)
+        if (r.value == v) return r;
+    return kRowTexts[0];
+}
+
+struct GroupText {
+    Group group;
+    const char* button;  // name stem of the group button
+    const char* caption;
+    const char* offCaption;
+};
+constexpr std::array<GroupText, 6> kGroups{{{Group::BodyMass, "BodyMass", "Body Mass", "Body Mass"},
+                                            {Group::Measures, "Measures", "Measures", "Measures Off"},
+                                            {Group::Cardio, "Cardio", "Cardio", "Cardio Off"},
+                                            {Group::Cholesterol, "Cholesterol", "Cholesterol", "Cholesterol Off"},
+                                            {Group::Glucose, "Glucose", "Blood Glucose", "Glucose Off"},
+                                            {Group::Fitness, "Fitness", "Fitness", "Fitness Off"}}};
+
+int groupIndex(Group g) {
+    for (std::size_t i = 0; i < kGroups.size(); ++i)
+        if (kGroups[i].group == g) return static_cast<int>(i);
+    return 0;
+}
+
+struct SubGroup {
+    const char* button;
+    const char* caption;
+    std::vector<PV> values;
+};
+const std::array<SubGroup, 8>& subGroups() {
+    static const std::array<SubGroup, 8> subs{{
+        {"Aerobic", "Aerobic Capacity", {PV::VO2max}},
+        {"Strength", "Muscle Strength", {PV::RM1BenchPress, PV::RM1LegPress}},
+        {"Endurance", "Strength Endurance", {PV::MaxPushups, PV::MaxSitups, PV::MaxSquats}},
+        {"Flexibility", "Flexibility", {PV::FlexHam, PV::FlexShoulder, PV::FlexTrunk, PV::FlexGroin, PV::FlexCalf}},
+        {"Speed", "Speed", {PV::SpeedTime}},
+        {"Anaerobic", "Anaerobic Capacity", {PV::AnaerobicReps}},
+        {"Power", "Explosive Power", {PV::VertJump, PV::LongJump}},
+        {"Agility", "Agility", {PV::AgilityTime}},
+    }};
+    return subs;
+}
+
+// Suffixes of the metric and imperial box names on the profile page.
+std::pair<const char*, const char*> nameSuffixes(users::Conversion c) {
+    switch (c) {
+    case users::Conversion::Mass: return {"Kg", "Lbs"};
+    case users::Conversion::Length: return {"Cm", "In"};
+    case users::Conversion::Cholesterol:
+    case users::Conversion::Triglycerides:
+    case users::Conversion::Glucose: return {"_mg", "_mmol"};
+    default: return {"", ""};
+    }
+}
+
+bool isBlood(users::Conversion c) {
+    return c == users::Conversion::Cholesterol || c == users::Conversion::Triglycerides ||
+           c == users::Conversion::Glucose;
+}
+
+// Unit captions: profile page short forms, body state page long forms.
+QString unitText(users::Conversion c, bool imperial, bool longForm) {
+    switch (c) {
+    case users::Conversion::Mass: return imperial ? "lbs" : "kg";
+    case users::Conversion::Length: return imperial ? (longForm ? "inches" : "in") : "cm";
+    case users::Conversion::Cholesterol:
+    case users::Conversion::Triglycerides:
+    case users::Conversion::Glucose: return imperial ? "mmol/l" : "mg/dl";
+    default: return {};
+    }
+}
+
+QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy) {
+    auto* l = new QLabel(text, parent);
+    // A buddy makes "&&" show as "&", as the captions are written.
+    if (buddy && text.contains("&&")) l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+ParameterGroups::ParameterGroups(Kind kind, app::AppState& state, EntryBoxes* boxes, QWidget* parent)
+    : QWidget(parent), kind_(kind), state_(state), boxes_(boxes) {
+    const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
+    setObjectName(kind_ == Kind::BodyState ? "PanelBodyStateGroups" : "PanelProfileGroups");
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(6);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        auto* b = makeGlowButton(this, QString("AdvGlowButton") + kGroups[i].button + suffix, kGroups[i].caption);
+        b->setAutoDefault(false);
+        b->setStyleSheet("padding: 4px 4px;");
+        const Group g = kGroups[i].group;
+        connect(b, &QPushButton::clicked, this, [this, g] { showGroup(g); });
+        groupButtons_[i] = b;
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+
+    panels_ = new QStackedWidget(this);
+    panels_->setObjectName("PanelGroups" + suffix);
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        groupPanels_[i] = kGroups[i].group == Group::Fitness ? buildFitness() : buildPanel(kGroups[i].group);
+        panels_->addWidget(groupPanels_[i]);
+    }
+    outer->addWidget(panels_, 1);
+}
+
+QLineEdit* ParameterGroups::newEdit(const QString& name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(kind_ == Kind::Profile ? 90 : 110);
+    return e;
+}
+
+QWidget* ParameterGroups::buildPanel(Group group) {
+    const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QString("Panel") + kGroups[static_cast<std::size_t>(groupIndex(group))].button + suffix);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    int line = 0;
+    for (const auto& d : users::valueDefs()) {
+        if (d.group != group) continue;
+        if (kind_ == Kind::BodyState && !d.bodyState) continue;
+        addRow(grid, line++, d.id, group, -1);
+    }
+
+    if (kind_ == Kind::Profile && (group == Group::BodyMass || group == Group::Measures)) {
+        auto readOnly = [&](const char* name) {
+            QLineEdit* e = newEdit(name, panel);
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            return e;
+        };
+        auto* sep = new QLabel(panel);
+        sep->setFixedHeight(6);
+        grid->addWidget(sep, line++, 0);
+        if (group == Group::BodyMass) {
+            bmi_ = readOnly("EditBMI");
+            grid->addWidget(caption("Body Mass Index (BMI)", panel, nullptr), line, 0);
+            grid->addWidget(bmi_, line++, 1);
+            lbmKg_ = readOnly("EditLBMKg");
+            lbmLbs_ = readOnly("EditLBMLbs");
+            grid->addWidget(caption("Lean Body Mass (LBM)", panel, nullptr), line, 0);
+            grid->addWidget(lbmKg_, line, 1);
+            grid->addWidget(new QLabel("kg", panel), line, 2);
+            grid->addWidget(lbmLbs_, line, 3);
+            grid->addWidget(new QLabel("lbs", panel), line++, 4);
+        } else {
+            whr_ = readOnly("EditWHR");
+            grid->addWidget(caption("Waist/Hips Ratio", panel, nullptr), line, 0);
+            grid->addWidget(whr_, line++, 1);
+            shape_ = readOnly("EditBodyShape");
+            grid->addWidget(caption("Body Shape", panel, nullptr), line, 0);
+            grid->addWidget(shape_, line++, 1);
+        }
+    }
+    grid->setRowStretch(line, 1);
+    grid->setColumnStretch(5, 1);
+    return panel;
+}
+
+QWidget* ParameterGroups::buildFitness() {
+    const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
+    auto* panel = new QWidget(this);
+    panel->setObjectName("PanelFitness" + suffix);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 6, 4, 4);
+    auto* subs = new QVBoxLayout;
+    subs->setSpacing(3);
+    fitnessPanels_ = new QStackedWidget(panel);
+    fitnessPanels_->setObjectName("PanelFitnessSubGroups" + suffix);
+    for (std::size_t i = 0; i < subGroups().size(); ++i) {
+        const SubGroup& s = subGroups()[i];
+        auto* b = makeGlowButton(panel, QString("AdvGlowButton") + s.button + suffix, s.caption);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(150);
+        const int index = static_cast<int>(i);
+        connect(b, &QPushButton::clicked, this, [this, index] { showFitnessSub(index); });
+        subButtons_[i] = b;
+        subs->addWidget(b);
+
+        auto* page = new QWidget(fitnessPanels_);
+        page->setObjectName(QString("Panel") + s.button + suffix);
+        auto* grid = new QGridLayout(page);
+        grid->setContentsMargins(10, 10, 10, 10);
+        grid->setVerticalSpacing(6);
+        auto* title = new QLabel(s.caption, page);
+        title->setProperty("heading", true);
+        title->setStyleSheet("font-size: 12pt;");
+        grid->addWidget(title, 0, 0, 1, 5);
+        int line = 1;
+        for (PV v : s.values) addRow(grid, line++, v, Group::Fitness, index);
+        grid->setRowStretch(line, 1);
+        grid->setColumnStretch(5, 1);
+        fitnessPanels_->addWidget(page);
+    }
+    subs->addStretch();
+    layout->addLayout(subs);
+    layout->addWidget(fitnessPanels_, 1);
+    return panel;
+}
+
+void ParameterGroups::addRow(QGridLayout* grid, int line, PV v, Group group, int sub) {
+    QWidget* parent = grid->parentWidget();
+    const RowText& t = rowText(v);
+    const users::ValueDef& d = users::valueDef(v);
+    Row row{v, group, sub, {}, nullptr};
+
+    if (kind_ == Kind::BodyState) {
+        QLineEdit* e = newEdit(QString("Edit") + t.base + "Prompt", parent);
+        grid->addWidget(caption(t.caption, parent, e), line, 0);
+        grid->addWidget(e, line, 1);
+        row.unit = new QLabel(t.unit, parent);
+        row.unit->setObjectName(QString("Label") + t.base + "Unit");
+        grid->addWidget(row.unit, line, 2);
+        row.edits.push_back(e);
+        bindings_.insert(e, {v, Box::Metric});
+    } else {
+        const auto [metricSuffix, imperialSuffix] = nameSuffixes(d.conversion);
+        QLineEdit* m = newEdit(QString("Edit") + t.base + metricSuffix, parent);
+        grid->addWidget(caption(t.caption, parent, m), line, 0);
+        grid->addWidget(m, line, 1);
+        row.edits.push_back(m);
+        bindings_.insert(m, {v, Box::Metric});
+        if (d.conversion == users::Conversion::None) {
+            grid->addWidget(new QLabel(t.unit, parent), line, 2);
+        } else {
+            grid->addWidget(new QLabel(unitText(d.conversion, false, false), parent), line, 2);
+            QLineEdit* i = newEdit(QString("Edit") + t.base + imperialSuffix, parent);
+            grid->addWidget(i, line, 3);
+            grid->addWidget(new QLabel(unitText(d.conversion, true, false), parent), line, 4);
+            row.edits.push_back(i);
+            bindings_.insert(i, {v, Box::Partner});
+        }
+    }
+    for (QLineEdit* e : row.edits) {
+        boxes_->add(
+            e,
+            [this, e](std::string_view text) {
+                if (!profile_) return users::EntryOutcome{};
+                const Binding b = bindings_.value(e);
+                return users::applyEntry(*profile_, b.value, b.box, text);
+            },
+            [this, e] { entered(e); });
+    }
+    rows_.push_back(std::move(row));
+}
+
+bool ParameterGroups::usesImperial(PV v) const {
+    const auto c = users::valueDef(v).conversion;
+    if (isBlood(c)) return state_.settings.cholMmol;
+    return !state_.settings.metric;
+}
+
+void ParameterGroups::bindUnits() {
+    if (kind_ != Kind::BodyState) return;
+    for (Row& row : rows_) {
+        const auto c = users::valueDef(row.value).conversion;
+        if (c == users::Conversion::None) continue;
+        const bool imperial = usesImperial(row.value);
+        bindings_[row.edits.front()].box = imperial ? Box::Partner : Box::Metric;
+        row.unit->setText(unitText(c, imperial, true));
+    }
+}
+
+void ParameterGroups::load(users::UserProfile* profile) {
+    profile_ = profile;
+    bindUnits();
+    const users::Page page = kind_ == Kind::BodyState ? users::Page::BodyStateLoad : users::Page::Profile;
+    for (const Row& row : rows_) refreshValue(row.value, page);
+
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        const bool shown = profile_->groupShown(kGroups[i].group);
+        groupButtons_[i]->setEnabled(shown);
+        groupButtons_[i]->setText(shown ? kGroups[i].caption : kGroups[i].offCaption);
+    }
+    showIndicators(true, true, true);
+    showFitnessSub(0);
+    showGroup(Group::BodyMass);
+}
+
+void ParameterGroups::refreshValue(PV v, users::Page page) {
+    if (!profile_) return;
+    for (auto it = bindings_.cbegin(); it != bindings_.cend(); ++it)
+        if (it->value == v)
+            boxes_->show(it.key(), QString::fromStdString(users::boxText(*profile_, v, it->box, page)));
+}
+
+void ParameterGroups::entered(QLineEdit* edit) {
+    const Binding b = bindings_.value(edit);
+    refreshValue(b.value, kind_ == Kind::BodyState ? users::Page::BodyStateEntry : users::Page::Profile);
+    const auto r = users::recomputedBy(b.value);
+    showIndicators(r.bmi, r.lbm, r.whr);
+    emit valueEntered(b.value);
+}
+
+void ParameterGroups::showIndicators(bool bmi, bool lbm, bool whr) {
+    if (kind_ != Kind::Profile || !profile_) return;
+    const auto h = users::healthIndicators(*profile_);
+    if (bmi) bmi_->setText(QString::fromStdString(store::fixed(h.bmi, 2)));
+    if (lbm) {
+        lbmKg_->setText(QString::fromStdString(store::fixed(h.lbmKg, 2)));
+        lbmLbs_->setText(QString::fromStdString(store::fixed(h.lbmLbs, 2)));
+    }
+    if (whr) {
+        whr_->setText(QString::fromStdString(store::fixed(h.whr, 2)));
+        shape_->setText(QString::fromStdString(h.shape));
+    }
+}
+
+void ParameterGroups::showGroup(Group group) {
+    current_ = group;
+    panels_->setCurrentWidget(groupPanels_[static_cast<std::size_t>(groupIndex(group))]);
+    for (std::size_t i = 0; i < kGroups.size(); ++i) groupButtons_[i]->setProperty("current", kGroups[i].group == group);
+}
+
+void ParameterGroups::showFitnessSub(int index) {
+    if (index < 0 || index >= fitnessPanels_->count()) return;
+    fitnessPanels_->setCurrentIndex(index);
+}
+
+QLineEdit* ParameterGroups::edit(PV v, Box box) const {
+    for (const Row& row : rows_) {
+        if (row.value != v) continue;
+        if (kind_ == Kind::BodyState) return row.edits.front();
+        for (QLineEdit* e : row.edits)
+            if (bindings_.value(e).box == box) return e;
+    }
+    return nullptr;
+}
+
+void ParameterGroups::clearValue(PV v) {
+    for (const Row& row : rows_)
+        if (row.value == v)
+            for (QLineEdit* e : row.edits) boxes_->show(e, QString());
+}
+
+QLineEdit* ParameterGroups::preferredBox(PV v) const {
+    for (const Row& row : rows_) {
+        if (row.value != v) continue;
+        if (row.edits.size() > 1 && usesImperial(v)) return row.edits[1];
+        return row.edits.front();
+    }
+    return nullptr;
+}
+
+bool ParameterGroups::rowShown(const Row& row) const { return !profile_ || profile_->groupShown(row.group); }
+
+void ParameterGroups::reveal(const Row& row) {
+    showGroup(row.group);
+    if (row.sub >= 0) showFitnessSub(row.sub);
+}
+
+bool ParameterGroups::focusFirst() {
+    for (const Row& row : rows_) {
+        if (!rowShown(row)) continue;
+        reveal(row);
+        preferredBox(row.value)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool ParameterGroups::focusNext(QLineEdit* from) {
+    std::size_t i = 0;
+    while (i < rows_.size() && std::find(rows_[i].edits.begin(), rows_[i].edits.end(), from) == rows_[i].edits.end())
+        ++i;
+    if (i == rows_.size()) return false;
+    for (std::size_t j = i + 1; j < rows_.size(); ++j) {
+        if (!rowShown(rows_[j])) continue;
+        reveal(rows_[j]);
+        preferredBox(rows_[j].value)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,424 @@
+#include "gui/users/ProfilePage.h"
+
+#include "app/AppState.h"
+#include "gui/app/MessageBox.h"
+#include "gui/app/Widgets.h"
+#include "gui/users/EntryBoxes.h"
+#include "gui/users/ParameterGroups.h"
+#include "gui/users/RadioGroup.h"
+#include "users/Diet.h"
+#include "users/Login.h"
+
+#include <QGridLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+using users::Box;
+using PV = users::ProfileValue;
+
+namespace {
+
+QLineEdit* numberEdit(const char* name, QWidget* parent, int width = 80) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(width);
+    return e;
+}
+
+QStringList captions(const auto& table) {
+    QStringList out;
+    for (const auto& item : table) out << item.caption;
+    return out;
+}
+
+} // namespace
+
+ProfilePage::ProfilePage(app::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName("Profile");
+    boxes_ = new EntryBoxes(this, this);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(12, 8, 12, 8);
+    outer->setSpacing(12);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    helpHeading_ = new QLabel(this);
+    helpHeading_->setObjectName("LabelProfileHelpHeading");
+    helpHeading_->setProperty("heading", true);
+    helpHeading_->setStyleSheet("font-size: 12pt;");
+    auto* help = new QLabel(
+        "Enter your values in either unit; the partner box follows when you leave a box. Use Enter to move on, "
+        "the group buttons to show the other parameters, and leave unused values at zero.",
+        this);
+    help->setObjectName("LabelProfileHelp");
+    help->setWordWrap(true);
+    help->setProperty("note", true);
+    left->addWidget(helpHeading_);
+    left->addWidget(help);
+    left->addWidget(buildKey());
+    groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, state_, boxes_, this);
+    left->addWidget(groups_, 1);
+    outer->addLayout(left, 3);
+    outer->addWidget(buildTargets(), 2);
+
+    boxes_->onEnter = [this](QLineEdit* e) { enterFrom(e); };
+}
+
+QWidget* ProfilePage::buildKey() {
+    key_ = new QGroupBox("Key Parameters", this);
+    key_->setObjectName("GroupBoxKeyParameters");
+    auto* grid = new QGridLayout(key_);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+
+    name_ = new QLineEdit(key_);
+    name_->setObjectName("EditName");
+    name_->setReadOnly(true);
+    name_->setMaxLength(30);
+    grid->addWidget(new QLabel("Name", key_), 0, 0);
+    grid->addWidget(name_, 0, 1, 1, 3);
+    gender_ = new RadioGroup("RadioGroupGender", "Gender", {"Male", "Female"}, key_, 2);
+    grid->addWidget(gender_, 0, 4, 2, 3);
+    connect(gender_, &RadioGroup::itemChosen, this, [this](int index) {
+        if (profile_) profile_->gender = index + 1;
+    });
+
+    age_ = numberEdit("EditAge", key_, 60);
+    grid->addWidget(new QLabel("Age", key_), 1, 0);
+    grid->addWidget(age_, 1, 1);
+    grid->addWidget(new QLabel("years", key_), 1, 2);
+
+    metres_ = numberEdit("EditHeightMeters", key_);
+    feet_ = numberEdit("EditHeightFeet", key_, 50);
+    inches_ = numberEdit("EditHeightInches", key_, 60);
+    grid->addWidget(new QLabel("Height", key_), 2, 0);
+    grid->addWidget(metres_, 2, 1);
+    grid->addWidget(new QLabel("m", key_), 2, 2);
+    auto* imperial = new QHBoxLayout;
+    imperial->addWidget(feet_);
+    imperial->addWidget(new QLabel("ft", key_));
+    imperial->addWidget(inches_);
+    imperial->addWidget(new QLabel("in", key_));
+    imperial->addStretch();
+    grid->addLayout(imperial, 2, 3, 1, 4);
+    grid->setColumnStretch(6, 1);
+
+    auto bind = [this](QLineEdit* e, PV v, Box box) {
+        boxes_->add(
+            e,
+            [this, v, box](std::string_view text) {
+                return profile_ ? users::applyEntry(*profile_, v, box, text) : users::EntryOutcome{};
+            },
+            [this, v] {
+                showKeyBoxes();
+                if (v == PV::Height) groups_->showIndicators(true, false, false);
+            });
+    };
+    bind(age_, PV::Age, Box::Metric);
+    bind(metres_, PV::Height, Box::Metric);
+    bind(feet_, PV::Height, Box::Partner);
+    bind(inches_, PV::Height, Box::Inches);
+    for (int i = 0; i < gender_->count(); ++i) gender_->button(i)->installEventFilter(this);
+    return key_;
+}
+
+QWidget* ProfilePage::buildTargets() {
+    auto* column = new QWidget(this);
+    column->setObjectName("PanelTargets");
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+
+    activity_ = new RadioGroup("RadioGroupActivityLevel", "Select General Physical Activity Level",
+                               captions(users::kActivityLevels), column, 4);
+    connect(activity_, &RadioGroup::itemChosen, this, &ProfilePage::RadioGroupActivityLevelClick);
+    for (int i = 0; i < activity_->count(); ++i) activity_->button(i)->installEventFilter(this);
+    v->addWidget(activity_);
+
+    activityEnergy_ = new QWidget(column);
+    activityEnergy_->setObjectName("PanelDailyActivity");
+    auto* ae = new QGridLayout(activityEnergy_);
+    ae->setContentsMargins(4, 0, 4, 0);
+    activityKcal_ = numberEdit("EditDailyActivityKcal", activityEnergy_);
+    activityKj_ = numberEdit("EditDailyActivityKJ", activityEnergy_);
+    ae->addWidget(new QLabel("Estimated Daily Energy Requirement:", activityEnergy_), 0, 0, 1, 4);
+    ae->addWidget(activityKcal_, 1, 0);
+    ae->addWidget(new QLabel("Calories (kCal)", activityEnergy_), 1, 1);
+    ae->addWidget(activityKj_, 1, 2);
+    ae->addWidget(new QLabel("kJ", activityEnergy_), 1, 3);
+    ae->setColumnStretch(4, 1);
+    v->addWidget(activityEnergy_);
+
+    diet_ = new RadioGroup("RadioGroupUserDiet", "Target Macro-Nutrient Energy Ratio", captions(users::kDietRatios),
+                           column);
+    connect(diet_, &RadioGroup::itemChosen, this, &ProfilePage::RadioGroupUserDietClick);
+    v->addWidget(diet_);
+
+    ratioPanel_ = new QFrame(column);
+    ratioPanel_->setObjectName("PanelUserRatio");
+    ratioPanel_->setProperty("panel", true);
+    auto* rp = new QGridLayout(ratioPanel_);
+    rp->setContentsMargins(8, 6, 8, 6);
+    rp->addWidget(new QLabel("Selected Macro-Nutrient Ratio:", ratioPanel_), 0, 0, 1, 3);
+    carb_ = numberEdit("EditCarb", ratioPanel_, 60);
+    prot_ = numberEdit("EditProt", ratioPanel_, 60);
+    fat_ = numberEdit("EditFat", ratioPanel_, 60);
+    int col = 0;
+    for (auto [edit, text] : {std::pair{carb_, "% Net Carb"}, {prot_, "% Protein"}, {fat_, "% Fat"}}) {
+        rp->addWidget(edit, 1, col);
+        rp->addWidget(new QLabel(text, ratioPanel_), 2, col++);
+    }
+    ratioAccept_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioAccept", "Accept", "green");
+    ratioCancel_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioCancel", "Cancel", "red");
+    ratioChange_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioChange", "Change...");
+    auto* rb = new QHBoxLayout;
+    rb->addWidget(ratioAccept_);
+    rb->addWidget(ratioCancel_);
+    rb->addWidget(ratioChange_);
+    rp->addLayout(rb, 3, 0, 1, 3);
+    connect(ratioAccept_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioAcceptClick);
+    connect(ratioCancel_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioCancelClick);
+    connect(ratioChange_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioChangeClick);
+    v->addWidget(ratioPanel_);
+
+    target_ = new QGroupBox("Target Daily Energy Intake", column);
+    target_->setObjectName("GroupBoxTargetEnergy");
+    auto* te = new QGridLayout(target_);
+    energyKcal_ = numberEdit("EditDailyEnergyKcal", target_);
+    energyKj_ = numberEdit("EditDailyEnergyKj", target_);
+    te->addWidget(energyKcal_, 0, 0);
+    te->addWidget(new QLabel("Calories (kCal)", target_), 0, 1);
+    te->addWidget(energyKj_, 0, 2);
+    te->addWidget(new QLabel("kJ", target_), 0, 3);
+    te->setColumnStretch(4, 1);
+    v->addWidget(target_);
+    v->addStretch();
+
+    accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
+    close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
+    accept_->setMinimumHeight(52);
+    close_->setMinimumHeight(52);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(accept_);
+    buttons->addWidget(close_);
+    v->addLayout(buttons);
+    connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
+    connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);
+
+    // Energy boxes: either box sets the kcal value, both show it with 0 decimals.
+    auto energy = [this](QLineEdit* e, users::EnergyBox kind, double users::UserProfile::*field, auto refresh) {
+        boxes_->add(
+            e,
+            [this, kind, field](std::string_view text) {
+                return profile_ ? users::applyEnergyEntry(profile_->*field, kind, text) : users::EntryOutcome{};
+            },
+            [this, refresh] { (this->*refresh)(); });
+    };
+    energy(activityKcal_, users::EnergyBox::Kcal, &users::UserProfile::dailyActivityKcal,
+           &ProfilePage::showActivityEnergy);
+    energy(activityKj_, users::EnergyBox::Kj, &users::UserProfile::dailyActivityKcal, &ProfilePage::showActivityEnergy);
+    energy(energyKcal_, users::EnergyBox::Kcal, &users::UserProfile::dailyEnergyKcal, &ProfilePage::showTargetEnergy);
+    energy(energyKj_, users::EnergyBox::Kj, &users::UserProfile::dailyEnergyKcal, &ProfilePage::showTargetEnergy);
+
+    // Share boxes: a refused entry shows "0".
+    auto share = [this](QLineEdit* e, users::ShareBox kind, double users::UserProfile::*field) {
+        boxes_->add(
+            e,
+            [this, kind, field](std::string_view text) {
+                return profile_ ? users::applyShareEntry(profile_->*field, kind, text) : users::EntryOutcome{};
+            },
+            [this] { showShares(); }, EntryBoxes::OnError::Zero);
+    };
+    share(carb_, users::ShareBox::Carb, &users::UserProfile::percentCarb);
+    share(prot_, users::ShareBox::Prot, &users::UserProfile::percentProt);
+    share(fat_, users::ShareBox::Fat, &users::UserProfile::percentFat);
+    return column;
+}
+
+void ProfilePage::open(users::LoginSession& session, Purpose purpose) {
+    session_ = &session;
+    profile_ = &session.profile;
+    name_->setText(QString::fromStdString(profile_->name));
+    gender_->setItemIndex(profile_->gender - 1);
+    showKeyBoxes();
+    groups_->load(profile_);
+    activity_->setItemIndex(profile_->activeCode - 1);
+    showActivityEnergy();
+    diet_->setItemIndex(profile_->dietCode - 1);
+    showShares();
+    setRatioPanel(profile_->dietCode, false);
+    showTargetEnergy();
+
+    switch (purpose) {
+    case Purpose::NewUser:
+        accept_->setText("Accept, Create\nUser && Log In");
+        helpHeading_->setText("How to create your user profile");
+        break;
+    case Purpose::LogIn:
+        accept_->setText("Accept, Save\nand Log In");
+        helpHeading_->setText("How to update your user profile");
+        break;
+    case Purpose::EditProfile:
+        accept_->setText("Accept,\nSave Profile");
+        helpHeading_->setText("How to modify your user profile");
+        break;
+    }
+    if (purpose == Purpose::NewUser) gender_->button(std::max(0, gender_->itemIndex()))->setFocus();
+    else age_->setFocus();
+}
+
+void ProfilePage::showKeyBoxes() {
+    if (!profile_) return;
+    boxes_->show(age_, QString::fromStdString(users::boxText(*profile_, PV::Age, Box::Metric)));
+    boxes_->show(metres_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Metric)));
+    boxes_->show(feet_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Partner)));
+    boxes_->show(inches_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Inches)));
+}
+
+void ProfilePage::showActivityEnergy() {
+    if (!profile_) return;
+    boxes_->show(activityKcal_,
+                 QString::fromStdString(users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kcal)));
+    boxes_->show(activityKj_, QString::fromStdString(users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kj)));
+    const bool editable = users::activityEditable(profile_->activeCode);
+    activityKcal_->setReadOnly(!editable);
+    activityKj_->setReadOnly(!editable);
+}
+
+void ProfilePage::showTargetEnergy() {
+    if (!profile_) return;
+    boxes_->show(energyKcal_, QString::fromStdString(users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kcal)));
+    boxes_->show(energyKj_, QString::fromStdString(users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kj)));
+}
+
+void ProfilePage::showShares() {
+    if (!profile_) return;
+    const bool none = profile_->dietCode == users::kNoSpecificRatio;
+    boxes_->show(carb_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentCarb)));
+    boxes_->show(prot_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentProt)));
+    boxes_->show(fat_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentFat)));
+}
+
+// The ratio panel: hidden for no specific ratio, read-only for the fixed ratios, and for a
+// user-specified ratio either being edited (Accept, Cancel; the rest of the page disabled)
+// or accepted (Change...).
+void ProfilePage::setRatioPanel(int dietCode, bool editing) {
+    ratioPanel_->setVisible(dietCode != users::kNoSpecificRatio);
+    const bool user = dietCode == users::kUserSpecifiedRatio;
+    for (QLineEdit* e : {carb_, prot_, fat_}) e->setReadOnly(!(user && editing));
+    ratioAccept_->setVisible(user && editing);
+    ratioCancel_->setVisible(user && editing);
+    ratioChange_->setVisible(user && !editing);
+    for (QWidget* w : std::initializer_list<QWidget*>{key_, groups_, activity_, activityEnergy_, diet_, target_, accept_,
+                                                     close_})
+        w->setEnabled(!editing);
+    if (editing) carb_->setFocus();
+}
+
+void ProfilePage::RadioGroupActivityLevelClick(int index) {
+    if (!profile_) return;
+    users::chooseActivityLevel(*profile_, index + 1);
+    showActivityEnergy();
+    if (isVisible()) preferredEnergy(activityKcal_, activityKj_)->setFocus();
+}
+
+void ProfilePage::RadioGroupUserDietClick(int index) {
+    if (!profile_) return;
+    const int code = index + 1;
+    users::chooseDietRatio(*profile_, code);
+    showShares();
+    setRatioPanel(code, code == users::kUserSpecifiedRatio);
+}
+
+void ProfilePage::AdvGlowButtonRatioAcceptClick() {
+    for (QLineEdit* e : {carb_, prot_, fat_})
+        if (!boxes_->check(e)) return;
+    if (auto warning = users::sharesWarning(profile_->percentCarb, profile_->percentProt, profile_->percentFat)) {
+        MessageBox::warning(this, QString::fromStdString(*warning));
+        carb_->setFocus();
+        return;
+    }
+    setRatioPanel(users::kUserSpecifiedRatio, false);
+}
+
+void ProfilePage::AdvGlowButtonRatioCancelClick() {
+    users::cancelUserRatio(*profile_);
+    diet_->setItemIndex(users::kNoSpecificRatio - 1);
+    showShares();
+    setRatioPanel(users::kNoSpecificRatio, false);
+}
+
+void ProfilePage::AdvGlowButtonRatioChangeClick() { setRatioPanel(users::kUserSpecifiedRatio, true); }
+
+bool ProfilePage::commit() { return boxes_->checkAll(); }
+
+void ProfilePage::bloodPressureCleared() {
+    groups_->clearValue(PV::BPUpper);
+    groups_->clearValue(PV::BPLower);
+    groups_->showGroup(users::Group::Cardio);
+    groups_->edit(PV::BPUpper)->setFocus();
+}
+
+QLineEdit* ProfilePage::preferredEnergy(QLineEdit* kcal, QLineEdit* kj) const {
+    return state_.settings.metric ? kj : kcal;
+}
+
+// Enter moves through the page in reading order; where a row has boxes in both units the
+// box of the unit setting takes the focus.
+void ProfilePage::enterFrom(QLineEdit* e) {
+    const bool metric = state_.settings.metric;
+    if (e == age_) {
+        (metric ? metres_ : feet_)->setFocus();
+    } else if (e == feet_) {
+        inches_->setFocus();
+    } else if (e == metres_ || e == inches_) {
+        if (!groups_->focusFirst()) activity_->button(std::max(0, activity_->itemIndex()))->setFocus();
+    } else if (e == activityKcal_ || e == activityKj_) {
+        preferredEnergy(energyKcal_, energyKj_)->setFocus();
+    } else if (e == energyKcal_ || e == energyKj_) {
+        accept_->setFocus();
+    } else if (e == carb_) {
+        prot_->setFocus();
+    } else if (e == prot_) {
+        fat_->setFocus();
+    } else if (e == fat_) {
+        ratioAccept_->setFocus();
+    } else if (!groups_->focusNext(e)) {
+        activity_->button(std::max(0, activity_->itemIndex()))->setFocus();
+    }
+}
+
+bool ProfilePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (int i = 0; i < gender_->count(); ++i)
+                if (watched == gender_->button(i)) {
+                    age_->setFocus();
+                    return true;
+                }
+            for (int i = 0; i < activity_->count(); ++i)
+                if (watched == activity_->button(i)) {
+                    if (profile_ && users::activityEditable(profile_->activeCode))
+                        preferredEnergy(activityKcal_, activityKj_)->setFocus();
+                    else
+                        preferredEnergy(energyKcal_, energyKj_)->setFocus();
+                    return true;
+                }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kestrova::gui

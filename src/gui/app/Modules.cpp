@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "gui/exercise/FormBodyManager.h"
+#include "gui/nutrition/FormNutrition.h"
 
 namespace kestrova::gui {
 
@@ -11,7 +12,13 @@ QDialog* createModuleScreen(Module module, app::AppState& state, QWidget* consol
     switch (module) {
     case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console);
     case Module::Exercise: return nullptr;
-    case Module::Nutrition: return nullptr;
+    case Module::Nutrition: {
+        // A food database that cannot be opened has been reported; the screen is not shown.
+        auto* screen = new FormNutrition(state, console);
+        if (screen->isUsable()) return screen;
+        delete screen;
+        return nullptr;
+    }
     case Module::Results: return nullptr;
     case Module::Utilities: return nullptr;
     }

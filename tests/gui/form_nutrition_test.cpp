@@ -1,0 +1,704 @@
+// The nutrition screen on the real food database: options page, browsing main group → sub
+// group → item, the customized food list, search, quantity entry, nutrient labels, the energy
+// ratio chart and the dietary reference page.
+
+#include "app/AppState.h"
+#include "gui/app/MessageBox.h"
+#include "gui/app/Modules.h"
+#include "gui/app/Widgets.h"
+#include "gui/nutrition/FormNutrition.h"
+#include "nutrition/DietaryReferences.h"
+#include "store/Database.h"
+#include "store/FoodDatabase.h"
+#include "store/UserSchema.h"
+#include "support/ScriptedMessages.h"
+
+#include <QAbstractItemModel>
+#include <QChartView>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kestrova;
+using gui::FormNutrition;
+using gui::MessageBox;
+
+namespace {
+
+// Receives the addresses the screen asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+app::AppState baseState() {
+    app::AppState s;
+    s.programFolder = KESTROVA_PROGRAM_DIR;
+    s.countryEdition = 1;
+    s.foodDbVersion = "1.0 (USDA SR28)";
+    s.loggedIn = true;
+    s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+    return s;
+}
+
+template <class T>
+T* child(QWidget* form, const char* name) {
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
+    return w;
+}
+
+QStringList listTexts(const QAbstractItemModel* model) {
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
+    return out;
+}
+
+int rowOf(const QAbstractItemModel* model, const QString& text) { return listTexts(model).indexOf(text); }
+
+// Hovering a list gives it the keyboard focus and makes it the list Select acts on.
+void hover(QAbstractItemView* list) {
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), list->viewport()->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(list->viewport(), &e);
+}
+
+void click(QWidget* form, const char* buttonName) {
+    auto* b = child<QPushButton>(form, buttonName);
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), buttonName);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A real double click: the first click, then the second as a double click.
+void doubleClick(QAbstractItemView* list, QPoint at) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void shot(QWidget* form, const QString& name) {
+    const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
+    QCoreApplication::processEvents();
+    if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+}
+
+} // namespace
+
+class FormNutritionTest : public QObject {
+    Q_OBJECT
+
+    // Opens the screen, shown, for a state.
+    std::unique_ptr<FormNutrition> open(app::AppState& state) {
+        auto form = std::make_unique<FormNutrition>(state, nullptr);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) qWarning("screen not exposed");
+        return form;
+    }
+
+    // A named user "Tester", a man of 30, with a user file holding the given foods.
+    struct Food {
+        QString description;
+        double kcal, carb, prot, fat, fiber;
+        QString portion;
+        double portionGrams;
+        QString composition;
+    };
+    void makeNamedUser(app::AppState& s, QTemporaryDir& dir, const QList<Food>& foods) {
+        test::ScriptedMessages messages;
+        const auto path = std::filesystem::path(dir.path().toStdString()) / "Tester.kvu";
+        QVERIFY(store::createUserFile(path, messages));
+        auto db = store::Database::open(path);
+        std::int64_t recNo = 1;
+        for (const Food& f : foods) {
+            db.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Carb_100g, Prot_100g, "
+                       "Fat_100g, Fiber_100g, Portion, Portion_g, Composition) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, "
+                       "?, ?)",
+                       {recNo++, f.description.toStdString(), f.kcal, f.carb, f.prot, f.fat, f.fiber,
+                        f.portion.toStdString(), f.portionGrams, f.composition.toStdString()});
+        }
+        s.userFileLocation = dir.path().toStdString();
+        s.userFileName = "Tester.kvu";
+        s.userName = "Tester";
+        s.userFileOpen = true;
+        s.consoleMode = app::ConsoleMode::UserLoggedIn;
+        s.profile.name = "Tester";
+        s.profile.gender = 1;
+        s.profile[users::ProfileValue::Age] = 30;
+        nutrition::setDietaryReferences(s.references, 1, 30);
+    }
+
+    // Walks from the main groups to an item: returns false (with a failure) when a step fails.
+    void browseTo(FormNutrition* form, const QString& mainGroup, const QString& subGroup, const QString& item) {
+        auto* mains = child<QListWidget>(form, "DBGridMainGroups");
+        QVERIFY(mains && mains->isVisible());
+        const int m = rowOf(mains->model(), mainGroup);
+        QVERIFY2(m >= 0, qPrintable(mainGroup));
+        mains->setCurrentRow(m);
+        hover(mains);
+        click(form, "AdvGlowButtonSelect");
+        auto* subs = child<QListWidget>(form, "DBGridSubGroups");
+        QVERIFY(subs->isVisible());
+        const int s = rowOf(subs->model(), subGroup);
+        QVERIFY2(s >= 0, qPrintable(subGroup));
+        subs->setCurrentRow(s);
+        click(form, "AdvGlowButtonSelect");
+        auto* items = child<QListView>(form, "DBGridFoodItems");
+        QVERIFY(items->isVisible());
+        if (item.isEmpty()) return;
+        const int i = rowOf(items->model(), item);
+        QVERIFY2(i >= 0, qPrintable(item));
+        items->setCurrentIndex(items->model()->index(i, 0));
+    }
+
+    QString text(FormNutrition* form, const char* name) {
+        if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
+        if (auto* l = form->findChild<QLabel*>(name)) return l->text();
+        if (auto* b = form->findChild<QPushButton*>(name)) return b->text();
+        qWarning("no text control %s", name);
+        return {};
+    }
+    bool shown(FormNutrition* form, const char* name) {
+        auto* w = form->findChild<QWidget*>(name);
+        if (!w) qWarning("no control %s", name);
+        return w && w->isVisible();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
+        QVERIFY(QFile::exists(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0")));
+        MessageBox::setTestMode(true);
+    }
+    void init() { MessageBox::clearShown(); }
+
+    void anonymousOpensOnTheFoodDatabase() {
+        auto state = baseState();
+        auto form = open(state);
+        QVERIFY(form->isUsable());
+        QCOMPARE(text(form.get(), "LabelTitle"), QStringLiteral("Food Database - Anonymous"));
+        QCOMPARE(text(form.get(), "LabelEdition"), QStringLiteral("Edition: United States\nVersion: 1.0 (USDA SR28)"));
+        QVERIFY(!shown(form.get(), "PageOptions"));
+        QVERIFY(shown(form.get(), "DBGridMainGroups"));
+        QCOMPARE(text(form.get(), "LabelMainGroups"), QStringLiteral("Food Main Groups"));
+        QVERIFY(!shown(form.get(), "DBGridCustomFoodList"));
+        QCOMPARE(text(form.get(), "AdvGlowButtonSelect"), QStringLiteral("Go To Picked\nMain Group"));
+        QVERIFY(!shown(form.get(), "AdvGlowButtonBack"));
+        QCOMPARE(text(form.get(), "AdvGlowButtonCloseFoodDatabase"), QStringLiteral("Close Food\nDatabase"));
+
+        // The main groups of the edition in their order.
+        auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
+        QStringList expected;
+        for (const auto& g : fdb.mainGroups(1)) expected << QString::fromStdString(g.name);
+        QCOMPARE(listTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), expected);
+        QCOMPARE(expected.first(), QStringLiteral("ABBREVIATED USDA FOOD LIST"));
+        shot(form.get(), "anonymous_main_groups");
+
+        // Closing the food database closes the screen of an anonymous user.
+        QSignalSpy finished(form.get(), &QDialog::finished);
+        click(form.get(), "AdvGlowButtonCloseFoodDatabase");
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void walkMainGroupSubGroupItem() {
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        mains->setCurrentRow(rowOf(mains->model(), "Fruits and Juices"));
+        hover(mains);
+        click(f, "AdvGlowButtonSelect");
+
+        auto* subs = child<QListWidget>(f, "DBGridSubGroups");
+        QVERIFY(subs->isVisible());
+        QVERIFY(!mains->isVisible());
+        QCOMPARE(text(f, "LabelSubGroups"), QStringLiteral("Food Sub Groups"));
+        QCOMPARE(text(f, "LabelSelectionPrompt"), QStringLiteral("Selected Food Main Group:"));
+        QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Fruits and Juices"));
+        QCOMPARE(text(f, "AdvGlowButtonSelect"), QStringLiteral("Go To Picked\nSub Group"));
+        QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nMain Groups"));
+        const QStringList subNames = listTexts(subs->model());
+        QCOMPARE(subNames.first(), QStringLiteral("-- All Sub Groups --"));
+        const int n = subNames.size();
+        QCOMPARE(subs->height(), n * 18 + 25 >= 440 ? 439 : n * 18 + 25);
+        QVERIFY(subs->hasFocus() || f->focusArea() == nutrition::FocusArea::SubGroups);
+        shot(f, "sub_groups");
+
+        subs->setCurrentRow(subNames.indexOf("Apples"));
+        click(f, "AdvGlowButtonSelect");
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        QVERIFY(items->isVisible());
+        QVERIFY(!subs->isVisible());
+        QCOMPARE(text(f, "LabelFoodItems"), QStringLiteral("Food Items in Food Sub Group APPLES"));
+        QVERIFY(!shown(f, "AdvGlowButtonSelect"));
+        QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nSub Groups"));
+        const QStringList itemNames = listTexts(items->model());
+        QVERIFY(itemNames.contains("Apples, raw, with skin"));
+        QVERIFY(std::is_sorted(itemNames.begin(), itemNames.end(),
+                               [](const QString& a, const QString& b) { return a.toStdString() < b.toStdString(); }));
+        const int count = itemNames.size();
+        QCOMPARE(items->height(), std::clamp(count * 18 + 25, 43, 115));
+        QVERIFY(shown(f, "PanelQuantity"));
+        QVERIFY(shown(f, "PanelMacroNutrients"));
+        QVERIFY(shown(f, "PanelMicroNutrients"));
+        QVERIFY(shown(f, "EditSearch"));
+        QCOMPARE(text(f, "EditSearch"), QString());
+
+        // Apples, raw, with skin (SR28 09003): 52 kcal, 13.81 g carbohydrate, 2.4 g fiber per
+        // 100 g; portion "cup, quartered or chopped" of 125 g. Shown for one portion unit.
+        items->setCurrentIndex(items->model()->index(itemNames.indexOf("Apples, raw, with skin"), 0));
+        QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("1.00"));
+        QCOMPARE(text(f, "EditGrams"), QStringLiteral("125"));
+        QCOMPARE(text(f, "EditOunces"), QStringLiteral("4.41"));
+        QCOMPARE(text(f, "EditKCal"), QStringLiteral("65"));
+        QCOMPARE(text(f, "LabelKCalUnit"), QStringLiteral("Calories (kCal)"));
+        QCOMPARE(text(f, "EditCarb"), QStringLiteral("17.3"));
+        QCOMPARE(text(f, "EditFiber"), QStringLiteral("3.0"));
+        QVERIFY(text(f, "LabelPortionUnit").contains("cup, quartered or chopped  (125g / 4.41 oz. per"));
+        QVERIFY(shown(f, "LabelCreditNotice"));
+        QVERIFY(text(f, "LabelCreditNotice").contains("USDA"));
+        shot(f, "food_item");
+
+        // per 100g shows the table's own values.
+        click(f, "AdvGlowButtonPer100g");
+        QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("0.80"));
+        QCOMPARE(text(f, "EditGrams"), QStringLiteral("100"));
+        QCOMPARE(text(f, "EditKCal"), QStringLiteral("52"));
+        QCOMPARE(text(f, "EditCarb"), QStringLiteral("13.8"));
+
+        // Another item starts again at one portion unit.
+        const int other = itemNames.indexOf("Apples, raw, with skin") == 0 ? 1 : 0;
+        items->setCurrentIndex(items->model()->index(other, 0));
+        QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("1.00"));
+
+        // Back twice returns to the main groups.
+        click(f, "AdvGlowButtonBack");
+        QVERIFY(subs->isVisible());
+        QVERIFY(!items->isVisible());
+        QVERIFY(!shown(f, "PanelMacroNutrients"));
+        QVERIFY(!shown(f, "LabelCreditNotice"));
+        QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nMain Groups"));
+        click(f, "AdvGlowButtonBack");
+        QVERIFY(mains->isVisible());
+        QVERIFY(!shown(f, "LabelSelectionPrompt"));
+        QVERIFY(!shown(f, "AdvGlowButtonBack"));
+        QCOMPARE(f->browseLevel(), 0);
+    }
+
+    void allSubGroupsListsEveryItem() {
+        auto state = baseState();
+        auto form = open(state);
+        browseTo(form.get(), "Fruits and Juices", "-- All Sub Groups --", QString());
+        auto* items = child<QListView>(form.get(), "DBGridFoodItems");
+        auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
+        const auto all = fdb.allItems("FruitsJuices");
+        QStringList expected;
+        for (const auto& item : all) {
+            QVERIFY(item.subgroup != "-- All Sub Groups --");
+            expected << QString::fromStdString(item.description);
+        }
+        QCOMPARE(listTexts(items->model()), expected);
+        QVERIFY(expected.size() > 100);
+        QCOMPARE(items->height(), 115);
+        QCOMPARE(text(form.get(), "LabelFoodItems"), QStringLiteral("Food Items in Food Sub Group -- ALL SUB GROUPS --"));
+    }
+
+    void searchKeepsMatchingRows() {
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "ABBREVIATED USDA FOOD LIST", "-- All Sub Groups --", QString());
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        const QStringList all = listTexts(items->model());
+        QVERIFY(!shown(f, "LabelSearchActive"));
+
+        QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "chick");
+        const QStringList kept = listTexts(items->model());
+        QVERIFY(shown(f, "LabelSearchActive"));
+        QCOMPARE(text(f, "LabelSearchActive"), QStringLiteral("Search Active"));
+        QStringList expected;
+        for (const auto& d : all)
+            if (d.toUpper().contains("CHICK")) expected << d;
+        QCOMPARE(kept, expected);
+        QVERIFY(std::any_of(kept.begin(), kept.end(), [](const QString& d) { return d.startsWith("Chicken"); }));
+        QVERIFY(std::any_of(kept.begin(), kept.end(), [](const QString& d) { return d.startsWith("Chickpeas"); }));
+        QVERIFY(kept.size() < all.size());
+        // The first kept row is current and shown.
+        QCOMPARE(items->currentIndex().row(), 0);
+        QVERIFY(!text(f, "EditKCal").isEmpty());
+        shot(f, "search_chick");
+
+        click(f, "AdvGlowButtonClearSearch");
+        QCOMPARE(text(f, "EditSearch"), QString());
+        QCOMPARE(listTexts(items->model()), all);
+        QVERIFY(!shown(f, "LabelSearchActive"));
+
+        QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "zzzqqq");
+        QCOMPARE(items->model()->rowCount(), 0);
+        QCOMPARE(text(f, "EditKCal"), QString());
+        QCOMPARE(items->height(), 43);
+    }
+
+    void quantityEntries_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("warning");
+        const QString zero = "The quantity you specify cannot be zero.";
+        const QString invalid = "Invalid entry - only numbers allowed here.";
+        // Apples, raw, with skin: 125 g per portion unit.
+        QTest::newRow("units") << "EditPortionUnits" << "2" << "2.00" << "250" << "";
+        QTest::newRow("negative units") << "EditPortionUnits" << "-2" << "2.00" << "250" << "";
+        QTest::newRow("zero units") << "EditPortionUnits" << "0" << "1.00" << "125" << zero;
+        QTest::newRow("grams") << "EditGrams" << "250" << "2.00" << "250" << "";
+        QTest::newRow("blank grams") << "EditGrams" << "" << "1.00" << "125" << zero;
+        QTest::newRow("ounces") << "EditOunces" << "8.82" << "2.00" << "250" << "";
+        QTest::newRow("zero ounces") << "EditOunces" << "0" << "1.00" << "125" << zero;
+        QTest::newRow("not a number") << "EditGrams" << "ten" << "1.00" << "125" << invalid;
+    }
+    void quantityEntries() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, units);
+        QFETCH(QString, grams);
+        QFETCH(QString, warning);
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "Fruits and Juices", "Apples", "Apples, raw, with skin");
+        auto* edit = child<QLineEdit>(f, input.toLatin1().constData());
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(text(f, "EditPortionUnits"), units);
+        QCOMPARE(text(f, "EditGrams"), grams);
+        QCOMPARE(MessageBox::shownTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        // The nutrients follow the quantity: 52 kcal per 100 g.
+        QCOMPARE(text(f, "EditKCal"), QString::number(qRound(52 * grams.toDouble() / 100)));
+        if (!warning.isEmpty()) QVERIFY(!MessageBox::shown().empty() && MessageBox::shown().front().kind == MessageBox::Kind::Warning);
+    }
+
+    void anonymousLabelsArePlain() {
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "Legumes", "Chickpeas", "Chickpeas (garbanzo beans, bengal gram), mature seeds, raw");
+        const char* units[][2] = {{"LabelFiberUnit", "g"},   {"LabelVitCUnit", "mg"},  {"LabelVitEUnit", "mg"},
+                                  {"LabelFolateUnit", "mcg"}, {"LabelIronUnit", "mg"}, {"LabelVitAIUUnit", "IU"},
+                                  {"LabelLAUnit", "g"},      {"LabelKCalUnit", "Calories (kCal)"}};
+        for (auto [name, unit] : units) QCOMPARE(text(f, name), QString::fromLatin1(unit));
+        for (const char* group : {"LabelFattyAcids", "LabelVitamins", "LabelMinerals"}) QVERIFY(shown(f, group));
+        QCOMPARE(text(f, "LabelFattyAcids"), QStringLiteral("Fatty Acids:"));
+        QCOMPARE(text(f, "LabelVitamins"), QStringLiteral("Vitamins:"));
+        QCOMPARE(text(f, "LabelMinerals"), QStringLiteral("Minerals:"));
+        QCOMPARE(text(f, "LabelGL"), QStringLiteral("GL*"));
+        QCOMPARE(text(f, "LabelGLNote"), QStringLiteral("*Glycemic Load"));
+    }
+
+    void namedUserLabelsShowPercentages_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<int>("displayNutri");
+        QTest::newRow("imperial, all nutrients") << false << 0;
+        QTest::newRow("metric, macro-nutrients only") << true << 1;
+    }
+    void namedUserLabelsShowPercentages() {
+        QFETCH(bool, metric);
+        QFETCH(int, displayNutri);
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        state.settings.metric = metric;
+        state.display.nutri = displayNutri;
+        auto form = open(state);
+        auto* f = form.get();
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
+        click(f, "AdvGlowButtonFoodDatabase");
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Food Database"));
+        QVERIFY(shown(f, "DBGridCustomFoodList"));
+        browseTo(f, "Legumes", "Chickpeas", "Chickpeas (garbanzo beans, bengal gram), mature seeds, raw");
+        // 200 g per cup: 378 kcal, 12.2 g fiber per 100 g -> 24.4 g, 64% of a man's 38 g.
+        QCOMPARE(text(f, "EditFiber"), QStringLiteral("24.4"));
+        QCOMPARE(text(f, "LabelFiberUnit"), QStringLiteral("g (64% AI)"));
+        QCOMPARE(text(f, "LabelCarbUnit"), QStringLiteral("g"));
+        QCOMPARE(text(f, "LabelKCalUnit"), metric ? QStringLiteral("kJ") : QStringLiteral("Calories (kCal)"));
+        QCOMPARE(text(f, "EditKCal"), metric ? QStringLiteral("3175") : QStringLiteral("756"));
+        QVERIFY(text(f, "LabelVitCUnit").endsWith("% RDA)"));
+        QVERIFY(text(f, "LabelVitEUnit").startsWith("mg ("));
+        QVERIFY(shown(f, "PanelMacroNutrients"));
+        QCOMPARE(shown(f, "PanelMicroNutrients"), displayNutri == 0);
+        QCOMPARE(shown(f, "LabelVitamins"), displayNutri == 0);
+
+        auto* chart = child<QChartView>(f, "ChartEnergyRatio");
+        QVERIFY(chart->isVisible());
+        QVERIFY(!shown(f, "LabelMacroZero"));
+        auto* pie = qobject_cast<QPieSeries*>(chart->chart()->series().value(0));
+        QVERIFY(pie);
+        QCOMPARE(pie->count(), 3);
+        const QString end = metric ? " kJ)" : " kCal)";
+        QVERIFY(pie->slices()[0]->label().startsWith("Net Carb (") && pie->slices()[0]->label().endsWith(end));
+        QVERIFY(pie->slices()[1]->label().startsWith("Protein (") && pie->slices()[1]->label().endsWith(end));
+        QVERIFY(pie->slices()[2]->label().startsWith("Fat (") && pie->slices()[2]->label().endsWith(end));
+        QCOMPARE(pie->slices()[0]->color(), QColor("limegreen"));
+        QCOMPARE(pie->slices()[1]->color(), QColor(Qt::red));
+        QCOMPARE(pie->slices()[2]->color(), QColor(Qt::yellow));
+        shot(f, metric ? "named_metric_macro_only" : "named_imperial");
+    }
+
+    void macroNutrientsZero() {
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "Spices and Herbs", "Salt", "Salt, table");
+        QVERIFY(shown(f, "LabelMacroZero"));
+        QCOMPARE(text(f, "LabelMacroZero"), QStringLiteral("Macro-nutrients zero"));
+        QVERIFY(!shown(f, "ChartEnergyRatio"));
+        QCOMPARE(text(f, "EditGL"), QStringLiteral("0.0"));
+    }
+
+    void creditNoticeOpensWebAddress() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "Fruits and Juices", "Apples", "Apples, raw, with skin");
+        auto* credit = child<gui::LinkLabel>(f, "LabelCreditNotice");
+        QVERIFY(credit->isVisible());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), credit->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(credit, &enter);
+        QVERIFY(credit->isHovered());
+        QTest::mouseClick(credit, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(catcher.opened.size(), 1);
+        QVERIFY(catcher.opened.front().scheme() == "https" || catcher.opened.front().scheme() == "http");
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void customizedFoodList() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir,
+                      {{"Zucchini \"baby\" bake", 80, 8, 4, 3, 2, "slice", 90, "Single Food Item:\n  Zucchini bake\n"},
+                       {"Apple crumble", 250, 40, 3, 9, 2, "bowl", 150,
+                        "Composite Food Item: \nPortion Unit Weight = 150g / 5.3 oz. containing: \n"},
+                       {"   ", 10, 1, 1, 0, 0, "g", 1, ""}});
+        auto form = open(state);
+        auto* f = form.get();
+        click(f, "AdvGlowButtonFoodDatabase");
+        auto* entry = child<QListWidget>(f, "DBGridCustomFoodList");
+        QCOMPARE(listTexts(entry->model()), QStringList{"My Customized Food List"});
+        hover(entry);
+        QCOMPARE(text(f, "AdvGlowButtonSelect"), QStringLiteral("Go To Custom\nFood List"));
+        QVERIFY(!shown(f, "AdvGlowButtonBack"));
+        click(f, "AdvGlowButtonSelect");
+
+        QCOMPARE(text(f, "LabelSelectionPrompt"), QStringLiteral("Customized Food List for:"));
+        QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Tester"));
+        QCOMPARE(text(f, "LabelFoodItems"), QStringLiteral("Food Items in Customized Food List"));
+        QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nMain Groups"));
+        QVERIFY(!shown(f, "LabelCustomListEmpty"));
+        QVERIFY(!shown(f, "LabelCreditNotice"));
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        QCOMPARE(listTexts(items->model()), (QStringList{"   ", "Apple crumble", "Zucchini \"baby\" bake"}));
+        QCOMPARE(items->height(), 3 * 18 + 25);
+
+        // A blank description leaves the item buttons disabled.
+        QCOMPARE(items->currentIndex().row(), 0);
+        QVERIFY(!child<QPushButton>(f, "AdvGlowButtonViewIngredients")->isEnabled());
+        items->setCurrentIndex(items->model()->index(1, 0));
+        QVERIFY(child<QPushButton>(f, "AdvGlowButtonViewIngredients")->isEnabled());
+        QCOMPARE(text(f, "EditGrams"), QStringLiteral("150"));
+        QCOMPARE(text(f, "EditKCal"), QStringLiteral("375"));
+
+        click(f, "AdvGlowButtonViewIngredients");
+        QCOMPARE(text(f, "AdvGlowButtonViewIngredients"), QStringLiteral("Hide Ingredients"));
+        QVERIFY(shown(f, "MemoIngredients"));
+        QCOMPARE(text(f, "LabelIngredients"), QStringLiteral("Ingredients of Selected Food Item"));
+        QVERIFY(child<QPlainTextEdit>(f, "MemoIngredients")->toPlainText().startsWith("Composite Food Item: "));
+        QVERIFY(!shown(f, "PanelMacroNutrients"));
+        QVERIFY(!shown(f, "PanelMicroNutrients"));
+        shot(f, "custom_ingredients");
+        items->setCurrentIndex(items->model()->index(2, 0));
+        QCOMPARE(child<QPlainTextEdit>(f, "MemoIngredients")->toPlainText(),
+                 QStringLiteral("Single Food Item:\n  Zucchini bake\n"));
+        click(f, "AdvGlowButtonViewIngredients");
+        QCOMPARE(text(f, "AdvGlowButtonViewIngredients"), QStringLiteral("View Ingredients"));
+        QVERIFY(shown(f, "PanelMacroNutrients"));
+        QVERIFY(!shown(f, "MemoIngredients"));
+
+        // The search applies to the customized list too.
+        QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "APPLE");
+        QCOMPARE(listTexts(items->model()), QStringList{"Apple crumble"});
+
+        // Back returns to the main groups with the customized list entry current.
+        QTest::keyClick(items, Qt::Key_Escape);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(f->focusArea(), nutrition::FocusArea::CustomListEntry);
+        QCOMPARE(f->browseLevel(), 0);
+        QVERIFY(f->isVisible());
+
+        // Closing the food database of a named user returns to the options page.
+        click(f, "AdvGlowButtonCloseFoodDatabase");
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
+        QVERIFY(f->isVisible());
+    }
+
+    void emptyCustomizedFoodList() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        auto form = open(state);
+        auto* f = form.get();
+        click(f, "AdvGlowButtonFoodDatabase");
+        auto* entry = child<QListWidget>(f, "DBGridCustomFoodList");
+        hover(entry);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(shown(f, "LabelCustomListEmpty"));
+        QCOMPARE(text(f, "LabelCustomListEmpty"), QStringLiteral("The Customized Food List is empty"));
+        QCOMPARE(child<QListView>(f, "DBGridFoodItems")->height(), 43);
+        for (const char* field : {"EditPortionUnits", "EditGrams", "EditOunces", "EditKCal", "EditFiber", "EditGL"})
+            QCOMPARE(text(f, field), QString());
+        QVERIFY(!child<QPushButton>(f, "AdvGlowButtonViewIngredients")->isEnabled());
+        shot(f, "custom_empty");
+    }
+
+    void unreadableCustomizedList() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        QFile garbage(dir.filePath("Tester.kvu"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        auto form = open(state);
+        auto* f = form.get();
+        click(f, "AdvGlowButtonFoodDatabase");
+        hover(child<QListWidget>(f, "DBGridCustomFoodList"));
+        click(f, "AdvGlowButtonSelect");
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"Could not access food information - \nThe user customized food list could be corrupted."});
+        QCOMPARE(f->browseLevel(), 0);
+        QVERIFY(shown(f, "DBGridMainGroups"));
+    }
+
+    void referencePage_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("energy");
+        QTest::addColumn<QString>("energyLabel");
+        QTest::newRow("imperial") << false << "2900" << "Calories (kCal)/day (RDA)";
+        QTest::newRow("metric") << true << "12180" << "KJ/day (RDA)";
+    }
+    void referencePage() {
+        QFETCH(bool, metric);
+        QFETCH(QString, energy);
+        QFETCH(QString, energyLabel);
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        state.settings.metric = metric;
+        auto form = open(state);
+        auto* f = form.get();
+        QCOMPARE(text(f, "AdvGlowButtonDisplayRDA"), QStringLiteral("Display RDAs for Nutrients"));
+        click(f, "AdvGlowButtonDisplayRDA");
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Recommended Dietary Allowances for Nutrients"));
+        QCOMPARE(text(f, "LabelRDAHeading"), QStringLiteral("Dietary Reference Intakes (RDA, AI, AMDR)"));
+        QCOMPARE(text(f, "LabelRDAName"), QStringLiteral("Tester"));
+        QCOMPARE(text(f, "LabelRDAGender"), QStringLiteral("Male"));
+        QCOMPARE(text(f, "LabelRDAAge"), QStringLiteral("30"));
+        QCOMPARE(text(f, "EditRDAEnergy"), energy);
+        QCOMPARE(text(f, "LabelRDAEnergyUnit"), energyLabel);
+        const char* rows[][3] = {{"Fiber", "38", "g/day (AI)"},     {"Fat", "35", "g/day (AMDR)"},
+                                 {"ALA", "1.6", "g/day (AI)"},      {"VitE", "15", "mg/day (RDA)"},
+                                 {"Thiamin", "1.2", "mg/day (RDA)"}, {"Copper", "0.90", "mg/day (RDA)"},
+                                 {"Manganese", "2.3", "mg/day (AI)"}};
+        for (auto [key, value, label] : rows) {
+            QCOMPARE(text(f, ("EditRDA" + QByteArray(key)).constData()), QString::fromLatin1(value));
+            QCOMPARE(text(f, ("LabelRDA" + QByteArray(key) + "Unit").constData()), QString::fromLatin1(label));
+        }
+        QVERIFY(text(f, "LabelRDANotes").startsWith("1. The nutrient and energy standards known as"));
+        shot(f, metric ? "rda_metric" : "rda_imperial");
+        click(f, "AdvGlowButtonCloseRDA");
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
+        QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
+        shot(f, "options");
+        // Features of later screens stay hidden.
+        for (const char* later : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonImportFoodList",
+                                  "AdvGlowButtonFoodListExchange", "AdvGlowButtonExportFoodList"})
+            QVERIFY(!shown(f, later));
+        QSignalSpy finished(f, &QDialog::finished);
+        click(f, "AdvGlowButtonCloseNutrition");
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void keyboardAndMouse() {
+        auto state = baseState();
+        auto form = open(state);
+        auto* f = form.get();
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        mains->setCurrentRow(rowOf(mains->model(), "Vegetables"));
+        hover(mains);
+        QTest::keyClick(mains, Qt::Key_Return);
+        auto* subs = child<QListWidget>(f, "DBGridSubGroups");
+        QVERIFY(subs->isVisible());
+        QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Vegetables"));
+        // Escape in the sub group list goes back; a second Escape does not close the screen.
+        QTest::keyClick(subs, Qt::Key_Escape);
+        QVERIFY(mains->isVisible());
+        QTest::keyClick(mains, Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+
+        // Double-click selects.
+        QListWidgetItem* beef = mains->item(rowOf(mains->model(), "Beef"));
+        mains->scrollToItem(beef);
+        const QRect r = mains->visualItemRect(beef);
+        doubleClick(mains, r.center());
+        QVERIFY(subs->isVisible());
+        QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Beef"));
+        const QRect first = subs->visualItemRect(subs->item(1));
+        doubleClick(subs, first.center());
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        QVERIFY(items->isVisible());
+        QCOMPARE(f->focusArea(), nutrition::FocusArea::FoodItems);
+        QTest::keyClick(items, Qt::Key_Escape);
+        QVERIFY(subs->isVisible());
+        QCOMPARE(f->focusArea(), nutrition::FocusArea::SubGroups);
+    }
+
+    void moduleScreenFromTheConsole() {
+        auto state = baseState();
+        std::unique_ptr<QDialog> screen(gui::createModuleScreen(gui::Module::Nutrition, state, nullptr));
+        QVERIFY(qobject_cast<FormNutrition*>(screen.get()));
+        QCOMPARE(screen->objectName(), QStringLiteral("TFormNutrition"));
+
+        // A food database that cannot be read: the error, and no screen.
+        QTemporaryDir dir;
+        QFile bad(dir.filePath("FDB.db0"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(8192, '\x5a'));
+        bad.close();
+        state.programFolder = dir.path().toStdString();
+        MessageBox::clearShown();
+        QVERIFY(!gui::createModuleScreen(gui::Module::Nutrition, state, nullptr));
+        QCOMPARE(MessageBox::shownTexts(), QStringList{"Database corrupted - \nPlease reinstall software."});
+        QVERIFY(MessageBox::shown().front().kind == MessageBox::Kind::Error);
+    }
+};
+
+QTEST_MAIN(FormNutritionTest)
+#include "form_nutrition_test.moc"

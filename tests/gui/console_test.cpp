@@ -13,6 +13,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -565,6 +566,27 @@ private slots:
         click(run.find<QPushButton>("AdvGlowButtonAcceptPrefs"));
         QVERIFY(!panel->isVisible());
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogout")->isEnabled());
+    }
+
+    void moduleButtonIsDisabledWhileItsScreenIsOpen() {
+        Run run;
+        auto* console = run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        QVERIFY(!run.makeUser(location, "bob").empty());
+        run.completeLogin(true, location, "bob");
+        auto* body = run.find<QPushButton>("AdvGlowButtonBodyManager");
+        click(body);
+        QDialog* screen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) screen = d;
+        QVERIFY2(screen, "no module screen is shown");
+        QVERIFY(!console->isVisible());
+        QVERIFY(!body->isEnabled());
+        screen->reject();
+        QTRY_VERIFY(console->isVisible());
+        QVERIFY(body->isEnabled());
+        QCOMPARE(run.state.consoleMode, app::ConsoleMode::UserLoggedIn);
     }
 
     void windowSettingFollowsTheConsole() {

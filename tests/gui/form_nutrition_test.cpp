@@ -105,6 +105,8 @@ class FormNutritionTest : public QObject {
         auto form = std::make_unique<FormNutrition>(state, nullptr);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get())) qWarning("screen not exposed");
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) qWarning("screen not active");
         return form;
     }
 
@@ -357,17 +359,20 @@ private slots:
         QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("grams");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("leaveWithTab");  // otherwise Enter
         const QString zero = "The quantity you specify cannot be zero.";
         const QString invalid = "Invalid entry - only numbers allowed here.";
         // Apples, raw, with skin: 125 g per portion unit.
-        QTest::newRow("units") << "EditPortionUnits" << "2" << "2.00" << "250" << "";
-        QTest::newRow("negative units") << "EditPortionUnits" << "-2" << "2.00" << "250" << "";
-        QTest::newRow("zero units") << "EditPortionUnits" << "0" << "1.00" << "125" << zero;
-        QTest::newRow("grams") << "EditGrams" << "250" << "2.00" << "250" << "";
-        QTest::newRow("blank grams") << "EditGrams" << "" << "1.00" << "125" << zero;
-        QTest::newRow("ounces") << "EditOunces" << "8.82" << "2.00" << "250" << "";
-        QTest::newRow("zero ounces") << "EditOunces" << "0" << "1.00" << "125" << zero;
-        QTest::newRow("not a number") << "EditGrams" << "ten" << "1.00" << "125" << invalid;
+        QTest::newRow("units") << "EditPortionUnits" << "2" << "2.00" << "250" << "" << false;
+        QTest::newRow("negative units") << "EditPortionUnits" << "-2" << "2.00" << "250" << "" << false;
+        QTest::newRow("zero units") << "EditPortionUnits" << "0" << "1.00" << "125" << zero << false;
+        QTest::newRow("grams") << "EditGrams" << "250" << "2.00" << "250" << "" << false;
+        QTest::newRow("grams, leaving the input") << "EditGrams" << "62.5" << "0.50" << "63" << "" << true;
+        QTest::newRow("blank grams") << "EditGrams" << "" << "1.00" << "125" << zero << false;
+        QTest::newRow("ounces") << "EditOunces" << "8.82" << "2.00" << "250" << "" << false;
+        QTest::newRow("zero ounces") << "EditOunces" << "0" << "1.00" << "125" << zero << true;
+        QTest::newRow("not a number") << "EditGrams" << "ten" << "1.00" << "125" << invalid << false;
+        QTest::newRow("not a number, leaving the input") << "EditOunces" << "1..2" << "1.00" << "125" << invalid << true;
     }
     void quantityEntries() {
         QFETCH(QString, input);
@@ -375,6 +380,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QString, grams);
         QFETCH(QString, warning);
+        QFETCH(bool, leaveWithTab);
         auto state = baseState();
         auto form = open(state);
         auto* f = form.get();
@@ -383,12 +389,14 @@ private slots:
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, leaveWithTab ? Qt::Key_Tab : Qt::Key_Return);
         QCOMPARE(text(f, "EditPortionUnits"), units);
         QCOMPARE(text(f, "EditGrams"), grams);
         QCOMPARE(MessageBox::shownTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
         // The nutrients follow the quantity: 52 kcal per 100 g.
         QCOMPARE(text(f, "EditKCal"), QString::number(qRound(52 * grams.toDouble() / 100)));
+        // After an entry that is no number the focus returns to the input.
+        if (warning.startsWith("Invalid")) QVERIFY(edit->hasFocus());
         if (!warning.isEmpty()) QVERIFY(!MessageBox::shown().empty() && MessageBox::shown().front().kind == MessageBox::Kind::Warning);
     }
 
@@ -678,6 +686,19 @@ private slots:
         QTest::keyClick(items, Qt::Key_Escape);
         QVERIFY(subs->isVisible());
         QCOMPARE(f->focusArea(), nutrition::FocusArea::SubGroups);
+    }
+
+    void editionZeroShowsNoEditionText() {
+        auto state = baseState();
+        state.countryEdition = 0;
+        auto form = open(state);
+        QCOMPARE(text(form.get(), "LabelEdition"), QString());
+        auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
+        QStringList us;
+        for (const auto& g : fdb.mainGroups(1)) us << QString::fromStdString(g.name);
+        QCOMPARE(listTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), us);
+        browseTo(form.get(), "RESTAURANTS", "-- All Sub Groups --", QString());
+        QVERIFY(child<QListView>(form.get(), "DBGridFoodItems")->model()->rowCount() > 0);
     }
 
     void moduleScreenFromTheConsole() {

@@ -159,9 +159,15 @@ TEST_F(UserFiles, BodyStateOneRowPerDate) {
     const auto dayNo = std::to_string(store::dayNumber(day));
     const auto otherNo = std::to_string(store::dayNumber(other));
 
-    p[PV::Weight] = 70;
+    p[PV::Weight] = 71;
     ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
     EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 1);
+    // The date's only record replaced: still one row, with a higher RecNo.
+    p[PV::Weight] = 70;
+    ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
+    EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
+    EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 2);
+    EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserWeightMeasureTracking"), 70);
     p[PV::Weight] = 68;
     ASSERT_TRUE(writeBodyStateRecord(file, p, other, messages));
     p[PV::Weight] = 69.5;
@@ -169,16 +175,17 @@ TEST_F(UserFiles, BodyStateOneRowPerDate) {
     ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
 
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 1);
-    EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 3);
+    EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 4);
     EXPECT_EQ(count(file, "SELECT Weight_kg * 10 FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 695);
     EXPECT_EQ(count(file, "SELECT BPUpper FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 130);
-    EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking WHERE LoginDate = " + otherNo), 2);
+    EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking WHERE LoginDate = " + otherNo), 3);
     EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserWeightMeasureTracking WHERE LoginDate = " + otherNo), 68);
     // Age and height come from the profile with the rest.
     EXPECT_EQ(count(file, "SELECT Age FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo),
               static_cast<std::int64_t>(p[PV::Age]));
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{"Body state history record saved \nfor 05 Sep 2011.",
+                                        "Body state history record saved \nfor 05 Sep 2011.",
                                         "Body state history record saved \nfor 04 Sep 2011.",
                                         "Body state history record saved \nfor 05 Sep 2011."}));
 }

@@ -164,20 +164,21 @@ bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& 
         return false;
     }
 
+    // The number is taken before the date's earlier record goes, so a replacement always
+    // gets a higher RecNo than the record it replaces.
     std::optional<store::Transaction> tx;
-    try {
-        tx.emplace(db);
-        db.execute("DELETE FROM UserWeightMeasureTracking WHERE LoginDate = ?", {day});
-    } catch (const std::exception&) {
-        messages.warn(kDeleteRecordsWarning);
-        return false;
-    }
-
     std::int64_t recNo = 0;
     try {
+        tx.emplace(db);
         recNo = db.nextRecNo("UserWeightMeasureTracking");
     } catch (const std::exception&) {
         messages.warn(kOpenHistoryWarning);
+        return false;
+    }
+    try {
+        db.execute("DELETE FROM UserWeightMeasureTracking WHERE LoginDate = ?", {day});
+    } catch (const std::exception&) {
+        messages.warn(kDeleteRecordsWarning);
         return false;
     }
 

@@ -54,7 +54,7 @@ inline constexpr const char* kWriteHistoryWarning =
 std::string bodyStateSavedMessage(const store::CivilDate& date);
 
 // Writes the body state of the profile as the record of a date: a record of that date is
-// replaced (deleted, then appended with the next RecNo), all in one transaction. Informs on
+// replaced by one with a higher RecNo, all in one transaction. Informs on
 // success; warns and leaves the history as it was on failure.
 bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const store::CivilDate& date,
                           app::Messages& messages);

@@ -1,0 +1,490 @@
+// Screen tests of the user directory screen, the profile and body state pages and the
+// exercise screen in body mode. Every test works in its own temporary program folder,
+// settings and user-file location.
+
+#include "app/AppState.h"
+#include "app/FormMain.h"
+#include "app/Session.h"
+#include "app/Settings.h"
+#include "gui/app/MessageBox.h"
+#include "gui/app/Modules.h"
+#include "gui/exercise/FormBodyManager.h"
+#include "gui/users/FormLogin.h"
+#include "store/Database.h"
+#include "store/Numbers.h"
+#include "support/ScriptedMessages.h"
+#include "users/Login.h"
+#include "users/ProfileStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+using namespace kestrova;
+using gui::MessageBox;
+using PV = users::ProfileValue;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
+
+template <typename T = QWidget>
+T* find(QObject* root, const char* name) {
+    T* w = root->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qWarning("no widget %s", name);
+    return w;
+}
+
+void click(QWidget* w) {
+    QVERIFY2(w && w->isVisible() && w->isEnabled(), w ? qPrintable(w->objectName()) : "null");
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Types into a box and presses Enter, as a user leaves it.
+void enter(QWidget* root, const char* box, const QString& text) {
+    auto* e = find<QLineEdit>(root, box);
+    QVERIFY(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+QString textOf(QWidget* root, const char* name) {
+    if (auto* e = root->findChild<QLineEdit*>(name)) return e->text();
+    if (auto* l = root->findChild<QLabel*>(name)) return l->text();
+    if (auto* b = root->findChild<QPushButton*>(name)) return b->text();
+    return "<no " + QString(name) + ">";
+}
+
+std::int64_t count(const fs::path& file, const std::string& sql) {
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare(sql);
+    st.step();
+    return st.integer(0);
+}
+
+double real(const fs::path& file, const std::string& sql) {
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare(sql);
+    st.step();
+    return st.real(0);
+}
+
+} // namespace
+
+class UsersLoginTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    fs::path root_, program_, users_;
+    std::unique_ptr<app::AppState> state_;
+
+    fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
+    std::string setting(const char* file) const { return app::readFirstLine(program_ / file).value_or("<missing>"); }
+
+    // A user made through the core session, as the new-user page would.
+    void makeUser(const std::string& name, double weightKg, int gender = 1) {
+        test::ScriptedMessages m;
+        users::LoginSession s(*state_);
+        QVERIFY(s.startNewUser(name, {}, m));
+        s.profile.gender = gender;
+        s.profile[PV::Age] = 40;
+        s.profile[PV::Weight] = weightKg;
+        s.profile[PV::BPUpper] = 120;
+        s.profile[PV::BPLower] = 80;
+        m.answers = {true};
+        QCOMPARE(s.saveProfile(m), users::SaveResult::Saved);
+    }
+
+    // The state of a named log-in, as the console has it when "My Body" opens.
+    void logInAs(const std::string& name) {
+        test::ScriptedMessages m;
+        users::LoginSession s(*state_);
+        QVERIFY(s.logInExistingUser(name, m));
+        m.answers = {true};
+        QCOMPARE(s.saveProfile(m), users::SaveResult::Saved);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(store::loadKeySetting(kBuiltProgram)); }
+
+    void init() {
+        tmp_ = std::make_unique<QTemporaryDir>();
+        root_ = tmp_->path().toStdString();
+        program_ = root_ / "program";
+        users_ = root_ / "users";
+        fs::create_directories(program_);
+        fs::create_directories(users_);
+        fs::create_directories(root_ / "home");
+        fs::copy_file(kBuiltProgram / "kestrova.conf", program_ / "kestrova.conf");
+        fs::copy_file(kBuiltProgram / "FDB.db0", program_ / "FDB.db0");
+        state_ = std::make_unique<app::AppState>();
+        state_->programFolder = program_;
+        state_->settingsFolder = program_;
+        state_->userFileLocation = users_;
+        state_->defaultUserFolder = root_ / "home" / "Kestrova" / "Users";
+        state_->today = {2011, 9, 5};
+        MessageBox::setTestMode(true);
+    }
+
+    void cleanup() {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        state_.reset();
+        tmp_.reset();
+    }
+
+    // From the console: a new user is created, the file holds the eleven tables and one
+    // profile row, and the console shows the user in named-user mode.
+    void createNewUserEndToEnd() {
+        app::writeLine(program_ / "UsrDir.ksf", users_.string());
+        app::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
+        gui::FormMain console(*state_, env);
+        console.show();
+        click(find<QPushButton>(&console, "AdvGlowButtonBegin"));
+        click(find<QPushButton>(&console, "AdvGlowButtonLogin"));
+        gui::FormLogin* login = console.loginScreen();
+        QVERIFY(login->isVisible());
+        QVERIFY(!console.isVisible());
+        QCOMPARE(login->currentPage(), QString("LogInOptions"));
+
+        click(find<QPushButton>(login, "AdvGlowButtonAddNewUser"));
+        QCOMPARE(login->currentPage(), QString("NewUserName"));
+        for (const char* box : {"CheckBoxNewUserMeasures", "CheckBoxNewUserCardio", "CheckBoxNewUserChol",
+                                "CheckBoxNewUserGluc", "CheckBoxNewUserFitness"})
+            QVERIFY(find<QCheckBox>(login, box)->isChecked());
+        find<QCheckBox>(login, "CheckBoxNewUserGluc")->setChecked(false);
+        QTest::keyClicks(find<QLineEdit>(login, "EditNewName"), "  Anna Lee ");
+        QTest::keyClick(find<QLineEdit>(login, "EditNewName"), Qt::Key_Return);
+
+        QCOMPARE(login->currentPage(), QString("Profile"));
+        QCOMPARE(textOf(login, "AdvGlowButtonUserAccept"), QString("Accept, Create\nUser && Log In"));
+        QCOMPARE(textOf(login, "LabelProfileHelpHeading"), QString("How to create your user profile"));
+        QCOMPARE(textOf(login, "EditName"), QString("Anna Lee"));
+        QVERIFY(find<QLineEdit>(login, "EditName")->isReadOnly());
+        QCOMPARE(textOf(login, "AdvGlowButtonGlucose"), QString("Glucose Off"));
+        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonGlucose")->isEnabled());
+        QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("2000"));
+        QCOMPARE(textOf(login, "EditDailyActivityKJ"), QString("8400"));
+
+        click(find<QRadioButton>(login, "RadioGroupGenderItem1"));
+        enter(login, "EditAge", "30");
+        enter(login, "EditHeightMeters", "1.80");
+        QCOMPARE(textOf(login, "EditHeightFeet"), QString("5"));
+        QCOMPARE(textOf(login, "EditHeightInches"), QString("10.9"));
+        enter(login, "EditWeightKg", "70");
+        QCOMPARE(textOf(login, "EditWeightLbs"), QString("154.32"));
+        QCOMPARE(textOf(login, "EditBMI"), QString("21.60"));
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        QSignalSpy completed(login, &gui::FormLogin::loginCompleted);
+        click(find<QPushButton>(login, "AdvGlowButtonUserAccept"));
+        QCOMPARE(completed.count(), 1);
+        // The all-zero groups were listed for confirmation, without the switched-off glucose.
+        QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+        QVERIFY(MessageBox::shownTexts().front().contains("--- Body Measures: One or more have zero values\n"));
+        QVERIFY(!MessageBox::shownTexts().front().contains("Glucose"));
+
+        const fs::path file = userFile("Anna Lee");
+        auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+        QCOMPARE(db.tableNames().size(), std::size_t(11));
+        db.close();
+        QCOMPARE(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
+        QCOMPARE(count(file, "SELECT Age FROM UserPersonalInfo"), 30);
+        QCOMPARE(count(file, "SELECT Gender FROM UserPersonalInfo"), 2);
+        QCOMPARE(count(file, "SELECT Display_Gluc FROM UserPersonalInfo"), 1);
+        QCOMPARE(real(file, "SELECT Weight_kg FROM UserPersonalInfo"), 70.0);
+        for (const char* t : {"UserFoods", "UserIntakeTracking", "UserWeightMeasureTracking", "UserActivityPlan"})
+            QCOMPARE(count(file, std::string("SELECT COUNT(*) FROM ") + t), 0);
+
+        QVERIFY(!login->isVisible());
+        QVERIFY(console.isVisible());
+        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(textOf(&console, "LabelLoggedIn"), QString("Current User: ANNA LEE"));
+        QCOMPARE(setting("UsrLogin.ksf"), std::string("Anna Lee"));
+        QCOMPARE(state_->references[nutrition::DietaryReferenceSet::Iron], 18.0);
+    }
+
+    // An existing user with "Display User Profile at Log In" on: the list pre-selects the
+    // last user without regard to case and the profile page opens; off: saved at once.
+    void logInExistingUserProfileOnAndOff() {
+        makeUser("bob", 80);
+        makeUser("Anna", 60, 2);
+        makeUser("carl", 90);
+        state_->lastUserName = "BOB";
+        gui::FormLogin login(*state_, nullptr);
+        QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
+        login.showLogInOptions();
+
+        click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        QCOMPARE(login.currentPage(), QString("PickUser"));
+        auto* combo = find<QComboBox>(&login, "ComboBoxUserList");
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QString("Anna"));
+        QCOMPARE(combo->itemText(2), QString("carl"));
+        QCOMPARE(combo->currentText(), QString("bob"));
+        QCOMPARE(textOf(&login, "LabelLoginLocationPath"), "Location of user files: \n" + QString::fromStdString(users_.string()));
+        QVERIFY(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser")->isEnabled());
+
+        state_->settings.profileAtLogin = true;
+        click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+        QCOMPARE(login.currentPage(), QString("Profile"));
+        QCOMPARE(textOf(&login, "AdvGlowButtonUserAccept"), QString("Accept, Save\nand Log In"));
+        QCOMPARE(textOf(&login, "LabelProfileHelpHeading"), QString("How to update your user profile"));
+        QCOMPARE(textOf(&login, "EditWeightKg"), QString("80.00"));
+        QCOMPARE(textOf(&login, "EditAge"), QString("40"));
+
+        // Imperial entry, an invalid entry that keeps the stored value, and the save.
+        enter(&login, "EditWeightLbs", "154.32");
+        QCOMPARE(textOf(&login, "EditWeightKg"), QString("70.00"));
+        MessageBox::clearShown();
+        enter(&login, "EditHeightFeet", "5.5");
+        QCOMPARE(MessageBox::shownTexts(), QStringList{"Invalid entry - only whole numbers allowed here."});
+        QCOMPARE(textOf(&login, "EditHeightFeet"), QString(""));
+        enter(&login, "EditHeightFeet", "6");
+        enter(&login, "EditHeightInches", "0");
+        QCOMPARE(textOf(&login, "EditHeightMeters"), QString("1.83"));
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        click(find<QPushButton>(&login, "AdvGlowButtonUserAccept"));
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(std::abs(real(userFile("bob"), "SELECT Weight_kg FROM UserPersonalInfo") - 154.32 / 2.20462) < 1e-9);
+        QCOMPARE(setting("UsrLogin.ksf"), std::string("bob"));
+        QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: bob"));
+
+        // Profile page off: the log-in completes at once and nothing is asked.
+        state_->settings.profileAtLogin = false;
+        MessageBox::clearShown();
+        login.showLogInOptions();
+        click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        combo->setCurrentIndex(2);
+        click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+        QCOMPARE(completed.count(), 2);
+        QVERIFY(!login.isVisible());
+        QVERIFY(MessageBox::shown().empty());
+        QCOMPARE(state_->userName, std::string("carl"));
+        QCOMPARE(state_->userFileName, std::string("carl.kvu"));
+        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
+    }
+
+    void anonymousLogIn() {
+        makeUser("bob", 80);
+        state_->lastUserName = "bob";
+        gui::FormLogin login(*state_, nullptr);
+        QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
+        login.showLogInOptions();
+        QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: bob"));
+        click(find<QPushButton>(&login, "AdvGlowButtonLoginAnonymous"));
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(!login.isVisible());
+        QCOMPARE(state_->consoleMode, app::ConsoleMode::AnonymousLoggedIn);
+        QVERIFY(state_->loggedIn);
+        QVERIFY(!state_->userFileOpen);
+        QCOMPARE(state_->userName, std::string("Anonymous"));
+        QCOMPARE(state_->references, nutrition::DietaryReferenceSet{});
+        QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
+        QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: Anonymous"));
+    }
+
+    // The body state page from "My Body": two saves for one date leave one record, the
+    // second one, with a higher RecNo; the exercise screen comes back each time.
+    void recordBodyStateTwiceForOneDate() {
+        makeUser("dora", 65, 2);
+        logInAs("dora");
+        state_->settings.profileAtLogin = false;
+        std::unique_ptr<QDialog> screen(gui::createModuleScreen(gui::Module::BodyManager, *state_, nullptr));
+        auto* body = qobject_cast<gui::FormBodyManager*>(screen.get());
+        QVERIFY(body);
+        body->show();
+        QCOMPARE(textOf(body, "LabelBodyTitle"), QString("Body Management Options"));
+        QCOMPARE(textOf(body, "AdvGlowButtonRecordBodyState"), QString("Record Body\nState History"));
+        QCOMPARE(textOf(body, "AdvGlowButtonCloseBody"), QString("Close\nMy Body"));
+
+        for (const char* pounds : {"154.32", "150"}) {
+            MessageBox::clearShown();
+            click(find<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
+            gui::FormLogin* login = body->loginScreen();
+            QVERIFY(login && login->isVisible());
+            QVERIFY(!body->isVisible());
+            QCOMPARE(login->currentPage(), QString("RecordBodyState"));
+            QCOMPARE(textOf(login, "LabelLoginTitle"), QString("Record Body State History"));
+            QCOMPARE(find<QDateEdit>(login, "DateTimePickerLogin")->date(), QDate(2011, 9, 5));
+            QCOMPARE(textOf(login, "LabelWeightUnit"), QString("lbs"));
+            QCOMPARE(textOf(login, "LabelChestUnit"), QString("inches"));
+            QCOMPARE(textOf(login, "AdvGlowButtonWeightAccept"), QString("Accept && Save"));
+            QCOMPARE(textOf(login, "AdvGlowButtonWeightCancel"), QString("Close"));
+            enter(login, "EditWeightPrompt", pounds);
+            QCOMPARE(textOf(login, "EditWeightPrompt"), QString::fromStdString(store::fixed(std::stod(pounds), 2)));
+            click(find<QPushButton>(login, "AdvGlowButtonWeightAccept"));
+            QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
+            QVERIFY(body->isVisible());
+            QVERIFY(!body->loginScreen());
+            QVERIFY(state_->userFileOpen);
+        }
+        const fs::path file = userFile("dora");
+        QCOMPARE(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
+        QCOMPARE(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 2);
+        QVERIFY(std::abs(real(file, "SELECT Weight_kg FROM UserWeightMeasureTracking") - 150 / 2.20462) < 1e-9);
+        QVERIFY(std::abs(real(file, "SELECT Weight_kg FROM UserPersonalInfo") - 150 / 2.20462) < 1e-9);
+        QVERIFY(std::abs(state_->profile[PV::Weight] - 150 / 2.20462) < 1e-9);
+    }
+
+    // The body state page refuses a diastolic value above the systolic one with its own text
+    // and saves nothing; "Close" returns to the exercise screen with the user logged in.
+    void bodyStateBloodPressureAndClose() {
+        makeUser("eve", 60, 2);
+        logInAs("eve");
+        state_->settings.metric = true;
+        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        body.show();
+        click(find<QPushButton>(&body, "AdvGlowButtonRecordBodyState"));
+        gui::FormLogin* login = body.loginScreen();
+        QCOMPARE(textOf(login, "LabelWeightUnit"), QString("kg"));
+        click(find<QPushButton>(login, "AdvGlowButtonCardioPrompt"));
+        enter(login, "EditBPUpperPrompt", "70");
+        enter(login, "EditBPLowerPrompt", "90");
+        MessageBox::clearShown();
+        click(find<QPushButton>(login, "AdvGlowButtonWeightAccept"));
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"The Diastolic (lower) blood pressure value cannot be\ngreater than the Systolic (higher) "
+                             "value.\n\nKestrova will clear both blood pressure input boxes - \nPlease enter the "
+                             "correct values, or zeros for BOTH \nif you intend leaving them blank."});
+        QCOMPARE(textOf(login, "EditBPUpperPrompt"), QString(""));
+        QCOMPARE(textOf(login, "EditBPLowerPrompt"), QString(""));
+        QCOMPARE(count(userFile("eve"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 0);
+        QCOMPARE(count(userFile("eve"), "SELECT BPUpper FROM UserPersonalInfo"), 120);
+
+        click(find<QPushButton>(login, "AdvGlowButtonWeightCancel"));
+        QVERIFY(body.isVisible());
+        QVERIFY(state_->userFileOpen);
+        QCOMPARE(state_->userName, std::string("eve"));
+    }
+
+    // The profile from "My Body", the user-specified ratio panel, and the save.
+    void editProfileFromMyBody() {
+        makeUser("fred", 90);
+        logInAs("fred");
+        state_->settings.profileAtLogin = false;
+        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        body.show();
+        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        gui::FormLogin* login = body.loginScreen();
+        QCOMPARE(login->currentPage(), QString("Profile"));
+        QCOMPARE(textOf(login, "AdvGlowButtonUserAccept"), QString("Accept,\nSave Profile"));
+        QCOMPARE(textOf(login, "LabelProfileHelpHeading"), QString("How to modify your user profile"));
+
+        click(find<QRadioButton>(login, "RadioGroupUserDietItem3"));  // user-specified
+        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserCancel")->isEnabled());
+        enter(login, "EditCarb", "50");
+        enter(login, "EditProt", "30");
+        enter(login, "EditFat", "10");
+        MessageBox::clearShown();
+        click(find<QPushButton>(login, "AdvGlowButtonRatioAccept"));
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"Total added percentages carbohydrates, protein\nand fat less than 100% - Please adjust "
+                             "values\nto add up to 100% exactly."});
+        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        enter(login, "EditFat", "20");
+        click(find<QPushButton>(login, "AdvGlowButtonRatioAccept"));
+        QVERIFY(find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        QVERIFY(find<QPushButton>(login, "AdvGlowButtonRatioChange")->isVisible());
+        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonRatioAccept")->isVisible());
+        QVERIFY(find<QLineEdit>(login, "EditCarb")->isReadOnly());
+
+        click(find<QRadioButton>(login, "RadioGroupActivityLevelItem3"));  // Other
+        QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("0"));
+        QVERIFY(!find<QLineEdit>(login, "EditDailyActivityKJ")->isReadOnly());
+        enter(login, "EditDailyActivityKJ", "10000");
+        QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("2381"));
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);  // edit from "My Body" always confirms odd values
+        click(find<QPushButton>(login, "AdvGlowButtonUserAccept"));
+        QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+        QVERIFY(body.isVisible());
+        const fs::path file = userFile("fred");
+        QCOMPARE(count(file, "SELECT DietCode FROM UserPersonalInfo"), 4);
+        QCOMPARE(count(file, "SELECT PercentCarb FROM UserPersonalInfo"), 50);
+        QCOMPARE(count(file, "SELECT PercentProt FROM UserPersonalInfo"), 30);
+        QCOMPARE(count(file, "SELECT PercentFat FROM UserPersonalInfo"), 20);
+        QCOMPARE(count(file, "SELECT ActiveCode FROM UserPersonalInfo"), 4);
+        QVERIFY(std::abs(real(file, "SELECT DailyActivityKcal FROM UserPersonalInfo") - 10000 / 4.2) < 1e-9);
+    }
+
+    // Deleting the last user makes "Anonymous" the last user.
+    void deleteTheLastUser() {
+        makeUser("bob", 80);
+        makeUser("zed", 70);
+        state_->lastUserName = "bob";
+        app::writeLine(program_ / "UsrLogin.ksf", "bob");
+        gui::FormLogin login(*state_, nullptr);
+        login.showLogInOptions();
+        click(find<QPushButton>(&login, "AdvGlowButtonDeleteExistingUser"));
+        QCOMPARE(login.currentPage(), QString("DeleteUser"));
+        auto* combo = find<QComboBox>(&login, "ComboBoxUserList");
+        auto* del = find<QPushButton>(&login, "AdvGlowButtonDeleteSelectedUser");
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(!del->isEnabled());
+        QCOMPARE(del->text(), QString("Delete\nSelected User"));
+        combo->setCurrentIndex(0);
+        QVERIFY(del->isEnabled());
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        MessageBox::queueAnswer(false);
+        click(del);
+        QVERIFY(!fs::exists(userFile("bob")));
+        QVERIFY(fs::exists(userFile("zed")));
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY(MessageBox::shownTexts()[0].startsWith("User  BOB\nwill be permanently deleted."));
+        QCOMPARE(MessageBox::shownTexts()[1],
+                 QString("User BOB\nhas been successfully deleted.\n\nDo you wish to delete another user?"));
+        QCOMPARE(login.currentPage(), QString("LogInOptions"));
+        QCOMPARE(state_->lastUserName, std::string("Anonymous"));
+        QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
+        QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: Anonymous"));
+    }
+
+    // Escape closes the page shown; a name box refuses an unsafe name before touching the disk.
+    void escapeAndUnsafeNames() {
+        gui::FormLogin login(*state_, nullptr);
+        QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
+        login.showLogInOptions();
+        click(find<QPushButton>(&login, "AdvGlowButtonAddNewUser"));
+        MessageBox::clearShown();
+        enter(&login, "EditNewName", "../outside");
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"User name invalid - \nBest to use only letters, numbers and spaces.\nIf the problem "
+                             "persists, this could indicate\na possible problem with user permissions in\nyour "
+                             "operating system, or a full hard disk."});
+        QCOMPARE(textOf(&login, "EditNewName"), QString(""));
+        QCOMPARE(login.currentPage(), QString("NewUserName"));
+        QVERIFY(!fs::exists(root_ / "outside.tmp"));
+        QCOMPARE(find<QLineEdit>(&login, "EditNewName")->maxLength(), 30);
+
+        QTest::keyClick(&login, Qt::Key_Escape);
+        QCOMPARE(login.currentPage(), QString("LogInOptions"));
+        QCOMPARE(closed.count(), 0);
+        QTest::keyClick(&login, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!login.isVisible());
+    }
+};
+
+QTEST_MAIN(UsersLoginTest)
+#include "users_login_test.moc"

@@ -463,7 +463,11 @@ QFrame* FormNutrition::buildMacroPanel(QWidget* parent) {
     grid->setRowStretch(row, 1);
     h->addLayout(grid);
 
-    auto* right = new QVBoxLayout();
+    // The ratio side keeps its width whether the chart or the zero note is shown.
+    auto* ratioSide = new QWidget(panel);
+    ratioSide->setFixedWidth(300);
+    auto* right = new QVBoxLayout(ratioSide);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     auto* ratioTitle = new QLabel(nu::kEnergyRatioTitle, panel);
     ratioTitle->setObjectName("LabelEnergyRatio");
@@ -522,7 +526,8 @@ QFrame* FormNutrition::buildMacroPanel(QWidget* parent) {
     labelMacroZero_->hide();
     right->addWidget(labelMacroZero_);
     right->addStretch();
-    h->addLayout(right);
+    h->addStretch();
+    h->addWidget(ratioSide);
     return panel;
 }
 

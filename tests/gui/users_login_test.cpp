@@ -19,14 +19,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <cmath>
 #include <filesystem>
@@ -458,6 +461,107 @@ private slots:
         QCOMPARE(state_->lastUserName, std::string("Anonymous"));
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: Anonymous"));
+    }
+
+    // Enter moves through the page in reading order: the unit settings pick the box of a
+    // pair, and groups switched off are skipped (opening the next group shown).
+    void enterOrderFollowsTheUnitSettings() {
+        makeUser("gus", 80);
+        store::Database::open(userFile("gus")).execute("UPDATE UserPersonalInfo SET Display_Measure = 1");
+        state_->settings.profileAtLogin = true;
+        struct Case {
+            bool metric, mmol;
+            std::vector<const char*> chain;
+        };
+        const std::vector<Case> cases{
+            {true, false, {"EditAge", "EditHeightMeters", "EditWeightKg", "EditBodyFat", "EditTargetWeightKg",
+                           "EditTargetBodyFat", "EditBPUpper", "EditBPLower", "EditHR", "EditCholTotal_mg"}},
+            {false, true, {"EditAge", "EditHeightFeet", "EditHeightInches", "EditWeightLbs", "EditBodyFat",
+                           "EditTargetWeightLbs", "EditTargetBodyFat", "EditBPUpper", "EditBPLower", "EditHR",
+                           "EditCholTotal_mmol"}}};
+        for (const Case& c : cases) {
+            state_->settings.metric = c.metric;
+            state_->settings.cholMmol = c.mmol;
+            gui::FormLogin login(*state_, nullptr);
+            login.showLogInOptions();
+            click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+            click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+            QCOMPARE(textOf(&login, "AdvGlowButtonMeasures"), QString("Measures Off"));
+            find<QLineEdit>(&login, "EditAge")->setFocus();
+            for (std::size_t i = 0; i + 1 < c.chain.size(); ++i) {
+                QCOMPARE(login.focusWidget()->objectName(), QString(c.chain[i]));
+                QTest::keyClick(login.focusWidget(), Qt::Key_Return);
+            }
+            QCOMPARE(login.focusWidget()->objectName(), QString(c.chain.back()));
+            QCOMPARE(find<QStackedWidget>(&login, "PanelGroups")->currentWidget()->objectName(),
+                     QString("PanelCholesterol"));
+        }
+    }
+
+    // Copy from another folder into the location, a new folder made the location, and the
+    // location's folder deleted again (its parent becomes the location).
+    void copyLocationAndFolders() {
+        const fs::path other = root_ / "other";
+        fs::create_directories(other);
+        makeUser("ann", 55, 2);
+        fs::rename(userFile("ann"), other / "ann.kvu");
+        gui::FormLogin login(*state_, nullptr);
+        login.showLogInOptions();
+        auto* tree = find<QTreeView>(&login, "FolderTree");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        QVERIFY(model);
+
+        click(find<QPushButton>(&login, "AdvGlowButtonCopyExistingUser"));
+        QCOMPARE(login.currentPage(), QString("CopyUserFile"));
+        QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(users_.string()));
+        auto* list = find<QListWidget>(&login, "ListBoxCopyUserList");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("No Users found in selected Folder"));
+        QVERIFY(!find<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
+
+        tree->setCurrentIndex(model->index(QString::fromStdString(other.string())));
+        QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(other.string()));
+        QCOMPARE(textOf(&login, "EditCopyFrom"), QString("ann"));
+        QVERIFY(find<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(false);
+        enter(&login, "EditCopyTo", "annie");
+        QVERIFY(fs::exists(userFile("annie")));
+        QVERIFY(!fs::exists(other / "annie.kvu"));
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"User ANN\nhas been successfully copied to\nANNIE.\n\nDo you wish to copy another user?"});
+        QCOMPARE(login.currentPage(), QString("LogInOptions"));
+
+        click(find<QPushButton>(&login, "AdvGlowButtonUserLocation"));
+        QCOMPARE(login.currentPage(), QString("DefaultLocation"));
+        click(find<QPushButton>(&login, "AdvGlowButtonNewFolder"));
+        QCOMPARE(login.currentPage(), QString("NewFolder"));
+        QCOMPARE(textOf(&login, "LabelNewFolderParent"), QString::fromStdString(users_.string()));
+        enter(&login, "EditNewFolder", "Kids");
+        const fs::path kids = users_ / "Kids";
+        QVERIFY(fs::is_directory(kids));
+        QCOMPARE(login.currentPage(), QString("DefaultLocation"));
+        QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(kids.string()));
+        QCOMPARE(state_->userFileLocation, users_);  // not yet accepted
+
+        MessageBox::clearShown();
+        click(find<QPushButton>(&login, "AdvGlowButtonLocationAccept"));
+        QCOMPARE(state_->userFileLocation, kids);
+        QCOMPARE(setting("UsrDir.ksf"), kids.string());
+        QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{"Default user file location set to\n" + QString::fromStdString(kids.string()) + "."});
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        click(find<QPushButton>(&login, "AdvGlowButtonDeleteFolder"));
+        QVERIFY(!fs::exists(kids));
+        QCOMPARE(state_->userFileLocation, users_);
+        QCOMPARE(setting("UsrDir.ksf"), users_.string());
+        QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(users_.string()));
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QCOMPARE(MessageBox::shownTexts().back(),
+                 "Default user file location set to\n" + QString::fromStdString(users_.string()) + ".");
     }
 
     // Escape closes the page shown; a name box refuses an unsafe name before touching the disk.

@@ -36,11 +36,10 @@ n::FoodItem item(double carb, double fiber, double gi, double portionGrams) {
     return f;
 }
 
-// The references of a man of 14 and over, as listed for that group.
+// The references of a man of 30.
 DietaryReferenceSet adultMale() {
     DietaryReferenceSet r;
-    r.values = {2900, 12180, 130, 46, 35, 38, 17, 1.6, 3000, 900, 90, 15, 1.2, 1.3, 16, 1.3,
-                120, 10, 400, 2.4, 5, 1500, 1200, 700, 400, 4700, 8, 11, 0.9, 55, 2.3};
+    n::setDietaryReferences(r, 1, 30);
     return r;
 }
 

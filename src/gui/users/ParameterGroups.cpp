@@ -171,7 +171,11 @@ ParameterGroups::ParameterGroups(Kind kind, app::AppState& state, EntryBoxes* bo
         b->setAutoDefault(false);
         b->setStyleSheet("padding: 4px 4px;");
         const Group g = kGroups[i].group;
-        connect(b, &QPushButton::clicked, this, [this, g] { showGroup(g); });
+        connect(b, &QPushButton::clicked, this, [this, g] {
+            // The fitness group always opens on its first sub-group.
+            if (g == Group::Fitness) showFitnessSub(0);
+            showGroup(g);
+        });
         groupButtons_[i] = b;
         buttons->addWidget(b);
     }

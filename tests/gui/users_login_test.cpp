@@ -220,6 +220,21 @@ private slots:
         QCOMPARE(textOf(&console, "LabelLoggedIn"), QString("Current User: ANNA LEE"));
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anna Lee"));
         QCOMPARE(state_->references[nutrition::DietaryReferenceSet::Iron], 18.0);
+        QCOMPARE(textOf(&console, "LabelDisplayGluc"), QString("Off"));
+        QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("On"));
+
+        // A preference switched off on the console reaches the profile page of "My Body".
+        click(find<QPushButton>(&console, "AdvGlowButtonUserDisplayPrefs"));
+        click(find<QCheckBox>(&console, "CheckBoxDisplayMeasures"));
+        click(find<QPushButton>(&console, "AdvGlowButtonAcceptPrefs"));
+        QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("Off"));
+        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, &console);
+        body.show();
+        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        QVERIFY(body.loginScreen());
+        QCOMPARE(textOf(body.loginScreen(), "AdvGlowButtonMeasures"), QString("Measures Off"));
+        QVERIFY(!find<QPushButton>(body.loginScreen(), "AdvGlowButtonMeasures")->isEnabled());
+        QCOMPARE(textOf(body.loginScreen(), "AdvGlowButtonCardio"), QString("Cardio"));
     }
 
     // An existing user with "Display User Profile at Log In" on: the list pre-selects the

@@ -276,10 +276,15 @@ private slots:
         enter(&login, "EditHeightFeet", "6");
         enter(&login, "EditHeightInches", "0");
         QCOMPARE(textOf(&login, "EditHeightMeters"), QString("1.83"));
+        // Both boxes of the height typed before either is left: the save reads both.
+        find<QLineEdit>(&login, "EditHeightFeet")->setText("5");
+        find<QLineEdit>(&login, "EditHeightInches")->setText("11");
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);
         click(find<QPushButton>(&login, "AdvGlowButtonUserAccept"));
         QCOMPARE(completed.count(), 1);
+        QVERIFY(std::abs(real(userFile("bob"), "SELECT Height_m FROM UserPersonalInfo") - (5 + 11.0 / 12) / 3.28084) <
+                1e-9);
         QVERIFY(std::abs(real(userFile("bob"), "SELECT Weight_kg FROM UserPersonalInfo") - 154.32 / 2.20462) < 1e-9);
         QCOMPARE(setting("UsrLogin.ksf"), std::string("bob"));
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: bob"));

@@ -23,6 +23,10 @@ void EntryBoxes::show(QLineEdit* edit, const QString& text) {
     shown_[edit] = text;
 }
 
+void EntryBoxes::refresh(QLineEdit* edit, const QString& text) {
+    if (edit == current_ || !changed(edit)) show(edit, text);
+}
+
 bool EntryBoxes::changed(QLineEdit* edit) const { return edit->text() != shown_.value(edit); }
 
 bool EntryBoxes::check(QLineEdit* edit) {
@@ -30,6 +34,7 @@ bool EntryBoxes::check(QLineEdit* edit) {
     if (it == entries_.end() || checking_) return true;
     if (!changed(edit) && !edit->text().trimmed().isEmpty()) return true;
     checking_ = true;
+    current_ = edit;
     const QByteArray typed = edit->text().toUtf8();
     users::EntryOutcome out = it->apply(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
     if (!out.accepted) {
@@ -38,10 +43,12 @@ bool EntryBoxes::check(QLineEdit* edit) {
         if (it->after && it->onError == OnError::Zero) it->after();
         edit->setFocus(Qt::OtherFocusReason);
         checking_ = false;
+        current_ = nullptr;
         return false;
     }
     if (it->after) it->after();
     checking_ = false;
+    current_ = nullptr;
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     void add(QLineEdit* edit, Apply apply, After after, OnError onError = OnError::Clear);
     // Shows a text the screen computed; the box then counts as unchanged.
     void show(QLineEdit* edit, const QString& text);
+    // The same after an entry, except in a partner box typed in and not yet read: its own
+    // check comes later and must still find what was typed.
+    void refresh(QLineEdit* edit, const QString& text);
     bool changed(QLineEdit* edit) const;
 
     // Reads the box when it was typed in or is empty. A refused entry warns, resets the box
@@ -56,6 +59,7 @@ private:
     std::vector<QLineEdit*> order_;
     QHash<QLineEdit*, QString> shown_;
     bool checking_ = false;
+    QLineEdit* current_ = nullptr;  // the box being read
 };
 
 } // namespace kestrova::gui

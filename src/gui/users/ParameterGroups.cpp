@@ -356,7 +356,7 @@ void ParameterGroups::load(users::UserProfile* profile) {
     profile_ = profile;
     bindUnits();
     const users::Page page = kind_ == Kind::BodyState ? users::Page::BodyStateLoad : users::Page::Profile;
-    for (const Row& row : rows_) refreshValue(row.value, page);
+    for (const Row& row : rows_) refreshValue(row.value, page, true);
 
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
         const bool shown = profile_->groupShown(kGroups[i].group);
@@ -368,16 +368,19 @@ void ParameterGroups::load(users::UserProfile* profile) {
     showGroup(Group::BodyMass);
 }
 
-void ParameterGroups::refreshValue(PV v, users::Page page) {
+void ParameterGroups::refreshValue(PV v, users::Page page, bool load) {
     if (!profile_) return;
-    for (auto it = bindings_.cbegin(); it != bindings_.cend(); ++it)
-        if (it->value == v)
-            boxes_->show(it.key(), QString::fromStdString(users::boxText(*profile_, v, it->box, page)));
+    for (auto it = bindings_.cbegin(); it != bindings_.cend(); ++it) {
+        if (it->value != v) continue;
+        const QString text = QString::fromStdString(users::boxText(*profile_, v, it->box, page));
+        if (load) boxes_->show(it.key(), text);
+        else boxes_->refresh(it.key(), text);
+    }
 }
 
 void ParameterGroups::entered(QLineEdit* edit) {
     const Binding b = bindings_.value(edit);
-    refreshValue(b.value, kind_ == Kind::BodyState ? users::Page::BodyStateEntry : users::Page::Profile);
+    refreshValue(b.value, kind_ == Kind::BodyState ? users::Page::BodyStateEntry : users::Page::Profile, false);
     const auto r = users::recomputedBy(b.value);
     showIndicators(r.bmi, r.lbm, r.whr);
     emit valueEntered(b.value);

@@ -76,7 +76,7 @@ private:
     void addRow(QGridLayout* grid, int line, users::ProfileValue v, users::Group group, int sub);
     QLineEdit* newEdit(const QString& name, QWidget* parent);
     void entered(QLineEdit* edit);
-    void refreshValue(users::ProfileValue v, users::Page page);
+    void refreshValue(users::ProfileValue v, users::Page page, bool load);
     void bindUnits();
     bool usesImperial(users::ProfileValue v) const;
     bool rowShown(const Row& row) const;

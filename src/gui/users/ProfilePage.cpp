@@ -121,7 +121,7 @@ QWidget* ProfilePage::buildKey() {
                 return profile_ ? users::applyEntry(*profile_, v, box, text) : users::EntryOutcome{};
             },
             [this, v] {
-                showKeyBoxes();
+                showKeyBoxes(false);
                 if (v == PV::Height) groups_->showIndicators(true, false, false);
             });
     };
@@ -223,7 +223,7 @@ QWidget* ProfilePage::buildTargets() {
             [this, kind, field](std::string_view text) {
                 return profile_ ? users::applyEnergyEntry(profile_->*field, kind, text) : users::EntryOutcome{};
             },
-            [this, refresh] { (this->*refresh)(); });
+            [this, refresh] { (this->*refresh)(false); });
     };
     energy(activityKcal_, users::EnergyBox::Kcal, &users::UserProfile::dailyActivityKcal,
            &ProfilePage::showActivityEnergy);
@@ -238,7 +238,7 @@ QWidget* ProfilePage::buildTargets() {
             [this, kind, field](std::string_view text) {
                 return profile_ ? users::applyShareEntry(profile_->*field, kind, text) : users::EntryOutcome{};
             },
-            [this] { showShares(); }, EntryBoxes::OnError::Zero);
+            [this] { showShares(false); }, EntryBoxes::OnError::Zero);
     };
     share(carb_, users::ShareBox::Carb, &users::UserProfile::percentCarb);
     share(prot_, users::ShareBox::Prot, &users::UserProfile::percentProt);
@@ -251,14 +251,14 @@ void ProfilePage::open(users::LoginSession& session, Purpose purpose) {
     profile_ = &session.profile;
     name_->setText(QString::fromStdString(profile_->name));
     gender_->setItemIndex(profile_->gender - 1);
-    showKeyBoxes();
+    showKeyBoxes(true);
     groups_->load(profile_);
     activity_->setItemIndex(profile_->activeCode - 1);
-    showActivityEnergy();
+    showActivityEnergy(true);
     diet_->setItemIndex(profile_->dietCode - 1);
-    showShares();
+    showShares(true);
     setRatioPanel(profile_->dietCode, false);
-    showTargetEnergy();
+    showTargetEnergy(true);
 
     switch (purpose) {
     case Purpose::NewUser:
@@ -278,36 +278,45 @@ void ProfilePage::open(users::LoginSession& session, Purpose purpose) {
     else age_->setFocus();
 }
 
-void ProfilePage::showKeyBoxes() {
+void ProfilePage::showKeyBoxes(bool load) {
     if (!profile_) return;
-    boxes_->show(age_, QString::fromStdString(users::boxText(*profile_, PV::Age, Box::Metric)));
-    boxes_->show(metres_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Metric)));
-    boxes_->show(feet_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Partner)));
-    boxes_->show(inches_, QString::fromStdString(users::boxText(*profile_, PV::Height, Box::Inches)));
+    auto put = [&](QLineEdit* e, PV v, Box box) {
+        const QString text = QString::fromStdString(users::boxText(*profile_, v, box));
+        if (load) boxes_->show(e, text);
+        else boxes_->refresh(e, text);
+    };
+    put(age_, PV::Age, Box::Metric);
+    put(metres_, PV::Height, Box::Metric);
+    put(feet_, PV::Height, Box::Partner);
+    put(inches_, PV::Height, Box::Inches);
 }
 
-void ProfilePage::showActivityEnergy() {
+void ProfilePage::put(QLineEdit* edit, const std::string& text, bool force) {
+    if (force) boxes_->show(edit, QString::fromStdString(text));
+    else boxes_->refresh(edit, QString::fromStdString(text));
+}
+
+void ProfilePage::showActivityEnergy(bool force) {
     if (!profile_) return;
-    boxes_->show(activityKcal_,
-                 QString::fromStdString(users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kcal)));
-    boxes_->show(activityKj_, QString::fromStdString(users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kj)));
+    put(activityKcal_, users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kcal), force);
+    put(activityKj_, users::energyText(profile_->dailyActivityKcal, users::EnergyBox::Kj), force);
     const bool editable = users::activityEditable(profile_->activeCode);
     activityKcal_->setReadOnly(!editable);
     activityKj_->setReadOnly(!editable);
 }
 
-void ProfilePage::showTargetEnergy() {
+void ProfilePage::showTargetEnergy(bool force) {
     if (!profile_) return;
-    boxes_->show(energyKcal_, QString::fromStdString(users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kcal)));
-    boxes_->show(energyKj_, QString::fromStdString(users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kj)));
+    put(energyKcal_, users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kcal), force);
+    put(energyKj_, users::energyText(profile_->dailyEnergyKcal, users::EnergyBox::Kj), force);
 }
 
-void ProfilePage::showShares() {
+void ProfilePage::showShares(bool force) {
     if (!profile_) return;
     const bool none = profile_->dietCode == users::kNoSpecificRatio;
-    boxes_->show(carb_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentCarb)));
-    boxes_->show(prot_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentProt)));
-    boxes_->show(fat_, none ? QString() : QString::fromStdString(users::shareText(profile_->percentFat)));
+    put(carb_, none ? std::string() : users::shareText(profile_->percentCarb), force);
+    put(prot_, none ? std::string() : users::shareText(profile_->percentProt), force);
+    put(fat_, none ? std::string() : users::shareText(profile_->percentFat), force);
 }
 
 // The ratio panel: hidden for no specific ratio, read-only for the fixed ratios, and for a
@@ -329,7 +338,7 @@ void ProfilePage::setRatioPanel(int dietCode, bool editing) {
 void ProfilePage::RadioGroupActivityLevelClick(int index) {
     if (!profile_) return;
     users::chooseActivityLevel(*profile_, index + 1);
-    showActivityEnergy();
+    showActivityEnergy(true);
     if (isVisible()) preferredEnergy(activityKcal_, activityKj_)->setFocus();
 }
 
@@ -337,7 +346,7 @@ void ProfilePage::RadioGroupUserDietClick(int index) {
     if (!profile_) return;
     const int code = index + 1;
     users::chooseDietRatio(*profile_, code);
-    showShares();
+    showShares(true);
     setRatioPanel(code, code == users::kUserSpecifiedRatio);
 }
 
@@ -355,7 +364,7 @@ void ProfilePage::AdvGlowButtonRatioAcceptClick() {
 void ProfilePage::AdvGlowButtonRatioCancelClick() {
     users::cancelUserRatio(*profile_);
     diet_->setItemIndex(users::kNoSpecificRatio - 1);
-    showShares();
+    showShares(true);
     setRatioPanel(users::kNoSpecificRatio, false);
 }
 

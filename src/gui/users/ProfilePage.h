@@ -4,6 +4,7 @@
 // target intake.
 
 #include <QWidget>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -54,10 +55,12 @@ protected:
 private:
     QWidget* buildKey();
     QWidget* buildTargets();
-    void showKeyBoxes();
-    void showActivityEnergy();
-    void showTargetEnergy();
-    void showShares();
+    void showKeyBoxes(bool load);
+    // force: overwrite every box (load, a new choice); else spare partners typed in but not read.
+    void put(QLineEdit* edit, const std::string& text, bool force);
+    void showActivityEnergy(bool force);
+    void showTargetEnergy(bool force);
+    void showShares(bool force);
     void setRatioPanel(int dietCode, bool editing);
     void enterFrom(QLineEdit* edit);
     QLineEdit* preferredEnergy(QLineEdit* kcal, QLineEdit* kj) const;

@@ -273,6 +273,14 @@ private slots:
         enter(&login, "EditHeightFeet", "5.5");
         QCOMPARE(MessageBox::shownTexts(), QStringList{"Invalid entry - only whole numbers allowed here."});
         QCOMPARE(textOf(&login, "EditHeightFeet"), QString(""));
+        // Finishing the edit of the emptied box does not store anything.
+        emit find<QLineEdit>(&login, "EditHeightFeet")->editingFinished();
+        QCOMPARE(textOf(&login, "EditHeightFeet"), QString(""));
+        QCOMPARE(textOf(&login, "EditHeightMeters"), QString("0.00"));
+        // A text set and finished is read like a typed one.
+        find<QLineEdit>(&login, "EditBodyFat")->setText("25");
+        emit find<QLineEdit>(&login, "EditBodyFat")->editingFinished();
+        QCOMPARE(textOf(&login, "EditLBMKg"), QString("52.50"));
         enter(&login, "EditHeightFeet", "6");
         enter(&login, "EditHeightInches", "0");
         QCOMPARE(textOf(&login, "EditHeightMeters"), QString("1.83"));

@@ -16,6 +16,10 @@ void EntryBoxes::add(QLineEdit* edit, Apply apply, After after, OnError onError)
     order_.push_back(edit);
     shown_.insert(edit, edit->text());
     edit->installEventFilter(this);
+    // Finishing an edit reads what was typed; a box emptied by a refusal stays empty.
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+        if (changed(edit)) check(edit);
+    });
 }
 
 void EntryBoxes::show(QLineEdit* edit, const QString& text) {

@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "app/Settings.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -83,7 +84,7 @@ TEST(SessionTexts, EditionAndLabels) {
     for (const Case& c : cases) {
         app::AppState s;
         s.countryEdition = c.edition;
-        EXPECT_EQ(app::editionName(c.edition), c.name);
+        EXPECT_EQ(store::editionName(c.edition), c.name);
         EXPECT_EQ(app::editionLine(c.edition), c.line);
         EXPECT_EQ(app::versionLabel(s), c.version);
     }

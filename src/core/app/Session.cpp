@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "store/Compaction.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "store/Numbers.h"
 
 #include <system_error>
@@ -11,18 +12,9 @@ namespace kestrova::app {
 
 namespace fs = std::filesystem;
 
-std::string editionName(int edition) {
-    switch (edition) {
-    case 2: return "United Kingdom";
-    case 3: return "Australia";
-    case 4: return "South Africa";
-    default: return "United States";
-    }
-}
-
 std::string editionLine(int edition) {
     if (edition < 1 || edition > 4) return {};
-    return editionName(edition) + " Edition";
+    return std::string(store::editionName(edition)) + " Edition";
 }
 
 std::string versionLabel(const AppState& s) {
@@ -72,7 +64,7 @@ bool readFoodDatabaseVersion(AppState& s) {
         if (!st.step()) return false;
         s.foodDbVersion = st.text("Version");
         s.foodDbCompletionDate = st.text("CompletionDate");
-        s.editionName = editionName(s.countryEdition);
+        s.editionName = store::editionName(s.countryEdition);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -15,9 +15,8 @@ inline constexpr const char* kCompactionFailed = "Automatic database compaction\
 inline constexpr const char* kAnonymousName = "Anonymous";
 inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
 
-// Edition texts: name for the food database ("United States" also for edition 0), the
-// splash line ("United States Edition", empty for 0) and the console's version label.
-std::string editionName(int countryEdition);
+// Edition texts (the edition's name is store::editionName): the splash line
+// ("United States Edition", empty for 0) and the console's version label.
 std::string editionLine(int countryEdition);
 std::string versionLabel(const AppState& s);    // "6.05 - United States Edition"
 std::string consoleCaption(const AppState& s);  // "Kestrova V6.05"

@@ -414,6 +414,34 @@ QWidget* FormNutrition::buildBrowserPage() {
     return page;
 }
 
+namespace {
+// A value box that only shows: right-aligned, never takes the focus.
+QLineEdit* readOnlyValueBox(QWidget* parent, const QString& name, QSize size) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFixedSize(size);
+    box->setAlignment(Qt::AlignRight);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+} // namespace
+
+void FormNutrition::addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t i, int row, QSize box,
+                                   int unitWidth) {
+    auto* caption = new QLabel(qs(nu::kNutrientSet[i].caption), panel);
+    caption->setObjectName("Label" + nutrientKey(i));
+    auto* value = readOnlyValueBox(panel, "Edit" + nutrientKey(i), box);
+    auto* unit = new QLabel(qs(nu::kNutrientSet[i].unit), panel);
+    unit->setObjectName("Label" + nutrientKey(i) + "Unit");
+    unit->setMinimumWidth(unitWidth);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(value, row, 1);
+    grid->addWidget(unit, row, 2);
+    nutrientValue_[i] = value;
+    nutrientUnit_[i] = unit;
+}
+
 QFrame* FormNutrition::buildMacroPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName("PanelMacroNutrients");
@@ -424,36 +452,13 @@ QFrame* FormNutrition::buildMacroPanel(QWidget* parent) {
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(6);
-    auto addRow = [&](std::size_t i, int row) {
-        auto* caption = new QLabel(qs(nu::kNutrientSet[i].caption), panel);
-        caption->setObjectName("Label" + nutrientKey(i));
-        auto* value = new QLineEdit(panel);
-        value->setObjectName("Edit" + nutrientKey(i));
-        value->setReadOnly(true);
-        value->setFixedSize(58, 18);
-        value->setAlignment(Qt::AlignRight);
-        value->setFocusPolicy(Qt::NoFocus);
-        auto* unit = new QLabel(qs(nu::kNutrientSet[i].unit), panel);
-        unit->setObjectName("Label" + nutrientKey(i) + "Unit");
-        unit->setMinimumWidth(92);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(value, row, 1);
-        grid->addWidget(unit, row, 2);
-        nutrientValue_[i] = value;
-        nutrientUnit_[i] = unit;
-    };
     int row = 0;
-    for (std::size_t i = nu::Energy; i <= nu::Water; ++i) addRow(i, row++);
+    for (std::size_t i = nu::Energy; i <= nu::Water; ++i) addNutrientRow(grid, panel, i, row++, QSize(58, 18), 92);
     nutrientUnit_[nu::Energy]->setText(nu::energyLabel(state_.settings.metric));
 
     auto* glCaption = new QLabel(nu::kGlycemicLoadCaption, panel);
     glCaption->setObjectName("LabelGL");
-    editGL_ = new QLineEdit(panel);
-    editGL_->setObjectName("EditGL");
-    editGL_->setReadOnly(true);
-    editGL_->setFixedSize(58, 18);
-    editGL_->setAlignment(Qt::AlignRight);
-    editGL_->setFocusPolicy(Qt::NoFocus);
+    editGL_ = readOnlyValueBox(panel, "EditGL", QSize(58, 18));
     grid->addWidget(glCaption, row, 0);
     grid->addWidget(editGL_, row++, 1);
     auto* glNote = new QLabel(nu::kGlycemicLoadNote, panel);
@@ -550,25 +555,7 @@ QFrame* FormNutrition::buildMicroPanel(QWidget* parent) {
             heading->setObjectName(name);
             heading->setProperty("group", true);
             grid->addWidget(heading, row++, 0, 1, 3);
-            for (std::size_t i = first; i <= last; ++i) {
-                auto* caption = new QLabel(qs(nu::kNutrientSet[i].caption), panel);
-                caption->setObjectName("Label" + nutrientKey(i));
-                auto* value = new QLineEdit(panel);
-                value->setObjectName("Edit" + nutrientKey(i));
-                value->setReadOnly(true);
-                value->setFixedSize(48, 17);
-                value->setAlignment(Qt::AlignRight);
-                value->setFocusPolicy(Qt::NoFocus);
-                auto* unit = new QLabel(qs(nu::kNutrientSet[i].unit), panel);
-                unit->setObjectName("Label" + nutrientKey(i) + "Unit");
-                unit->setMinimumWidth(90);
-                grid->addWidget(caption, row, 0);
-                grid->addWidget(value, row, 1);
-                grid->addWidget(unit, row, 2);
-                nutrientValue_[i] = value;
-                nutrientUnit_[i] = unit;
-                ++row;
-            }
+            for (std::size_t i = first; i <= last; ++i) addNutrientRow(grid, panel, i, row++, QSize(48, 17), 90);
         }
         grid->setRowStretch(row, 1);
         return grid;

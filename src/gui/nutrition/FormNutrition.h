@@ -19,6 +19,7 @@
 
 class QChartView;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -103,6 +104,8 @@ private:
     QWidget* buildReferencePage();
     QFrame* buildMacroPanel(QWidget* parent);
     QFrame* buildMicroPanel(QWidget* parent);
+    // One caption / read-only value / unit row of a nutrient panel.
+    void addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t nutrient, int row, QSize box, int unitWidth);
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* accent = "blue");
     void layoutBrowser();
 

@@ -1,9 +1,13 @@
 #include "gui/app/Widgets.h"
 
 #include "app/AppState.h"
+#include "app/Session.h"
 #include "app/Settings.h"
 
 #include <QEnterEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -181,6 +185,21 @@ bool WindowStateRecorder::eventFilter(QObject* watched, QEvent* event) {
 void trackFullSizeScreen(QWidget* screen, app::AppState& state) {
     placeFullSizeScreen(screen, state);
     new WindowStateRecorder(screen, state);
+}
+
+QHBoxLayout* beginModuleScreen(QWidget* screen, const app::AppState& state, QVBoxLayout*& root) {
+    screen->setWindowTitle(QString::fromStdString(app::consoleCaption(state)));
+    applyCommonLook(screen);
+    root = new QVBoxLayout(screen);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* header = new QFrame(screen);
+    header->setObjectName("HeaderBand");
+    header->setFixedHeight(64);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(24, 8, 24, 8);
+    root->addWidget(header);
+    return row;
 }
 
 } // namespace kestrova::gui

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QString>
 
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace kestrova::app { struct AppState; }
 
 namespace kestrova::gui {
@@ -72,6 +75,10 @@ private:
     QWidget* screen_;
     app::AppState& state_;
 };
+
+// Starts a module screen: the console's caption, the common look, and the dark header band
+// across the top of `root` (a fresh layout on the screen). Returns the band's row layout.
+QHBoxLayout* beginModuleScreen(QWidget* screen, const app::AppState& state, QVBoxLayout*& root);
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
 void trackFullSizeScreen(QWidget* screen, app::AppState& state);

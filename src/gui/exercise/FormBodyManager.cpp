@@ -17,23 +17,13 @@ namespace kestrova::gui {
 FormBodyManager::FormBodyManager(app::AppState& state, Mode mode, QWidget* console)
     : QDialog(console), state_(state), mode_(mode) {
     setObjectName("TFormBodyManager");
-    setWindowTitle(QStringLiteral("%1 V%2").arg(app::kProductName, QString::fromStdString(state.versionText)));
     setModal(true);
-    applyCommonLook(this);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    auto* header = new QFrame(this);
-    header->setObjectName("HeaderBand");
-    header->setFixedHeight(64);
-    auto* hl = new QHBoxLayout(header);
-    hl->setContentsMargins(24, 8, 24, 8);
-    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper(), header);
+    QVBoxLayout* root = nullptr;
+    QHBoxLayout* hl = beginModuleScreen(this, state, root);
+    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper());
     user->setObjectName("LabelBodyUser");
     hl->addStretch();
     hl->addWidget(user);
-    root->addWidget(header);
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("BodyManagerViews");

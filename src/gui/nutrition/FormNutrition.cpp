@@ -105,28 +105,19 @@ private:
 
 FormNutrition::FormNutrition(app::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");
-    setWindowTitle(QStringLiteral("%1 V%2").arg(app::kProductName, qs(state.versionText)));
-    applyCommonLook(this);
     named_ = state_.userFileOpen;
     macroOnly_ = named_ && state_.display.nutri == 1;
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto* header = new QFrame(this);
-    header->setObjectName("HeaderBand");
-    header->setFixedHeight(60);
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(20, 6, 20, 6);
-    labelTitle_ = new QLabel(header);
+    QVBoxLayout* root = nullptr;
+    QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
+    labelTitle_ = new QLabel();
     labelTitle_->setObjectName("LabelTitle");
     labelTitle_->setStyleSheet("font-size: 17pt; font-weight: bold;");
-    labelMode_ = new QLabel(header);
+    labelMode_ = new QLabel();
     labelMode_->setObjectName("LabelMode");
     labelMode_->setStyleSheet("font-size: 17pt; font-weight: bold; color: #ffd84a;");
     labelMode_->hide();
-    labelEdition_ = new QLabel(header);
+    labelEdition_ = new QLabel();
     labelEdition_->setObjectName("LabelEdition");
     labelEdition_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labelEdition_->setStyleSheet("font-size: 9pt;");
@@ -137,7 +128,6 @@ FormNutrition::FormNutrition(app::AppState& state, QWidget* console) : QDialog(c
     headerLayout->addWidget(labelMode_);
     headerLayout->addStretch();
     headerLayout->addWidget(labelEdition_);
-    root->addWidget(header);
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlNutrition");

@@ -54,28 +54,18 @@ std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
 FormLogin::FormLogin(app::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormLogin");
-    setWindowTitle(QStringLiteral("%1 V%2").arg(app::kProductName, QString::fromStdString(state.versionText)));
-    applyCommonLook(this);
     session_ = std::make_unique<users::LoginSession>(state_);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto* header = new QFrame(this);
-    header->setObjectName("HeaderBand");
-    header->setFixedHeight(64);
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(24, 8, 24, 8);
-    title_ = new QLabel(QStringLiteral("User Log In"), header);
+    QVBoxLayout* root = nullptr;
+    QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
+    title_ = new QLabel(QStringLiteral("User Log In"));
     title_->setObjectName("LabelLoginTitle");
     title_->setStyleSheet("font-size: 18pt; font-weight: bold;");
-    labelLastUser_ = new QLabel(header);
+    labelLastUser_ = new QLabel();
     labelLastUser_->setObjectName("LabelLastUser");
     headerLayout->addWidget(title_);
     headerLayout->addStretch();
     headerLayout->addWidget(labelLastUser_);
-    root->addWidget(header);
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("LoginPage");

@@ -20,7 +20,8 @@ FormBodyManager::FormBodyManager(app::AppState& state, Mode mode, QWidget* conso
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, state, root);
-    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper());
+    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper(),
+                             hl->parentWidget());
     user->setObjectName("LabelBodyUser");
     hl->addStretch();
     hl->addWidget(user);

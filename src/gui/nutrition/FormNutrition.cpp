@@ -110,14 +110,14 @@ FormNutrition::FormNutrition(app::AppState& state, QWidget* console) : QDialog(c
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
-    labelTitle_ = new QLabel();
+    labelTitle_ = new QLabel(headerLayout->parentWidget());
     labelTitle_->setObjectName("LabelTitle");
     labelTitle_->setStyleSheet("font-size: 17pt; font-weight: bold;");
-    labelMode_ = new QLabel();
+    labelMode_ = new QLabel(headerLayout->parentWidget());
     labelMode_->setObjectName("LabelMode");
     labelMode_->setStyleSheet("font-size: 17pt; font-weight: bold; color: #ffd84a;");
     labelMode_->hide();
-    labelEdition_ = new QLabel();
+    labelEdition_ = new QLabel(headerLayout->parentWidget());
     labelEdition_->setObjectName("LabelEdition");
     labelEdition_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labelEdition_->setStyleSheet("font-size: 9pt;");

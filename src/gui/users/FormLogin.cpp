@@ -58,13 +58,14 @@ FormLogin::FormLogin(app::AppState& state, QWidget* console) : QDialog(console),
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
-    title_ = new QLabel(QStringLiteral("User Log In"));
+    title_ = new QLabel(QStringLiteral("User Log In"), headerLayout->parentWidget());
     title_->setObjectName("LabelLoginTitle");
     title_->setStyleSheet("font-size: 18pt; font-weight: bold;");
-    labelLastUser_ = new QLabel();
+    labelLastUser_ = new QLabel(headerLayout->parentWidget());
     labelLastUser_->setObjectName("LabelLastUser");
-    headerLayout->addWidget(title_);
-    headerLayout->addStretch();
+    // The title takes the free width: page titles differ in length and must never be cut.
+    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    headerLayout->addWidget(title_, 1);
     headerLayout->addWidget(labelLastUser_);
 
     pages_ = new QStackedWidget(this);

@@ -252,21 +252,25 @@ QWidget* ParameterGroups::buildFitness() {
     const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
     auto* panel = new QWidget(this);
     panel->setObjectName("PanelFitness" + suffix);
-    auto* layout = new QHBoxLayout(panel);
+    // Eight sub-group buttons in two rows above the values, so every button and the widest
+    // sub group (flexibility, two boxes a row) fit the page.
+    auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 6, 4, 4);
-    auto* subs = new QVBoxLayout;
-    subs->setSpacing(3);
+    auto* subs = new QGridLayout;
+    subs->setHorizontalSpacing(4);
+    subs->setVerticalSpacing(4);
     fitnessPanels_ = new QStackedWidget(panel);
     fitnessPanels_->setObjectName("PanelFitnessSubGroups" + suffix);
     for (std::size_t i = 0; i < subGroups().size(); ++i) {
         const SubGroup& s = subGroups()[i];
         auto* b = makeGlowButton(panel, QString("AdvGlowButton") + s.button + suffix, s.caption);
         b->setAutoDefault(false);
-        b->setMinimumWidth(150);
+        b->setMinimumWidth(120);
+        b->setStyleSheet(b->styleSheet() + "QPushButton { padding: 3px 4px; font-size: 8pt; min-height: 22px; }");
         const int index = static_cast<int>(i);
         connect(b, &QPushButton::clicked, this, [this, index] { showFitnessSub(index); });
         subButtons_[i] = b;
-        subs->addWidget(b);
+        subs->addWidget(b, index / 4, index % 4);
 
         auto* page = new QWidget(fitnessPanels_);
         page->setObjectName(QString("Panel") + s.button + suffix);
@@ -283,7 +287,6 @@ QWidget* ParameterGroups::buildFitness() {
         grid->setColumnStretch(5, 1);
         fitnessPanels_->addWidget(page);
     }
-    subs->addStretch();
     layout->addLayout(subs);
     layout->addWidget(fitnessPanels_, 1);
     return panel;

@@ -42,12 +42,13 @@ constexpr const char* kModuleButtons[kModuleCount] = {"AdvGlowButtonBodyManager"
                                                       "AdvGlowButtonUtilities"};
 constexpr const char* kModuleCaptions[kModuleCount] = {"My Body", "My Nutrition", "My Exercise", "My History",
                                                        "My Utilities"};
+// One line each beside its button.
 constexpr const char* kModuleDescriptions[kModuleCount] = {
-    "Keep your profile up to date and record your body state.",
-    "Browse the food database, build recipes and meal plans, record your intake.",
-    "Plan weekly exercise programs and record the exercise you do.",
-    "Analyse your intake, body state and exercise over any period.",
-    "Energy expenditure, body fat and fitness assessment calculators.",
+    "Profile, body state and health indicators",
+    "Foods, recipes, meal plans and intake",
+    "Weekly exercise programs and their records",
+    "Your history analysed over any period",
+    "Energy, body fat and fitness calculators",
 };
 constexpr const char* kDescriptionNames[kModuleCount] = {"LabelDescBodyManager", "LabelDescNutrition",
                                                          "LabelDescExercise", "LabelDescResults",
@@ -303,11 +304,12 @@ QWidget* FormMain::buildModesPage() {
     page->setObjectName("PanelModules");
     page->setProperty("panel", true);
     auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(34, 24, 34, 24);
+    v->setContentsMargins(26, 24, 26, 24);
     v->setSpacing(14);
     labelStartMain_ = label(page, "LabelStartMain", {});
     labelStartMain_->setProperty("heading", true);
-    labelStartMain_->setWordWrap(true);
+    // A size smaller than the other headings keeps the longest mode heading on one line.
+    labelStartMain_->setStyleSheet("font-size: 14pt;");
     v->addWidget(labelStartMain_);
 
     auto* grid = new QGridLayout();
@@ -323,7 +325,6 @@ QWidget* FormMain::buildModesPage() {
         b->setMinimumSize(200, 50);
         modules_[i] = b;
         descriptions_[i] = label(page, kDescriptionNames[i], QString::fromUtf8(kModuleDescriptions[i]));
-        descriptions_[i]->setWordWrap(true);
         descriptions_[i]->setProperty("note", true);
         grid->addWidget(b, i + 1, 0);
         grid->addWidget(descriptions_[i], i + 1, 1);

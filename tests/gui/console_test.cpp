@@ -12,6 +12,8 @@
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDateEdit>
@@ -139,6 +141,33 @@ void addSlack(const fs::path& file) {
         st.reset();
     }
     db.executeScript("DROP TABLE Slack");
+}
+
+// Names of the visible texts under `root` that do not fit their control: labels and buttons
+// narrower or lower than their text, word-wrapped labels cut at the bottom, and the texts that
+// must stay on one line wrapped onto a second.
+QStringList cutTexts(QWidget* root, const QStringList& oneLine) {
+    QStringList cut;
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        l->ensurePolished();
+        const int width = l->contentsRect().width();
+        bool fits;
+        if (oneLine.contains(l->objectName()))
+            fits = l->fontMetrics().horizontalAdvance(l->text()) <= width;
+        else if (l->wordWrap())
+            fits = l->heightForWidth(l->width()) <= l->height();
+        else
+            fits = l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height();
+        if (!fits) cut << l->objectName() + ": " + l->text() + QStringLiteral(" (%1 in %2)").arg(l->fontMetrics().horizontalAdvance(l->text())).arg(width);
+    }
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        b->ensurePolished();
+        if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height())
+            cut << b->objectName() + ": " + b->text();
+    }
+    return cut;
 }
 
 int storedPref(const fs::path& file, const char* field) {
@@ -587,6 +616,37 @@ private slots:
         QTRY_VERIFY(console->isVisible());
         QVERIFY(body->isEnabled());
         QCOMPARE(run.state.consoleMode, app::ConsoleMode::UserLoggedIn);
+    }
+
+    void consoleTextsAreNotCut() {
+        Run run;
+        auto* console = run.start();
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        QVERIFY(!run.makeUser(location, "mary ann").empty());
+        // The heading and the module descriptions are one line each.
+        const QStringList oneLine{"LabelStartMain",    "LabelDescBodyManager", "LabelDescNutrition",
+                                  "LabelDescExercise", "LabelDescResults",     "LabelDescUtilities"};
+        auto check = [&](const char* what) {
+            QApplication::processEvents();
+            const QStringList cut = cutTexts(console, oneLine);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(what, cut.join(" | "))));
+        };
+        check("Welcome");
+        click(run.find<QPushButton>("AdvGlowButtonProgramOptions"));
+        check("program settings panel");
+        click(run.find<QPushButton>("AdvGlowButtonAcceptSettings"));
+        click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        check("NotLoggedIn");
+        run.completeLogin(true, location, "mary ann");
+        check("UserLoggedIn");
+        click(run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs"));
+        check("display preferences panel");
+        click(run.find<QPushButton>("AdvGlowButtonAcceptPrefs"));
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        run.completeLogin(false, location, "");
+        check("AnonymousLoggedIn");
     }
 
     void windowSettingFollowsTheConsole() {

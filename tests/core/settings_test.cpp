@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace kestrova;
 using app::SettingFile;
@@ -96,6 +98,59 @@ TEST(Settings, WriteSettingReplacesWholeFileWithCurrentValue) {
     s.lastUserName = "O'Brien \"Bob\"";
     EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrLogin));
     EXPECT_EQ(app::readFirstLine(dir / "UsrLogin.ksf"), std::optional<std::string>("O'Brien \"Bob\""));
+}
+
+namespace {
+// Lets no file of this process grow beyond `bytes` while it lives: a full disk in miniature.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+} // namespace
+
+TEST(Settings, FailedWriteKeepsThePreviousContent) {
+    struct Case {
+        SettingFile file;
+        const char* before;
+        void (*change)(app::AppState&);
+    };
+    const Case cases[] = {
+        {SettingFile::UsrDir, "/home/ann/my users\n",
+         [](app::AppState& s) { s.userFileLocation = "/a/much/longer/folder/than/fits/on/this/disk"; }},
+        {SettingFile::UsrLogin, "mary ann\n", [](app::AppState& s) { s.lastUserName = "Anonymous"; }},
+        {SettingFile::UsrSMTP, "smtp.example.org\n",
+         [](app::AppState& s) { s.settings.smtpServer = "mail.some-other-provider.example.net"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(app::settingFileName(c.file));
+        test::TempDir dir;
+        auto s = stateIn(dir.path());
+        put(dir / app::settingFileName(c.file), c.before);
+        c.change(s);
+        bool written;
+        {
+            FileSizeLimit full(4);
+            written = app::writeSetting(s, c.file);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(slurp(dir / app::settingFileName(c.file)), c.before);
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
 }
 
 TEST(Settings, ErrorsGiveDefaultsAndNeverThrow) {

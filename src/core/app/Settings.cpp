@@ -42,11 +42,26 @@ std::optional<std::string> readFirstLine(const fs::path& file) {
 }
 
 bool writeLine(const fs::path& file, const std::string& line) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << line << '\n';
-    out.close();
-    return !out.fail();
+    // A complete new file replaces the old one in one rename: a write cut short (a full
+    // disk) leaves the previous line, never a truncated one such as half a folder path.
+    const fs::path temp = file.parent_path() / ("." + file.filename().string() + ".new");
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << line << '\n';
+        out.close();
+        if (out.fail()) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 bool readZeroOne(const std::optional<std::string>& line) { return line && *line == "1"; }

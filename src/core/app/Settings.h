@@ -24,7 +24,8 @@ inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
 
 // First line without its line ending; nothing when the file is missing or unreadable.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
-// Replaces the whole file with one line. False on failure (callers normally ignore it).
+// Replaces the whole file with one line, through a complete new file renamed over it.
+// False on failure, the old content then unchanged (callers normally ignore it).
 bool writeLine(const std::filesystem::path& file, const std::string& line);
 
 // Mapping of a first line (nothing = missing or unreadable) to its value.

@@ -313,16 +313,27 @@ TEST(DisplayPreferences, EachChangeIsStoredAtOnceInTheLoggedInUsersFileOnly) {
     const fs::path ann = f.makeUser(location, "ann");
     logInNamed(f, location, "bob");
 
-    for (app::DisplayPref p : app::kAllDisplayPrefs) {
+    // The logged-in profile kept in AppState holds the same values as the file.
+    const std::pair<app::DisplayPref, int users::UserProfile::*> profileCopies[] = {
+        {app::DisplayPref::Nutri, &users::UserProfile::displayNutri},
+        {app::DisplayPref::Measure, &users::UserProfile::displayMeasure},
+        {app::DisplayPref::Cardio, &users::UserProfile::displayCardio},
+        {app::DisplayPref::Chol, &users::UserProfile::displayChol},
+        {app::DisplayPref::Gluc, &users::UserProfile::displayGluc},
+        {app::DisplayPref::Fitness, &users::UserProfile::displayFitness}};
+    for (auto [p, copy] : profileCopies) {
         SCOPED_TRACE(app::displayPrefField(p));
         ASSERT_TRUE(app::changeDisplayPref(f.s, p, 1, f.messages));
         EXPECT_EQ(storedPref(bob, p), 1);
         EXPECT_EQ(app::displayPrefValue(f.s.display, p), 1);
+        EXPECT_EQ(f.s.profile.*copy, 1);
         EXPECT_EQ(storedPref(ann, p), 0);
     }
     ASSERT_TRUE(app::changeDisplayPref(f.s, app::DisplayPref::Measure, 0, f.messages));
     EXPECT_EQ(storedPref(bob, app::DisplayPref::Measure), 0);
     EXPECT_EQ(f.s.display.measure, 0);
+    EXPECT_EQ(f.s.profile.displayMeasure, 0);
+    EXPECT_TRUE(f.s.profile.groupShown(users::Group::Measures));
     EXPECT_EQ(f.s.display.cardio, 1);
     EXPECT_TRUE(f.messages.shown.empty());
 }
@@ -345,10 +356,14 @@ TEST(DisplayPreferences, DatabaseErrorLeavesCopiesUnchanged) {
         f.s.display.fitness = 0;
         f.s.display.chol = 1;
         c.spoil(bob);
+        f.s.profile.displayFitness = 0;
+        f.s.profile.displayChol = 1;
         const app::DisplayPrefs before = f.s.display;
         EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Fitness, 1, f.messages));
         EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Chol, 0, f.messages));
         EXPECT_EQ(f.s.display, before);
+        EXPECT_EQ(f.s.profile.displayFitness, 0);
+        EXPECT_EQ(f.s.profile.displayChol, 1);
         EXPECT_EQ(f.messages.texts(),
                   (std::vector<std::string>(2, "Could not change the setting - \nThe user file may be corrupted.")));
         EXPECT_FALSE(fs::exists(bob) && c.what == std::string("file gone"));

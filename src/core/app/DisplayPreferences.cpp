@@ -30,6 +30,18 @@ int* slot(DisplayPrefs& prefs, DisplayPref p) {
     }
     return &prefs.nutri;
 }
+// The same preference in the logged-in profile held in AppState.
+int* profileSlot(users::UserProfile& profile, DisplayPref p) {
+    switch (p) {
+    case DisplayPref::Nutri: return &profile.displayNutri;
+    case DisplayPref::Measure: return &profile.displayMeasure;
+    case DisplayPref::Cardio: return &profile.displayCardio;
+    case DisplayPref::Chol: return &profile.displayChol;
+    case DisplayPref::Gluc: return &profile.displayGluc;
+    case DisplayPref::Fitness: return &profile.displayFitness;
+    }
+    return &profile.displayNutri;
+}
 } // namespace
 
 int displayPrefValue(const DisplayPrefs& prefs, DisplayPref p) { return *slot(const_cast<DisplayPrefs&>(prefs), p); }
@@ -51,6 +63,8 @@ bool changeDisplayPref(AppState& s, DisplayPref p, int value, Messages& messages
         return false;
     }
     setDisplayPrefValue(s.display, p, value);
+    // The profile copy too, so that nothing reading it sees the value from before the change.
+    *profileSlot(s.profile, p) = value;
     return true;
 }
 

@@ -20,8 +20,8 @@ int displayPrefValue(const DisplayPrefs& prefs, DisplayPref p);
 void setDisplayPrefValue(DisplayPrefs& prefs, DisplayPref p, int value);
 
 // Stores one preference (0 shown, 1 hidden) in the logged-in user's file at once and then
-// in AppState. On any database error shows kSettingChangeFailed, leaves AppState as it
-// was and returns false.
+// in AppState, both in the display copies and in the logged-in profile. On any database
+// error shows kSettingChangeFailed, leaves AppState as it was and returns false.
 bool changeDisplayPref(AppState& s, DisplayPref p, int value, Messages& messages);
 
 } // namespace kestrova::app

@@ -156,6 +156,7 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         {"last user file gone", true, "@", "bob", false, app::LocationCase::LastUserMissing},
         {"empty last user", true, "@", "", false, app::LocationCase::LastUserMissing},
         {"both valid", true, "@", "bob", true, app::LocationCase::BothValid},
+        {"trailing separators", true, "@//", "bob", true, app::LocationCase::BothValid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,14 +164,16 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         const fs::path location = f.dir / "my users";
         if (c.locationExists) fs::create_directories(location);
         if (c.userFileExists) put(location / "bob.kvu", "x");
-        put(f.program / "UsrDir.ksf", (c.dirLine == "@" ? location.string() : c.dirLine) + "\n");
+        const std::string dirLine =
+            c.dirLine.rfind('@', 0) == 0 ? location.string() + c.dirLine.substr(1) : c.dirLine;
+        put(f.program / "UsrDir.ksf", dirLine + "\n");
         put(f.program / "UsrLogin.ksf", c.loginLine + "\n");
 
         EXPECT_EQ(app::decideUserLocation(f.s, f.messages), c.expected);
         const bool firstRun = c.expected == app::LocationCase::FirstRun;
         const fs::path expectedLocation = firstRun ? f.s.defaultUserFolder : location;
         const std::string expectedUser = c.expected == app::LocationCase::BothValid ? "bob" : "Anonymous";
-        EXPECT_EQ(f.s.userFileLocation, expectedLocation);
+        EXPECT_EQ(f.s.userFileLocation.string(), expectedLocation.string());
         EXPECT_EQ(f.s.lastUserName, expectedUser);
         EXPECT_EQ(f.ksf("UsrDir.ksf"), expectedLocation.string() + "\n");
         EXPECT_EQ(f.ksf("UsrLogin.ksf"), expectedUser + "\n");
@@ -248,6 +251,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAfterRemovingLeftOver) {
     EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn);
     EXPECT_FALSE(f.s.userFileOpen);
+    EXPECT_EQ(f.s.userFileName, "");  // no user file is open any more
     EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
 }
 

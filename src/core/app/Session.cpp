@@ -94,7 +94,10 @@ LocationCase decideUserLocation(AppState& s, Messages& messages) {
         messages.inform(firstRunMessage(s.userFileLocation));
         return LocationCase::FirstRun;
     }
-    s.userFileLocation = fs::path(*dirLine);
+    // The location is kept without a trailing separator, as every path built on it expects.
+    std::string location = *dirLine;
+    while (location.size() > 1 && location.back() == '/') location.pop_back();
+    s.userFileLocation = fs::path(location);
     const auto userLine = readFirstLine(settingPath(s, SettingFile::UsrLogin));
     const bool userValid =
         userLine && !userLine->empty() && fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
@@ -123,6 +126,7 @@ void logOut(AppState& s, Messages& messages) {
     s.consoleMode = ConsoleMode::NotLoggedIn;
     s.loggedIn = false;
     s.userFileOpen = false;
+    s.userFileName.clear();
     std::error_code ec;
     fs::current_path(s.programFolder, ec);
 }

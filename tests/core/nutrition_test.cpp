@@ -109,6 +109,9 @@ TEST(QuantityEntry, InputsFollowTheirRules) {
     using I = n::QuantityInput;
     const char* zero = n::kZeroQuantityWarning;
     const char* invalid = n::kInvalidNumberWarning;
+    // Digits beyond the range of a double, and ounces whose grams would overflow.
+    const std::string tooLong(400, '9');
+    const std::string ouncesOverflow = "1" + std::string(307, '0');
     struct Case {
         I input;
         const char* text;
@@ -134,6 +137,9 @@ TEST(QuantityEntry, InputsFollowTheirRules) {
         {I::Units, "abc", 150, "1.00", "150", "5.29", invalid},
         {I::Grams, "12g", 150, "1.00", "150", "5.29", invalid},
         {I::Ounces, "1,5", 150, "1.00", "150", "5.29", invalid},
+        {I::Units, tooLong.c_str(), 150, "1.00", "150", "5.29", invalid},
+        {I::Grams, tooLong.c_str(), 150, "1.00", "150", "5.29", invalid},
+        {I::Ounces, ouncesOverflow.c_str(), 150, "1.00", "150", "5.29", invalid},
         // A portion weight of 0: nothing to divide by, one unit shown per 100 g.
         {I::Grams, "50", 0, "1.00", "100", "3.53", nullptr},
         {I::Ounces, "2", 0, "1.00", "100", "3.53", nullptr},
@@ -205,6 +211,74 @@ TEST(NutrientLabels, PlainForAnonymousPercentagesForNamedUsers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n::kNutrientSet[c.nutrient].caption);
         EXPECT_EQ(n::unitLabel(c.nutrient, c.amount, *c.context), c.label);
+    }
+}
+
+TEST(NutrientLabels, EveryNutrientShowsItsCaptionDecimalsAndReferenceKind) {
+    // Each amount equals the reference of a man of 30 where there is one, so a named user's
+    // label must read exactly 100% of the right kind; the value text shows the decimals.
+    const DietaryReferenceSet refs = adultMale();
+    struct Case {
+        n::Nutrient nutrient;
+        const char* caption;
+        double amount;
+        const char* value;
+        const char* namedLabel;
+    };
+    const Case cases[] = {
+        {n::Energy, "Energy", 2900.4, "2900", "Calories (kCal)"},
+        {n::Carbohydrate, "Carbohydrate", 130.06, "130.1", "g"},
+        {n::Protein, "Protein", 46.04, "46.0", "g"},
+        {n::TotalFat, "Total Fat", 35.05, "35.1", "g"},
+        {n::Fiber, "Fiber", 38, "38.0", "g (100% AI)"},
+        {n::Sugars, "Sugars", 12.34, "12.3", "g"},
+        {n::Water, "Water", 88.88, "88.9", "g"},
+        {n::Saturated, "Saturated", 1.25, "1.3", "g"},
+        {n::MonoUnsaturated, "Mono-Unsaturated", 2.04, "2.0", "g"},
+        {n::PolyUnsaturated, "Poly-Unsaturated", 3.15, "3.2", "g"},
+        {n::Cholesterol, "Cholesterol", 215.5, "216", "mg"},
+        {n::EPA, "Eicosapentaenoic (EPA)", 0.862, "0.86", "g"},
+        {n::DHA, "Docosahexaenoic (DHA)", 1.104, "1.10", "g"},
+        {n::AA, "Arachidonic (AA)", 0.005, "0.01", "g"},
+        {n::LA, "Linoleic (LA)", 17, "17.00", "g (100% AI)"},
+        {n::ALA, "Linolenic (ALA)", 1.6, "1.60", "g (100% AI)"},
+        {n::VitaminAIU, "Vitamin A", 3000, "3000", "IU (100% RDA)"},
+        {n::VitaminA, "Vitamin A", 900, "900", "mcg (100% RDA)"},
+        {n::VitaminC, "Vitamin C", 90, "90.0", "mg (100% RDA)"},
+        {n::VitaminE, "Vitamin E", 15, "15.00", "mg (100% RDA)"},
+        {n::Thiamin, "Thiamin", 1.2, "1.20", "mg (100% RDA)"},
+        {n::Riboflavin, "Riboflavin", 1.3, "1.30", "mg (100% RDA)"},
+        {n::Niacin, "Niacin", 16, "16.00", "mg (100% RDA)"},
+        {n::VitaminB6, "Vitamin B6", 1.3, "1.30", "mg (100% RDA)"},
+        {n::VitaminK, "Vitamin K", 120, "120.0", "mcg (100% AI)"},
+        {n::VitaminD, "Vitamin D", 10, "10.0", "mcg (100% AI)"},
+        {n::Folate, "Folate", 400, "400", "mcg (100% RDA)"},
+        {n::VitaminB12, "Vitamin B12", 2.4, "2.40", "mcg (100% RDA)"},
+        {n::PantothenicAcid, "Pantothenic Acid", 5, "5.00", "mg (100% AI)"},
+        {n::AlphaCarotene, "Alpha-Carotene", 1854.5, "1855", "mcg"},
+        {n::BetaCarotene, "Beta-Carotene", 3415.4, "3415", "mcg"},
+        {n::BetaCryptoxanthin, "Beta-Cryptoxanthin", 6.5, "7", "mcg"},
+        {n::Lycopene, "Lycopene", 23.2, "23", "mcg"},
+        {n::LuteinZeaxanthin, "Lutein + Zeaxanthin", 1538, "1538", "mcg"},
+        {n::Sodium, "Sodium", 1500, "1500", "mg (100% AI)"},
+        {n::Calcium, "Calcium", 1200, "1200", "mg (100% AI)"},
+        {n::Phosphorus, "Phosphorus", 700, "700", "mg (100% RDA)"},
+        {n::Magnesium, "Magnesium", 400, "400", "mg (100% RDA)"},
+        {n::Potassium, "Potassium", 4700, "4700", "mg (100% AI)"},
+        {n::Iron, "Iron", 8, "8.00", "mg (100% RDA)"},
+        {n::Zinc, "Zinc", 11, "11.00", "mg (100% RDA)"},
+        {n::Copper, "Copper", 0.9, "0.90", "mg (100% RDA)"},
+        {n::Selenium, "Selenium", 55, "55.0", "mcg (100% RDA)"},
+        {n::Manganese, "Manganese", 2.3, "2.30", "mg (100% AI)"},
+    };
+    ASSERT_EQ(std::size(cases), n::kNutrientCount);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(static_cast<std::size_t>(c.nutrient), i);  // the shared column order
+        EXPECT_EQ(n::kNutrientSet[c.nutrient].caption, c.caption);
+        EXPECT_EQ(n::valueText(c.nutrient, c.amount, false), c.value);
+        EXPECT_EQ(n::unitLabel(c.nutrient, c.amount, {false, &refs}), c.namedLabel);
     }
 }
 

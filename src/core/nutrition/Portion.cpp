@@ -41,13 +41,15 @@ PortionNutrients computePortion(const FoodItem& item, double units) {
 
 QuantityEntry enterQuantity(QuantityInput input, std::string_view text, const PortionDefinition& portion) {
     QuantityEntry out;
-    const std::optional<double> typed = store::parseDecimal(text);
-    if (!typed) {
+    auto invalid = [&] {
         out.warning = kInvalidNumberWarning;
         out.refocus = true;
         out.quantity = quantityOfUnits(portion, 1);
         return out;
-    }
+    };
+    const std::optional<double> typed = store::parseDecimal(text);
+    // A run of digits too long for a double reads as infinity: no usable quantity either.
+    if (!typed || !std::isfinite(*typed)) return invalid();
     const double value = std::fabs(*typed);
     const bool zero = value == 0;
     if (zero) out.warning = kZeroQuantityWarning;
@@ -69,6 +71,7 @@ QuantityEntry enterQuantity(QuantityInput input, std::string_view text, const Po
         break;
     }
     }
+    if (!std::isfinite(out.quantity.units) || !std::isfinite(out.quantity.grams)) return invalid();
     return out;
 }
 

@@ -104,6 +104,13 @@ fs::path findProgramFolder(const std::string& requested) {
 
 } // namespace
 
+void configureApplication() {
+    QApplication::setApplicationName(QString::fromLatin1(app::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersionText));
+    // Lists and grids scroll one row per wheel notch.
+    QApplication::setWheelScrollLines(1);
+}
+
 int runKestrova(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -122,10 +129,7 @@ int runKestrova(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(app::kProductName));
-    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersionText));
-    // Lists and grids scroll one row per wheel notch.
-    QApplication::setWheelScrollLines(1);
+    configureApplication();
 
     std::error_code ec;
     const fs::path programFolder = findProgramFolder(options->programFolder);

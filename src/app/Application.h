@@ -23,6 +23,10 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usageText();
 
+// Application-wide set-up: the title "Kestrova", the version, and one list or grid row per
+// wheel notch everywhere.
+void configureApplication();
+
 // Runs the whole program; returns the exit code.
 int runKestrova(int argc, char** argv);
 

@@ -21,6 +21,10 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWheelEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -736,6 +740,32 @@ private slots:
         click(other.find<QPushButton>("AdvGlowButtonBegin"));
         click(other.find<QPushButton>("AdvGlowButtonExit"));
         QVERIFY(!second->isVisible());
+    }
+
+    void applicationTitleAndWheelStep() {
+        gui::configureApplication();
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Kestrova"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("6.05"));
+
+        // One row per wheel notch in lists and grids, in both directions.
+        QListWidget list;
+        for (int i = 0; i < 100; ++i) list.addItem(QStringLiteral("Food %1").arg(i));
+        QTableWidget grid(100, 3);
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(&list), static_cast<QAbstractItemView*>(&grid)}) {
+            view->resize(300, 200);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+            auto* bar = view->verticalScrollBar();
+            bar->setValue(10);
+            struct Notch { int delta; int expected; };
+            for (const Notch& n : {Notch{-120, 11}, Notch{-120, 12}, Notch{120, 11}, Notch{-240, 13}}) {
+                const QPointF at = view->viewport()->rect().center();
+                QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, n.delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view->viewport(), &wheel);
+                QCOMPARE(bar->value(), n.expected);
+            }
+        }
     }
 
     void commandLineOptions() {

@@ -394,8 +394,17 @@ private slots:
         Run run(false);
         if (!content.isEmpty()) put(run.program / "FDB.db0", content.toStdString());
         auto* console = run.start();
-        click(run.find<QPushButton>("AdvGlowButtonBegin"));
-        click(run.find<QPushButton>("AdvGlowButtonLogin"));
+        // Clicked inside the running event loop: the program ends by itself, not by the stop
+        // that would otherwise end the loop after some seconds.
+        QTimer::singleShot(0, console, [&] {
+            click(run.find<QPushButton>("AdvGlowButtonBegin"));
+            click(run.find<QPushButton>("AdvGlowButtonLogin"));
+        });
+        QTimer stop;
+        stop.setSingleShot(true);
+        connect(&stop, &QTimer::timeout, [] { QApplication::exit(99); });
+        stop.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Food Database corrupted - \nPlease reinstall Kestrova.")});
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Error);
         QVERIFY(!console->isVisible());
@@ -740,6 +749,44 @@ private slots:
         click(other.find<QPushButton>("AdvGlowButtonBegin"));
         click(other.find<QPushButton>("AdvGlowButtonExit"));
         QVERIFY(!second->isVisible());
+    }
+
+    void closingTheConsoleEndsTheProgramWithoutCompaction_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("how");  // a button's name, or "close box"
+        QTest::newRow("Exit Kestrova on the welcome page") << "Welcome" << "AdvGlowButtonQuickExit";
+        QTest::newRow("Exit Kestrova, nobody logged in") << "NotLoggedIn" << "AdvGlowButtonExit";
+        QTest::newRow("close box, named user logged in") << "UserLoggedIn" << "close box";
+    }
+    void closingTheConsoleEndsTheProgramWithoutCompaction() {
+        QFETCH(QString, mode);
+        QFETCH(QString, how);
+        Run run;
+        auto* console = run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        const fs::path file = run.makeUser(location, "bob");
+        addSlack(file);
+        put(location / "Tmpbob.kvu", "left over");
+        const std::string before = slurp(file);
+        if (mode != "Welcome") click(run.find<QPushButton>("AdvGlowButtonBegin"));
+        if (mode == "UserLoggedIn") run.completeLogin(true, location, "bob");
+
+        QTimer::singleShot(0, console, [&] {
+            if (how == "close box")
+                console->close();
+            else
+                click(run.find<QPushButton>(how.toLatin1().constData()));
+        });
+        QTimer stop;
+        stop.setSingleShot(true);
+        connect(&stop, &QTimer::timeout, [] { QApplication::exit(99); });
+        stop.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!console->isVisible());
+        QCOMPARE(slurp(file), before);
+        QCOMPARE(slurp(location / "Tmpbob.kvu"), std::string("left over"));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
     }
 
     void applicationTitleAndWheelStep() {

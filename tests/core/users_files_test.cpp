@@ -357,6 +357,38 @@ TEST_F(UserFiles, RecordBodyStateUpdatesProfileAndHistory) {
     EXPECT_EQ(count(userFile("hana"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
 }
 
+// A record that cannot be written leaves the history as it was, but the profile row is
+// already saved: the logged-in profile must match the file, and another try succeeds.
+TEST_F(UserFiles, FailedRecordStillUpdatesTheLoggedInProfile) {
+    UserProfile values = fullProfile("ivy");
+    values[PV::BPUpper] = 120, values[PV::BPLower] = 80, values[PV::Weight] = 60;
+    createUser("ivy", &values);
+    state.settings.profileAtLogin = false;
+    const store::CivilDate day{2011, 9, 5};
+    LoginSession s(state);
+    s.reason = EntryReason::RecordBodyState;
+    ASSERT_TRUE(s.logInExistingUser("ivy", messages));
+    // A file with a trigger would not pass the log-in's checks; it is added behind its back.
+    store::Database::open(userFile("ivy"))
+        .executeScript(
+            "CREATE TRIGGER refuse BEFORE INSERT ON UserWeightMeasureTracking BEGIN SELECT RAISE(ABORT, 'no'); END");
+    messages.shown.clear();
+    ASSERT_TRUE(applyEntry(s.pending, PV::Weight, Box::Metric, "58"));
+    EXPECT_EQ(s.recordBodyState(day, messages), SaveResult::Failed);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kWriteHistoryWarning});
+    EXPECT_EQ(count(userFile("ivy"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 0);
+    EXPECT_EQ(count(userFile("ivy"), "SELECT Weight_kg FROM UserPersonalInfo"), 58);
+    EXPECT_EQ(state.profile[PV::Weight], 58);
+    EXPECT_EQ(state.userName, "ivy");
+
+    store::Database::open(userFile("ivy")).executeScript("DROP TRIGGER refuse");
+    messages.shown.clear();
+    EXPECT_EQ(s.recordBodyState(day, messages), SaveResult::Saved);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Body state history record saved \nfor 05 Sep 2011."});
+    EXPECT_EQ(count(userFile("ivy"), "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
+    EXPECT_EQ(count(userFile("ivy"), "SELECT Weight_kg FROM UserWeightMeasureTracking"), 58);
+}
+
 TEST_F(UserFiles, AnonymousLogIn) {
     nutrition::setDietaryReferences(state.references, 1, 30);
     LoginSession s(state);

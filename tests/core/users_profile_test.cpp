@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -396,6 +397,65 @@ TEST(DietaryReferences, GenderAndAgeGroups) {
     for (int gender : {0, 3, -1}) {
         nutrition::setDietaryReferences(kept, gender, 10);
         EXPECT_EQ(kept, before) << gender;
+    }
+}
+
+// The whole table, one nutrient a row as published: male 1-8, 9-13, 14+, female 1-8, 9-13,
+// 14+. Each column is reached through an age inside its group.
+TEST(DietaryReferences, WholeTable) {
+    using S = nutrition::DietaryReferenceSet;
+    struct Row {
+        S::Index index;
+        std::array<double, 6> columns;
+    };
+    const Row rows[] = {
+        {S::EnergyKcal, {2000, 2500, 2900, 2000, 2200, 2200}},
+        {S::EnergyKj, {8400, 10500, 12180, 8400, 9240, 9240}},
+        {S::Carbohydrate, {130, 130, 130, 130, 130, 130}},
+        {S::Protein, {15, 27, 46, 15, 28, 38}},
+        {S::Fat, {35, 35, 35, 35, 35, 35}},
+        {S::Fiber, {25, 31, 38, 25, 26, 26}},
+        {S::LA, {7, 12, 17, 7, 10, 12}},
+        {S::ALA, {0.9, 1.2, 1.6, 0.9, 1, 1.1}},
+        {S::VitaminAIU, {1333, 2000, 3000, 1333, 2000, 2333}},
+        {S::VitaminA, {400, 600, 900, 400, 600, 700}},
+        {S::VitaminC, {25, 45, 90, 25, 45, 75}},
+        {S::VitaminE, {7, 11, 15, 7, 11, 15}},
+        {S::Thiamin, {0.6, 0.9, 1.2, 0.6, 0.9, 1.1}},
+        {S::Riboflavin, {0.6, 0.9, 1.3, 0.6, 0.9, 1.1}},
+        {S::Niacin, {8, 12, 16, 8, 12, 14}},
+        {S::VitaminB6, {0.6, 1, 1.3, 0.6, 1, 1.3}},
+        {S::VitaminK, {55, 60, 120, 55, 60, 90}},
+        {S::VitaminD, {5, 5, 10, 5, 5, 5}},
+        {S::Folate, {200, 300, 400, 200, 300, 400}},
+        {S::VitaminB12, {1.2, 1.8, 2.4, 1.2, 1.8, 2.4}},
+        {S::PantothenicAcid, {3, 4, 5, 3, 4, 5}},
+        {S::Sodium, {1200, 1500, 1500, 1200, 1500, 1500}},
+        {S::Calcium, {800, 1300, 1200, 800, 1300, 1200}},
+        {S::Phosphorus, {500, 1250, 700, 500, 1250, 700}},
+        {S::Magnesium, {130, 240, 400, 130, 240, 310}},
+        {S::Potassium, {3800, 4500, 4700, 3800, 4500, 4700}},
+        {S::Iron, {10, 8, 8, 10, 8, 18}},
+        {S::Zinc, {5, 8, 11, 5, 8, 8}},
+        {S::Copper, {0.44, 0.7, 0.9, 0.44, 0.7, 0.9}},
+        {S::Selenium, {30, 40, 55, 30, 40, 55}},
+        {S::Manganese, {1.5, 1.9, 2.3, 1.5, 1.6, 1.8}},
+    };
+    ASSERT_EQ(std::size(rows), std::size_t(S::Count));
+    struct Column {
+        int gender;
+        std::vector<int> ages;
+    };
+    const Column columns[] = {{1, {1, 4, 8}},   {1, {9, 11, 13}}, {1, {14, 30, 99, 0}},
+                              {2, {1, 4, 8}},   {2, {9, 11, 13}}, {2, {14, 30, 99, 0}}};
+    for (std::size_t c = 0; c < std::size(columns); ++c) {
+        for (int age : columns[c].ages) {
+            S set;
+            nutrition::setDietaryReferences(set, columns[c].gender, age);
+            for (const Row& r : rows)
+                EXPECT_DOUBLE_EQ(set[r.index], r.columns[c])
+                    << "gender " << columns[c].gender << " age " << age << " value #" << r.index;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "users/Login.h"
 #include "users/ProfileStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(find<QLineEdit>(login, "EditCarb")->isReadOnly());
 
         click(find<QRadioButton>(login, "RadioGroupActivityLevelItem3"));  // Other
-        QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("0"));
+        QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString(""));
         QVERIFY(!find<QLineEdit>(login, "EditDailyActivityKJ")->isReadOnly());
         enter(login, "EditDailyActivityKJ", "10000");
         QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("2381"));
@@ -455,6 +456,154 @@ private slots:
         QCOMPARE(count(file, "SELECT PercentFat FROM UserPersonalInfo"), 20);
         QCOMPARE(count(file, "SELECT ActiveCode FROM UserPersonalInfo"), 4);
         QVERIFY(std::abs(real(file, "SELECT DailyActivityKcal FROM UserPersonalInfo") - 10000 / 4.2) < 1e-9);
+    }
+
+    // "Other" after a fixed level empties both estimate boxes and makes them editable, the
+    // focus in the box of the unit setting; saved untyped, the estimate is 0 and is listed.
+    void otherActivityLevelStartsEmpty() {
+        struct Case {
+            bool metric;
+            const char* focused;
+        };
+        for (const Case& c : {Case{true, "EditDailyActivityKJ"}, Case{false, "EditDailyActivityKcal"}}) {
+            const std::string name = c.metric ? "metric" : "imperial";
+            makeUser(name, 80);
+            state_->settings.profileAtLogin = true;
+            state_->settings.metric = c.metric;
+            state_->lastUserName = name;
+            gui::FormLogin login(*state_, nullptr);
+            login.showLogInOptions();
+            click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+            click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+            QCOMPARE(login.currentPage(), QString("Profile"));
+
+            click(find<QRadioButton>(&login, "RadioGroupActivityLevelItem2"));  // High
+            QCOMPARE(textOf(&login, "EditDailyActivityKcal"), QString("4000"));
+            QCOMPARE(textOf(&login, "EditDailyActivityKJ"), QString("16800"));
+            QVERIFY(find<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
+            click(find<QRadioButton>(&login, "RadioGroupActivityLevelItem3"));  // Other
+            QCOMPARE(textOf(&login, "EditDailyActivityKcal"), QString(""));
+            QCOMPARE(textOf(&login, "EditDailyActivityKJ"), QString(""));
+            QVERIFY(!find<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
+            QVERIFY(!find<QLineEdit>(&login, "EditDailyActivityKJ")->isReadOnly());
+            QCOMPARE(login.focusWidget()->objectName(), QString(c.focused));
+
+            MessageBox::clearShown();
+            MessageBox::queueAnswer(true);
+            click(find<QPushButton>(&login, "AdvGlowButtonUserAccept"));
+            QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+            QVERIFY(MessageBox::shownTexts().front().contains(
+                "--- Estimated Daily Energy Requirement: 0 Calories (kCal) / 0 kJ \n"));
+            QCOMPARE(count(userFile(name), "SELECT ActiveCode FROM UserPersonalInfo"), 4);
+            QCOMPARE(real(userFile(name), "SELECT DailyActivityKcal FROM UserPersonalInfo"), 0.0);
+        }
+    }
+
+    // Every group button shows its whole caption, the "... Off" ones included, on both pages.
+    void groupCaptionsAreNeverCut() {
+        makeUser("olga", 70, 2);
+        for (const char* column : {"Display_Measure", "Display_Cardio", "Display_Chol", "Display_Gluc",
+                                   "Display_Fitness"})
+            store::Database::open(userFile("olga")).execute(std::string("UPDATE UserPersonalInfo SET ") + column + " = 1");
+        logInAs("olga");
+        state_->settings.profileAtLogin = false;
+        struct Case {
+            const char* open;
+            const char* suffix;
+        };
+        for (const Case& c : {Case{"AdvGlowButtonViewProfile", ""}, Case{"AdvGlowButtonRecordBodyState", "Prompt"}}) {
+            gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+            body.show();
+            click(find<QPushButton>(&body, c.open));
+            gui::FormLogin* login = body.loginScreen();
+            QVERIFY(login && login->isVisible());
+            QApplication::processEvents();
+            for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
+                const QString name = QString("AdvGlowButton") + group + c.suffix;
+                auto* b = login->findChild<QPushButton*>(name);
+                QVERIFY2(b, qPrintable(name));
+                QVERIFY2(b->width() >= b->sizeHint().width(),
+                         qPrintable(name + " \"" + b->text() + "\" " + QString::number(b->width()) + " < " +
+                                    QString::number(b->sizeHint().width())));
+            }
+            QCOMPARE(textOf(login, (std::string("AdvGlowButtonCholesterol") + c.suffix).c_str()),
+                     QString("Cholesterol Off"));
+            login->close();
+            QVERIFY(body.isVisible());
+        }
+    }
+
+    // The close box ends the visit from any page: to the console from a log-in, to the
+    // exercise screen (user still logged in) from "My Body".
+    void closeBoxEndsTheVisit() {
+        makeUser("pia", 60, 2);
+        for (const char* page : {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonAddNewUser",
+                                 "AdvGlowButtonUserLocation"}) {
+            gui::FormLogin login(*state_, nullptr);
+            QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
+            login.showLogInOptions();
+            click(find<QPushButton>(&login, page));
+            QVERIFY(login.currentPage() != QString("LogInOptions"));
+            login.close();
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!login.isVisible());
+            QCOMPARE(fs::current_path(), program_);
+        }
+
+        logInAs("pia");
+        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        body.show();
+        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        QVERIFY(body.loginScreen()->isVisible());
+        body.loginScreen()->close();
+        QVERIFY(body.isVisible());
+        QVERIFY(!body.loginScreen());
+        QVERIFY(state_->userFileOpen);
+        QCOMPARE(state_->userName, std::string("pia"));
+    }
+
+    // "My Body" from the console works on the console's one user directory screen: the
+    // program never has two, and the console stays hidden until "Close My Body".
+    void myBodyUsesTheConsolesScreen() {
+        makeUser("quinn", 75);
+        app::writeLine(program_ / "UsrDir.ksf", users_.string());
+        app::writeLine(program_ / "UsrLogin.ksf", "quinn");
+        app::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
+        gui::FormMain console(*state_, env);
+        console.show();
+        state_->settings.profileAtLogin = false;
+        click(find<QPushButton>(&console, "AdvGlowButtonBegin"));
+        click(find<QPushButton>(&console, "AdvGlowButtonLogin"));
+        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginExistingUser"));
+        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginSelectedUser"));
+        QVERIFY(console.isVisible());
+        QCOMPARE(state_->userName, std::string("quinn"));
+
+        click(find<QPushButton>(&console, "AdvGlowButtonBodyManager"));
+        gui::FormBodyManager* body = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<gui::FormBodyManager*>(w); b && b->isVisible()) body = b;
+        QVERIFY(body);
+        click(find<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
+        int screens = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "TFormLogin") ++screens;
+        QCOMPARE(screens, 1);
+        QCOMPARE(body->loginScreen(), console.loginScreen());
+        QVERIFY(console.loginScreen()->isVisible());
+        QCOMPARE(console.loginScreen()->currentPage(), QString("RecordBodyState"));
+        QVERIFY(!console.isVisible());
+
+        MessageBox::clearShown();
+        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonWeightAccept"));
+        QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
+        QVERIFY(!console.loginScreen()->isVisible());
+        QVERIFY(body->isVisible());
+        QVERIFY(!console.isVisible());
+        QCOMPARE(count(userFile("quinn"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
+        click(find<QPushButton>(body, "AdvGlowButtonCloseBody"));
+        QVERIFY(console.isVisible());
+        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
     }
 
     // Deleting the last user makes "Anonymous" the last user.

@@ -111,10 +111,11 @@ SaveResult LoginSession::save(app::Messages& messages, const store::CivilDate* r
     }
     mark = LoginMark::ExistingUser;
 
-    if (recordDate && !writeBodyStateRecord(file, profile, *recordDate, messages)) return SaveResult::Failed;
-
+    // The profile row is written, so the logged-in state follows it even when the record of
+    // the date cannot be written; the page then stays open for another try.
+    const bool recorded = !recordDate || writeBodyStateRecord(file, profile, *recordDate, messages);
     completeLogin();
-    return SaveResult::Saved;
+    return recorded ? SaveResult::Saved : SaveResult::Failed;
 }
 
 void LoginSession::completeLogin() {

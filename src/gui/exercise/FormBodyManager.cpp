@@ -83,8 +83,13 @@ void FormBodyManager::AdvGlowButtonCloseBodyClick() { accept(); }
 
 void FormBodyManager::openLogin(users::EntryReason reason) {
     if (login_) return;
-    login_ = new FormLogin(state_, this);
-    login_->setModal(true);
+    // The console's user directory screen serves here too, so that the program never shows
+    // two of them; without a console (as in tests) the screen makes its own.
+    FormLogin* shared = parentWidget() ? parentWidget()->findChild<FormLogin*>(QString(), Qt::FindDirectChildrenOnly)
+                                       : nullptr;
+    ownsLogin_ = shared == nullptr;
+    login_ = shared ? shared : new FormLogin(state_, this);
+    if (ownsLogin_) login_->setModal(true);
     connect(login_, &FormLogin::loginCompleted, this, &FormBodyManager::loginEnded);
     connect(login_, &FormLogin::loginClosed, this, &FormBodyManager::loginEnded);
     hide();
@@ -93,7 +98,8 @@ void FormBodyManager::openLogin(users::EntryReason reason) {
 
 void FormBodyManager::loginEnded() {
     if (login_) {
-        login_->deleteLater();
+        disconnect(login_, nullptr, this, nullptr);
+        if (ownsLogin_) login_->deleteLater();
         login_ = nullptr;
     }
     placeFullSizeScreen(this, state_);

@@ -44,6 +44,7 @@ private:
     QStackedWidget* views_ = nullptr;
     QWidget* bodyOptions_ = nullptr;
     FormLogin* login_ = nullptr;
+    bool ownsLogin_ = false;
 };
 
 } // namespace kestrova::gui

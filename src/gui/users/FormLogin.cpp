@@ -722,9 +722,18 @@ store::CivilDate FormLogin::consoleDate() const {
     return state_.today;
 }
 
+// The close box ends the visit from any page: back to the console, or to the exercise
+// screen with the user still logged in. Nothing typed on the page is saved.
 void FormLogin::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (isVisible()) reject();
+    if (!isVisible()) return;
+    if (session_->reason == users::EntryReason::Console) {
+        AdvGlowButtonInitCancelClick();
+        return;
+    }
+    session_->cancel();
+    hide();
+    emit loginClosed();
 }
 
 // Escape (and the close box) works as the page's own close button.

@@ -164,8 +164,11 @@ ParameterGroups::ParameterGroups(Kind kind, app::AppState& state, EntryBoxes* bo
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(6);
-    auto* buttons = new QHBoxLayout;
+    // The profile page's column is too narrow for six "... Off" captions in a row: it puts
+    // the buttons in two rows of three.
+    auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
+    const int perRow = kind_ == Kind::Profile ? 3 : static_cast<int>(kGroups.size());
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
         auto* b = makeGlowButton(this, QString("AdvGlowButton") + kGroups[i].button + suffix, kGroups[i].caption);
         b->setAutoDefault(false);
@@ -177,7 +180,7 @@ ParameterGroups::ParameterGroups(Kind kind, app::AppState& state, EntryBoxes* bo
             showGroup(g);
         });
         groupButtons_[i] = b;
-        buttons->addWidget(b);
+        buttons->addWidget(b, static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
     }
     outer->addLayout(buttons);
 

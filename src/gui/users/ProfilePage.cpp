@@ -65,12 +65,14 @@ ProfilePage::ProfilePage(app::AppState& state, QWidget* parent) : QWidget(parent
     help->setWordWrap(true);
     help->setProperty("note", true);
     left->addWidget(helpHeading_);
-    left->addWidget(help);
     left->addWidget(buildKey());
     groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, state_, boxes_, this);
     left->addWidget(groups_, 1);
     outer->addLayout(left, 3);
-    outer->addWidget(buildTargets(), 2);
+    QWidget* targets = buildTargets();
+    // The note sits in the free space of the targets column, above the accept buttons.
+    static_cast<QVBoxLayout*>(targets->layout())->insertWidget(targetsNoteIndex_, help);
+    outer->addWidget(targets, 2);
 
     boxes_->onEnter = [this](QLineEdit* e) { enterFrom(e); };
 }
@@ -106,6 +108,7 @@ QWidget* ProfilePage::buildKey() {
     grid->addWidget(metres_, 2, 1);
     grid->addWidget(new QLabel("m", key_), 2, 2);
     auto* imperial = new QHBoxLayout;
+    imperial->setSpacing(6);
     imperial->addWidget(feet_);
     imperial->addWidget(new QLabel("ft", key_));
     imperial->addWidget(inches_);
@@ -204,6 +207,7 @@ QWidget* ProfilePage::buildTargets() {
     te->setColumnStretch(4, 1);
     v->addWidget(target_);
     v->addStretch();
+    targetsNoteIndex_ = v->count();
 
     accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
     close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
@@ -339,6 +343,11 @@ void ProfilePage::RadioGroupActivityLevelClick(int index) {
     if (!profile_) return;
     users::chooseActivityLevel(*profile_, index + 1);
     showActivityEnergy(true);
+    // "Other" starts empty (read as 0) until the user types an estimate.
+    if (users::activityEditable(profile_->activeCode)) {
+        put(activityKcal_, {}, true);
+        put(activityKj_, {}, true);
+    }
     if (isVisible()) preferredEnergy(activityKcal_, activityKj_)->setFocus();
 }
 

@@ -97,6 +97,7 @@ private:
     QLineEdit* energyKj_ = nullptr;
     QPushButton* accept_ = nullptr;
     QPushButton* close_ = nullptr;
+    int targetsNoteIndex_ = 0;
 };
 
 } // namespace kestrova::gui

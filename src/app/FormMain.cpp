@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestrova::gui {
 
 namespace {
@@ -181,8 +183,11 @@ FormMain::FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget
     setMinimumSize(kScreenWidth, kScreenHeight);
     resize(kScreenWidth, kScreenHeight);
     if (auto* screen = QGuiApplication::primaryScreen()) {
+        // On a desktop smaller than the console its top left corner stays on the screen, so
+        // the caption can still be reached; every full-size screen opens there too.
         const QRect g = screen->availableGeometry();
-        move(g.left() + (g.width() - kScreenWidth) / 2, g.top() + (g.height() - kScreenHeight) / 2);
+        move(std::max(g.left(), g.left() + (g.width() - kScreenWidth) / 2),
+             std::max(g.top(), g.top() + (g.height() - kScreenHeight) / 2));
     }
     state_.windowLeft = x();
     state_.windowTop = y();

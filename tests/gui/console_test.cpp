@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -204,6 +206,11 @@ private slots:
         QCOMPARE(console->windowTitle(), QStringLiteral("Kestrova V6.05"));
         QCOMPARE(console->size(), QSize(950, 680));
         QCOMPARE(console->minimumSize(), QSize(950, 680));
+        // Centred on the desktop, but never with its top left corner off the screen.
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(console->pos(), QPoint(std::max(desk.left(), desk.left() + (desk.width() - 950) / 2),
+                                        std::max(desk.top(), desk.top() + (desk.height() - 680) / 2)));
+        QCOMPARE(QPoint(run.state.windowLeft, run.state.windowTop), console->pos());
         FIND(version, QLabel, run, "LabelVersion");
         QCOMPARE(version->text(), QStringLiteral("6.05 - United States Edition"));
         FIND(date, QLabel, run, "LabelDate");

@@ -253,6 +253,9 @@ private slots:
         };
 
         // Welcome
+        const char* const paragraphs[] = {"LabelWelcome1", "LabelWelcome2", "LabelWelcome3", "LabelWelcome4"};
+        for (const char* p : paragraphs)
+            QVERIFY2(run.find<QLabel>(p)->isVisible() && !run.find<QLabel>(p)->text().isEmpty(), p);
         QVERIFY(run.find<QLabel>("LabelWelcome")->isVisible());
         QCOMPARE(run.find<QLabel>("LabelWelcome")->text(), QStringLiteral("Before you begin..."));
         QCOMPARE(run.find<QPushButton>("AdvGlowButtonBegin")->text(), QStringLiteral("Start"));
@@ -263,6 +266,7 @@ private slots:
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
         QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
         QVERIFY(!run.find<QLabel>("LabelWelcome")->isVisible());
+        for (const char* p : paragraphs) QVERIFY2(!run.find<QLabel>(p)->isVisible(), p);
         check({"NotLoggedIn", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},
                "Log in to get started", "Nobody currently logged in"});
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isEnabled());
@@ -597,6 +601,11 @@ private slots:
             QCOMPARE(storedPref(bob, s.field), s.stored);
             QCOMPARE(storedPref(ann, s.field), 0);
             QCOMPARE(run.find<QLabel>(s.indicator)->text(), QString::fromUtf8(s.text));
+            // Its mark is green for "On" and red for "Off".
+            auto* mark = run.find<QLabel>(QString::fromLatin1(s.indicator).replace("Label", "Shape").toLatin1().constData());
+            QVERIFY(mark);
+            const QColor c = mark->grab().toImage().pixelColor(mark->rect().center());
+            QVERIFY2(s.stored == 0 ? c.green() > c.red() + 60 : c.red() > c.green() + 60, s.indicator);
         }
         QCOMPARE(run.state.display, (app::DisplayPrefs{0, 0, 1, 1, 1, 1}));
         QVERIFY(MessageBox::shownTexts().isEmpty());

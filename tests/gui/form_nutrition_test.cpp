@@ -89,6 +89,40 @@ void doubleClick(QAbstractItemView* list, QPoint at) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Labels and buttons of a page whose text does not fit their box (word-wrapped labels by
+// their height for the width they have), and visible controls laid over one another.
+QStringList cutTexts(QWidget* page) {
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (auto* l : page->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QSize hint = l->sizeHint();
+        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                        : hint.width() <= l->width() && hint.height() <= l->height();
+        if (!fits) cut << l->objectName() + " '" + l->text() + "'";
+    }
+    for (auto* b : page->findChildren<QPushButton*>()) {
+        if (!b->isVisible()) continue;
+        const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
+        if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
+            cut << b->objectName() + " '" + b->text() + "'";
+    }
+    return cut;
+}
+
+QStringList overlaps(QWidget* page) {
+    QCoreApplication::processEvents();
+    QList<QWidget*> shown;
+    for (auto* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) shown << w;
+    QStringList out;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                out << shown[i]->objectName() + " / " + shown[j]->objectName();
+    return out;
+}
+
 void shot(QWidget* form, const QString& name) {
     const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
     QCoreApplication::processEvents();
@@ -686,6 +720,139 @@ private slots:
         QTest::keyClick(items, Qt::Key_Escape);
         QVERIFY(subs->isVisible());
         QCOMPARE(f->focusArea(), nutrition::FocusArea::SubGroups);
+    }
+
+    void unmappedMainGroupIsReportedNotListedFromAnotherTable() {
+        // A main group table row whose name has no food table, in a copy of the real database.
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0"), dir.filePath("FDB.db0")));
+        QFile::setPermissions(dir.filePath("FDB.db0"), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            auto db = store::Database::open(dir.filePath("FDB.db0").toStdString());
+            db.execute("INSERT INTO MainFoodGroups_US (Maingroup, MaingroupNo) VALUES (?, ?)",
+                       {std::string("Frozen Desserts"), std::int64_t{99}});
+        }
+        auto state = baseState();
+        state.programFolder = dir.path().toStdString();
+        auto form = open(state);
+        auto* f = form.get();
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        QCOMPARE(listTexts(mains->model()).last(), QStringLiteral("Frozen Desserts"));
+
+        // First the unmapped name alone, then after a real group has set a table.
+        for (const char* before : {"", "Beef"}) {
+            if (*before) {
+                mains->setCurrentRow(rowOf(mains->model(), before));
+                hover(mains);
+                click(f, "AdvGlowButtonSelect");
+                QCOMPARE(text(f, "LabelSelectionName"), QString::fromLatin1(before));
+                click(f, "AdvGlowButtonBack");
+            }
+            MessageBox::clearShown();
+            mains->setCurrentRow(rowOf(mains->model(), "Frozen Desserts"));
+            hover(mains);
+            click(f, "AdvGlowButtonSelect");
+            QCOMPARE(MessageBox::shownTexts(),
+                     QStringList{"Could not access food information - \nThe database could be corrupted."});
+            QVERIFY(MessageBox::shown().front().kind == MessageBox::Kind::Warning);
+            QCOMPARE(f->browseLevel(), 0);
+            QVERIFY(mains->isVisible());
+            QVERIFY(!shown(f, "DBGridSubGroups"));
+        }
+        // The real groups still open.
+        mains->setCurrentRow(rowOf(mains->model(), "Lamb"));
+        click(f, "AdvGlowButtonSelect");
+        QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Lamb"));
+    }
+
+    void pickedMainGroupIsShownSelected() {
+        // Select acts on the current main group, so that row must be the highlighted one
+        // whenever the list is shown: on entry (named users come from the options page) and
+        // after going back.
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        auto form = open(state);
+        auto* f = form.get();
+        click(f, "AdvGlowButtonFoodDatabase");
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        QCOMPARE(mains->currentRow(), 0);
+        QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->item(0)});
+        mains->setCurrentRow(rowOf(mains->model(), "Pork"));
+        hover(mains);
+        click(f, "AdvGlowButtonSelect");
+        click(f, "AdvGlowButtonBack");
+        QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->item(rowOf(mains->model(), "Pork"))});
+        click(f, "AdvGlowButtonCloseFoodDatabase");
+        click(f, "AdvGlowButtonFoodDatabase");
+        QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->currentItem()});
+    }
+
+    void longTextsAreNeverCut_data() {
+        QTest::addColumn<QString>("mainGroup");
+        QTest::addColumn<QString>("subGroup");
+        QTest::addColumn<QString>("item");  // empty: the first item
+        QTest::addColumn<bool>("named");
+        // The longest sub group name, the longest description, the longest portion unit, and
+        // the widest percentage labels of a named user.
+        QTest::newRow("long sub group") << "UNITED STATES BRANDS"
+                                        << "Quaker Oats Company - The Gatorade Company, a unit of Pepsi Co." << ""
+                                        << false;
+        QTest::newRow("long description")
+            << "Beverages" << "-- All Sub Groups --"
+            << "Beverages, THE COCA-COLA COMPANY, NOS energy drink, Original, grape, loaded cherry, charged citrus, "
+               "fortified with vitamins B6 and B12"
+            << false;
+        QTest::newRow("long portion unit") << "Poultry" << "Ostrich" << "Ostrich, inside leg, raw" << false;
+        QTest::newRow("named percentages")
+            << "Legumes" << "Chickpeas" << "Chickpeas (garbanzo beans, bengal gram), mature seeds, raw" << true;
+    }
+    void longTextsAreNeverCut() {
+        QFETCH(QString, mainGroup);
+        QFETCH(QString, subGroup);
+        QFETCH(QString, item);
+        QFETCH(bool, named);
+        QTemporaryDir dir;
+        auto state = baseState();
+        if (named) {
+            makeNamedUser(state, dir, {});
+            state.settings.metric = true;
+        }
+        auto form = open(state);
+        auto* f = form.get();
+        if (named) click(f, "AdvGlowButtonFoodDatabase");
+        browseTo(f, mainGroup, subGroup, item);
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        const QString current = items->currentIndex().data().toString();
+        if (!item.isEmpty()) QCOMPARE(current, item);
+        // The list may elide a description; the current one is shown whole beside it.
+        QVERIFY(shown(f, "LabelFoodItemDescription"));
+        QCOMPARE(text(f, "LabelFoodItemDescription"), current);
+        QVERIFY(text(f, "LabelPortionUnit").contains(QString::fromStdString(f->currentPortion()->definition.unit)));
+        auto* page = child<QWidget>(f, "PageFoodDatabase");
+        QCOMPARE(cutTexts(page), QStringList());
+        QCOMPARE(overlaps(page), QStringList());
+        shot(f, "long_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    void referenceAndOptionsPagesFit() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {});
+        auto form = open(state);
+        auto* f = form.get();
+        QCOMPARE(cutTexts(child<QWidget>(f, "PageOptions")), QStringList());
+        click(f, "AdvGlowButtonDisplayRDA");
+        auto* page = child<QWidget>(f, "PageRDA");
+        QCOMPARE(cutTexts(page), QStringList());
+        // Each group's first row sits right under its title.
+        for (auto [title, first] : {std::pair{"LabelRDAEnergyMacro", "LabelRDAEnergy"},
+                                    std::pair{"LabelRDAFattyAcids", "LabelRDALA"},
+                                    std::pair{"LabelRDAVitamins", "LabelRDAVitAIU"},
+                                    std::pair{"LabelRDAMinerals", "LabelRDASodium"}}) {
+            const int gap = child<QWidget>(f, first)->y() - child<QWidget>(f, title)->geometry().bottom();
+            QVERIFY2(gap >= 0 && gap <= 8, title);
+        }
     }
 
     void editionZeroShowsNoEditionText() {

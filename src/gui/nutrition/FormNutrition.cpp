@@ -275,6 +275,12 @@ QWidget* FormNutrition::buildBrowserPage() {
     labelCustomEmpty_ = new QLabel(nu::kCustomListEmpty, page);
     labelCustomEmpty_->setObjectName("LabelCustomListEmpty");
     labelCustomEmpty_->setStyleSheet("color: #c7414a; font-weight: bold;");
+    // The list elides long descriptions; the current one is always readable in full here.
+    labelItemDescription_ = new QLabel(page);
+    labelItemDescription_->setObjectName("LabelFoodItemDescription");
+    labelItemDescription_->setWordWrap(true);
+    labelItemDescription_->setTextFormat(Qt::PlainText);
+    labelItemDescription_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
 
     searchBox_ = new QWidget(page);
     searchBox_->setObjectName("PanelSearch");
@@ -619,7 +625,11 @@ QWidget* FormNutrition::buildReferencePage() {
         column->addSpacing(10);
         grids[group] = grid;
     }
-    for (auto* c : {left, middle, right}) c->addStretch();
+    // A column would otherwise inherit the 24 px between columns as the gap under each title.
+    for (auto* c : {left, middle, right}) {
+        c->setSpacing(4);
+        c->addStretch();
+    }
     columns->addLayout(left);
     columns->addLayout(middle);
     columns->addLayout(right);
@@ -741,7 +751,10 @@ void FormNutrition::enterFoodDatabase() {
     creditWebAddress_.clear();
     clearNutrientFields();
     showPage(pageBrowser_, named_ ? nu::kFoodDatabaseTitle : nu::kFoodDatabaseAnonymousTitle);
-    if (listMainGroups_->count() > 0 && listMainGroups_->currentRow() < 0) listMainGroups_->setCurrentRow(0);
+    // The list may already have a current row without showing it selected (a focus-in sets
+    // one); Select acts on that row, so it must be the highlighted one.
+    if (listMainGroups_->count() > 0)
+        listMainGroups_->setCurrentRow(std::max(listMainGroups_->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
     layoutBrowser();
     listMainGroups_->setFocus();
     enterArea(nu::FocusArea::MainGroups);
@@ -771,8 +784,13 @@ void FormNutrition::layoutBrowser() {
     panelMacro_->setVisible(items && !showingIngredients_);
     panelMicro_->setVisible(items && !showingIngredients_ && !macroOnly_);
     const bool creditShown = items && !custom && !store::trimmed(creditNotice_).empty();
+    const bool descriptionShown = items && !labelItemDescription_->text().trimmed().isEmpty();
     labelHelp_->setVisible(!items);
     labelCredit_->setVisible(creditShown);
+    labelItemDescription_->setVisible(descriptionShown);
+    // Heights of wrapped texts follow their lines, so long names and portion units are never cut.
+    pageBrowser_->ensurePolished();
+    auto textHeight = [](QLabel* label, int minimum) { return std::max(minimum, label->heightForWidth(kLeftWidth)); };
 
     int y = 8;
     if (!level0) {
@@ -795,8 +813,9 @@ void FormNutrition::layoutBrowser() {
         listSubGroups_->setGeometry(kLeftX, y, kLeftWidth, nu::subGroupListHeight(subGroupCount_));
         return;
     }
-    labelFoodItems_->setGeometry(kLeftX, y, kLeftWidth, 40);
-    y += 42;
+    const int titleHeight = textHeight(labelFoodItems_, 40);
+    labelFoodItems_->setGeometry(kLeftX, y, kLeftWidth, titleHeight);
+    y += titleHeight + 2;
     searchBox_->setGeometry(kLeftX, y, kLeftWidth, 30);
     y += 34;
     const int h = custom && customItems_.empty() ? 43 : nu::itemListHeight(itemModel_->rowCount());
@@ -806,14 +825,21 @@ void FormNutrition::layoutBrowser() {
         labelCustomEmpty_->setGeometry(kLeftX, y, kLeftWidth, 20);
         y += 22;
     }
+    if (descriptionShown) {
+        const int dh = textHeight(labelItemDescription_, 14);
+        labelItemDescription_->setGeometry(kLeftX, y, kLeftWidth, dh);
+        y += dh + 3;
+    }
     if (creditShown) {
-        labelCredit_->setGeometry(kLeftX, y, kLeftWidth, 36);
-        y += 38;
+        const int ch = textHeight(labelCredit_, 14);
+        labelCredit_->setGeometry(kLeftX, y, kLeftWidth, ch);
+        y += ch + 4;
     } else {
         y += 4;
     }
-    panelQuantity_->setGeometry(kLeftX, y, kLeftWidth, 124);
-    y += 132;
+    const int qh = std::max(124, panelQuantity_->heightForWidth(kLeftWidth));
+    panelQuantity_->setGeometry(kLeftX, y, kLeftWidth, qh);
+    y += qh + 8;
     buttonViewIngredients_->setGeometry(kLeftX, y, 190, 40);
 }
 
@@ -918,11 +944,16 @@ void FormNutrition::AdvGlowButtonSelectClick() {
 bool FormNutrition::SelectFoodMainGroup() {
     const int row = listMainGroups_->currentRow();
     if (!fdb_ || row < 0 || row >= static_cast<int>(mainGroupNames_.size())) return false;
-    mainGroupName_ = mainGroupNames_[static_cast<std::size_t>(row)];
-    // A name outside the fixed mapping leaves the table as it was.
-    if (auto table = store::foodTableFor(mainGroupName_, state_.countryEdition)) foodTable_ = std::string(*table);
+    const std::string& name = mainGroupNames_[static_cast<std::size_t>(row)];
+    // A name outside the fixed mapping has no table of its own: listing the table of the
+    // group picked before would show its foods under the wrong name. The table stays as it
+    // was and the failure is reported like any list that cannot be read.
+    const auto table = store::foodTableFor(name, state_.countryEdition);
+    if (!table) return false;
     try {
-        const auto names = fdb_->subGroups(foodTable_);
+        const auto names = fdb_->subGroups(*table);
+        mainGroupName_ = name;
+        foodTable_ = std::string(*table);
         listSubGroups_->clear();
         for (const auto& n : names) listSubGroups_->addItem(qs(n));
         subGroupCount_ = static_cast<int>(names.size());
@@ -1074,6 +1105,7 @@ void FormNutrition::itemRowChanged() {
     quantity_ = {1, 0};
     if (!item) {
         current_.reset();
+        labelItemDescription_->clear();
         clearNutrientFields();
         setItemButtonsEnabled(false);
         creditNotice_.clear();
@@ -1099,6 +1131,7 @@ void FormNutrition::itemRowChanged() {
         creditWebAddress_ = cached->second.second;
     }
     labelCredit_->setText(qs(creditNotice_));
+    labelItemDescription_->setText(qs(item->description));
     memoIngredients_->setPlainText(qs(item->composition));
     setItemButtonsEnabled(item->hasDescription());
     DoNutriCalcs();

@@ -151,6 +151,7 @@ private:
     QListView* listItems_ = nullptr;
     FoodItemModel* itemModel_ = nullptr;
     QLabel* labelCustomEmpty_ = nullptr;
+    QLabel* labelItemDescription_ = nullptr;  // the current item's whole description
     QWidget* searchBox_ = nullptr;
     QLineEdit* editSearch_ = nullptr;
     QLabel* labelSearchActive_ = nullptr;

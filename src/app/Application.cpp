@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -138,16 +139,17 @@ int runKestrova(int argc, char** argv) {
     store::loadKeySetting(programFolder);  // without a key the food database check at "Log In" fails
 
     app::AppState state;
-    FormSplash splash(state, options->splashMs);
-    splash.show();
+    auto splash = std::make_unique<FormSplash>(state, options->splashMs);
+    splash->show();
     QApplication::processEvents();
 
     app::RunEnvironment env{programFolder, homeFolder(), environment("XDG_CONFIG_HOME"),
                             options->today.value_or(store::localToday())};
     FormMain console(state, env);
 
-    while (!splash.canClose()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    splash.hide();
+    while (!splash->canClose()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    splash->hide();
+    splash.reset();
     console.show();
 
     if (!screenshot.empty()) {

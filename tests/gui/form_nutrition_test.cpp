@@ -333,22 +333,35 @@ private slots:
         QCOMPARE(f->browseLevel(), 0);
     }
 
+    void allSubGroupsListsEveryItem_data() {
+        QTest::addColumn<QString>("mainGroup");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("food group") << "Fruits and Juices" << "-- All Sub Groups --" << "FruitsJuices";
+        QTest::newRow("brand list") << "UNITED STATES BRANDS" << "-- All Brands --" << "1_USBrands";
+        QTest::newRow("restaurants") << "RESTAURANTS" << "-- All Sub Groups --" << "Restaurants_US";
+    }
     void allSubGroupsListsEveryItem() {
+        QFETCH(QString, mainGroup);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, table);
         auto state = baseState();
         auto form = open(state);
-        browseTo(form.get(), "Fruits and Juices", "-- All Sub Groups --", QString());
+        browseTo(form.get(), mainGroup, placeholder, QString());
         auto* items = child<QListView>(form.get(), "DBGridFoodItems");
+        // Every real sub group's own listing, one after another, in sub group order; the
+        // placeholder comes first among the sub groups and never among the items.
+        const QStringList subNames = listTexts(child<QListWidget>(form.get(), "DBGridSubGroups")->model());
+        QCOMPARE(subNames.first(), placeholder);
         auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
-        const auto all = fdb.allItems("FruitsJuices");
         QStringList expected;
-        for (const auto& item : all) {
-            QVERIFY(item.subgroup != "-- All Sub Groups --");
-            expected << QString::fromStdString(item.description);
-        }
+        for (const QString& sub : subNames.mid(1))
+            for (const auto& item : fdb.items(table.toStdString(), sub.toStdString()))
+                expected << QString::fromStdString(item.description);
         QCOMPARE(listTexts(items->model()), expected);
         QVERIFY(expected.size() > 100);
         QCOMPARE(items->height(), 115);
-        QCOMPARE(text(form.get(), "LabelFoodItems"), QStringLiteral("Food Items in Food Sub Group -- ALL SUB GROUPS --"));
+        QCOMPARE(text(form.get(), "LabelFoodItems"), "Food Items in Food Sub Group " + placeholder.toUpper());
     }
 
     void searchKeepsMatchingRows() {

@@ -80,6 +80,14 @@ FormSplash::FormSplash(const app::AppState& state, int minimumShowMs, QWidget* p
         root->addLayout(editionRow);
     }
 
+    // Only the about box says how it goes away; the start-up splash closes by itself.
+    closeHint_ = new QLabel(QStringLiteral("Click to close"), this);
+    closeHint_->setObjectName("LabelCloseHint");
+    closeHint_->setStyleSheet("color: #bfe9cf; font-size: 9pt;");
+    closeHint_->setAlignment(Qt::AlignRight);
+    closeHint_->hide();
+    root->addWidget(closeHint_);
+
     if (auto* screen = QGuiApplication::primaryScreen()) {
         const QRect g = screen->availableGeometry();
         move(g.center() - rect().center());
@@ -92,6 +100,7 @@ FormSplash* FormSplash::showAbout(const app::AppState& state, QWidget* console) 
     auto* about = new FormSplash(state, 0, console);
     about->timer_->stop();
     about->about_ = true;
+    about->closeHint_->show();
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowModality(Qt::ApplicationModal);
     if (console) about->move(console->geometry().center() - about->rect().center());

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTimer;
 
 namespace kestrova::app { struct AppState; }
@@ -29,6 +30,7 @@ protected:
 
 private:
     QTimer* timer_;
+    QLabel* closeHint_ = nullptr;
     bool about_ = false;
 };
 

@@ -738,6 +738,7 @@ private slots:
         QVERIFY(!splash.canClose());
         QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
         QVERIFY(!timer->isActive());
+        QVERIFY(!splash.findChild<QLabel*>("LabelCloseHint")->isVisible());
         QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));
         QCOMPARE(splash.findChild<QLabel*>("LabelEdition")->text(), QStringLiteral("United States Edition"));
         QVERIFY(!splash.findChild<QLabel*>("ImageFlag")->pixmap().isNull());
@@ -751,6 +752,7 @@ private slots:
         auto* about = console->findChild<gui::FormSplash*>("TFormSplash");
         QVERIFY(about && about->isVisible());
         QVERIFY(about->canClose());
+        QVERIFY(about->findChild<QLabel*>("LabelCloseHint")->isVisible());
         click(about);
         QTRY_VERIFY(console->findChild<gui::FormSplash*>("TFormSplash") == nullptr);
     }

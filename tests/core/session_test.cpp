@@ -145,8 +145,8 @@ TEST(SessionLogin, LocationAndLastUserCases) {
     struct Case {
         const char* what;
         bool locationExists;
-        std::string dirLine;  // "@" stands for the chosen location folder
-        std::string loginLine;
+        std::string dirLine;    // "@" stands for the chosen location folder; "-": no UsrDir.ksf
+        std::string loginLine;  // "-": no UsrLogin.ksf
         bool userFileExists;
         app::LocationCase expected;
     };
@@ -157,6 +157,12 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         {"empty last user", true, "@", "", false, app::LocationCase::LastUserMissing},
         {"both valid", true, "@", "bob", true, app::LocationCase::BothValid},
         {"trailing separators", true, "@//", "bob", true, app::LocationCase::BothValid},
+        {"no location file", true, "-", "bob", true, app::LocationCase::FirstRun},
+        {"location names a file", true, "@/bob.kvu", "bob", true, app::LocationCase::FirstRun},
+        {"no last user file", true, "@", "-", false, app::LocationCase::LastUserMissing},
+        {"last user is a folder name", true, "@", "..", false, app::LocationCase::LastUserMissing},
+        // A name with a path in it never names a user of the location, even where it reaches a file.
+        {"last user with a path", true, "@", "../my users/bob", true, app::LocationCase::LastUserMissing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,8 +172,8 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         if (c.userFileExists) put(location / "bob.kvu", "x");
         const std::string dirLine =
             c.dirLine.rfind('@', 0) == 0 ? location.string() + c.dirLine.substr(1) : c.dirLine;
-        put(f.program / "UsrDir.ksf", dirLine + "\n");
-        put(f.program / "UsrLogin.ksf", c.loginLine + "\n");
+        if (c.dirLine != "-") put(f.program / "UsrDir.ksf", dirLine + "\n");
+        if (c.loginLine != "-") put(f.program / "UsrLogin.ksf", c.loginLine + "\n");
 
         EXPECT_EQ(app::decideUserLocation(f.s, f.messages), c.expected);
         const bool firstRun = c.expected == app::LocationCase::FirstRun;

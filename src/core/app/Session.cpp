@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/Numbers.h"
+#include "users/UserDirectory.h"
 
 #include <system_error>
 
@@ -99,8 +100,9 @@ LocationCase decideUserLocation(AppState& s, Messages& messages) {
     while (location.size() > 1 && location.back() == '/') location.pop_back();
     s.userFileLocation = fs::path(location);
     const auto userLine = readFirstLine(settingPath(s, SettingFile::UsrLogin));
-    const bool userValid =
-        userLine && !userLine->empty() && fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
+    // A name holding a path would reach a file outside the location; it is no user of it.
+    const bool userValid = userLine && users::isSafeEntryName(*userLine) &&
+                           fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
     s.lastUserName = userValid ? *userLine : std::string(kAnonymousName);
     writeSetting(s, SettingFile::UsrDir);
     writeSetting(s, SettingFile::UsrLogin);

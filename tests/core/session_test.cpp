@@ -141,6 +141,16 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_TRUE(f.messages.shown.empty());
 }
 
+TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
+    Fixture f;
+    f.makeFoodDatabase();
+    fs::remove_all(f.home / "Kestrova");
+    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{app::firstRunMessage(f.s.defaultUserFolder)});
+}
+
 TEST(SessionLogin, LocationAndLastUserCases) {
     struct Case {
         const char* what;

@@ -88,6 +88,8 @@ LocationCase decideUserLocation(AppState& s, Messages& messages) {
     const auto dirLine = readFirstLine(settingPath(s, SettingFile::UsrDir));
     const bool locationValid = dirLine && !dirLine->empty() && fs::is_directory(fs::path(*dirLine), ec);
     if (!locationValid) {
+        // The default folder may have gone since start-up; the location chosen now must exist.
+        createDefaultUserFolder(s.defaultUserFolder);
         s.userFileLocation = s.defaultUserFolder;
         s.lastUserName = kAnonymousName;
         writeSetting(s, SettingFile::UsrDir);

@@ -41,14 +41,14 @@ void createDefaultUserFolder(const std::filesystem::path& folder);
 // the program settings read and rewritten normalised, ConsoleMode Welcome.
 void setUpRun(AppState& s, const RunEnvironment& env);
 
-// Step L.1: reads the first ZVersion row of the food database into s. False when the file
-// is missing, cannot be opened with the key, or has no readable ZVersion row.
+// Log-in preparation, first: reads the first ZVersion row of the food database into s.
+// False when the file is missing, cannot be opened with the key, or has no readable row.
 bool readFoodDatabaseVersion(AppState& s);
 
 enum class LocationCase { FirstRun, LastUserMissing, BothValid };
 std::string firstRunMessage(const std::filesystem::path& folder);
-// Steps L.2 and L.3: decides the user-file location and the last user, rewrites UsrDir.ksf
-// and UsrLogin.ksf, and shows the first-run message when the location was not valid.
+// Log-in preparation, then: decides the user-file location and the last user, rewrites
+// UsrDir.ksf and UsrLogin.ksf, and shows the first-run message when the location was not valid.
 LocationCase decideUserLocation(AppState& s, Messages& messages);
 
 // The whole log-in preparation up to the user directory screen: food database version,
@@ -56,7 +56,7 @@ LocationCase decideUserLocation(AppState& s, Messages& messages);
 // shows the fatal error and returns false; the caller then ends the program.
 bool prepareLogin(AppState& s, Messages& messages);
 
-// Step O: compacts a named user's file (warning on failure, the log-out goes on), then the
+// Log-out: compacts a named user's file (warning on failure, the log-out goes on), then the
 // not-logged-in state with the program folder as current directory.
 void logOut(AppState& s, Messages& messages);
 

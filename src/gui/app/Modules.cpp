@@ -7,8 +7,6 @@
 namespace kestrova::gui {
 
 QDialog* createModuleScreen(Module module, app::AppState& state, QWidget* console) {
-    (void)state;
-    (void)console;
     switch (module) {
     case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console);
     case Module::Exercise: return nullptr;

@@ -499,7 +499,41 @@ private slots:
         }
     }
 
-    // Every group button shows its whole caption, the "... Off" ones included, on both pages.
+    // Nothing on the profile and body state pages is squeezed below the size it needs, in any
+    // group: the ten body measures are the tallest one.
+    void everyGroupFitsThePage() {
+        makeUser("nina", 70, 2);
+        logInAs("nina");
+        auto squeezed = [](QWidget* root) {
+            QStringList out;
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                if (!w->isVisible() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+                const QSize need = qobject_cast<QLineEdit*>(w) ? w->minimumSizeHint() : w->sizeHint();
+                if (w->height() < need.height() || (qobject_cast<QAbstractButton*>(w) && w->width() < need.width()))
+                    out << w->objectName();
+            }
+            return out;
+        };
+        for (const char* open : {"AdvGlowButtonViewProfile", "AdvGlowButtonRecordBodyState"}) {
+            gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+            body.show();
+            click(find<QPushButton>(&body, open));
+            gui::FormLogin* login = body.loginScreen();
+            const QString suffix = open == std::string("AdvGlowButtonViewProfile") ? "" : "Prompt";
+            for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
+                click(login->findChild<QPushButton*>(QString("AdvGlowButton") + group + suffix));
+                QApplication::processEvents();
+                QCOMPARE(squeezed(login), QStringList());
+            }
+            click(login->findChild<QPushButton*>("AdvGlowButtonFlexibility" + suffix));
+            QApplication::processEvents();
+            QCOMPARE(squeezed(login), QStringList());
+            login->close();
+        }
+    }
+
+    // Every group button shows its whole caption, the "... Off" ones included, on both pages;
+    // no button or choice of the profile page is squeezed while a ratio is edited.
     void groupCaptionsAreNeverCut() {
         makeUser("olga", 70, 2);
         for (const char* column : {"Display_Measure", "Display_Cardio", "Display_Chol", "Display_Gluc",
@@ -528,6 +562,17 @@ private slots:
             }
             QCOMPARE(textOf(login, (std::string("AdvGlowButtonCholesterol") + c.suffix).c_str()),
                      QString("Cholesterol Off"));
+            if (!*c.suffix) {
+                // Editing a user-specified ratio makes the targets column its tallest.
+                click(find<QRadioButton>(login, "RadioGroupUserDietItem3"));
+                QApplication::processEvents();
+                for (QAbstractButton* b : login->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisible()) continue;
+                    QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
+                             qPrintable(b->objectName() + " \"" + b->text() + "\" is cut " + QString("%1x%2 < %3x%4").arg(b->width()).arg(b->height()).arg(b->sizeHint().width()).arg(b->sizeHint().height())));
+                }
+                click(find<QPushButton>(login, "AdvGlowButtonRatioCancel"));
+            }
             login->close();
             QVERIFY(body.isVisible());
         }

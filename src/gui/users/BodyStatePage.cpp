@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "gui/app/Widgets.h"
+#include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "users/Login.h"
@@ -55,8 +56,8 @@ BodyStatePage::BodyStatePage(app::AppState& state, QWidget* parent) : QWidget(pa
     right->addStretch();
     accept_ = makeGlowButton(this, "AdvGlowButtonWeightAccept", "Accept && Save", "green");
     close_ = makeGlowButton(this, "AdvGlowButtonWeightCancel", "Close", "red");
-    accept_->setMinimumHeight(48);
-    close_->setMinimumHeight(48);
+    setButtonHeight(accept_, 48);
+    setButtonHeight(close_, 48);
     right->addWidget(accept_);
     right->addWidget(close_);
     outer->addLayout(right, 1);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "gui/app/MessageBox.h"
 #include "gui/app/Widgets.h"
+#include "gui/users/ButtonHeight.h"
 #include "gui/users/BodyStatePage.h"
 #include "gui/users/FolderTree.h"
 #include "gui/users/ProfilePage.h"
@@ -35,7 +36,7 @@ namespace {
 
 QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue") {
     auto* b = makeGlowButton(parent, name, QString::fromUtf8(caption), accent);
-    b->setMinimumHeight(caption && QString::fromUtf8(caption).contains('\n') ? 52 : 36);
+    setButtonHeight(b, caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44);
     b->setMinimumWidth(170);
     return b;
 }
@@ -168,12 +169,12 @@ QWidget* FormLogin::buildOptions() {
     grid->setVerticalSpacing(18);
     auto big = [&](const char* name, const char* caption, const char* accent) {
         auto* b = makeGlowButton(page, name, QString::fromUtf8(caption), accent);
-        b->setMinimumHeight(70);
+        setButtonHeight(b, 70);
         return b;
     };
     auto wide = [&](const char* name, const char* caption, const char* accent = "blue") {
         auto* b = makeGlowButton(page, name, QString::fromUtf8(caption), accent);
-        b->setMinimumHeight(40);
+        setButtonHeight(b, 44);
         return b;
     };
     auto* existing = big("AdvGlowButtonLoginExistingUser", "Log In\nExisting User", "green");

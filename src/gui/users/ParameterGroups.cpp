@@ -223,9 +223,7 @@ QWidget* ParameterGroups::buildPanel(Group group) {
             e->setFocusPolicy(Qt::NoFocus);
             return e;
         };
-        auto* sep = new QLabel(panel);
-        sep->setFixedHeight(6);
-        grid->addWidget(sep, line++, 0);
+        grid->setRowMinimumHeight(line++, 4);
         if (group == Group::BodyMass) {
             bmi_ = readOnly("EditBMI");
             grid->addWidget(caption("Body Mass Index (BMI)", panel, nullptr), line, 0);
@@ -238,12 +236,15 @@ QWidget* ParameterGroups::buildPanel(Group group) {
             grid->addWidget(lbmLbs_, line, 3);
             grid->addWidget(new QLabel("lbs", panel), line++, 4);
         } else {
+            // Ratio and shape share a row: the ten measures leave no height for another.
             whr_ = readOnly("EditWHR");
             grid->addWidget(caption("Waist/Hips Ratio", panel, nullptr), line, 0);
-            grid->addWidget(whr_, line++, 1);
+            grid->addWidget(whr_, line, 1);
             shape_ = readOnly("EditBodyShape");
-            grid->addWidget(caption("Body Shape", panel, nullptr), line, 0);
-            grid->addWidget(shape_, line++, 1);
+            auto* shapeRow = new QHBoxLayout;
+            shapeRow->addWidget(caption("Body Shape", panel, nullptr));
+            shapeRow->addWidget(shape_);
+            grid->addLayout(shapeRow, line++, 3, 1, 2);
         }
     }
     grid->setRowStretch(line, 1);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "gui/app/MessageBox.h"
 #include "gui/app/Widgets.h"
+#include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "gui/users/RadioGroup.h"
@@ -57,6 +58,7 @@ ProfilePage::ProfilePage(app::AppState& state, QWidget* parent) : QWidget(parent
     helpHeading_->setObjectName("LabelProfileHelpHeading");
     helpHeading_->setProperty("heading", true);
     helpHeading_->setStyleSheet("font-size: 12pt;");
+    helpHeading_->setWordWrap(true);
     auto* help = new QLabel(
         "Enter your values in either unit; the partner box follows when you leave a box. Use Enter to move on, "
         "the group buttons to show the other parameters, and leave unused values at zero.",
@@ -64,14 +66,15 @@ ProfilePage::ProfilePage(app::AppState& state, QWidget* parent) : QWidget(parent
     help->setObjectName("LabelProfileHelp");
     help->setWordWrap(true);
     help->setProperty("note", true);
-    left->addWidget(helpHeading_);
     left->addWidget(buildKey());
     groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, state_, boxes_, this);
     left->addWidget(groups_, 1);
     outer->addLayout(left, 3);
     QWidget* targets = buildTargets();
-    // The note sits in the free space of the targets column, above the accept buttons.
+    // The help sits in the free height of the targets column, above the accept buttons: the
+    // left column needs all of its height for the body measures.
     static_cast<QVBoxLayout*>(targets->layout())->insertWidget(targetsNoteIndex_, help);
+    static_cast<QVBoxLayout*>(targets->layout())->insertWidget(targetsNoteIndex_, helpHeading_);
     outer->addWidget(targets, 2);
 
     boxes_->onEnter = [this](QLineEdit* e) { enterFrom(e); };
@@ -141,7 +144,7 @@ QWidget* ProfilePage::buildTargets() {
     column->setObjectName("PanelTargets");
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
+    v->setSpacing(4);
 
     activity_ = new RadioGroup("RadioGroupActivityLevel", "Select General Physical Activity Level",
                                captions(users::kActivityLevels), column, 4);
@@ -185,11 +188,15 @@ QWidget* ProfilePage::buildTargets() {
     ratioAccept_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioAccept", "Accept", "green");
     ratioCancel_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioCancel", "Cancel", "red");
     ratioChange_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioChange", "Change...");
-    auto* rb = new QHBoxLayout;
-    rb->addWidget(ratioAccept_);
-    rb->addWidget(ratioCancel_);
-    rb->addWidget(ratioChange_);
-    rp->addLayout(rb, 3, 0, 1, 3);
+    // The buttons stand beside the shares: below them the targets column would run out of
+    // height while the ratio is edited.
+    auto* rb = new QVBoxLayout;
+    rb->setSpacing(4);
+    for (QPushButton* b : {ratioAccept_, ratioCancel_, ratioChange_}) {
+        b->setStyleSheet(b->styleSheet() + "QPushButton { padding: 3px 10px; min-height: 20px; }");
+        rb->addWidget(b);
+    }
+    rp->addLayout(rb, 0, 3, 3, 1, Qt::AlignVCenter);
     connect(ratioAccept_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioAcceptClick);
     connect(ratioCancel_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioCancelClick);
     connect(ratioChange_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioChangeClick);
@@ -211,8 +218,8 @@ QWidget* ProfilePage::buildTargets() {
 
     accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
     close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
-    accept_->setMinimumHeight(52);
-    close_->setMinimumHeight(52);
+    setButtonHeight(accept_, 48);
+    setButtonHeight(close_, 48);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_);
     buttons->addWidget(close_);

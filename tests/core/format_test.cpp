@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 using namespace kestrova::store;
 
 TEST(Dates, DayNumbersCountFromThirtiethDecember1899) {
@@ -69,4 +71,24 @@ TEST(Numbers, TypedNumbers) {
         EXPECT_EQ(parseDecimal(c.text), c.decimal) << '"' << c.text << '"';
         EXPECT_EQ(parseWhole(c.text), c.whole) << '"' << c.text << '"';
     }
+}
+
+TEST(Numbers, PointDecimalsWhateverTheLocale) {
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
+    const char* found = nullptr;
+    for (const char* l : commaLocales)
+        if (std::setlocale(LC_NUMERIC, l)) {
+            found = l;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(parseDecimal("70.5"), 70.5);
+    EXPECT_EQ(fixed(70.5, 2), "70.50");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(Numbers, UpperCaseForMessagesKeepsAccentedLetters) {
+    EXPECT_EQ(upper("bob o'neil 2"), "BOB O'NEIL 2");
+    EXPECT_EQ(upper("José Müller-Øst"), "JOSÉ MÜLLER-ØST");
+    EXPECT_EQ(upper("÷ß"), "÷ß") << "no capital forms: kept as they are";
 }

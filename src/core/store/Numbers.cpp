@@ -1,6 +1,7 @@
 #include "store/Numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +17,12 @@ std::string fixed(double value, int decimals) {
     scaled = std::floor(scaled * (1 + 1e-12) + 0.5);
     double rounded = std::copysign(scaled / scale, value);
     if (scaled == 0) rounded = 0;
+    // to_chars ignores the locale: the program reads and writes numbers with a point whatever
+    // the desktop's language (a comma locale would otherwise turn typed "70.5" into 70).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    return buf;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
 }
 
 std::string trimmed(std::string_view text) {
@@ -30,7 +34,17 @@ std::string trimmed(std::string_view text) {
 
 std::string upper(std::string_view text) {
     std::string s(text);
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            s[i] = static_cast<char>(std::toupper(c));
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            // UTF-8 Latin-1 letters à..þ (except ÷) have their capitals 0x20 below.
+            const auto n = static_cast<unsigned char>(s[i + 1]);
+            if (n >= 0xA0 && n <= 0xBE && n != 0xB7) s[i + 1] = static_cast<char>(n - 0x20);
+            ++i;
+        }
+    }
     return s;
 }
 
@@ -46,7 +60,11 @@ std::optional<double> parseDecimal(std::string_view text) {
         else return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    return std::strtod(t.c_str(), nullptr);
+    double v = 0;
+    const char* first = t.data() + ((t[0] == '+' || t[0] == '-') ? 1 : 0);
+    auto [end, ec] = std::from_chars(first, t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return t[0] == '-' ? -v : v;
 }
 
 std::optional<long long> parseWhole(std::string_view text) {
@@ -56,7 +74,10 @@ std::optional<long long> parseWhole(std::string_view text) {
     if (i == t.size() || t.size() - i > 12) return std::nullopt;
     for (std::size_t j = i; j < t.size(); ++j)
         if (!std::isdigit(static_cast<unsigned char>(t[j]))) return std::nullopt;
-    return std::strtoll(t.c_str(), nullptr, 10);
+    long long v = 0;
+    const char* first = t.data() + ((t[0] == '+' || t[0] == '-') ? 1 : 0);
+    std::from_chars(first, t.data() + t.size(), v);
+    return t[0] == '-' ? -v : v;
 }
 
 } // namespace kestrova::store

@@ -212,9 +212,25 @@ def portions(weights):
             first[ndb] = (seq, amount, desc, grams)
     result = {}
     for ndb, (_seq, amount, desc, grams) in first.items():
-        per_unit = Decimal(grams) / Decimal(amount)
-        result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
+        amount = Decimal(amount)
+        if amount == 1:
+            result[ndb] = (cut_portion(desc), decimal_text(Decimal(grams)))
+        elif names_own_quantity(desc):
+            result[ndb] = (cut_portion(decimal_text(amount) + " " + clean_spaces(desc)),
+                           decimal_text(Decimal(grams)))
+        else:
+            per_unit = Decimal(grams) / amount
+            result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
     return result
+
+
+def names_own_quantity(desc):
+    """Whether a measure text states a count or size of its own ("cup (4 fl oz)", "oz 1
+    pouch", "tbsp (1 serving)", "pie 1 pie").  Such a text describes the whole measure,
+    so one unit of it is the whole measure; a bare unit ("cup", "slices") is one of
+    Amount units and is divided."""
+    low = desc.lower()
+    return bool(re.search(r"\d|serving", low))
 
 
 # ---------------------------------------------------------------- sub groups
@@ -512,6 +528,10 @@ def first_match(patterns, description):
     return None
 
 
+class BrandLed(str):
+    """A sub group name taken from the brand that leads the description."""
+
+
 def candidate_subgroup(table, description):
     """The sub group a food gets by its own description, before spelling variants are
     merged across the table."""
@@ -533,7 +553,7 @@ def candidate_subgroup(table, description):
     lead = terms[1] if key in generic and len(terms) > 1 else first
     brand = brand_of(lead)
     if brand:
-        return brand
+        return BrandLed(brand)
     found = first_match(LATE_PATTERNS.get(table, []), description)
     if found:
         return found
@@ -580,6 +600,271 @@ def normalise_subgroups(candidates):
     return {ndb: names[name.lower()] for ndb, name in aliased.items()}
 
 
+# ---------------------------------------------------------------- shorter sub group lists
+
+# Where a brand is the point of the sub group: restaurant chains, and cereals, which
+# people know by maker.  Elsewhere a brand-led food joins the sub group of its food.
+CHAIN_TABLES = {"Restaurants_US", "FastFoods"}
+CHAINS = {
+    "Applebee's", "Arby's", "Burger King", "Carrabba's Italian Grill", "Chick-fil-A",
+    "Cracker Barrel", "Denny's", "Domino's", "KFC", "Little Caesars", "McDonald's",
+    "Olive Garden", "On the Border", "Papa John's", "Pizza Hut", "Popeyes", "Subway",
+    "T.G.I. Friday's", "Taco Bell", "Wendy's",
+}
+# Sub group aliases that name a brand ("Vitasoy USA Azumaya, Extra Firm Tofu").
+ALIAS_BRANDS = {"Morningstar Farms", "Vitasoy"}
+NO_REGROUPING = {"Beef", "Pork", "Lamb", "Veal", "Poultry", "Game", "BabyFoods",
+                 "Restaurants_US", "BreakfastCereals"}
+
+# Food terms of brand-led foods whose product name hides the food ("CHEEZ-IT").
+BRAND_FOOD_TERMS = {
+    "BakedProducts": [(r"cheez-it|wheatables|club|town house|toasteds|zesta|crisps", "Crackers"),
+                      (r"wafer|fudge shoppe|sandies|e\.l\. fudge|graham|cookie|fingers|"
+                       r"shortbread", "Cookies"), (r"cones", "Ice cream cones"),
+                      (r"\bbuns?\b", "Rolls"), (r"brownie", "Cake"), (r"loaf|dough", "Bread"),
+                      (r"eclair", "Pastries"),
+                      (r"pop-tarts", "Toaster Pastries"), (r"eggo", "Waffles"),
+                      (r"stuffing", "Bread stuffing"), (r"coating|crumbs", "Bread crumbs")],
+    "Legumes": [(r"soymilk|soy milk|creamer|\bnog\b|\bmilk\b", "Soymilk"),
+                (r"yogurt", "Tofu yogurt"), (r"tofu", "Tofu"), (r"beans", "Refried beans"),
+                (r"curry|stew", "Other legumes"), (r".", "Meat substitutes")],
+    "Meals": [(r"pizza", "Snack meals"), (r"risotto", "Rice dishes"), (r"penne|ravioli|pasta|lasagna|spaghetti", "Pasta dishes"),
+              (r"enchilada|burrito|taco|mexican", "Mexican dishes"),
+              (r"rice|curry|pilaf|stir fry|asian", "Rice dishes"),
+              (r"chicken|turkey|beef|pork|meat|dumplings", "Meat and poultry dishes")],
+    "SoupsSaucesGravies": [(r"salsa|picante|taco|enchilada|queso|pico", "Salsa and Mexican sauces"),
+                           (r"chowder|bisque|consomme|tortilla|gumbo|noodle|rice|chicken|"
+                            r"lentil|minestrone|bean|chick pea|curry|broth", "Soup")],
+    "Beverages": [(r"cran|grape|cherry|peach", "Juice drinks")],
+    "FastFoods": [(r"pizza", "Pizza")],
+    "Vegetables": [(r"chil", "Peppers")],
+    "Snacks": [(r"bars?\b", "Formulated bars"), (r"cornnuts", "Cornnuts"),
+               (r"chips|chex mix", "Chips and crisps"), (r"fruit roll", "Bars and fruit snacks"),
+               (r"combos", "Pretzels"), (r"treats", "Crisped rice bar")],
+    "Sweets": [(r".", "Candies")],
+    "DairyEgg": [(r"cheese|cheez|velveeta", "Cheese"), (r"sour cream", "Sour cream"),
+                 (r"whip", "Whipped topping")],
+}
+
+# Sub groups that are variants of one food under another first term ("Snap beans",
+# "Kidney beans" are beans); applied before the automatic folding below.
+VARIANT_FOLDS = {
+    "Vegetables": [(r"\bbeans?$|^broadbeans$|^hyacinth-beans$", "Beans"),
+                   (r"^applesauce", "Apples"), (r"^fungi|jew's ear|^pepeao", "Mushrooms"),
+                   (r"^vegetable juice|^vegetable smoothie|^tomato and vegetable", "Vegetable juice"),
+                   (r"^catsup|^pickle|^sauerkraut|^pimento|^relish", "Pickles and relishes")],
+    "FruitsJuices": [(r"^applesauce", "Apples"), (r"^prune", "Plums"), (r"^raisins", "Grapes"),
+                     (r"^melon balls", "Melons"), (r"^maraschino", "Cherries"),
+                     (r"grapefruit juice", "Grapefruit"), (r"^juice$", "Apple juice")],
+    "BakedProducts": [(r"^pastry$", "Pastries")],
+    "SoupsSaucesGravies": [(r"soup$|^fish broth", "Soup")],
+}
+
+# Small sub groups (SMALL_GROUP items or fewer) join a family of their kind.
+SMALL_GROUP = 3
+SMALL_FAMILIES = {
+    "Vegetables": [
+        (r"leaves|greens|shoots|flower|lambsquarters|purslane|dock|jute|borage|cress|chard|"
+         r"chrysanthemum|spinach|cornsalad|arugula|chicory|endive|escarole|radicchio|fiddlehead|"
+         r"fireweed|epazote|celtuce|butterbur|lettuce|parsley|coriander|lemon grass|nopales",
+         "Leafy greens and herbs"),
+        (r"root|tuber|yam|taro|cassava|yautia|salsify|celeriac|arrowhead|arrowroot|jerusalem|"
+         r"rutabaga|parsnip|kohlrabi|radish|ginger|wasabi|eppaw|poi|potato", "Roots and tubers"),
+        (r"gourd|balsam-pear|chayote|cucumber|pumpkin|squash|eggplant|tomatillo", "Squash and gourds"),
+        (r"onion|leek|garlic|shallot|chive", "Onions"),
+        (r"pods|winged|pea|succotash|edamame|soybeans|lentils|cowpeas", "Beans"),
+    ],
+    "FruitsJuices": [
+        (r"berr|currants", "Berries"),
+        (r"orange|lemon|lime|tangerine|grapefruit|clementine|kumquat|pummelo", "Citrus fruits"),
+        (r"melon", "Melons"),
+        (r"abiyuch|acerola|breadfruit|carambola|cherimoya|durian|guava|jackfruit|java-plum|"
+         r"litchi|longan|mammy|mango|nance|naranjilla|papaya|passion|pitanga|rambutan|"
+         r"sapodilla|sapote|soursop|sugar-apple|custard-apple|tamarind|feijoa|jujube|horned|"
+         r"rowal|roselle|rose-apple|guanabana|kiwi|plantain|banana|pineapple|persimmon|loquat|"
+         r"pomegranate|prickly|quince|olive|avocado|dates|figs", "Tropical and other fruits"),
+    ],
+    "BakedProducts": [(r"muffin", "Muffins"), (r"cake", "Cake"),
+                      (r"pastry|puff|strudel|phyllo|croissant|danish|popover|tart", "Pastries"),
+                      (r"keikitos", "Muffins"),
+                      (r"cracker|crunchmaster|taco shells|tostada", "Crackers"),
+                      (r"bread|focaccia|pan dulce|biscuit|bagel|roll|bun", "Bread")],
+    "Snacks": [(r"chips|crisps|puffs|twists|cracker|sticks|cornnuts|mix", "Chips and crisps"),
+               (r"bar|bites|leather|candy", "Bars and fruit snacks"), (r"peas", "Chips and crisps"),
+               (r"jerky|beef|pork", "Meat snacks"),
+               (r"cake", "Rice cakes")],
+    "Sweets": [(r"jam|jell|marmalade|butter|pectin|preserve", "Jams and jellies"),
+               (r"syrup|molasses|honey", "Syrups"), (r"gum", "Chewing gum"),
+               (r"dessert|gelatin|custard|flan|rennin|sherbet", "Desserts"),
+               (r"chocolate|cocoa", "Chocolate")],
+    "DairyEgg": [(r"sour", "Sour cream"), (r"ice cream|frozen", "Ice cream"), (r"cream|whip|topping", "Cream"),
+                 (r"cheese", "Cheese"), (r"supplement|beverage|shake|eggnog|kefir", "Milk"),
+                 (r"egg", "Eggs"), (r"butter", "Butter")],
+    "CerealGrainsPasta": [(r"flour|meal|starch|bran|germ|gluten", "Flours and meals"),
+                          (r"rice", "Rice"), (r"noodle|pasta|macaroni|spaghetti|couscous", "Pasta"),
+                          (r".", "Whole grains")],
+    "NutsSeeds": [(r"butter|paste", "Nut and seed butters"), (r"coconut", "Coconut"),
+                  (r"sesame|sunflower|safflower|cottonseed|pumpkin|watermelon|flax|hemp|chia|"
+                   r"lotus|sisymbrium|breadfruit|breadnut|seed", "Seeds"), (r".", "Other nuts")],
+    "Legumes": [(r"bean|peas|lupin|lentil|cowpea", "Other beans and peas"),
+                (r"soy|tofu|natto|tempeh|miso|okara|yokan", "Soy foods"), (r"peanut", "Peanuts")],
+    "FastFoods": [(r"chicken", "Chicken"), (r"taco|burrito|nachos|quesadilla", "Mexican"),
+                  (r"sandwich|burger|hotdog", "Sandwiches"),
+                  (r"muffin|croissant|biscuit|bagel|french toast|egg|cake|cinnamon", "Breakfast"),
+                  (r".", "Sides and desserts")],
+}
+OTHER_GROUP = {"Vegetables": "Other vegetables", "FruitsJuices": "Other fruits",
+               "BakedProducts": "Other baked products", "Beverages": "Other beverages",
+               "Legumes": "Other legumes", "Snacks": "Other snacks",
+               "FishSeafood": "Other fish and seafood", "FatsOils": "Other fats and oils",
+               "Meals": "Other meals", "SoupsSaucesGravies": "Other soups and sauces"}
+
+# The biggest sub groups split by their main ingredient, first pattern wins.
+SPLITS = {
+    ("SoupsSaucesGravies", "Soup"): [
+        (r"broth|bouillon|stock|consomme", "Broths and stocks"),
+        (r"chowder|clam|shrimp|crab|oyster|fish|seafood|lobster", "Chowders and seafood soups"),
+        (r"bean|pea\b|lentil|chili", "Bean, pea and lentil soups"),
+        (r"chicken|turkey", "Chicken and turkey soups"),
+        (r"beef|meat|sausage|ham\b|pork", "Beef and meat soups"),
+        (r"tomato", "Tomato soups"), (r"cream of|cheese|potato|chowder", "Cream soups"),
+        (r".", "Vegetable and other soups")],
+    ("SoupsSaucesGravies", "Sauce"): [
+        (r"pasta|spaghetti|marinara|alfredo|italian|pesto|prego", "Pasta sauces"),
+        (r"salsa|picante|taco|enchilada|mole|queso", "Salsa and Mexican sauces"),
+        (r"barbecue|steak|teriyaki|hoisin|oyster|fish|soy|worcestershire|hot|pepper|sriracha",
+         "Barbecue, Asian and hot sauces"), (r".", "Other sauces")],
+    ("BakedProducts", "Cookies"): [
+        (r"chocolate chip|chips deluxe", "Chocolate chip cookies"),
+        (r"sandwich|creme|cream", "Sandwich cookies"), (r"oatmeal", "Oatmeal cookies"),
+        (r"graham|animal|vanilla wafer|wafer", "Graham crackers and wafers"),
+        (r"fudge|chocolate", "Chocolate cookies"), (r".", "Other cookies")],
+}
+
+
+def singular(name):
+    words = name.lower().split()
+    if not words:
+        return ""
+    last = words[-1]
+    if last.endswith("ies"):
+        last = last[:-3] + "y"
+    elif last.endswith(("oes", "ches", "shes", "sses")):
+        last = last[:-2]
+    elif last.endswith("s") and not last.endswith("ss"):
+        last = last[:-1]
+    return " ".join(words[:-1] + [last])
+
+
+def name_pattern(name):
+    """Finds a sub group name in a description, singular or plural."""
+    words = singular(name).split(" ")
+    last = words[-1]
+    tail = re.escape(last[:-1]) + "(y|ies)" if last.endswith("y") else re.escape(last) + "(s|es)?"
+    return re.compile(r"\b" + "".join(re.escape(w) + r"\s+" for w in words[:-1]) + tail + r"\b")
+
+
+def without_brand(table, description):
+    """The description after a generic first term and the leading brand words."""
+    terms = split_terms(description)
+    if strip_parens(terms[0]).lower() in GENERIC_FIRST.get(table, {}) and len(terms) > 1:
+        terms = terms[1:]
+    words = terms[0].split()
+    while words and (is_brand_word(words[0]) or words[0] in ("The", "USDA", "Commodity")):
+        words.pop(0)
+    return ", ".join(([" ".join(words)] if words else []) + terms[1:])
+
+
+def food_term(table, description, food_groups):
+    """The sub group of a brand-led food by the food it names: the table's keyword groups,
+    then a sub group name found in it (the first term holding one; in that term the name
+    that ends last, the head noun of an English name), then the product names it knows."""
+    rest = without_brand(table, description)
+    found = first_match(LATE_PATTERNS.get(table, []), rest)
+    if found:
+        return found
+    low_terms = [t.lower() for t in split_terms(rest)]
+    for term in low_terms:
+        best = None
+        for name, pattern in food_groups:
+            for m in pattern.finditer(term):
+                key = (m.end(), m.end() - m.start())
+                if best is None or key > best[0]:
+                    best = (key, name)
+        if best:
+            return best[1]
+    return first_match(BRAND_FOOD_TERMS.get(table, []), rest)
+
+
+def fold_variants(table, counts):
+    """Maps small variant sub groups onto their base: the table's fixed folds, then the
+    longest leading words of the name that name another sub group ("Apple juice" ->
+    "Apples", "Sweet potato leaves" -> "Sweet potatoes")."""
+    by_stem = {}
+    for name in sorted(counts):
+        by_stem.setdefault(singular(name), name)
+    target = {}
+    for name in counts:
+        to = first_match(VARIANT_FOLDS.get(table, []), name)
+        if to and to != name:
+            target[name] = to
+            continue
+        if counts[name] > 5:
+            continue
+        cuts = [i for i, ch in enumerate(name) if ch in " -"]
+        for i in reversed(cuts):
+            base = by_stem.get(singular(name[:i]))
+            if base and base != name:
+                target[name] = base
+                break
+    return target
+
+
+def resolve(name, target):
+    seen = set()
+    while name in target and name not in seen:
+        seen.add(name)
+        name = target[name]
+    return name
+
+
+def regroup(table, names, descriptions):
+    """Shortens a table's sub group list: brand-led foods join the sub group of their food
+    (unless the brand is the point), variants join their base, small sub groups join a
+    family of their kind, the biggest split by ingredient, single foods left over join
+    the table's "Other" sub group."""
+    if table in NO_REGROUPING:
+        return dict(names)
+    out = dict(names)
+    plain = sorted({n for ndb, n in names.items() if not isinstance(n, BrandLed)})
+    food_groups = [(n, name_pattern(n)) for n in plain]
+    for ndb, name in names.items():
+        if isinstance(name, BrandLed) and not (table in CHAIN_TABLES and name in CHAINS):
+            out[ndb] = food_term(table, descriptions[ndb], food_groups) \
+                or OTHER_GROUP.get(table, name)
+    for _ in range(2):
+        counts = Counter(out.values())
+        target = fold_variants(table, counts)
+        out = {ndb: resolve(n, target) for ndb, n in out.items()}
+    for (split_table, big), patterns in SPLITS.items():
+        if split_table == table:
+            for ndb, n in out.items():
+                if n == big:
+                    out[ndb] = first_match(patterns, without_brand(table, descriptions[ndb]))
+    counts = Counter(out.values())
+    for ndb, n in out.items():
+        if counts[n] <= SMALL_GROUP and not (table in CHAIN_TABLES and n in CHAINS):
+            family = first_match(SMALL_FAMILIES.get(table, []), n)
+            if family:
+                out[ndb] = family
+    counts = Counter(out.values())
+    if table in OTHER_GROUP:
+        for ndb, n in out.items():
+            if counts[n] == 1:
+                out[ndb] = OTHER_GROUP[table]
+    return {ndb: str(n) for ndb, n in out.items()}
+
+
 # ---------------------------------------------------------------- tables of foods
 
 def table_of(group, description):
@@ -595,8 +880,46 @@ def table_of(group, description):
     return GROUP_TABLE[group]
 
 
+# Manufacturers and chains that SR28 spells in several ways, or with a product line or
+# food group glued on, and the one name the brand list shows for each.
+MANUFACTURER_NAMES = {
+    "ADM KAO LLC": "ADM Kao", "ARBY'S": "Arby's", "Abbott's Ross Products Division": "Abbott",
+    "Beverages, GEROLSTEINER BRUNNEN GmbH & Co.KG": "Gerolsteiner",
+    "Burger King Corporation": "Burger King", "Campbell Soup Co.": "Campbell Soup Company",
+    "Chick-Fil-A": "Chick-fil-A", "DANNON Fluoride To Go": "Dannon", "Danone": "Dannon",
+    "The Dannon Company, Inc.": "Dannon", "Darden Group": "Darden Restaurants",
+    "Domino's Pizza, LLC": "Domino's", "George weston Bakeries, Inc.": "George Weston Bakeries",
+    "Hershey Food Corp.": "Hershey", "Kellogg, Co.": "Kellogg Company",
+    "Keebler, Co.": "Keebler Company", "Kentucky Fried Chicken": "KFC", "LUNA BAR": "Luna",
+    "Little Caesar's Pizza": "Little Caesars", "Mars Food US": "Mars", "Masterfoods USA": "Mars",
+    "McDonald's Corporation": "McDonald's", "McNeil Nutritionals/McNeil_PPC, Inc.":
+    "McNeil Nutritionals", "Monster energy company": "Monster Energy", "MOM Brands": "MOM Brands",
+    "Morinaga Nutrional Foods, Inc.": "Morinaga Nutritional Foods", "Mott's INC.": "Mott's",
+    "NAYA Inc.": "Naya", "Naked Juice Co. of Glendora, Inc.": "Naked Juice",
+    "Nestle USA, Inc.": "Nestle", "Nestle Waters North America Inc.": "Nestle Waters",
+    "Open Pit- Pinnacle Foods": "Pinnacle Foods", "Papa John's International, Inc.": "Papa John's",
+    "Pepsi-Cola North America": "PepsiCo", "Pepsico Mexico": "PepsiCo", "Pizza Hut, Inc.": "Pizza Hut",
+    "Planters- Kraft Foods Group": "Kraft Foods", "Popeyes Chicken and Biscuits": "Popeyes",
+    "Quaker Oats Company - The Gatorade Company, a unit of Pepsi Co.": "Quaker Oats",
+    "Red Bull North America/Red Bull GmbH": "Red Bull", "S.A. Evian Co.": "Evian",
+    "Sweet baby Ray's, Inc.": "Sweet Baby Ray's", "T.G.I Friday's": "T.G.I. Friday's",
+    "Taco Bell Corp.": "Taco Bell", "The Coca-Cola Company": "Coca-Cola",
+    "The Quaker Oats, Co.": "Quaker Oats", "Wendy's International, Inc.": "Wendy's",
+    "Wm. Bolthouse Farms, Inc.": "Bolthouse Farms", "richardson": "Richardson",
+    "bio-familia AG": "bio-familia",
+}
+LEGAL_SUFFIX = re.compile(r"(,?\s+(Inc\.?|INC\.|Co\.|Corp\.|Corporation|LLC|Ltd\.|Company|AG))+$")
+
+
 def clean_manufacturer(name):
-    return clean_spaces(name).rstrip(",")
+    """One readable spelling per manufacturer: the fixed names above, else the SR28 name
+    without legal form ("Kraft Foods, Inc." -> "Kraft Foods") or a leading "The"."""
+    name = clean_spaces(name).rstrip(",")
+    if name in MANUFACTURER_NAMES:
+        return MANUFACTURER_NAMES[name]
+    short = LEGAL_SUFFIX.sub("", name)
+    short = re.sub(r"^The ", "", short)
+    return short or name
 
 
 # ---------------------------------------------------------------- glycemic index
@@ -716,7 +1039,7 @@ def gi_rules():
         ("Gatorade", ["1400"], [r"gatorade|sports drink"], [r"low calorie|zero"]),
         ("Chicken nuggets, frozen, reheated in microwave oven 5 min", ["0500", "2100", "2200"], [r"chicken, nuggets|chicken nuggets"], []),
         ("Pizza, Super Supreme (Pizza Hut)", ["2100"], [r"pizza hut 1[24]\" super supreme"], []),
-        ("Pizza, plain baked dough, served with parmesan cheese and tomato sauce", ["2100"], [r"cheese pizza|pizza with cheese topping|pizza, cheese topping"], []),
+        # The list's plain-dough pizza (GI 80) is no cheese pizza: those keep GI 0.
     ]
 
 
@@ -821,7 +1144,11 @@ def build(source, out):
         candidates[f["table"]][ndb] = candidate_subgroup(f["table"], f["desc"])
     subgroup = {}
     for table, cands in candidates.items():
-        subgroup.update(normalise_subgroups(cands))
+        names = normalise_subgroups(cands)
+        brand_led = {ndb for ndb, c in cands.items()
+                     if isinstance(c, BrandLed) or alias_of(c) in ALIAS_BRANDS}
+        names = {ndb: BrandLed(n) if ndb in brand_led else n for ndb, n in names.items()}
+        subgroup.update(regroup(table, names, {ndb: foods[ndb]["desc"] for ndb in cands}))
     for ndb, name in subgroup.items():
         if name <= ALL_SUBGROUPS:
             raise ValueError(f"sub group {name!r} of {ndb} would sort before the placeholder")

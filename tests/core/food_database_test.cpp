@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -49,6 +50,17 @@ std::vector<std::string> allFoodTables() {
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The list order of sub groups and items: letters compared without regard to case, the exact
+// text breaking ties.
+std::string folded(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+bool listOrder(const std::string& a, const std::string& b) {
+    return std::make_pair(folded(a), a) < std::make_pair(folded(b), b);
 }
 
 int sentences(const std::string& text) {
@@ -136,15 +148,19 @@ TEST_F(FoodDatabaseTest, PlaceholderIsInEveryFoodTableSortsFirstAndIsNeverAnItem
         const auto subs = db().subGroups(table);
         ASSERT_GE(subs.size(), 2u);
         EXPECT_EQ(subs.front(), placeholder);
-        EXPECT_TRUE(std::is_sorted(subs.begin(), subs.end()));
-        EXPECT_EQ(std::adjacent_find(subs.begin(), subs.end()), subs.end()) << "sub groups repeat";
+        EXPECT_TRUE(std::is_sorted(subs.begin() + 1, subs.end(), listOrder));
+        EXPECT_EQ(std::adjacent_find(subs.begin(), subs.end(),
+                                     [](const std::string& a, const std::string& b) { return folded(a) == folded(b); }),
+                  subs.end())
+            << "sub groups repeat (or differ only in case)";
 
         const auto all = db().allItems(table);
         EXPECT_EQ(static_cast<std::int64_t>(all.size()),
                   count("SELECT count(*) FROM " + store::quoteIdentifier(table)) - 1);
         for (const auto& item : all) EXPECT_NE(item.subgroup, placeholder) << item.description;
         EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const FoodItem& a, const FoodItem& b) {
-            return std::tie(a.subgroup, a.description) < std::tie(b.subgroup, b.description);
+            if (a.subgroup != b.subgroup) return listOrder(a.subgroup, b.subgroup);
+            return listOrder(a.description, b.description);
         }));
 
         // Choosing the placeholder in the list (possibly padded) lists the whole table.
@@ -248,7 +264,7 @@ TEST_F(FoodDatabaseTest, EverySr28FoodIsInExactlyOneGroupTable) {
     // The abbreviated list groups by SR28 food group, the brand list by manufacturer.
     const auto dairy = db().items("1_AbbreviatedFoodList", "Dairy and Egg Products");
     EXPECT_TRUE(std::any_of(dairy.begin(), dairy.end(), [](const FoodItem& i) { return i.ndbNo == 1001; }));
-    const auto kraft = db().items("1_USBrands", "Kraft Foods, Inc.");
+    const auto kraft = db().items("1_USBrands", "Kraft Foods");
     EXPECT_TRUE(std::any_of(kraft.begin(), kraft.end(), [](const FoodItem& i) { return i.ndbNo == 1188; }));
 }
 
@@ -284,6 +300,173 @@ TEST_F(FoodDatabaseTest, GlycemicIndexOnlyWhereTheListHasTheFood) {
         ASSERT_TRUE(item.has_value()) << c.ndb;
         EXPECT_DOUBLE_EQ(item->gi, c.gi) << item->description;
     }
+}
+
+// A portion unit weighs what its text says: where the measure text states a count or size
+// of its own, the unit is the whole measure (amount and text), never the weight divided.
+TEST_F(FoodDatabaseTest, PortionTextAndWeightAgree) {
+    struct Case {
+        std::int64_t ndb;
+        std::string table, portion;
+        double grams;
+    };
+    const std::vector<Case> cases = {
+        {6001, "SoupsSaucesGravies", "0.5 cup (4 fl oz)", 126},  // was "cup (4 fl oz)" at 252 g
+        {18944, "BakedProducts", "0.125 pie 1 pie", 131},        // was 1,048 g for an eighth of a pie
+        {2073, "SpicesHerbs", "2 tbsp (1 serving)", 5.3},        // was 2.65 g for a serving
+        {6619, "SoupsSaucesGravies", "10 oz 1 pouch", 283},      // was 28.3 g for a pouch
+        {7029, "SausagesLuncheonMeats", "56 grams 1 serving", 56},  // was 1 g for a serving
+        {11048, "Vegetables", "0.333 package (10 oz)", 94},
+        // Plain units are still one of the measured amount.
+        {1012, "DairyEgg", "oz", 28.25},
+        {20045, "CerealGrainsPasta", "cup", 158},
+    };
+    for (const auto& c : cases) {
+        const auto item = food(c.table, c.ndb);
+        ASSERT_TRUE(item.has_value()) << c.ndb;
+        EXPECT_EQ(item->portion.unit, c.portion) << item->description;
+        EXPECT_DOUBLE_EQ(item->portion.gramsPerUnit, c.grams) << item->description;
+    }
+
+    // A unit that names its volume in fluid ounces weighs about that much (0.5 to 1.6 g per
+    // ml covers everything from cereal to syrup; the divided weights were twice too heavy).
+    const std::regex flOz(R"(\((\d+(\.\d+)?) fl oz\))");
+    int checked = 0;
+    for (const auto& table : kGroupTables)
+        for (const auto& item : db().allItems(table)) {
+            std::smatch m;
+            if (!std::regex_search(item.portion.unit, m, flOz)) continue;
+            // Dry mixes are weighed for the volume they make once prepared.
+            if (folded(item.description).find("dry") != std::string::npos) continue;
+            const double ml = std::stod(m[1].str()) * 29.5735;
+            EXPECT_GE(item.portion.gramsPerUnit / ml, 0.5) << item.description << ": " << item.portion.unit;
+            EXPECT_LE(item.portion.gramsPerUnit / ml, 1.6) << item.description << ": " << item.portion.unit;
+            ++checked;
+        }
+    EXPECT_GE(checked, 15);
+}
+
+TEST_F(FoodDatabaseTest, SubGroupListsAreShortAndFindable) {
+    // Longest list and most single-food sub groups a group table may have (the brand list and
+    // restaurants list makers and chains; cereals are known by maker).
+    struct Limit {
+        std::string table;
+        std::size_t subGroups, singles;
+    };
+    const std::vector<Limit> limits = {
+        {"Vegetables", 60, 3}, {"FruitsJuices", 60, 3}, {"BakedProducts", 60, 3}, {"Legumes", 60, 3},
+        {"Snacks", 60, 3},     {"NutsSeeds", 60, 3},    {"CerealGrainsPasta", 60, 3}, {"DairyEgg", 60, 3},
+        {"FastFoods", 60, 3},  {"Beverages", 60, 3},    {"Sweets", 60, 3},  {"SoupsSaucesGravies", 60, 3},
+        {"FatsOils", 60, 3},   {"Meals", 60, 3},
+    };
+    for (const auto& l : limits) {
+        SCOPED_TRACE(l.table);
+        std::map<std::string, std::size_t> sizes;
+        for (const auto& item : db().allItems(l.table)) ++sizes[item.subgroup];
+        EXPECT_LE(sizes.size(), l.subGroups);
+        EXPECT_LE(std::count_if(sizes.begin(), sizes.end(), [](const auto& s) { return s.second == 1; }),
+                  static_cast<std::ptrdiff_t>(l.singles));
+    }
+    // No sub group so big that it is no help in finding a food.
+    for (const auto& table : kGroupTables) {
+        std::map<std::string, std::size_t> sizes;
+        for (const auto& item : db().allItems(table)) ++sizes[item.subgroup];
+        for (const auto& [name, size] : sizes) EXPECT_LE(size, 250u) << table << ": " << name;
+    }
+
+    // Brand-led foods sit with their food where the brand is not the point; variants with their
+    // base; restaurants and fast food keep their chains.
+    struct Case {
+        std::int64_t ndb;
+        std::string table, subGroup;
+    };
+    const std::vector<Case> cases = {
+        {31001, "Vegetables", "Tomato juice"},     // CAMPBELL'S, Tomato juice
+        {31015, "Vegetables", "Peppers"},          // PACE, Diced Green Chilies
+        {28068, "BakedProducts", "Crackers"},      // KEEBLER, CLUB, Original Crackers
+        {28058, "BakedProducts", "Chocolate chip cookies"},
+        {11052, "Vegetables", "Beans"},            // Beans, snap, green, raw
+        {11029, "Vegetables", "Beans"},            // Beans, kidney, ..., sprouted, raw
+        {9003, "FruitsJuices", "Apples"},
+        {36006, "Restaurants_US", "T.G.I. Friday's"},
+        {21271, "FastFoods", "Pizza Hut"},
+        {21473, "FastFoods", "Pizza"},             // DIGIORNO is no chain
+    };
+    for (const auto& c : cases) {
+        const auto item = food(c.table, c.ndb);
+        ASSERT_TRUE(item.has_value()) << c.ndb;
+        EXPECT_EQ(item->subgroup, c.subGroup) << item->description;
+    }
+    const std::vector<std::pair<std::string, std::string>> gone = {
+        {"Vegetables", "Campbell's"}, {"Vegetables", "Pace"},     {"Vegetables", "Snap beans"},
+        {"BakedProducts", "Keebler"}, {"BakedProducts", "Kellogg's"}, {"FruitsJuices", "Abiyuch"},
+    };
+    for (const auto& [table, name] : gone) {
+        const auto subs = db().subGroups(table);
+        EXPECT_EQ(std::find(subs.begin(), subs.end(), name), subs.end()) << table << ": " << name;
+    }
+}
+
+TEST_F(FoodDatabaseTest, EveryManufacturerHasOneSpelling) {
+    struct Case {
+        std::int64_t ndb;
+        std::string brand;
+    };
+    const std::vector<Case> cases = {
+        {1276, "Dannon"},           // was "Danone"
+        {14432, "Dannon"},          // was "The Dannon Company, Inc."
+        {14440, "Dannon"},          // was "DANNON Fluoride To Go"
+        {14075, "Gerolsteiner"},    // was "Beverages, GEROLSTEINER BRUNNEN GmbH & Co.KG"
+        {36006, "T.G.I. Friday's"}, // was "T.G.I Friday's", unlike the restaurant list
+        {1188, "Kraft Foods"},
+    };
+    std::map<std::int64_t, std::string> brandOf;
+    for (const auto& item : db().allItems("1_USBrands")) brandOf[item.ndbNo] = item.subgroup;
+    for (const auto& c : cases) EXPECT_EQ(brandOf[c.ndb], c.brand) << c.ndb;
+
+    // No two names of one maker: the same letters once case, punctuation, a leading "The" and
+    // the legal form are left out.
+    const std::regex legal(R"((,?\s+(inc\.?|co\.|corp\.|corporation|llc|ltd\.|company|gmbh.*))+$)");
+    std::map<std::string, std::string> byKey;
+    for (const auto& name : db().subGroups("1_USBrands")) {
+        EXPECT_EQ(name.rfind("Beverages,", 0), std::string::npos) << name;
+        std::string key = std::regex_replace(folded(name), legal, "");
+        if (key.rfind("the ", 0) == 0) key = key.substr(4);
+        key.erase(std::remove_if(key.begin(), key.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
+                  key.end());
+        const auto [it, fresh] = byKey.emplace(key, name);
+        EXPECT_TRUE(fresh) << name << " and " << it->second;
+    }
+}
+
+TEST_F(FoodDatabaseTest, PizzaGetsNoGlycemicIndexOfPlainDough) {
+    // Cheese pizzas are not the plain baked dough of the list (GI 80).
+    for (const auto& item : db().allItems("FastFoods")) {
+        const std::string d = folded(item.description);
+        if (d.find("pizza") != std::string::npos && d.find("cheese") != std::string::npos) {
+            EXPECT_NE(item.gi, 80) << item.description;
+        }
+    }
+    for (const std::int64_t ndb : {21224, 21299, 21271, 21473}) {
+        const auto item = food("FastFoods", ndb);
+        ASSERT_TRUE(item.has_value()) << ndb;
+        EXPECT_EQ(item->gi, 0) << item->description;
+    }
+}
+
+TEST_F(FoodDatabaseTest, BrandListSortsWithoutRegardToCase) {
+    const auto subs = db().subGroups("1_USBrands");
+    auto at = [&](const std::string& name) {
+        const auto it = std::find(subs.begin(), subs.end(), name);
+        EXPECT_NE(it, subs.end()) << name;
+        return it - subs.begin();
+    };
+    // Case-sensitive order put "ARBY'S" before "Abbott" and "bio-familia" after "Zevia".
+    EXPECT_LT(at("Abbott"), at("Arby's"));
+    EXPECT_LT(at("Bimbo Bakeries USA"), at("bio-familia"));
+    EXPECT_LT(at("bio-familia"), at("Bolthouse Farms"));
+    EXPECT_LT(at("bio-familia"), at("Zevia"));
+    EXPECT_EQ(subs.front(), "-- All Brands --");
 }
 
 TEST_F(FoodDatabaseTest, MainGroupListsMapEveryNameToAnExistingTable) {
@@ -556,6 +739,43 @@ TEST_F(FoodDatabaseBuilderTest, WritesPlaceholdersListsAndMainGroupsFromTheTable
     // Building again replaces the file in one step.
     store::buildFoodDatabase(temp.path() / "data", out);
     EXPECT_EQ(folderEntries(out.parent_path()), std::vector<std::string>{"FDB.db0"});
+}
+
+TEST_F(FoodDatabaseBuilderTest, SubGroupsAndItemsSortWithoutRegardToCasePlaceholderFirst) {
+    auto tables = minimalTables();
+    std::string values;
+    for (std::size_t i = 0; i < nutrition::kNutrientSet.size(); ++i) values += "\t1";
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"zucchini", "b item"}, {"ARBY'S", "Z item"}, {"abbott", "a item"}, {"Abbott", "C item"}, {"ARBY'S", "a item"},
+    };
+    int ndb = 13100;
+    for (const auto& [sub, desc] : rows)
+        tables["foods.tsv"] += std::to_string(ndb++) + "\tBeef\t" + sub + "\t" + desc + "\t0" + values + "\toz\t28\tUSDA SR28\n";
+    tables["foodlists.tsv"] += "1_USBrands\tbio-familia\t13001\n1_USBrands\tZevia\t13001\n1_USBrands\tAbbott\t13001\n";
+    writeTables(temp.path() / "data", tables);
+    const fs::path out = temp.path() / "FDB.db0";
+    store::buildFoodDatabase(temp.path() / "data", out);
+    FoodDatabase db = FoodDatabase::open(out);
+
+    struct Case {
+        std::string table;
+        std::vector<std::string> subGroups;
+    };
+    const std::vector<Case> cases = {
+        {"Beef", {"-- All Sub Groups --", "Abbott", "abbott", "ARBY'S", "Chuck", "Round", "zucchini"}},
+        {"1_USBrands", {"-- All Brands --", "Abbott", "Acme Meats", "bio-familia", "Zevia"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(db.subGroups(c.table), c.subGroups) << c.table;
+
+    auto descriptions = [](const std::vector<FoodItem>& items) {
+        std::vector<std::string> out;
+        for (const auto& i : items) out.push_back(i.subgroup + ": " + i.description);
+        return out;
+    };
+    EXPECT_EQ(descriptions(db.items("Beef", "ARBY'S")), (std::vector<std::string>{"ARBY'S: a item", "ARBY'S: Z item"}));
+    EXPECT_EQ(descriptions(db.allItems("Beef")),
+              (std::vector<std::string>{"Abbott: C item", "abbott: a item", "ARBY'S: a item", "ARBY'S: Z item",
+                                        "Chuck: Beef, chuck, raw", "Round: Beef, round, raw", "zucchini: b item"}));
 }
 
 TEST_F(FoodDatabaseBuilderTest, RefusesBadTablesAndKeepsThePreviousFile) {

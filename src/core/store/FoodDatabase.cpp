@@ -87,8 +87,12 @@ std::vector<MainGroup> FoodDatabase::mainGroups(int edition) {
     return groups;
 }
 
+// Lists sort without regard to case ("Abbott" before "ARBY'S", "bio-familia" among the B's),
+// the exact text breaking ties so the order is fixed; the placeholder rows stay first.
 std::vector<std::string> FoodDatabase::subGroups(std::string_view table) {
-    Statement st = db_.prepare("SELECT DISTINCT Subgroup FROM " + checkedFoodTable(table) + " ORDER BY Subgroup");
+    Statement st = db_.prepare("SELECT DISTINCT Subgroup FROM " + checkedFoodTable(table) +
+                               " ORDER BY Subgroup NOT IN (?1, ?2), Subgroup COLLATE NOCASE, Subgroup");
+    st.bind(1, kAllSubGroups).bind(2, kAllBrands);
     std::vector<std::string> names;
     while (st.step()) names.push_back(st.text(0));
     return names;
@@ -97,14 +101,16 @@ std::vector<std::string> FoodDatabase::subGroups(std::string_view table) {
 std::vector<nutrition::FoodItem> FoodDatabase::items(std::string_view table, std::string_view subGroup) {
     const std::string_view name = trimmed(subGroup);
     if (name == kAllSubGroups || name == kAllBrands) return allItems(table);
-    Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) + " WHERE Subgroup = ?1 ORDER BY Description");
+    Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) + " WHERE Subgroup = ?1 "
+                               "ORDER BY Description COLLATE NOCASE, Description");
     st.bind(1, subGroup);
     return nutrition::readFoodItems(st);
 }
 
 std::vector<nutrition::FoodItem> FoodDatabase::allItems(std::string_view table) {
     Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) +
-                               " WHERE Subgroup NOT IN (?1, ?2) ORDER BY Subgroup, Description");
+                               " WHERE Subgroup NOT IN (?1, ?2) ORDER BY Subgroup COLLATE NOCASE, Subgroup, "
+                               "Description COLLATE NOCASE, Description");
     st.bind(1, kAllSubGroups).bind(2, kAllBrands);
     return nutrition::readFoodItems(st);
 }

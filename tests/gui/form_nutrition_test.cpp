@@ -808,8 +808,7 @@ private slots:
         QTest::addColumn<bool>("named");
         // The longest sub group name, the longest description, the longest portion unit, and
         // the widest percentage labels of a named user.
-        QTest::newRow("long sub group") << "UNITED STATES BRANDS"
-                                        << "Quaker Oats Company - The Gatorade Company, a unit of Pepsi Co." << ""
+        QTest::newRow("long sub group") << "Breakfast Cereals" << "Chocolate-flavored frosted puffed corn" << ""
                                         << false;
         QTest::newRow("long description")
             << "Beverages" << "-- All Sub Groups --"

@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
+#include "support/FileText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -17,17 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void put(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << content;
-}
+using test::put;
+using test::slurp;
 
 const char* kFirstRunTail =
     "\nhas been selected as the Default User File Location.\n"

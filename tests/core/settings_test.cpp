@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,8 @@ using app::SettingFile;
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void put(const std::filesystem::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << content;
-}
+using test::put;
+using test::slurp;
 
 app::AppState stateIn(const std::filesystem::path& folder) {
     app::AppState s;

@@ -1,6 +1,7 @@
 #include "store/Compaction.h"
 #include "store/Database.h"
 #include "store/ExternalFile.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ using namespace kestrova::store;
 using kestrova::test::TempDir;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class KeyGuard {
 public:
@@ -36,7 +32,7 @@ TEST(Database, FileIsEncryptedAndOpensOnlyWithTheKey) {
         db.executeScript("CREATE TABLE T ( Name TEXT(30) )");
         db.execute("INSERT INTO T VALUES (?)", {std::string("visible text")});
     }
-    const std::string bytes = fileBytes(file);
+    const std::string bytes = kestrova::test::slurp(file);
     EXPECT_NE(bytes.substr(0, 15), "SQLite format 3");
     EXPECT_EQ(bytes.find("visible text"), std::string::npos);
 
@@ -187,11 +183,11 @@ TEST(Compaction, FailureLeavesTheOriginalUntouched) {
     for (const auto& c : cases) {
         const auto file = dir / (std::string(c.name) + ".kvu");
         c.arrange(file);
-        const std::string bytes = fileBytes(file);
+        const std::string bytes = kestrova::test::slurp(file);
         std::string why;
         EXPECT_FALSE(compactUserFile(file, &why)) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
-        EXPECT_EQ(fileBytes(file), bytes) << c.name;
+        EXPECT_EQ(kestrova::test::slurp(file), bytes) << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "support/FileText.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
@@ -46,19 +47,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::put;
+using test::slurp;
+
 const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void put(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << content;
-}
 
 QString firstRunText(const fs::path& folder) {
     return QStringLiteral("The folder\n") + QString::fromStdString(folder.string()) +

@@ -743,10 +743,7 @@ void FormNutrition::enterFoodDatabase() {
     itemModel_->clear();
     subGroupCount_ = 0;
     listSubGroups_->clear();
-    editSearch_->blockSignals(true);
-    editSearch_->clear();
-    editSearch_->blockSignals(false);
-    labelSearchActive_->hide();
+    resetSearch();
     creditNotice_.clear();
     creditWebAddress_.clear();
     clearNutrientFields();
@@ -896,10 +893,7 @@ void FormNutrition::AdvGlowButtonSelectClick() {
         browseLevel_ = 2;
         showingIngredients_ = false;
         labelFoodItems_->setText(qs(nu::subGroupItemsTitle(subGroupName_)));
-        editSearch_->blockSignals(true);
-        editSearch_->clear();
-        editSearch_->blockSignals(false);
-        labelSearchActive_->hide();
+        resetSearch();
         for (auto* e : {editUnits_, editGrams_, editOunces_}) e->setEnabled(true);
         buttonPer100g_->setEnabled(true);
         applySearch();
@@ -919,10 +913,7 @@ void FormNutrition::AdvGlowButtonSelectClick() {
         labelSelectionPrompt_->setText(nu::kCustomListForPrompt);
         labelSelectionName_->setText(qs(state_.userName));
         labelFoodItems_->setText(nu::kCustomListTitle);
-        editSearch_->blockSignals(true);
-        editSearch_->clear();
-        editSearch_->blockSignals(false);
-        labelSearchActive_->hide();
+        resetSearch();
         creditNotice_.clear();
         creditWebAddress_.clear();
         applySearch();
@@ -996,6 +987,14 @@ bool FormNutrition::SelectPersonalFoodList() {
     return true;
 }
 
+// Empties the search box without running the filter (the list it filtered is going away).
+void FormNutrition::resetSearch() {
+    editSearch_->blockSignals(true);
+    editSearch_->clear();
+    editSearch_->blockSignals(false);
+    labelSearchActive_->hide();
+}
+
 void FormNutrition::AdvGlowButtonBackClick() {
     switch (focusArea_) {
     case nu::FocusArea::SubGroups:
@@ -1003,10 +1002,7 @@ void FormNutrition::AdvGlowButtonBackClick() {
         subGroupCount_ = 0;
         creditNotice_.clear();
         creditWebAddress_.clear();
-        editSearch_->blockSignals(true);
-        editSearch_->clear();
-        editSearch_->blockSignals(false);
-        labelSearchActive_->hide();
+        resetSearch();
         browseLevel_ = 0;
         layoutBrowser();
         listMainGroups_->setFocus();
@@ -1018,10 +1014,7 @@ void FormNutrition::AdvGlowButtonBackClick() {
         current_.reset();
         creditNotice_.clear();
         creditWebAddress_.clear();
-        editSearch_->blockSignals(true);
-        editSearch_->clear();
-        editSearch_->blockSignals(false);
-        labelSearchActive_->hide();
+        resetSearch();
         browseLevel_ = 1;
         layoutBrowser();
         listSubGroups_->setFocus();
@@ -1032,10 +1025,7 @@ void FormNutrition::AdvGlowButtonBackClick() {
         itemModel_->clear();
         current_.reset();
         showingIngredients_ = false;
-        editSearch_->blockSignals(true);
-        editSearch_->clear();
-        editSearch_->blockSignals(false);
-        labelSearchActive_->hide();
+        resetSearch();
         listSource_ = nu::ListSource::FoodDatabase;
         browseLevel_ = 0;
         layoutBrowser();

@@ -73,6 +73,7 @@ private:
     void EditSearchChange();
     void AdvGlowButtonClearSearchClick();
     void applySearch();
+    void resetSearch();
     void itemRowChanged();
     void LabelCreditNoticeClick();
     void AdvGlowButtonViewIngredientsClick();

@@ -20,6 +20,10 @@ if ((${#missing[@]})); then
 fi
 
 build="$root/build"
+# ccache keeps its cache under the home folder; without one (some CI runners) it would fail.
+if [ -z "${HOME:-}" ] && [ -z "${CCACHE_DIR:-}" ]; then
+  export CCACHE_DIR="$build/ccache"
+fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi

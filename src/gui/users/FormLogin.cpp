@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace kestrova::gui {
@@ -39,6 +40,19 @@ QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, 
     setButtonHeight(b, caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44);
     b->setMinimumWidth(170);
     return b;
+}
+
+// The accept and close buttons at the foot of a page; close runs `onClose`. Returns accept.
+QPushButton* addAcceptClose(QWidget* page, QVBoxLayout* content, const char* acceptName, const char* acceptCaption,
+                            const char* acceptAccent, const char* closeName, std::function<void()> onClose) {
+    auto* buttons = new QHBoxLayout;
+    auto* accept = pageButton(page, acceptName, acceptCaption, acceptAccent);
+    auto* close = pageButton(page, closeName, "Close", "red");
+    buttons->addWidget(accept);
+    buttons->addWidget(close);
+    content->addLayout(buttons);
+    QObject::connect(close, &QPushButton::clicked, page, std::move(onClose));
+    return accept;
 }
 
 // Moves a shared widget into the layout of the page about to be shown.
@@ -209,14 +223,9 @@ QWidget* FormLogin::buildPickUser() {
                          "files found in the user file location shown above it.",
                          content);
     pickSlot_ = content;
-    auto* buttons = new QHBoxLayout;
-    loginSelected_ = pageButton(page, "AdvGlowButtonLoginSelectedUser", "Log In\nSelected User", "green");
-    auto* close = pageButton(page, "AdvGlowButtonPickUserCancel", "Close", "red");
-    buttons->addWidget(loginSelected_);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
+    loginSelected_ = addAcceptClose(page, content, "AdvGlowButtonLoginSelectedUser", "Log In\nSelected User", "green",
+                                    "AdvGlowButtonPickUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(loginSelected_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonLoginSelectedUserClick);
-    connect(close, &QPushButton::clicked, this, [this] { showPage(pageLogInOptions_, "User Log In"); });
     return page;
 }
 
@@ -227,14 +236,9 @@ QWidget* FormLogin::buildDeleteUser() {
                          "user is erased with the file: there is no undo.",
                          content);
     deleteSlot_ = content;
-    auto* buttons = new QHBoxLayout;
-    deleteSelected_ = pageButton(page, "AdvGlowButtonDeleteSelectedUser", "Delete\nSelected User", "red");
-    auto* close = pageButton(page, "AdvGlowButtonDeleteUserCancel", "Close", "red");
-    buttons->addWidget(deleteSelected_);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
+    deleteSelected_ = addAcceptClose(page, content, "AdvGlowButtonDeleteSelectedUser", "Delete\nSelected User", "red",
+                                     "AdvGlowButtonDeleteUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(deleteSelected_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonDeleteSelectedUserClick);
-    connect(close, &QPushButton::clicked, this, [this] { showPage(pageLogInOptions_, "User Log In"); });
     return page;
 }
 
@@ -265,14 +269,9 @@ QWidget* FormLogin::buildNewUserName() {
     newGluc_ = check("CheckBoxNewUserGluc", "Display Blood Glucose");
     newFitness_ = check("CheckBoxNewUserFitness", "Display Fitness Indicators");
     content->addStretch();
-    auto* buttons = new QHBoxLayout;
-    auto* accept = pageButton(page, "AdvGlowButtonNewUserAccept", "Accept", "green");
-    auto* close = pageButton(page, "AdvGlowButtonNewUserCancel", "Close", "red");
-    buttons->addWidget(accept);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
+    auto* accept = addAcceptClose(page, content, "AdvGlowButtonNewUserAccept", "Accept", "green",
+                                  "AdvGlowButtonNewUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(accept, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewUserAcceptClick);
-    connect(close, &QPushButton::clicked, this, [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(newName_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonNewUserAcceptClick);
     return page;
 }
@@ -301,17 +300,12 @@ QWidget* FormLogin::buildCopyUserFile() {
     grid->addWidget(new QLabel("Type New User Name:", page), 1, 0);
     grid->addWidget(copyTo_, 1, 1);
     content->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    copyAccept_ = pageButton(page, "AdvGlowButtonCopyAccept", "Accept, Copy\nUser File", "green");
-    auto* close = pageButton(page, "AdvGlowButtonCopyCancel", "Close", "red");
-    buttons->addWidget(copyAccept_);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
+    copyAccept_ = addAcceptClose(page, content, "AdvGlowButtonCopyAccept", "Accept, Copy\nUser File", "green",
+                                 "AdvGlowButtonCopyCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(copyList_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         if (copyAccept_->isEnabled()) copyFrom_->setText(name);
     });
     connect(copyAccept_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonCopyAcceptClick);
-    connect(close, &QPushButton::clicked, this, [this] { showPage(pageLogInOptions_, "User Log In"); });
     connect(copyTo_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonCopyAcceptClick);
     return page;
 }
@@ -361,16 +355,10 @@ QWidget* FormLogin::buildNewFolder() {
     newFolder_->setObjectName("EditNewFolder");
     content->addWidget(newFolder_);
     content->addStretch();
-    auto* buttons = new QHBoxLayout;
-    auto* accept = pageButton(page, "AdvGlowButtonNewFolderAccept", "Accept, Create\nNew Folder", "green");
-    auto* close = pageButton(page, "AdvGlowButtonNewFolderCancel", "Close", "red");
-    buttons->addWidget(accept);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
+    auto* accept = addAcceptClose(page, content, "AdvGlowButtonNewFolderAccept", "Accept, Create\nNew Folder", "green",
+                                  "AdvGlowButtonNewFolderCancel",
+                                  [this] { showPage(pageDefaultLocation_, "Default User File Location"); });
     connect(accept, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
-    connect(close, &QPushButton::clicked, this, [this] {
-        showPage(pageDefaultLocation_, "Default User File Location");
-    });
     connect(newFolder_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
     return page;
 }

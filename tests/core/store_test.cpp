@@ -78,6 +78,21 @@ TEST(Database, RowsReadByNameWithoutRegardToCaseAndByPosition) {
     EXPECT_THROW(st.real("Missing"), DbError);
 }
 
+TEST(Database, InsertRowBindsEveryValueByColumnName) {
+    TempDir dir;
+    Database db = Database::create(dir / "i.kvu");
+    db.executeScript("CREATE TABLE T ( RecNo INTEGER, Description TEXT(120), Kcal FLOAT, Note MEMO )");
+    db.insertRow("T", {"Kcal", "Description", "RecNo"}, {52.5, std::string("Apple \"Gala\"; DROP TABLE T"), std::int64_t{3}});
+    Statement st = db.prepare("SELECT RecNo, Description, Kcal, Note FROM T");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.integer(0), 3);
+    EXPECT_EQ(st.text(1), "Apple \"Gala\"; DROP TABLE T");
+    EXPECT_EQ(st.real(2), 52.5);
+    EXPECT_TRUE(st.isNull(3));
+    EXPECT_THROW(db.insertRow("T", {"RecNo", "Kcal"}, {std::int64_t{1}}), DbError);
+    EXPECT_THROW(db.insertRow("T", {"NoSuchField"}, {std::int64_t{1}}), DbError);
+}
+
 TEST(Database, NextRecNoFollowsTheLastRecordNumber) {
     TempDir dir;
     Database db = Database::create(dir / "n.kvu");

@@ -260,6 +260,19 @@ void Database::execute(std::string_view sql, std::initializer_list<Value> params
     st.run();
 }
 
+void Database::insertRow(std::string_view table, const std::vector<std::string>& columns,
+                         const std::vector<Value>& values) {
+    if (columns.size() != values.size()) throw DbError("insert: columns and values differ in number");
+    std::string names, marks;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names += (i ? ", " : "") + quoteIdentifier(columns[i]);
+        marks += i ? ", ?" : "?";
+    }
+    Statement st = prepare("INSERT INTO " + quoteIdentifier(table) + " (" + names + ") VALUES (" + marks + ")");
+    for (std::size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i + 1), values[i]);
+    st.run();
+}
+
 void Database::executeScript(std::string_view sql) {
     if (!db_) throw DbError("database is not open");
     std::string text(sql);

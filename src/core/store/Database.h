@@ -124,6 +124,9 @@ public:
     Statement prepare(std::string_view sql);
     // Runs one statement with the given parameters.
     void execute(std::string_view sql, std::initializer_list<Value> params = {});
+    // Appends one row: "INSERT INTO table (columns) VALUES (?, ...)" with the values bound.
+    // Table and column names come from the program's own lists.
+    void insertRow(std::string_view table, const std::vector<std::string>& columns, const std::vector<Value>& values);
     // Runs SQL text without parameters (may hold several statements).
     void executeScript(std::string_view sql);
 

@@ -47,27 +47,6 @@ store::Value numberValue(const UserProfile& p, const ValueDef& d) {
     return p[d.id];
 }
 
-// "INSERT INTO t (a, b) VALUES (?, ?)" over the program's own column names.
-std::string insertSql(const char* table, const std::vector<std::string>& columns) {
-    std::string cols, marks;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i) {
-            cols += ", ";
-            marks += ", ";
-        }
-        cols += columns[i];
-        marks += "?";
-    }
-    return std::string("INSERT INTO ") + table + " (" + cols + ") VALUES (" + marks + ")";
-}
-
-void insertRow(store::Database& db, const char* table, const std::vector<std::string>& columns,
-               const std::vector<store::Value>& values) {
-    store::Statement st = db.prepare(insertSql(table, columns));
-    for (std::size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i + 1), values[i]);
-    st.run();
-}
-
 } // namespace
 
 void readProfileRow(store::Database& db, UserProfile& p) {
@@ -106,7 +85,7 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
     }
     // The old row goes only together with the new one: a failed insert rolls the delete back.
     try {
-        insertRow(db, "UserPersonalInfo", columns, values);
+        db.insertRow("UserPersonalInfo", columns, values);
         tx->commit();
     } catch (const std::exception&) {
         return ProfileWriteStage::Insert;
@@ -191,7 +170,7 @@ bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& 
         values.push_back(numberValue(p, d));
     }
     try {
-        insertRow(db, "UserWeightMeasureTracking", columns, values);
+        db.insertRow("UserWeightMeasureTracking", columns, values);
         tx->commit();
     } catch (const std::exception&) {
         messages.warn(kWriteHistoryWarning);

@@ -125,7 +125,7 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_EQ(fs::current_path(), fs::canonical(folder));
     EXPECT_EQ(f.s.foodDbVersion, "SR28");
     EXPECT_EQ(f.s.foodDbCompletionDate, "2016");
-    EXPECT_EQ(f.s.editionName, "United States");
+    EXPECT_EQ(store::editionName(f.s.countryEdition), "United States");
 
     // The second log-in finds a valid location: no message.
     f.messages.shown.clear();

@@ -59,7 +59,6 @@ struct AppState {
     std::string versionText = kVersionText;
     std::string foodDbVersion;               // ZVersion.Version read at log-in
     std::string foodDbCompletionDate;
-    std::string editionName = "United States"; // derived from countryEdition at log-in
     DisplayPrefs display;
     ProgramSettings settings;
     users::UserProfile profile;              // the logged-in user's profile, loaded at log-in

@@ -57,15 +57,9 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
 
 bool readFoodDatabaseVersion(AppState& s) {
     try {
-        std::error_code ec;
-        // Opening a missing file would create it; the food database is never created here.
-        if (!fs::is_regular_file(s.foodDatabasePath(), ec)) return false;
-        store::Database db = store::Database::open(s.foodDatabasePath(), store::OpenMode::ReadOnly);
-        store::Statement st = db.prepare("SELECT * FROM ZVersion ");
-        if (!st.step()) return false;
-        s.foodDbVersion = st.text("Version");
-        s.foodDbCompletionDate = st.text("CompletionDate");
-        s.editionName = store::editionName(s.countryEdition);
+        const store::FoodDatabaseVersion v = store::FoodDatabase::open(s.foodDatabasePath()).version();
+        s.foodDbVersion = v.version;
+        s.foodDbCompletionDate = v.completionDate;
         return true;
     } catch (const std::exception&) {
         return false;

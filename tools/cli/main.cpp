@@ -5,7 +5,6 @@
 #include "store/ExternalFile.h"
 #include "store/Numbers.h"
 #include "store/UserFileConversion.h"
-#include "store/UserSchema.h"
 #include "users/ProfileStore.h"
 #include "users/UserProfile.h"
 
@@ -73,12 +72,7 @@ int createUser(const fs::path& dir, const std::string& rawName) {
         return 1;
     }
     ConsoleMessages messages;
-    if (!store::createUserFile(file, messages)) return 1;
-    if (!users::saveProfileRow(file, users::newUserProfile(name), name, messages)) {
-        std::error_code ec;
-        fs::remove(file, ec);
-        return 1;
-    }
+    if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) return 1;
     std::cout << "Created " << file.string() << "\n";
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "nutrition/DietaryReferences.h"
 #include "store/UserFileConversion.h"
-#include "store/UserSchema.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
 
@@ -97,18 +96,10 @@ SaveResult LoginSession::save(app::Messages& messages, const store::CivilDate* r
         return SaveResult::Declined;
 
     const auto file = userFile();
-    const bool created = mark == LoginMark::NewUser;
-    if (created && !store::createUserFile(file, messages)) return SaveResult::Failed;
-
     profile.name = name_;
-    if (!saveProfileRow(file, profile, name_, messages)) {
-        // A file without its profile row could never be logged in; it is not kept.
-        if (created) {
-            std::error_code ec;
-            std::filesystem::remove(file, ec);
-        }
-        return SaveResult::Failed;
-    }
+    const bool saved = mark == LoginMark::NewUser ? createUserWithProfile(file, profile, name_, messages)
+                                                  : saveProfileRow(file, profile, name_, messages);
+    if (!saved) return SaveResult::Failed;
     mark = LoginMark::ExistingUser;
 
     // The profile row is written, so the logged-in state follows it even when the record of

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "store/Database.h"
+#include "store/UserSchema.h"
 #include "users/Diet.h"
 #include "users/UserProfile.h"
 
@@ -183,6 +184,15 @@ bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& 
 void copyBodyState(const UserProfile& from, UserProfile& to) {
     for (const auto& d : valueDefs())
         if (d.bodyState) to[d.id] = from[d.id];
+}
+
+bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
+                           app::Messages& messages) {
+    if (!store::createUserFile(file, messages)) return false;
+    if (saveProfileRow(file, p, name, messages)) return true;
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return false;
 }
 
 } // namespace kestrova::users

@@ -43,6 +43,11 @@ bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Message
 bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
                     app::Messages& messages);
 
+// A new user's file: the eleven tables, then the profile row. A file that could not take its
+// row could never be logged in, so it is removed again. False (after the messages) on failure.
+bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
+                           app::Messages& messages);
+
 // ---- body state history ----
 
 inline constexpr const char* kDeleteRecordsWarning = "Error - could not delete records.";

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace kestrova;
 using namespace kestrova::users;
@@ -137,6 +138,34 @@ TEST_F(UserFiles, FailedInsertKeepsTheOldRow) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kWriteProfileError});
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
     EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserPersonalInfo"), 70);
+}
+
+TEST_F(UserFiles, SaveFailuresShowTheirOwnErrorsAndWriteNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> arrange;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not a database", [](const fs::path& f) { std::ofstream(f) << "not a database"; }, kReconnectError},
+        {"no profile table",
+         [](const fs::path& f) { store::Database::create(f).executeScript("CREATE TABLE UserFoods ( RecNo INTEGER )"); },
+         kAccessError},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages m;
+        const auto file = userFile(c.name);
+        c.arrange(file);
+        EXPECT_FALSE(saveProfileRow(file, fullProfile("x"), "x", m)) << c.name;
+        ASSERT_EQ(m.shown.size(), 1u) << c.name;
+        EXPECT_EQ(m.shown[0].kind, ScriptedMessages::Kind::Error) << c.name;
+        EXPECT_EQ(m.shown[0].text, c.error) << c.name;
+    }
+    // A new user whose file cannot be made leaves nothing that would block the name.
+    ScriptedMessages m;
+    const auto blocked = dir.path() / "no-such-folder" / "dora.kvu";
+    EXPECT_FALSE(createUserWithProfile(blocked, newUserProfile("dora"), "dora", m));
+    EXPECT_FALSE(fs::exists(blocked));
 }
 
 TEST_F(UserFiles, LoadFailuresWarn) {

@@ -545,6 +545,29 @@ private slots:
         QVERIFY(MessageBox::shownTexts().isEmpty());
     }
 
+    // A credit address that is not a web page is never handed to the desktop; the user is told.
+    void creditAddressThatIsNoWebPageIsRefused() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0"), dir.filePath("FDB.db0")));
+        QFile::setPermissions(dir.filePath("FDB.db0"), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            auto db = store::Database::open(dir.filePath("FDB.db0").toStdString());
+            db.execute("UPDATE ZCredit SET WebAddress = ?", {std::string("file:///etc/passwd")});
+        }
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        auto state = baseState();
+        state.programFolder = dir.path().toStdString();
+        auto form = open(state);
+        auto* f = form.get();
+        browseTo(f, "Fruits and Juices", "Apples", "Apples, raw, with skin");
+        MessageBox::clearShown();
+        QTest::mouseClick(child<gui::LinkLabel>(f, "LabelCreditNotice"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY(catcher.opened.isEmpty());
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QString::fromLatin1(nutrition::kWebSiteFailure)});
+    }
+
     void customizedFoodList() {
         QTemporaryDir dir;
         auto state = baseState();

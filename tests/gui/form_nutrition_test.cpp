@@ -129,6 +129,14 @@ void shot(QWidget* form, const QString& name) {
     if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
 }
 
+// A writable copy of the real food database in `dir`, changed by one statement.
+bool copyFoodDatabase(const QTemporaryDir& dir, const char* sql, std::initializer_list<store::Value> params) {
+    if (!QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0"), dir.filePath("FDB.db0"))) return false;
+    QFile::setPermissions(dir.filePath("FDB.db0"), QFile::ReadOwner | QFile::WriteOwner);
+    store::Database::open(dir.filePath("FDB.db0").toStdString()).execute(sql, params);
+    return true;
+}
+
 } // namespace
 
 class FormNutritionTest : public QObject {
@@ -548,12 +556,7 @@ private slots:
     // A credit address that is not a web page is never handed to the desktop; the user is told.
     void creditAddressThatIsNoWebPageIsRefused() {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0"), dir.filePath("FDB.db0")));
-        QFile::setPermissions(dir.filePath("FDB.db0"), QFile::ReadOwner | QFile::WriteOwner);
-        {
-            auto db = store::Database::open(dir.filePath("FDB.db0").toStdString());
-            db.execute("UPDATE ZCredit SET WebAddress = ?", {std::string("file:///etc/passwd")});
-        }
+        QVERIFY(copyFoodDatabase(dir, "UPDATE ZCredit SET WebAddress = ?", {std::string("file:///etc/passwd")}));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         auto state = baseState();
@@ -761,13 +764,8 @@ private slots:
     void unmappedMainGroupIsReportedNotListedFromAnotherTable() {
         // A main group table row whose name has no food table, in a copy of the real database.
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/FDB.db0"), dir.filePath("FDB.db0")));
-        QFile::setPermissions(dir.filePath("FDB.db0"), QFile::ReadOwner | QFile::WriteOwner);
-        {
-            auto db = store::Database::open(dir.filePath("FDB.db0").toStdString());
-            db.execute("INSERT INTO MainFoodGroups_US (Maingroup, MaingroupNo) VALUES (?, ?)",
-                       {std::string("Frozen Desserts"), std::int64_t{99}});
-        }
+        QVERIFY(copyFoodDatabase(dir, "INSERT INTO MainFoodGroups_US (Maingroup, MaingroupNo) VALUES (?, ?)",
+                                 {std::string("Frozen Desserts"), std::int64_t{99}}));
         auto state = baseState();
         state.programFolder = dir.path().toStdString();
         auto form = open(state);

@@ -3,6 +3,7 @@
 
 #include "nutrition/FoodSearch.h"
 #include "store/Database.h"
+#include "nutrition/FoodRows.h"
 #include "store/FoodDatabase.h"
 #include "store/FoodDatabaseBuilder.h"
 
@@ -71,7 +72,7 @@ void BM_ListLargestSubGroup(benchmark::State& state) {
     const Largest largest = findLargest(db).second;
     state.SetLabel(largest.table + " / " + largest.subGroup);
     for (auto _ : state) {
-        auto items = db.items(largest.table, largest.subGroup);
+        auto items = nutrition::foodItems(db, largest.table, largest.subGroup);
         benchmark::DoNotOptimize(items.data());
     }
     state.counters["rows"] = static_cast<double>(largest.rows);
@@ -85,7 +86,7 @@ void BM_FilterLargestTable(benchmark::State& state) {
     auto db = store::FoodDatabase::openInProgramFolder(kProgramDir);
     const Largest largest = findLargest(db).first;
     std::vector<std::string> descriptions;
-    for (const auto& item : db.allItems(largest.table)) descriptions.push_back(item.description);
+    for (const auto& item : nutrition::allFoodItems(db, largest.table)) descriptions.push_back(item.description);
     const nutrition::FoodSearch search(descriptions);
     state.SetLabel(largest.table);
     std::size_t kept = 0;
@@ -109,7 +110,7 @@ void BM_LoadAndIndexLargestTable(benchmark::State& state) {
     state.SetLabel(largest.table);
     for (auto _ : state) {
         std::vector<std::string> descriptions;
-        for (auto& item : db.allItems(largest.table)) descriptions.push_back(std::move(item.description));
+        for (auto& item : nutrition::allFoodItems(db, largest.table)) descriptions.push_back(std::move(item.description));
         nutrition::FoodSearch search(descriptions);
         benchmark::DoNotOptimize(search.size());
     }

@@ -5,6 +5,7 @@
 #include "nutrition/NutrientDisplay.h"
 #include "nutrition/Portion.h"
 #include "store/Database.h"
+#include "nutrition/FoodRows.h"
 #include "store/FoodDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,7 @@ const std::vector<n::FoodItem>& largestTable() {
         auto fdb = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
         std::vector<n::FoodItem> best;
         auto consider = [&](std::string_view table) {
-            auto rows = fdb.allItems(table);
+            auto rows = n::allFoodItems(fdb, table);
             if (rows.size() > best.size()) best = std::move(rows);
         };
         for (const auto& g : store::kMainGroupTables)

@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "store/Database.h"
 
 #include <QApplication>
@@ -63,8 +63,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (is("--today")) {
             auto v = value("--today");
             if (!v) return std::nullopt;
-            store::CivilDate d;
-            if (!store::parseIsoDate(*v, d)) {
+            base::CivilDate d;
+            if (!base::parseIsoDate(*v, d)) {
                 error = "--today expects a date YYYY-MM-DD, not \"" + *v + "\"";
                 return std::nullopt;
             }
@@ -106,8 +106,8 @@ fs::path findProgramFolder(const std::string& requested) {
 } // namespace
 
 void configureApplication() {
-    QApplication::setApplicationName(QString::fromLatin1(app::kProductName));
-    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersionText));
+    QApplication::setApplicationName(QString::fromLatin1(session::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(session::kVersionText));
     // Lists and grids scroll one row per wheel notch.
     QApplication::setWheelScrollLines(1);
 }
@@ -125,7 +125,7 @@ int runKestrova(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("%s %s\n", app::kProductName, app::kVersionText);
+        std::printf("%s %s\n", session::kProductName, session::kVersionText);
         return 0;
     }
 
@@ -138,13 +138,13 @@ int runKestrova(int argc, char** argv) {
     fs::current_path(programFolder, ec);
     store::loadKeySetting(programFolder);  // without a key the food database check at "Log In" fails
 
-    app::AppState state;
+    session::AppState state;
     auto splash = std::make_unique<FormSplash>(state, options->splashMs);
     splash->show();
     QApplication::processEvents();
 
-    app::RunEnvironment env{programFolder, homeFolder(), environment("XDG_CONFIG_HOME"),
-                            options->today.value_or(store::localToday())};
+    session::RunEnvironment env{programFolder, homeFolder(), environment("XDG_CONFIG_HOME"),
+                            options->today.value_or(base::localToday())};
     FormMain console(state, env);
 
     while (!splash->canClose()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the program: options, the splash, the console, the event loop.
 
-#include "store/Dates.h"
+#include "base/Dates.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace kestrova::gui {
 
 struct Options {
     std::string programFolder;            // --program-folder DIR
-    std::optional<store::CivilDate> today; // --today YYYY-MM-DD
+    std::optional<base::CivilDate> today; // --today YYYY-MM-DD
     std::string screenshot;               // --screenshot FILE
     bool help = false;
     bool version = false;

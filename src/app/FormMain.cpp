@@ -2,9 +2,9 @@
 
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
-#include "app/Settings.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Widgets.h"
+#include "session/Settings.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 
 #include <QButtonGroup>
@@ -31,8 +31,8 @@ namespace kestrova::gui {
 
 namespace {
 
-using app::ConsoleMode;
-using app::DisplayPref;
+using session::ConsoleMode;
+using session::DisplayPref;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -135,14 +135,14 @@ void setChecked(QButtonGroup* g, int id) {
 
 } // namespace
 
-FormMain::FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget* parent)
+FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName("TFormMain");
     applyCommonLook(this);
 
     // Folders, settings files and Today come first: the controls below show them.
-    app::setUpRun(state_, env);
-    setWindowTitle(q(app::consoleCaption(state_)));
+    session::setUpRun(state_, env);
+    setWindowTitle(q(session::consoleCaption(state_)));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -232,7 +232,7 @@ QWidget* FormMain::buildHeader() {
 
     auto* titles = new QVBoxLayout();
     titles->setSpacing(0);
-    auto* product = label(header, "LabelProduct", QString::fromLatin1(app::kProductName));
+    auto* product = label(header, "LabelProduct", QString::fromLatin1(session::kProductName));
     product->setStyleSheet("color: white; font-size: 24pt; font-weight: bold;");
     auto* tagRow = new QHBoxLayout();
     tagRow->setSpacing(2);
@@ -257,10 +257,10 @@ QWidget* FormMain::buildHeader() {
     flag->setPixmap(editionFlag(state_.countryEdition, QSize(40, 22)));
     flag->setVisible(state_.countryEdition >= 1 && state_.countryEdition <= 4);
     versionRow->addWidget(flag);
-    auto* version = label(header, "LabelVersion", q(app::versionLabel(state_)));
+    auto* version = label(header, "LabelVersion", q(session::versionLabel(state_)));
     version->setStyleSheet("color: #d7e6f0; font-size: 10pt;");
     versionRow->addWidget(version);
-    auto* date = label(header, "LabelDate", q(app::todayLabel(state_)));
+    auto* date = label(header, "LabelDate", q(session::todayLabel(state_)));
     date->setStyleSheet("color: white; font-size: 12pt; font-weight: bold;");
     date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addStretch();
@@ -432,7 +432,7 @@ QWidget* FormMain::buildFooter() {
     footer->setStyleSheet("QFrame#PanelFooter { background: #dde5eb; border-top: 1px solid #c3cfd8; }");
     auto* h = new QHBoxLayout(footer);
     h->setContentsMargins(22, 4, 18, 4);
-    labelLoggedIn_ = label(footer, "LabelLoggedIn", QString::fromLatin1(app::kNobodyLoggedIn));
+    labelLoggedIn_ = label(footer, "LabelLoggedIn", QString::fromLatin1(session::kNobodyLoggedIn));
     labelLoggedIn_->setStyleSheet("font-weight: bold; color: #12324a;");
     h->addWidget(labelLoggedIn_);
     h->addStretch();
@@ -475,20 +475,20 @@ QFrame* FormMain::buildSettingsPanel() {
     v->addWidget(accept, 0, Qt::AlignHCenter);
 
     // Each change is written at once and takes effect at once.
-    auto wire = [this](QButtonGroup* g, bool app::ProgramSettings::*field, app::SettingFile file) {
+    auto wire = [this](QButtonGroup* g, bool session::ProgramSettings::*field, session::SettingFile file) {
         connect(g, &QButtonGroup::idToggled, this, [this, field, file](int id, bool on) {
             if (!on) return;
             state_.settings.*field = id == 1;
-            app::writeSetting(state_, file);
+            session::writeSetting(state_, file);
             refreshSettingsSummary();
         });
     };
-    wire(units_, &app::ProgramSettings::metric, app::SettingFile::UsrUnits);
-    wire(chol_, &app::ProgramSettings::cholMmol, app::SettingFile::UsrChol);
-    wire(paper_, &app::ProgramSettings::paperA4, app::SettingFile::UsrPpr);
+    wire(units_, &session::ProgramSettings::metric, session::SettingFile::UsrUnits);
+    wire(chol_, &session::ProgramSettings::cholMmol, session::SettingFile::UsrChol);
+    wire(paper_, &session::ProgramSettings::paperA4, session::SettingFile::UsrPpr);
     connect(userDetail_, &QCheckBox::toggled, this, [this](bool on) {
         state_.settings.profileAtLogin = on;
-        app::writeSetting(state_, app::SettingFile::UsrDet);
+        session::writeSetting(state_, session::SettingFile::UsrDet);
         refreshSettingsSummary();
     });
     return panel;
@@ -552,7 +552,7 @@ void FormMain::setConsoleMode(ConsoleMode mode) {
     case ConsoleMode::AnonymousLoggedIn: labelStartMain_->setText("Open the Food Database"); break;
     case ConsoleMode::Welcome: break;
     }
-    labelLoggedIn_->setText(q(app::loggedInLabel(state_)));
+    labelLoggedIn_->setText(q(session::loggedInLabel(state_)));
     displayPrefs_->setVisible(named);
     indicators_->setVisible(named);
     email_->setVisible(named || anonymous);
@@ -568,7 +568,7 @@ void FormMain::refreshSettingsSummary() {
 
 void FormMain::refreshDisplayIndicators() {
     for (int i = 0; i < 6; ++i) {
-        const bool on = app::displayPrefValue(state_.display, kIndicators[i].pref) == 0;
+        const bool on = session::displayPrefValue(state_.display, kIndicators[i].pref) == 0;
         indicatorTexts_[i]->setText(on ? "On" : "Off");
         indicatorTexts_[i]->setStyleSheet(on ? "font-weight: bold; color: #1f8a3b;" : "font-weight: bold; color: #c8262f;");
         indicatorMarks_[i]->setStyleSheet(on ? "background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b;"
@@ -590,14 +590,14 @@ void FormMain::syncPrefControls() {
     setChecked(nutrients_, state_.display.nutri ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
         QSignalBlocker block(prefChecks_[i]);
-        prefChecks_[i]->setChecked(app::displayPrefValue(state_.display, kPrefChecks[i].pref) == 0);
+        prefChecks_[i]->setChecked(session::displayPrefValue(state_.display, kPrefChecks[i].pref) == 0);
     }
 }
 
 void FormMain::changePref(DisplayPref pref, int value) {
     BoxMessages messages(this);
     // On failure the copies are unchanged; the controls go back to them.
-    if (!app::changeDisplayPref(state_, pref, value, messages)) syncPrefControls();
+    if (!session::changeDisplayPref(state_, pref, value, messages)) syncPrefControls();
     refreshDisplayIndicators();
 }
 
@@ -647,7 +647,7 @@ void FormMain::AdvGlowButtonBeginClick() { setConsoleMode(ConsoleMode::NotLogged
 
 void FormMain::AdvGlowButtonLoginClick() {
     BoxMessages messages(this);
-    if (!app::prepareLogin(state_, messages)) {
+    if (!session::prepareLogin(state_, messages)) {
         close();  // the food database is unusable: the program ends
         return;
     }
@@ -658,7 +658,7 @@ void FormMain::AdvGlowButtonLoginClick() {
 
 void FormMain::AdvGlowButtonLogoutClick() {
     BoxMessages messages(this);
-    app::logOut(state_, messages);
+    session::logOut(state_, messages);
     closeOverlay(prefsPanel_);
     setConsoleMode(ConsoleMode::NotLoggedIn);
 }

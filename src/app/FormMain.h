@@ -2,10 +2,10 @@
 // The console: the first window, from which the user logs in and out, opens the modules and
 // changes the program settings and display preferences.
 
-#include "app/AppState.h"
-#include "app/DisplayPreferences.h"
-#include "app/Session.h"
-#include "gui/app/Modules.h"
+#include "session/AppState.h"
+#include "session/DisplayPreferences.h"
+#include "session/Session.h"
+#include "gui/common/Modules.h"
 
 #include <QWidget>
 #include <array>
@@ -28,13 +28,13 @@ class FormMain : public QWidget {
     Q_OBJECT
 public:
     // Runs the console set-up: folders, settings, Today, window placement, Welcome mode.
-    FormMain(app::AppState& state, const app::RunEnvironment& env, QWidget* parent = nullptr);
+    FormMain(session::AppState& state, const session::RunEnvironment& env, QWidget* parent = nullptr);
 
     FormLogin* loginScreen() const { return login_; }
-    app::AppState& state() { return state_; }
+    session::AppState& state() { return state_; }
 
     // Shows exactly the controls and texts of a console mode.
-    void setConsoleMode(app::ConsoleMode mode);
+    void setConsoleMode(session::ConsoleMode mode);
     void refreshSettingsSummary();
     void refreshDisplayIndicators();
 
@@ -69,9 +69,9 @@ private:
     void placeOverlays();
     void syncSettingsControls();
     void syncPrefControls();
-    void changePref(app::DisplayPref pref, int value);
+    void changePref(session::DisplayPref pref, int value);
 
-    app::AppState& state_;
+    session::AppState& state_;
     FormLogin* login_ = nullptr;
     bool loginFromConsole_ = false;  // the user directory screen was opened by "Log In"
 

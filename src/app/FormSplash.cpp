@@ -1,8 +1,8 @@
 #include "app/FormSplash.h"
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "app/Pictures.h"
-#include "app/Session.h"
+#include "session/Session.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@
 
 namespace kestrova::gui {
 
-FormSplash::FormSplash(const app::AppState& state, int minimumShowMs, QWidget* parent)
+FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("TFormSplash");
     setFixedSize(450, 338);
@@ -39,7 +39,7 @@ FormSplash::FormSplash(const app::AppState& state, int minimumShowMs, QWidget* p
     top->addWidget(logo);
     top->addSpacing(16);
     auto* titles = new QVBoxLayout();
-    auto* name = new QLabel(QString::fromLatin1(app::kProductName), this);
+    auto* name = new QLabel(QString::fromLatin1(session::kProductName), this);
     name->setObjectName("LabelProduct");
     name->setStyleSheet("color: white; font-size: 30pt; font-weight: bold;");
     auto* tagline = new QLabel(QStringLiteral("Nutrition && Fitness Organizer").replace("&&", "&"), this);
@@ -64,7 +64,7 @@ FormSplash::FormSplash(const app::AppState& state, int minimumShowMs, QWidget* p
     versionRow->addStretch();
     root->addLayout(versionRow);
 
-    const std::string editionText = app::editionLine(state.countryEdition);
+    const std::string editionText = session::editionLine(state.countryEdition);
     if (!editionText.empty()) {
         auto* editionRow = new QHBoxLayout();
         auto* flag = new QLabel(this);
@@ -96,7 +96,7 @@ FormSplash::FormSplash(const app::AppState& state, int minimumShowMs, QWidget* p
 
 bool FormSplash::canClose() const { return !timer_->isActive(); }
 
-FormSplash* FormSplash::showAbout(const app::AppState& state, QWidget* console) {
+FormSplash* FormSplash::showAbout(const session::AppState& state, QWidget* console) {
     auto* about = new FormSplash(state, 0, console);
     about->timer_->stop();
     about->about_ = true;

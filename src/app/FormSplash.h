@@ -7,7 +7,7 @@
 class QLabel;
 class QTimer;
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -17,11 +17,11 @@ public:
     static constexpr int kMinimumShowMs = 3000;
 
     // `minimumShowMs` is the TimerSplash interval; tests shorten it.
-    explicit FormSplash(const app::AppState& state, int minimumShowMs = kMinimumShowMs, QWidget* parent = nullptr);
+    explicit FormSplash(const session::AppState& state, int minimumShowMs = kMinimumShowMs, QWidget* parent = nullptr);
 
     bool canClose() const;
     // About box: shown over the console, closed by a click or a key, not timed.
-    static FormSplash* showAbout(const app::AppState& state, QWidget* console);
+    static FormSplash* showAbout(const session::AppState& state, QWidget* console);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

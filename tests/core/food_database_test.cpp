@@ -1,7 +1,7 @@
 // The generated food database FDB.db0 and the builder that writes it.
 
 #include "nutrition/FoodRows.h"
-#include "nutrition/NutrientSet.h"
+#include "base/NutrientSet.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/FoodDatabaseBuilder.h"
@@ -154,7 +154,7 @@ TEST_F(FoodDatabaseTest, PlaceholderIsInEveryFoodTableSortsFirstAndIsNeverAnItem
                   subs.end())
             << "sub groups repeat (or differ only in case)";
 
-        const auto all = db().allItems(table);
+        const auto all = nutrition::allFoodItems(db(), table);
         EXPECT_EQ(static_cast<std::int64_t>(all.size()),
                   count("SELECT count(*) FROM " + store::quoteIdentifier(table)) - 1);
         for (const auto& item : all) EXPECT_NE(item.subgroup, placeholder) << item.description;
@@ -164,8 +164,8 @@ TEST_F(FoodDatabaseTest, PlaceholderIsInEveryFoodTableSortsFirstAndIsNeverAnItem
         }));
 
         // Choosing the placeholder in the list (possibly padded) lists the whole table.
-        EXPECT_EQ(db().items(table, " " + placeholder + " ").size(), all.size());
-        const auto one = db().items(table, subs[1]);
+        EXPECT_EQ(nutrition::foodItems(db(), table, " " + placeholder + " ").size(), all.size());
+        const auto one = nutrition::foodItems(db(), table, subs[1]);
         ASSERT_FALSE(one.empty());
         for (const auto& item : one) EXPECT_EQ(item.subgroup, subs[1]);
     }
@@ -227,7 +227,7 @@ TEST_F(FoodDatabaseTest, KnownFoodsCarryTheirSourceValuesAndPortions) {
 
 TEST_F(FoodDatabaseTest, PortionUnitsAreShortCleanAndWeighSomething) {
     for (const auto& table : kGroupTables) {
-        for (const auto& item : db().allItems(table)) {
+        for (const auto& item : nutrition::allFoodItems(db(), table)) {
             SCOPED_TRACE(table + ": " + item.description);
             const std::string& p = item.portion.unit;
             ASSERT_FALSE(p.empty());
@@ -243,7 +243,7 @@ TEST_F(FoodDatabaseTest, PortionUnitsAreShortCleanAndWeighSomething) {
 TEST_F(FoodDatabaseTest, EverySr28FoodIsInExactlyOneGroupTable) {
     std::map<std::int64_t, std::pair<std::string, FoodItem>> foods;
     for (const auto& table : kGroupTables) {
-        for (auto& item : db().allItems(table)) {
+        for (auto& item : nutrition::allFoodItems(db(), table)) {
             const auto [it, fresh] = foods.emplace(item.ndbNo, std::make_pair(table, item));
             EXPECT_TRUE(fresh) << item.ndbNo << " is in " << it->second.first << " and " << table;
         }
@@ -252,7 +252,7 @@ TEST_F(FoodDatabaseTest, EverySr28FoodIsInExactlyOneGroupTable) {
 
     // The lists repeat foods of the group tables under another sub group, values unchanged.
     for (const auto& table : kListTables) {
-        for (const auto& item : db().allItems(table)) {
+        for (const auto& item : nutrition::allFoodItems(db(), table)) {
             const auto found = foods.find(item.ndbNo);
             ASSERT_NE(found, foods.end()) << table << " lists unknown food " << item.ndbNo;
             const FoodItem& original = found->second.second;
@@ -262,16 +262,16 @@ TEST_F(FoodDatabaseTest, EverySr28FoodIsInExactlyOneGroupTable) {
         }
     }
     // The abbreviated list groups by SR28 food group, the brand list by manufacturer.
-    const auto dairy = db().items("1_AbbreviatedFoodList", "Dairy and Egg Products");
+    const auto dairy = nutrition::foodItems(db(), "1_AbbreviatedFoodList", "Dairy and Egg Products");
     EXPECT_TRUE(std::any_of(dairy.begin(), dairy.end(), [](const FoodItem& i) { return i.ndbNo == 1001; }));
-    const auto kraft = db().items("1_USBrands", "Kraft Foods");
+    const auto kraft = nutrition::foodItems(db(), "1_USBrands", "Kraft Foods");
     EXPECT_TRUE(std::any_of(kraft.begin(), kraft.end(), [](const FoodItem& i) { return i.ndbNo == 1188; }));
 }
 
 TEST_F(FoodDatabaseTest, GlycemicIndexOnlyWhereTheListHasTheFood) {
     std::set<std::int64_t> withGi;
     for (const auto& table : kGroupTables)
-        for (const auto& item : db().allItems(table))
+        for (const auto& item : nutrition::allFoodItems(db(), table))
             if (item.gi != 0) {
                 withGi.insert(item.ndbNo);
                 EXPECT_GT(item.gi, 0) << item.description;
@@ -333,7 +333,7 @@ TEST_F(FoodDatabaseTest, PortionTextAndWeightAgree) {
     const std::regex flOz(R"(\((\d+(\.\d+)?) fl oz\))");
     int checked = 0;
     for (const auto& table : kGroupTables)
-        for (const auto& item : db().allItems(table)) {
+        for (const auto& item : nutrition::allFoodItems(db(), table)) {
             std::smatch m;
             if (!std::regex_search(item.portion.unit, m, flOz)) continue;
             // Dry mixes are weighed for the volume they make once prepared.
@@ -362,7 +362,7 @@ TEST_F(FoodDatabaseTest, SubGroupListsAreShortAndFindable) {
     for (const auto& l : limits) {
         SCOPED_TRACE(l.table);
         std::map<std::string, std::size_t> sizes;
-        for (const auto& item : db().allItems(l.table)) ++sizes[item.subgroup];
+        for (const auto& item : nutrition::allFoodItems(db(), l.table)) ++sizes[item.subgroup];
         EXPECT_LE(sizes.size(), l.subGroups);
         EXPECT_LE(std::count_if(sizes.begin(), sizes.end(), [](const auto& s) { return s.second == 1; }),
                   static_cast<std::ptrdiff_t>(l.singles));
@@ -370,7 +370,7 @@ TEST_F(FoodDatabaseTest, SubGroupListsAreShortAndFindable) {
     // No sub group so big that it is no help in finding a food.
     for (const auto& table : kGroupTables) {
         std::map<std::string, std::size_t> sizes;
-        for (const auto& item : db().allItems(table)) ++sizes[item.subgroup];
+        for (const auto& item : nutrition::allFoodItems(db(), table)) ++sizes[item.subgroup];
         for (const auto& [name, size] : sizes) EXPECT_LE(size, 250u) << table << ": " << name;
     }
 
@@ -421,7 +421,7 @@ TEST_F(FoodDatabaseTest, EveryManufacturerHasOneSpelling) {
         {1188, "Kraft Foods"},
     };
     std::map<std::int64_t, std::string> brandOf;
-    for (const auto& item : db().allItems("1_USBrands")) brandOf[item.ndbNo] = item.subgroup;
+    for (const auto& item : nutrition::allFoodItems(db(), "1_USBrands")) brandOf[item.ndbNo] = item.subgroup;
     for (const auto& c : cases) EXPECT_EQ(brandOf[c.ndb], c.brand) << c.ndb;
 
     // No two names of one maker: the same letters once case, punctuation, a leading "The" and
@@ -441,7 +441,7 @@ TEST_F(FoodDatabaseTest, EveryManufacturerHasOneSpelling) {
 
 TEST_F(FoodDatabaseTest, PizzaGetsNoGlycemicIndexOfPlainDough) {
     // Cheese pizzas are not the plain baked dough of the list (GI 80).
-    for (const auto& item : db().allItems("FastFoods")) {
+    for (const auto& item : nutrition::allFoodItems(db(), "FastFoods")) {
         const std::string d = folded(item.description);
         if (d.find("pizza") != std::string::npos && d.find("cheese") != std::string::npos) {
             EXPECT_NE(item.gi, 80) << item.description;
@@ -550,13 +550,13 @@ TEST(FoodTableMapping, EditionNamesAndTables) {
 }
 
 TEST_F(FoodDatabaseTest, ValuesNeverChangeAStatementAndTablesComeFromTheFixedList) {
-    EXPECT_TRUE(db().items("Beef", "Chuck\" OR \"\"=\"").empty());
-    EXPECT_TRUE(db().items("Beef", "x' OR '1'='1").empty());
+    EXPECT_TRUE(nutrition::foodItems(db(), "Beef", "Chuck\" OR \"\"=\"").empty());
+    EXPECT_TRUE(nutrition::foodItems(db(), "Beef", "x' OR '1'='1").empty());
     EXPECT_FALSE(db().credit("\" OR 1=1 --").has_value());
     EXPECT_FALSE(db().instructions("Chest", "\" OR \"\"=\"").has_value());
     for (const std::string bad : {"ZVersion", "Beef; DROP TABLE Beef", "beef", "MainFoodGroups_US"}) {
         EXPECT_THROW(db().subGroups(bad), std::invalid_argument) << bad;
-        EXPECT_THROW(db().allItems(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(nutrition::allFoodItems(db(), bad), std::invalid_argument) << bad;
     }
     EXPECT_TRUE(db().database().hasTable("Beef"));
 }
@@ -725,7 +725,7 @@ TEST_F(FoodDatabaseBuilderTest, WritesPlaceholdersListsAndMainGroupsFromTheTable
     FoodDatabase db = FoodDatabase::open(out);
     EXPECT_EQ(db.subGroups("Beef"), (std::vector<std::string>{"-- All Sub Groups --", "Chuck", "Round"}));
     EXPECT_EQ(db.subGroups("1_USBrands"), (std::vector<std::string>{"-- All Brands --", "Acme Meats"}));
-    const auto brand = db.items("1_USBrands", "Acme Meats");
+    const auto brand = nutrition::foodItems(db, "1_USBrands", "Acme Meats");
     ASSERT_EQ(brand.size(), 1u);
     EXPECT_EQ(brand[0].description, "Beef, round, raw");
     EXPECT_DOUBLE_EQ(brand[0].portion.gramsPerUnit, 28.35);
@@ -772,8 +772,8 @@ TEST_F(FoodDatabaseBuilderTest, SubGroupsAndItemsSortWithoutRegardToCasePlacehol
         for (const auto& i : items) out.push_back(i.subgroup + ": " + i.description);
         return out;
     };
-    EXPECT_EQ(descriptions(db.items("Beef", "ARBY'S")), (std::vector<std::string>{"ARBY'S: a item", "ARBY'S: Z item"}));
-    EXPECT_EQ(descriptions(db.allItems("Beef")),
+    EXPECT_EQ(descriptions(nutrition::foodItems(db, "Beef", "ARBY'S")), (std::vector<std::string>{"ARBY'S: a item", "ARBY'S: Z item"}));
+    EXPECT_EQ(descriptions(nutrition::allFoodItems(db, "Beef")),
               (std::vector<std::string>{"Abbott: C item", "abbott: a item", "ARBY'S: a item", "ARBY'S: Z item",
                                         "Chuck: Beef, chuck, raw", "Round: Beef, round, raw", "zucchini: b item"}));
 }

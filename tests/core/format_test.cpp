@@ -1,11 +1,11 @@
-#include "store/Dates.h"
-#include "store/Numbers.h"
+#include "base/Dates.h"
+#include "base/Numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-using namespace kestrova::store;
+using namespace kestrova::base;
 
 TEST(Dates, DayNumbersCountFromThirtiethDecember1899) {
     struct Case {

@@ -8,7 +8,7 @@
 #include "nutrition/Portion.h"
 #include "nutrition/ReferenceDisplay.h"
 #include "store/Database.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 
@@ -21,6 +21,7 @@
 
 namespace n = kestrova::nutrition;
 namespace store = kestrova::store;
+namespace base = kestrova::base;
 using n::DietaryReferenceSet;
 using ::testing::ElementsAre;
 
@@ -456,7 +457,7 @@ TEST(FoodSearch, AgreesWithPlainSubstringTestOnRandomRows) {
         const std::string needle = word().substr(0, 3);
         std::vector<std::size_t> expected;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (store::upper(rows[i]).find(store::upper(needle)) != std::string::npos) expected.push_back(i);
+            if (base::upper(rows[i]).find(base::upper(needle)) != std::string::npos) expected.push_back(i);
         EXPECT_EQ(search.matches(needle), expected) << needle;
     }
 }

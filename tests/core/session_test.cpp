@@ -1,6 +1,6 @@
-#include "app/DisplayPreferences.h"
-#include "app/Session.h"
-#include "app/Settings.h"
+#include "session/DisplayPreferences.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
@@ -35,13 +35,13 @@ struct Fixture {
     test::TempDir dir;
     fs::path program = dir / "program";
     fs::path home = dir / "home";
-    app::AppState s;
+    session::AppState s;
     test::ScriptedMessages messages;
 
     Fixture() {
         fs::create_directories(program);
         fs::create_directories(home);
-        app::setUpRun(s, {program, home.string(), "", store::CivilDate{2011, 9, 5}});
+        session::setUpRun(s, {program, home.string(), "", base::CivilDate{2011, 9, 5}});
     }
     ~Fixture() {
         std::error_code ec;
@@ -74,24 +74,24 @@ TEST(SessionTexts, EditionAndLabels) {
                           {3, "Australia", "Australia Edition", "6.05 - Australia Edition"},
                           {4, "South Africa", "South Africa Edition", "6.05 - South Africa Edition"}};
     for (const Case& c : cases) {
-        app::AppState s;
+        session::AppState s;
         s.countryEdition = c.edition;
         EXPECT_EQ(store::editionName(c.edition), c.name);
-        EXPECT_EQ(app::editionLine(c.edition), c.line);
-        EXPECT_EQ(app::versionLabel(s), c.version);
+        EXPECT_EQ(session::editionLine(c.edition), c.line);
+        EXPECT_EQ(session::versionLabel(s), c.version);
     }
-    app::AppState s;
+    session::AppState s;
     s.today = {2011, 9, 5};
-    EXPECT_EQ(app::consoleCaption(s), "Kestrova V6.05");
-    EXPECT_EQ(app::todayLabel(s), "Today is Monday, 5 September 2011");
-    EXPECT_EQ(app::lastUserLabel("bob"), "Last User Log In: bob");
+    EXPECT_EQ(session::consoleCaption(s), "Kestrova V6.05");
+    EXPECT_EQ(session::todayLabel(s), "Today is Monday, 5 September 2011");
+    EXPECT_EQ(session::lastUserLabel("bob"), "Last User Log In: bob");
     s.userName = "Mary Ann";
-    s.consoleMode = app::ConsoleMode::UserLoggedIn;
-    EXPECT_EQ(app::loggedInLabel(s), "Current User: MARY ANN");
-    s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
-    EXPECT_EQ(app::loggedInLabel(s), "Current User: Anonymous");
-    s.consoleMode = app::ConsoleMode::NotLoggedIn;
-    EXPECT_EQ(app::loggedInLabel(s), "Nobody currently logged in");
+    s.consoleMode = session::ConsoleMode::UserLoggedIn;
+    EXPECT_EQ(session::loggedInLabel(s), "Current User: MARY ANN");
+    s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
+    EXPECT_EQ(session::loggedInLabel(s), "Current User: Anonymous");
+    s.consoleMode = session::ConsoleMode::NotLoggedIn;
+    EXPECT_EQ(session::loggedInLabel(s), "Nobody currently logged in");
 }
 
 TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
@@ -99,14 +99,14 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
     EXPECT_EQ(f.s.defaultUserFolder, f.home / "Kestrova" / "Users");
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
     EXPECT_EQ(f.s.settingsFolder, f.program);
-    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::Welcome);
+    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::Welcome);
     EXPECT_EQ(f.ksf("UsrDet.ksf"), "On\n");
     EXPECT_EQ(f.ksf("UsrUnits.ksf"), "0\n");
     EXPECT_FALSE(fs::exists(f.program / "UsrDir.ksf"));
     // Only the missing level is created; an existing Kestrova folder keeps its content.
     put(f.home / "Kestrova" / "keep.txt", "x");
     fs::remove(f.home / "Kestrova" / "Users");
-    app::createDefaultUserFolder(f.s.defaultUserFolder);
+    session::createDefaultUserFolder(f.s.defaultUserFolder);
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
     EXPECT_TRUE(fs::exists(f.home / "Kestrova" / "keep.txt"));
 }
@@ -114,7 +114,7 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
 TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     Fixture f;
     f.makeFoodDatabase();
-    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     const std::string folder = (f.home / "Kestrova" / "Users").string();
     ASSERT_EQ(f.messages.shown.size(), 1u);
     EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Inform);
@@ -129,7 +129,7 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
 
     // The second log-in finds a valid location: no message.
     f.messages.shown.clear();
-    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(f.messages.shown.empty());
 }
 
@@ -137,10 +137,10 @@ TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
     Fixture f;
     f.makeFoodDatabase();
     fs::remove_all(f.home / "Kestrova");
-    ASSERT_TRUE(app::prepareLogin(f.s, f.messages));
+    ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
     EXPECT_EQ(fs::current_path(), fs::canonical(f.home / "Kestrova" / "Users"));
-    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{app::firstRunMessage(f.s.defaultUserFolder)});
+    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::firstRunMessage(f.s.defaultUserFolder)});
 }
 
 TEST(SessionLogin, LocationAndLastUserCases) {
@@ -150,21 +150,21 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         std::string dirLine;    // "@" stands for the chosen location folder; "-": no UsrDir.ksf
         std::string loginLine;  // "-": no UsrLogin.ksf
         bool userFileExists;
-        app::LocationCase expected;
+        session::LocationCase expected;
     };
     const Case cases[] = {
-        {"location deleted", false, "@", "bob", false, app::LocationCase::FirstRun},
-        {"empty location line", true, "", "bob", true, app::LocationCase::FirstRun},
-        {"last user file gone", true, "@", "bob", false, app::LocationCase::LastUserMissing},
-        {"empty last user", true, "@", "", false, app::LocationCase::LastUserMissing},
-        {"both valid", true, "@", "bob", true, app::LocationCase::BothValid},
-        {"trailing separators", true, "@//", "bob", true, app::LocationCase::BothValid},
-        {"no location file", true, "-", "bob", true, app::LocationCase::FirstRun},
-        {"location names a file", true, "@/bob.kvu", "bob", true, app::LocationCase::FirstRun},
-        {"no last user file", true, "@", "-", false, app::LocationCase::LastUserMissing},
-        {"last user is a folder name", true, "@", "..", false, app::LocationCase::LastUserMissing},
+        {"location deleted", false, "@", "bob", false, session::LocationCase::FirstRun},
+        {"empty location line", true, "", "bob", true, session::LocationCase::FirstRun},
+        {"last user file gone", true, "@", "bob", false, session::LocationCase::LastUserMissing},
+        {"empty last user", true, "@", "", false, session::LocationCase::LastUserMissing},
+        {"both valid", true, "@", "bob", true, session::LocationCase::BothValid},
+        {"trailing separators", true, "@//", "bob", true, session::LocationCase::BothValid},
+        {"no location file", true, "-", "bob", true, session::LocationCase::FirstRun},
+        {"location names a file", true, "@/bob.kvu", "bob", true, session::LocationCase::FirstRun},
+        {"no last user file", true, "@", "-", false, session::LocationCase::LastUserMissing},
+        {"last user is a folder name", true, "@", "..", false, session::LocationCase::LastUserMissing},
         // A name with a path in it never names a user of the location, even where it reaches a file.
-        {"last user with a path", true, "@", "../my users/bob", true, app::LocationCase::LastUserMissing},
+        {"last user with a path", true, "@", "../my users/bob", true, session::LocationCase::LastUserMissing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,16 +177,16 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         if (c.dirLine != "-") put(f.program / "UsrDir.ksf", dirLine + "\n");
         if (c.loginLine != "-") put(f.program / "UsrLogin.ksf", c.loginLine + "\n");
 
-        EXPECT_EQ(app::decideUserLocation(f.s, f.messages), c.expected);
-        const bool firstRun = c.expected == app::LocationCase::FirstRun;
+        EXPECT_EQ(session::decideUserLocation(f.s, f.messages), c.expected);
+        const bool firstRun = c.expected == session::LocationCase::FirstRun;
         const fs::path expectedLocation = firstRun ? f.s.defaultUserFolder : location;
-        const std::string expectedUser = c.expected == app::LocationCase::BothValid ? "bob" : "Anonymous";
+        const std::string expectedUser = c.expected == session::LocationCase::BothValid ? "bob" : "Anonymous";
         EXPECT_EQ(f.s.userFileLocation.string(), expectedLocation.string());
         EXPECT_EQ(f.s.lastUserName, expectedUser);
         EXPECT_EQ(f.ksf("UsrDir.ksf"), expectedLocation.string() + "\n");
         EXPECT_EQ(f.ksf("UsrLogin.ksf"), expectedUser + "\n");
         if (firstRun) {
-            ASSERT_EQ(f.messages.texts(), std::vector<std::string>{app::firstRunMessage(expectedLocation)});
+            ASSERT_EQ(f.messages.texts(), std::vector<std::string>{session::firstRunMessage(expectedLocation)});
         } else {
             EXPECT_TRUE(f.messages.shown.empty());
         }
@@ -205,7 +205,7 @@ TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
         SCOPED_TRACE(c.what);
         Fixture f;
         c.make(f);
-        EXPECT_FALSE(app::prepareLogin(f.s, f.messages));
+        EXPECT_FALSE(session::prepareLogin(f.s, f.messages));
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Error);
         EXPECT_EQ(f.messages.shown[0].text, "Food Database corrupted - \nPlease reinstall Kestrova.");
@@ -232,7 +232,7 @@ void logInNamed(Fixture& f, const fs::path& location, const std::string& name) {
     f.s.userName = name;
     f.s.userFileName = name + ".kvu";
     f.s.loggedIn = f.s.userFileOpen = true;
-    f.s.consoleMode = app::ConsoleMode::UserLoggedIn;
+    f.s.consoleMode = session::ConsoleMode::UserLoggedIn;
 }
 } // namespace
 
@@ -247,7 +247,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAfterRemovingLeftOver) {
     logInNamed(f, location, "bob");
     fs::current_path(location);
 
-    app::logOut(f.s, f.messages);
+    session::logOut(f.s, f.messages);
 
     EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_FALSE(fs::exists(location / "Tmpbob.kvu"));
@@ -256,7 +256,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAfterRemovingLeftOver) {
     auto st = db.prepare("SELECT Name FROM UserPersonalInfo");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.text(0), "bob");
-    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn);
     EXPECT_FALSE(f.s.userFileOpen);
     EXPECT_EQ(f.s.userFileName, "");  // no user file is open any more
@@ -277,14 +277,14 @@ TEST(SessionLogout, AnonymousCompactsNothing) {
     f.s.userName = "Anonymous";
     f.s.loggedIn = true;
     f.s.userFileOpen = false;
-    f.s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+    f.s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
 
-    app::logOut(f.s, f.messages);
+    session::logOut(f.s, f.messages);
 
     EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_EQ(slurp(file), bytes);
     EXPECT_EQ(slurp(location / "Tmpbob.kvu"), "untouched");
-    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn);
 }
 
@@ -298,20 +298,20 @@ TEST(SessionLogout, CompactionFailureWarnsAndKeepsOriginal) {
     const std::string bytes = slurp(file);
     logInNamed(f, location, "bob");
 
-    app::logOut(f.s, f.messages);
+    session::logOut(f.s, f.messages);
 
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{"Automatic database compaction\ncould not be performed."});
     EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Warn);
     EXPECT_EQ(slurp(file), bytes);
-    EXPECT_EQ(f.s.consoleMode, app::ConsoleMode::NotLoggedIn);
+    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.userFileOpen);
     EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
 }
 
 namespace {
-int storedPref(const fs::path& file, app::DisplayPref p) {
+int storedPref(const fs::path& file, session::DisplayPref p) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
-    auto st = db.prepare(std::string("SELECT ") + app::displayPrefField(p) + " FROM UserPersonalInfo");
+    auto st = db.prepare(std::string("SELECT ") + session::displayPrefField(p) + " FROM UserPersonalInfo");
     EXPECT_TRUE(st.step());
     return static_cast<int>(st.integer(0));
 }
@@ -326,23 +326,23 @@ TEST(DisplayPreferences, EachChangeIsStoredAtOnceInTheLoggedInUsersFileOnly) {
     logInNamed(f, location, "bob");
 
     // The logged-in profile kept in AppState holds the same values as the file.
-    const std::pair<app::DisplayPref, int users::UserProfile::*> profileCopies[] = {
-        {app::DisplayPref::Nutri, &users::UserProfile::displayNutri},
-        {app::DisplayPref::Measure, &users::UserProfile::displayMeasure},
-        {app::DisplayPref::Cardio, &users::UserProfile::displayCardio},
-        {app::DisplayPref::Chol, &users::UserProfile::displayChol},
-        {app::DisplayPref::Gluc, &users::UserProfile::displayGluc},
-        {app::DisplayPref::Fitness, &users::UserProfile::displayFitness}};
+    const std::pair<session::DisplayPref, int users::UserProfile::*> profileCopies[] = {
+        {session::DisplayPref::Nutri, &users::UserProfile::displayNutri},
+        {session::DisplayPref::Measure, &users::UserProfile::displayMeasure},
+        {session::DisplayPref::Cardio, &users::UserProfile::displayCardio},
+        {session::DisplayPref::Chol, &users::UserProfile::displayChol},
+        {session::DisplayPref::Gluc, &users::UserProfile::displayGluc},
+        {session::DisplayPref::Fitness, &users::UserProfile::displayFitness}};
     for (auto [p, copy] : profileCopies) {
-        SCOPED_TRACE(app::displayPrefField(p));
-        ASSERT_TRUE(app::changeDisplayPref(f.s, p, 1, f.messages));
+        SCOPED_TRACE(session::displayPrefField(p));
+        ASSERT_TRUE(session::changeDisplayPref(f.s, p, 1, f.messages));
         EXPECT_EQ(storedPref(bob, p), 1);
-        EXPECT_EQ(app::displayPrefValue(f.s.display, p), 1);
+        EXPECT_EQ(session::displayPrefValue(f.s.display, p), 1);
         EXPECT_EQ(f.s.profile.*copy, 1);
         EXPECT_EQ(storedPref(ann, p), 0);
     }
-    ASSERT_TRUE(app::changeDisplayPref(f.s, app::DisplayPref::Measure, 0, f.messages));
-    EXPECT_EQ(storedPref(bob, app::DisplayPref::Measure), 0);
+    ASSERT_TRUE(session::changeDisplayPref(f.s, session::DisplayPref::Measure, 0, f.messages));
+    EXPECT_EQ(storedPref(bob, session::DisplayPref::Measure), 0);
     EXPECT_EQ(f.s.display.measure, 0);
     EXPECT_EQ(f.s.profile.displayMeasure, 0);
     EXPECT_TRUE(f.s.profile.groupShown(users::Group::Measures));
@@ -370,9 +370,9 @@ TEST(DisplayPreferences, DatabaseErrorLeavesCopiesUnchanged) {
         c.spoil(bob);
         f.s.profile.displayFitness = 0;
         f.s.profile.displayChol = 1;
-        const app::DisplayPrefs before = f.s.display;
-        EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Fitness, 1, f.messages));
-        EXPECT_FALSE(app::changeDisplayPref(f.s, app::DisplayPref::Chol, 0, f.messages));
+        const session::DisplayPrefs before = f.s.display;
+        EXPECT_FALSE(session::changeDisplayPref(f.s, session::DisplayPref::Fitness, 1, f.messages));
+        EXPECT_FALSE(session::changeDisplayPref(f.s, session::DisplayPref::Chol, 0, f.messages));
         EXPECT_EQ(f.s.display, before);
         EXPECT_EQ(f.s.profile.displayFitness, 0);
         EXPECT_EQ(f.s.profile.displayChol, 1);

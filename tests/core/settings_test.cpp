@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "session/Settings.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -11,15 +11,15 @@
 #include <sys/resource.h>
 
 using namespace kestrova;
-using app::SettingFile;
+using session::SettingFile;
 
 namespace {
 
 using test::put;
 using test::slurp;
 
-app::AppState stateIn(const std::filesystem::path& folder) {
-    app::AppState s;
+session::AppState stateIn(const std::filesystem::path& folder) {
+    session::AppState s;
     s.programFolder = folder;
     s.settingsFolder = folder;
     return s;
@@ -40,10 +40,10 @@ TEST_P(SettingsNormalise, ReadsMapsAndRewrites) {
     test::TempDir dir;
     const NormaliseCase& c = GetParam();
     auto s = stateIn(dir.path());
-    if (c.content) put(dir / app::settingFileName(c.file), *c.content);
-    app::loadAndNormaliseSettings(s);
-    EXPECT_EQ(slurp(dir / app::settingFileName(c.file)), c.rewritten + "\n");
-    EXPECT_EQ(app::settingText(s, c.file), c.rewritten);
+    if (c.content) put(dir / session::settingFileName(c.file), *c.content);
+    session::loadAndNormaliseSettings(s);
+    EXPECT_EQ(slurp(dir / session::settingFileName(c.file)), c.rewritten + "\n");
+    EXPECT_EQ(session::settingText(s, c.file), c.rewritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,11 +66,11 @@ TEST(Settings, StartUpWritesEightFilesAndLeavesLocationFilesAlone) {
     test::TempDir dir;
     auto s = stateIn(dir.path());
     put(dir / "UsrDir.ksf", "/somewhere/else\n");
-    app::loadAndNormaliseSettings(s);
-    for (SettingFile f : app::kAllSettingFiles) {
+    session::loadAndNormaliseSettings(s);
+    for (SettingFile f : session::kAllSettingFiles) {
         if (f == SettingFile::UsrDir) continue;
         const bool written = f != SettingFile::UsrLogin;
-        EXPECT_EQ(std::filesystem::exists(dir / app::settingFileName(f)), written) << app::settingFileName(f);
+        EXPECT_EQ(std::filesystem::exists(dir / session::settingFileName(f)), written) << session::settingFileName(f);
     }
     EXPECT_EQ(slurp(dir / "UsrDir.ksf"), "/somewhere/else\n");
     EXPECT_TRUE(s.settings.profileAtLogin);
@@ -82,14 +82,14 @@ TEST(Settings, WriteSettingReplacesWholeFileWithCurrentValue) {
     auto s = stateIn(dir.path());
     put(dir / "UsrUnits.ksf", "0\nold second line\n");
     s.settings.metric = true;
-    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrUnits));
+    EXPECT_TRUE(session::writeSetting(s, SettingFile::UsrUnits));
     EXPECT_EQ(slurp(dir / "UsrUnits.ksf"), "1\n");
     s.settings.profileAtLogin = false;
-    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrDet));
+    EXPECT_TRUE(session::writeSetting(s, SettingFile::UsrDet));
     EXPECT_EQ(slurp(dir / "UsrDet.ksf"), "Off\n");
     s.lastUserName = "O'Brien \"Bob\"";
-    EXPECT_TRUE(app::writeSetting(s, SettingFile::UsrLogin));
-    EXPECT_EQ(app::readFirstLine(dir / "UsrLogin.ksf"), std::optional<std::string>("O'Brien \"Bob\""));
+    EXPECT_TRUE(session::writeSetting(s, SettingFile::UsrLogin));
+    EXPECT_EQ(session::readFirstLine(dir / "UsrLogin.ksf"), std::optional<std::string>("O'Brien \"Bob\""));
 }
 
 namespace {
@@ -118,28 +118,28 @@ TEST(Settings, FailedWriteKeepsThePreviousContent) {
     struct Case {
         SettingFile file;
         const char* before;
-        void (*change)(app::AppState&);
+        void (*change)(session::AppState&);
     };
     const Case cases[] = {
         {SettingFile::UsrDir, "/home/ann/my users\n",
-         [](app::AppState& s) { s.userFileLocation = "/a/much/longer/folder/than/fits/on/this/disk"; }},
-        {SettingFile::UsrLogin, "mary ann\n", [](app::AppState& s) { s.lastUserName = "Anonymous"; }},
+         [](session::AppState& s) { s.userFileLocation = "/a/much/longer/folder/than/fits/on/this/disk"; }},
+        {SettingFile::UsrLogin, "mary ann\n", [](session::AppState& s) { s.lastUserName = "Anonymous"; }},
         {SettingFile::UsrSMTP, "smtp.example.org\n",
-         [](app::AppState& s) { s.settings.smtpServer = "mail.some-other-provider.example.net"; }},
+         [](session::AppState& s) { s.settings.smtpServer = "mail.some-other-provider.example.net"; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(app::settingFileName(c.file));
+        SCOPED_TRACE(session::settingFileName(c.file));
         test::TempDir dir;
         auto s = stateIn(dir.path());
-        put(dir / app::settingFileName(c.file), c.before);
+        put(dir / session::settingFileName(c.file), c.before);
         c.change(s);
         bool written;
         {
             FileSizeLimit full(4);
-            written = app::writeSetting(s, c.file);
+            written = session::writeSetting(s, c.file);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(slurp(dir / app::settingFileName(c.file)), c.before);
+        EXPECT_EQ(slurp(dir / session::settingFileName(c.file)), c.before);
         // Nothing half-written is left beside it.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
     }
@@ -152,28 +152,28 @@ TEST(Settings, ErrorsGiveDefaultsAndNeverThrow) {
     std::filesystem::create_directory(dir / "UsrUnits.ksf");
     auto s = stateIn(dir.path());
     s.settings.metric = true;
-    EXPECT_EQ(app::readFirstLine(dir / "UsrDet.ksf"), std::nullopt);
-    EXPECT_NO_THROW(app::loadAndNormaliseSettings(s));
+    EXPECT_EQ(session::readFirstLine(dir / "UsrDet.ksf"), std::nullopt);
+    EXPECT_NO_THROW(session::loadAndNormaliseSettings(s));
     EXPECT_TRUE(s.settings.profileAtLogin);  // unreadable reads as "On"
     EXPECT_FALSE(s.settings.metric);
-    EXPECT_FALSE(app::writeSetting(s, SettingFile::UsrUnits));
+    EXPECT_FALSE(session::writeSetting(s, SettingFile::UsrUnits));
     // A settings folder that does not exist at all.
     auto gone = stateIn(dir / "no" / "such" / "folder");
-    EXPECT_NO_THROW(app::loadAndNormaliseSettings(gone));
+    EXPECT_NO_THROW(session::loadAndNormaliseSettings(gone));
     EXPECT_TRUE(gone.settings.profileAtLogin);
 }
 
 TEST(Settings, SettingsFolderIsProgramFolderOnlyWhenWritable) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "prog");
-    EXPECT_EQ(app::chooseSettingsFolder(dir / "prog", (dir / "home").string(), ""), dir / "prog");
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "prog", (dir / "home").string(), ""), dir / "prog");
 
     // A program folder that cannot take files (here: it is not a folder).
     put(dir / "notafolder", "x");
-    EXPECT_EQ(app::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), (dir / "xdg").string()),
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), (dir / "xdg").string()),
               dir / "xdg" / "kestrova");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kestrova"));
-    EXPECT_EQ(app::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), ""),
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), ""),
               dir / "home" / ".config" / "kestrova");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "home" / ".config" / "kestrova"));
 }

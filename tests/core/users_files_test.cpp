@@ -1,14 +1,15 @@
 // The profile row and body state records in real user files, the log-in session, and the
 // user directory operations on a temporary user-file location.
 
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "session/AppState.h"
+#include "session/Settings.h"
+#include "session/UserLocation.h"
 #include "store/Database.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
-#include "users/Login.h"
+#include "session/Login.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
 
@@ -19,6 +20,7 @@
 
 using namespace kestrova;
 using namespace kestrova::users;
+using namespace kestrova::session;
 using kestrova::test::ScriptedMessages;
 using kestrova::test::TempDir;
 using PV = ProfileValue;
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string firstLine(const fs::path& file) { return app::readFirstLine(file).value_or("<missing>"); }
+std::string firstLine(const fs::path& file) { return session::readFirstLine(file).value_or("<missing>"); }
 
 std::int64_t count(const fs::path& file, const std::string& sql) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
@@ -57,7 +59,7 @@ UserProfile fullProfile(const std::string& name) {
 class UserFiles : public ::testing::Test {
 protected:
     TempDir dir;
-    app::AppState state;
+    session::AppState state;
     ScriptedMessages messages;
 
     void SetUp() override {
@@ -184,9 +186,9 @@ TEST_F(UserFiles, BodyStateOneRowPerDate) {
     const auto file = userFile("dora");
     ASSERT_TRUE(store::createUserFile(file, messages));
     UserProfile p = fullProfile("dora");
-    const store::CivilDate day{2011, 9, 5}, other{2011, 9, 4};
-    const auto dayNo = std::to_string(store::dayNumber(day));
-    const auto otherNo = std::to_string(store::dayNumber(other));
+    const base::CivilDate day{2011, 9, 5}, other{2011, 9, 4};
+    const auto dayNo = std::to_string(base::dayNumber(day));
+    const auto otherNo = std::to_string(base::dayNumber(other));
 
     p[PV::Weight] = 71;
     ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
@@ -223,7 +225,7 @@ TEST_F(UserFiles, FailedBodyStateWriteLeavesHistory) {
     const auto file = userFile("eve");
     ASSERT_TRUE(store::createUserFile(file, messages));
     UserProfile p = fullProfile("eve");
-    const store::CivilDate day{2012, 1, 31};
+    const base::CivilDate day{2012, 1, 31};
     ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
     {
         auto db = store::Database::open(file);
@@ -271,7 +273,7 @@ TEST_F(UserFiles, NewUserCreatesFileWithOneProfileRow) {
 
     EXPECT_TRUE(state.loggedIn);
     EXPECT_TRUE(state.userFileOpen);
-    EXPECT_EQ(state.consoleMode, app::ConsoleMode::UserLoggedIn);
+    EXPECT_EQ(state.consoleMode, session::ConsoleMode::UserLoggedIn);
     EXPECT_EQ(state.userName, "Anna Lee");
     EXPECT_EQ(state.userFileName, "Anna Lee.kvu");
     EXPECT_EQ(state.lastUserName, "Anna Lee");
@@ -353,7 +355,7 @@ TEST_F(UserFiles, RecordBodyStateUpdatesProfileAndHistory) {
     values[PV::BPUpper] = 120, values[PV::BPLower] = 80;
     createUser("hana", &values);
     state.settings.profileAtLogin = false;
-    const store::CivilDate day{2011, 9, 5};
+    const base::CivilDate day{2011, 9, 5};
 
     LoginSession s(state);
     s.reason = EntryReason::RecordBodyState;
@@ -393,7 +395,7 @@ TEST_F(UserFiles, FailedRecordStillUpdatesTheLoggedInProfile) {
     values[PV::BPUpper] = 120, values[PV::BPLower] = 80, values[PV::Weight] = 60;
     createUser("ivy", &values);
     state.settings.profileAtLogin = false;
-    const store::CivilDate day{2011, 9, 5};
+    const base::CivilDate day{2011, 9, 5};
     LoginSession s(state);
     s.reason = EntryReason::RecordBodyState;
     ASSERT_TRUE(s.logInExistingUser("ivy", messages));
@@ -428,7 +430,7 @@ TEST_F(UserFiles, AnonymousLogIn) {
     EXPECT_EQ(state.userName, "Anonymous");
     EXPECT_EQ(state.lastUserName, "Anonymous");
     EXPECT_TRUE(state.userFileName.empty());
-    EXPECT_EQ(state.consoleMode, app::ConsoleMode::AnonymousLoggedIn);
+    EXPECT_EQ(state.consoleMode, session::ConsoleMode::AnonymousLoggedIn);
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrLogin.ksf"), "Anonymous");
 }
 
@@ -468,7 +470,7 @@ TEST_F(UserFiles, NewUserNameChecks) {
             EXPECT_TRUE(name.empty()) << c.typed;
             EXPECT_EQ(messages.texts(), std::vector<std::string>{c.warning}) << c.typed;
         } else {
-            EXPECT_EQ(name, store::trimmed(c.typed));
+            EXPECT_EQ(name, base::trimmed(c.typed));
             EXPECT_TRUE(messages.shown.empty()) << c.typed;
         }
     }

@@ -4,9 +4,9 @@
 #include "app/Application.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
-#include "app/Settings.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Widgets.h"
+#include "session/Settings.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
@@ -72,7 +72,7 @@ struct Run {
     fs::path root = tmp.path().toStdString();
     fs::path program = root / "program";
     fs::path home = root / "home";
-    app::AppState state;
+    session::AppState state;
     std::unique_ptr<gui::FormMain> console;
 
     explicit Run(bool withFoodDatabase = true) {
@@ -87,8 +87,8 @@ struct Run {
         fs::current_path(fs::temp_directory_path(), ec);
     }
     gui::FormMain* start() {
-        console = std::make_unique<gui::FormMain>(state, app::RunEnvironment{program, home.string(), "",
-                                                                             store::CivilDate{2011, 9, 5}});
+        console = std::make_unique<gui::FormMain>(state, session::RunEnvironment{program, home.string(), "",
+                                                                             base::CivilDate{2011, 9, 5}});
         console->show();
         return console.get();
     }
@@ -110,7 +110,7 @@ struct Run {
     }
     // "Log In" on the console, then what the user directory screen does when a log-in completes.
     void completeLogin(bool named, const fs::path& location, const std::string& name) {
-        if (state.consoleMode == app::ConsoleMode::Welcome) click(find<QPushButton>("AdvGlowButtonBegin"));
+        if (state.consoleMode == session::ConsoleMode::Welcome) click(find<QPushButton>("AdvGlowButtonBegin"));
         click(find<QPushButton>("AdvGlowButtonLogin"));
         MessageBox::clearShown();  // the first-run message is not what these tests look at
         console->loginScreen()->hide();
@@ -119,7 +119,7 @@ struct Run {
         state.userFileOpen = named;
         state.userName = named ? name : "Anonymous";
         state.userFileName = named ? name + ".kvu" : "";
-        state.consoleMode = named ? app::ConsoleMode::UserLoggedIn : app::ConsoleMode::AnonymousLoggedIn;
+        state.consoleMode = named ? session::ConsoleMode::UserLoggedIn : session::ConsoleMode::AnonymousLoggedIn;
         emit console->loginScreen()->loginCompleted();
     }
 };
@@ -256,7 +256,7 @@ private slots:
                "Nobody currently logged in"});
 
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
         QVERIFY(!run.find<QLabel>("LabelWelcome")->isVisible());
         for (const char* p : paragraphs) QVERIFY2(!run.find<QLabel>(p)->isVisible(), p);
         check({"NotLoggedIn", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(run.find<QWidget>("PanelDisplayIndicators")->isVisible());
         // The exercise screen uses the same user directory screen; its closing is not the console's.
         emit console->loginScreen()->loginClosed();
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::UserLoggedIn);
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogout")->isVisible());
 
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
@@ -338,7 +338,7 @@ private slots:
         click(login->findChild<QPushButton*>("AdvGlowButtonInitCancel"));
         QVERIFY(!login->isVisible());
         QVERIFY(console->isVisible());
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
         QCOMPARE(fs::current_path(), fs::canonical(run.program));
 
@@ -531,7 +531,7 @@ private slots:
         QVERIFY(!fs::exists(location / "Tmpbob.kvu"));
         QVERIFY(fs::file_size(file) < before.size());
         QCOMPARE(storedPref(file, "Display_Measure"), 0);  // still a readable user file
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
         QVERIFY(!run.state.loggedIn && !run.state.userFileOpen);
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
         QVERIFY(!run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs")->isVisible());
@@ -552,7 +552,7 @@ private slots:
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Automatic database compaction\ncould not be performed.")});
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Warning);
         QCOMPARE(slurp(file), before);
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isVisible());
     }
 
@@ -599,7 +599,7 @@ private slots:
             const QColor c = mark->grab().toImage().pixelColor(mark->rect().center());
             QVERIFY2(s.stored == 0 ? c.green() > c.red() + 60 : c.red() > c.green() + 60, s.indicator);
         }
-        QCOMPARE(run.state.display, (app::DisplayPrefs{0, 0, 1, 1, 1, 1}));
+        QCOMPARE(run.state.display, (session::DisplayPrefs{0, 0, 1, 1, 1, 1}));
         QVERIFY(MessageBox::shownTexts().isEmpty());
 
         // A spoiled file: the error, and the box and indicator keep the current value.
@@ -636,7 +636,7 @@ private slots:
         screen->reject();
         QTRY_VERIFY(console->isVisible());
         QVERIFY(body->isEnabled());
-        QCOMPARE(run.state.consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(run.state.consoleMode, session::ConsoleMode::UserLoggedIn);
     }
 
     void consoleTextsAreNotCut() {
@@ -719,7 +719,7 @@ private slots:
     }
 
     void splashStaysForItsMinimumTime() {
-        app::AppState state;
+        session::AppState state;
         gui::FormSplash splash(state, 300);
         splash.show();
         QCOMPARE(splash.size(), QSize(450, 338));
@@ -834,7 +834,7 @@ private slots:
         auto o = gui::parseOptions({"--program-folder", "/opt/k", "--today", "2011-09-05", "--screenshot=s.png"}, error);
         QVERIFY(o);
         QCOMPARE(o->programFolder, std::string("/opt/k"));
-        QVERIFY(o->today && *o->today == (store::CivilDate{2011, 9, 5}));
+        QVERIFY(o->today && *o->today == (base::CivilDate{2011, 9, 5}));
         QCOMPARE(o->screenshot, std::string("s.png"));
         const Case bad[] = {{{"--today", "2011-02-30"}, false}, {{"--today"}, false}, {{"--bogus"}, false},
                             {{"--screenshot"}, false}};

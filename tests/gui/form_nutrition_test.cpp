@@ -2,13 +2,14 @@
 // group → item, the customized food list, search, quantity entry, nutrient labels, the energy
 // ratio chart and the dietary reference page.
 
-#include "app/AppState.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Modules.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Modules.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/DietaryReferences.h"
 #include "store/Database.h"
+#include "nutrition/FoodRows.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
@@ -46,13 +47,13 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-app::AppState baseState() {
-    app::AppState s;
+session::AppState baseState() {
+    session::AppState s;
     s.programFolder = KESTROVA_PROGRAM_DIR;
     s.countryEdition = 1;
     s.foodDbVersion = "1.0 (USDA SR28)";
     s.loggedIn = true;
-    s.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+    s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
     return s;
 }
 
@@ -143,7 +144,7 @@ class FormNutritionTest : public QObject {
     Q_OBJECT
 
     // Opens the screen, shown, for a state.
-    std::unique_ptr<FormNutrition> open(app::AppState& state) {
+    std::unique_ptr<FormNutrition> open(session::AppState& state) {
         auto form = std::make_unique<FormNutrition>(state, nullptr);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get())) qWarning("screen not exposed");
@@ -160,7 +161,7 @@ class FormNutritionTest : public QObject {
         double portionGrams;
         QString composition;
     };
-    void makeNamedUser(app::AppState& s, QTemporaryDir& dir, const QList<Food>& foods) {
+    void makeNamedUser(session::AppState& s, QTemporaryDir& dir, const QList<Food>& foods) {
         test::ScriptedMessages messages;
         const auto path = std::filesystem::path(dir.path().toStdString()) / "Tester.kvu";
         QVERIFY(store::createUserFile(path, messages));
@@ -177,7 +178,7 @@ class FormNutritionTest : public QObject {
         s.userFileName = "Tester.kvu";
         s.userName = "Tester";
         s.userFileOpen = true;
-        s.consoleMode = app::ConsoleMode::UserLoggedIn;
+        s.consoleMode = session::ConsoleMode::UserLoggedIn;
         s.profile.name = "Tester";
         s.profile.gender = 1;
         s.profile[users::ProfileValue::Age] = 30;
@@ -364,7 +365,7 @@ private slots:
         auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
         QStringList expected;
         for (const QString& sub : subNames.mid(1))
-            for (const auto& item : fdb.items(table.toStdString(), sub.toStdString()))
+            for (const auto& item : nutrition::foodItems(fdb, table.toStdString(), sub.toStdString()))
                 expected << QString::fromStdString(item.description);
         QCOMPARE(listTexts(items->model()), expected);
         QVERIFY(expected.size() > 100);

@@ -2,18 +2,18 @@
 // exercise screen in body mode. Every test works in its own temporary program folder,
 // settings and user-file location.
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "app/FormMain.h"
-#include "app/Session.h"
-#include "app/Settings.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Modules.h"
+#include "session/Session.h"
+#include "session/Settings.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "support/ScriptedMessages.h"
-#include "users/Login.h"
+#include "session/Login.h"
 #include "users/ProfileStore.h"
 
 #include <QApplication>
@@ -94,15 +94,15 @@ class UsersLoginTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> tmp_;
     fs::path root_, program_, users_;
-    std::unique_ptr<app::AppState> state_;
+    std::unique_ptr<session::AppState> state_;
 
     fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
-    std::string setting(const char* file) const { return app::readFirstLine(program_ / file).value_or("<missing>"); }
+    std::string setting(const char* file) const { return session::readFirstLine(program_ / file).value_or("<missing>"); }
 
     // A user made through the core session, as the new-user page would.
     void makeUser(const std::string& name, double weightKg, int gender = 1) {
         test::ScriptedMessages m;
-        users::LoginSession s(*state_);
+        session::LoginSession s(*state_);
         QVERIFY(s.startNewUser(name, {}, m));
         s.profile.gender = gender;
         s.profile[PV::Age] = 40;
@@ -110,16 +110,16 @@ class UsersLoginTest : public QObject {
         s.profile[PV::BPUpper] = 120;
         s.profile[PV::BPLower] = 80;
         m.answers = {true};
-        QCOMPARE(s.saveProfile(m), users::SaveResult::Saved);
+        QCOMPARE(s.saveProfile(m), session::SaveResult::Saved);
     }
 
     // The state of a named log-in, as the console has it when "My Body" opens.
     void logInAs(const std::string& name) {
         test::ScriptedMessages m;
-        users::LoginSession s(*state_);
+        session::LoginSession s(*state_);
         QVERIFY(s.logInExistingUser(name, m));
         m.answers = {true};
-        QCOMPARE(s.saveProfile(m), users::SaveResult::Saved);
+        QCOMPARE(s.saveProfile(m), session::SaveResult::Saved);
     }
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
         fs::create_directories(root_ / "home");
         fs::copy_file(kBuiltProgram / "kestrova.conf", program_ / "kestrova.conf");
         fs::copy_file(kBuiltProgram / "FDB.db0", program_ / "FDB.db0");
-        state_ = std::make_unique<app::AppState>();
+        state_ = std::make_unique<session::AppState>();
         state_->programFolder = program_;
         state_->settingsFolder = program_;
         state_->userFileLocation = users_;
@@ -154,8 +154,8 @@ private slots:
     // From the console: a new user is created, the file holds the eleven tables and one
     // profile row, and the console shows the user in named-user mode.
     void createNewUserEndToEnd() {
-        app::writeLine(program_ / "UsrDir.ksf", users_.string());
-        app::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
+        session::writeLine(program_ / "UsrDir.ksf", users_.string());
+        session::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
         gui::FormMain console(*state_, env);
         console.show();
         click(find<QPushButton>(&console, "AdvGlowButtonBegin"));
@@ -217,7 +217,7 @@ private slots:
 
         QVERIFY(!login->isVisible());
         QVERIFY(console.isVisible());
-        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
         QCOMPARE(textOf(&console, "LabelLoggedIn"), QString("Current User: ANNA LEE"));
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anna Lee"));
         QCOMPARE(state_->references[nutrition::DietaryReferenceSet::Iron], 18.0);
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(MessageBox::shown().empty());
         QCOMPARE(state_->userName, std::string("carl"));
         QCOMPARE(state_->userFileName, std::string("carl.kvu"));
-        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
     }
 
     void anonymousLogIn() {
@@ -323,7 +323,7 @@ private slots:
         click(find<QPushButton>(&login, "AdvGlowButtonLoginAnonymous"));
         QCOMPARE(completed.count(), 1);
         QVERIFY(!login.isVisible());
-        QCOMPARE(state_->consoleMode, app::ConsoleMode::AnonymousLoggedIn);
+        QCOMPARE(state_->consoleMode, session::ConsoleMode::AnonymousLoggedIn);
         QVERIFY(state_->loggedIn);
         QVERIFY(!state_->userFileOpen);
         QCOMPARE(state_->userName, std::string("Anonymous"));
@@ -360,7 +360,7 @@ private slots:
             QCOMPARE(textOf(login, "AdvGlowButtonWeightAccept"), QString("Accept && Save"));
             QCOMPARE(textOf(login, "AdvGlowButtonWeightCancel"), QString("Close"));
             enter(login, "EditWeightPrompt", pounds);
-            QCOMPARE(textOf(login, "EditWeightPrompt"), QString::fromStdString(store::fixed(std::stod(pounds), 2)));
+            QCOMPARE(textOf(login, "EditWeightPrompt"), QString::fromStdString(base::fixed(std::stod(pounds), 2)));
             click(find<QPushButton>(login, "AdvGlowButtonWeightAccept"));
             QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
             QVERIFY(body->isVisible());
@@ -611,9 +611,9 @@ private slots:
     // program never has two, and the console stays hidden until "Close My Body".
     void myBodyUsesTheConsolesScreen() {
         makeUser("quinn", 75);
-        app::writeLine(program_ / "UsrDir.ksf", users_.string());
-        app::writeLine(program_ / "UsrLogin.ksf", "quinn");
-        app::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
+        session::writeLine(program_ / "UsrDir.ksf", users_.string());
+        session::writeLine(program_ / "UsrLogin.ksf", "quinn");
+        session::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
         gui::FormMain console(*state_, env);
         console.show();
         state_->settings.profileAtLogin = false;
@@ -648,7 +648,7 @@ private slots:
         QCOMPARE(count(userFile("quinn"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
         click(find<QPushButton>(body, "AdvGlowButtonCloseBody"));
         QVERIFY(console.isVisible());
-        QCOMPARE(state_->consoleMode, app::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
     }
 
     // Deleting the last user makes "Anonymous" the last user.
@@ -656,7 +656,7 @@ private slots:
         makeUser("bob", 80);
         makeUser("zed", 70);
         state_->lastUserName = "bob";
-        app::writeLine(program_ / "UsrLogin.ksf", "bob");
+        session::writeLine(program_ / "UsrLogin.ksf", "bob");
         gui::FormLogin login(*state_, nullptr);
         login.showLogInOptions();
         click(find<QPushButton>(&login, "AdvGlowButtonDeleteExistingUser"));

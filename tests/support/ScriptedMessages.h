@@ -1,7 +1,7 @@
 #pragma once
 // Records every message a core operation shows and answers its questions from a script.
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <deque>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace kestrova::test {
 
-struct ScriptedMessages : app::Messages {
+struct ScriptedMessages : base::Messages {
     enum class Kind { Inform, Warn, Error, Ask };
     struct Entry {
         Kind kind;

@@ -1,9 +1,9 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "store/Database.h"
 #include "store/ExternalFile.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
 #include "users/UserProfile.h"
@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "program unless --program-folder is given) or from KESTROVA_DB_KEY.\n";
 
 // Messages go to the terminal, one line per line of text.
-struct ConsoleMessages : app::Messages {
+struct ConsoleMessages : base::Messages {
     void inform(const std::string& t) override { std::cout << t << "\n"; }
     void warn(const std::string& t) override { std::cerr << "warning: " << t << "\n"; }
     void error(const std::string& t) override { std::cerr << "error: " << t << "\n"; }
@@ -57,7 +57,7 @@ bool safeName(const std::string& name) {
 }
 
 int createUser(const fs::path& dir, const std::string& rawName) {
-    const std::string name = store::trimmed(rawName);
+    const std::string name = base::trimmed(rawName);
     if (!safeName(name) || name.size() > 30) {
         std::cerr << "error: the user name must be 1 to 30 characters without '/'\n";
         return 2;

@@ -1,6 +1,6 @@
 #include "nutrition/Browser.h"
 
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 namespace kestrova::nutrition {
 
 std::string subGroupItemsTitle(std::string_view subGroup) {
-    return "Food Items in Food Sub Group " + store::upper(subGroup);
+    return "Food Items in Food Sub Group " + base::upper(subGroup);
 }
 
 int subGroupListHeight(int count) {
@@ -41,7 +41,7 @@ std::string backCaption(FocusArea area, bool deleteMode) {
 }
 
 bool isWebAddress(std::string_view address) {
-    const std::string a = store::trimmed(address);
+    const std::string a = base::trimmed(address);
     auto startsWith = [&](std::string_view prefix) {
         if (a.size() <= prefix.size()) return false;
         for (std::size_t i = 0; i < prefix.size(); ++i)

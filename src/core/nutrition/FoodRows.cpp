@@ -1,6 +1,7 @@
 #include "nutrition/FoodRows.h"
 
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 
 namespace kestrova::nutrition {
 
@@ -34,6 +35,16 @@ std::vector<FoodItem> readFoodItems(store::Statement& statement) {
     const FoodRowReader reader(statement);
     while (statement.step()) items.push_back(reader.read(statement));
     return items;
+}
+
+std::vector<FoodItem> foodItems(store::FoodDatabase& fdb, std::string_view table, std::string_view subGroup) {
+    auto statement = fdb.itemsQuery(table, subGroup);
+    return readFoodItems(statement);
+}
+
+std::vector<FoodItem> allFoodItems(store::FoodDatabase& fdb, std::string_view table) {
+    auto statement = fdb.allItemsQuery(table);
+    return readFoodItems(statement);
 }
 
 std::vector<FoodItem> readCustomFoodList(store::Database& userFile) {

@@ -7,8 +7,11 @@
 #include <array>
 #include <vector>
 
+#include <string_view>
+
 namespace kestrova::store {
 class Database;
+class FoodDatabase;
 class Statement;
 } // namespace kestrova::store
 
@@ -28,6 +31,11 @@ private:
 
 // Every row of a statement, in its order.
 std::vector<FoodItem> readFoodItems(store::Statement& statement);
+
+// Items of a food table's sub group (every item for the placeholder sub group), and every
+// item of a food table; see store::FoodDatabase for the order.
+std::vector<FoodItem> foodItems(store::FoodDatabase& fdb, std::string_view table, std::string_view subGroup);
+std::vector<FoodItem> allFoodItems(store::FoodDatabase& fdb, std::string_view table);
 
 // The customized food list ("SELECT * FROM  UserFoods ORDER BY Description"). Throws
 // store::DbError when the table cannot be read.

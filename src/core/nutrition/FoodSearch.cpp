@@ -1,6 +1,6 @@
 #include "nutrition/FoodSearch.h"
 
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,7 +10,7 @@ namespace kestrova::nutrition {
 void FoodSearch::assign(const std::vector<std::string>& descriptions) {
     upper_.clear();
     upper_.reserve(descriptions.size());
-    for (const auto& d : descriptions) upper_.push_back(store::upper(d));
+    for (const auto& d : descriptions) upper_.push_back(base::upper(d));
 }
 
 std::vector<std::size_t> FoodSearch::matches(std::string_view searchText) const {
@@ -20,7 +20,7 @@ std::vector<std::size_t> FoodSearch::matches(std::string_view searchText) const 
         for (std::size_t i = 0; i < upper_.size(); ++i) out.push_back(i);
         return out;
     }
-    const std::string needle = store::upper(searchText);
+    const std::string needle = base::upper(searchText);
     const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
     for (std::size_t i = 0; i < upper_.size(); ++i) {
         const std::string& hay = upper_[i];
@@ -32,7 +32,7 @@ std::vector<std::size_t> FoodSearch::matches(std::string_view searchText) const 
 
 bool FoodSearch::matches(std::string_view description, std::string_view searchText) {
     if (searchText.empty()) return true;
-    return store::upper(description).find(store::upper(searchText)) != std::string::npos;
+    return base::upper(description).find(base::upper(searchText)) != std::string::npos;
 }
 
 } // namespace kestrova::nutrition

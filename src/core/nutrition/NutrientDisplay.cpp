@@ -1,7 +1,7 @@
 #include "nutrition/NutrientDisplay.h"
 
-#include "store/Numbers.h"
-#include "users/Units.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 
 namespace kestrova::nutrition {
 
@@ -43,7 +43,7 @@ std::optional<R::Index> referenceIndex(Nutrient n) {
 
 std::string valueText(Nutrient n, double amount, bool metric) {
     if (n == Energy && metric) amount = units::kcalToKj(amount);
-    return store::fixed(amount, kNutrientSet[n].decimals);
+    return base::fixed(amount, kNutrientSet[n].decimals);
 }
 
 std::string unitLabel(Nutrient n, double amount, const DisplayContext& context) {
@@ -54,11 +54,11 @@ std::string unitLabel(Nutrient n, double amount, const DisplayContext& context) 
     if (!context.references || !index || def.reference == Reference::None) return unit;
     const double reference = (*context.references)[*index];
     if (!(reference > 0)) return unit;
-    return unit + " (" + store::fixed(amount / reference * 100, 0) +
+    return unit + " (" + base::fixed(amount / reference * 100, 0) +
            (def.reference == Reference::RDA ? "% RDA)" : "% AI)");
 }
 
-std::string glycemicLoadText(double glycemicLoad) { return store::fixed(glycemicLoad, 1); }
+std::string glycemicLoadText(double glycemicLoad) { return base::fixed(glycemicLoad, 1); }
 
 std::array<NutrientLine, kNutrientCount> nutrientLines(const NutrientValues& values, const DisplayContext& context) {
     std::array<NutrientLine, kNutrientCount> lines;
@@ -98,9 +98,9 @@ std::array<RatioSlice, 3> ratioSlices(const EnergyRatio& r, bool metric) {
     const double k = metric ? units::kKjPerKcal : 1;
     const std::string end = metric ? " kJ)" : " kCal)";
     return {{
-        {"Net Carb (" + store::fixed(r.netCarbKcal * k, 0) + end, r.netCarbPercent},
-        {"Protein (" + store::fixed(r.proteinKcal * k, 0) + end, r.proteinPercent},
-        {"Fat (" + store::fixed(r.fatKcal * k, 0) + end, r.fatPercent},
+        {"Net Carb (" + base::fixed(r.netCarbKcal * k, 0) + end, r.netCarbPercent},
+        {"Protein (" + base::fixed(r.proteinKcal * k, 0) + end, r.proteinPercent},
+        {"Fat (" + base::fixed(r.fatKcal * k, 0) + end, r.fatPercent},
     }};
 }
 

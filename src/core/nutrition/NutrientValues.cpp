@@ -1,7 +1,7 @@
 #include "nutrition/NutrientValues.h"
 
-#include "store/Numbers.h"
-#include "users/Units.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 
 namespace kestrova::nutrition {
 
@@ -22,6 +22,6 @@ NutrientValues& NutrientValues::operator+=(const NutrientValues& other) {
 
 double PortionQuantity::ounces() const { return units::gramsToOz(grams); }
 
-bool FoodItem::hasDescription() const { return !store::trimmed(description).empty(); }
+bool FoodItem::hasDescription() const { return !base::trimmed(description).empty(); }
 
 } // namespace kestrova::nutrition

@@ -2,7 +2,7 @@
 // One amount per nutrient plus the glycemic load, the portion definition of a food item
 // and a chosen quantity of it.
 
-#include "nutrition/NutrientSet.h"
+#include "base/NutrientSet.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,14 @@
 #include <string>
 
 namespace kestrova::nutrition {
+
+// The nutrient set is shared with the storage layer; nutrition code names it as its own.
+using base::kNutrientCount;
+using base::kNutrientSet;
+using base::Nutrient;
+using base::NutrientDef;
+using base::Reference;
+using enum base::Nutrient;
 
 // Amounts either per 100 g or per portion, in the units of the nutrient set (energy in kcal).
 struct NutrientValues {

@@ -1,7 +1,7 @@
 #include "nutrition/Portion.h"
 
-#include "store/Numbers.h"
-#include "users/Units.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ QuantityEntry enterQuantity(QuantityInput input, std::string_view text, const Po
         out.quantity = quantityOfUnits(portion, 1);
         return out;
     };
-    const std::optional<double> typed = store::parseDecimal(text);
+    const std::optional<double> typed = base::parseDecimal(text);
     // A run of digits too long for a double reads as infinity: no usable quantity either.
     if (!typed || !std::isfinite(*typed)) return invalid();
     const double value = std::fabs(*typed);
@@ -76,11 +76,11 @@ QuantityEntry enterQuantity(QuantityInput input, std::string_view text, const Po
 }
 
 QuantityTexts quantityTexts(const PortionQuantity& q) {
-    return {store::fixed(q.units, 2), store::fixed(q.grams, 0), store::fixed(q.ounces(), 2)};
+    return {base::fixed(q.units, 2), base::fixed(q.grams, 0), base::fixed(q.ounces(), 2)};
 }
 
 UnitWeightTexts unitWeightTexts(const PortionDefinition& portion) {
-    return {store::fixed(portion.gramsPerUnit, 0), store::fixed(units::gramsToOz(portion.gramsPerUnit), 2)};
+    return {base::fixed(portion.gramsPerUnit, 0), base::fixed(units::gramsToOz(portion.gramsPerUnit), 2)};
 }
 
 } // namespace kestrova::nutrition

@@ -1,6 +1,6 @@
 #include "nutrition/ReferenceDisplay.h"
 
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 namespace kestrova::nutrition {
 
@@ -60,7 +60,7 @@ std::vector<ReferenceRow> referenceRows(const DietaryReferenceSet& refs, bool me
             row.index = metric ? R::EnergyKj : R::EnergyKcal;
             row.label = metric ? "KJ/day (RDA)" : "Calories (kCal)/day (RDA)";
         }
-        row.value = store::fixed(refs[row.index], d.decimals);
+        row.value = base::fixed(refs[row.index], d.decimals);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -1,7 +1,7 @@
 #include "store/ExternalFile.h"
 
 #include "store/Database.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 namespace kestrova::store {
 
@@ -17,7 +17,7 @@ ExternalCheck checkExternalFile(const std::filesystem::path& file) {
             const std::string type = st.text(0);
             const std::string sql = st.text(2);
             if (type == "view" || type == "trigger") return {false, "holds a " + type + ": " + st.text(1)};
-            if (type == "table" && upper(sql).rfind("CREATE VIRTUAL", 0) == 0)
+            if (type == "table" && base::upper(sql).rfind("CREATE VIRTUAL", 0) == 0)
                 return {false, "holds a virtual table: " + st.text(1)};
         }
         return {true, {}};

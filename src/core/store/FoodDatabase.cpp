@@ -1,7 +1,5 @@
 #include "store/FoodDatabase.h"
 
-#include "nutrition/FoodRows.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -98,21 +96,21 @@ std::vector<std::string> FoodDatabase::subGroups(std::string_view table) {
     return names;
 }
 
-std::vector<nutrition::FoodItem> FoodDatabase::items(std::string_view table, std::string_view subGroup) {
+Statement FoodDatabase::itemsQuery(std::string_view table, std::string_view subGroup) {
     const std::string_view name = trimmed(subGroup);
-    if (name == kAllSubGroups || name == kAllBrands) return allItems(table);
+    if (name == kAllSubGroups || name == kAllBrands) return allItemsQuery(table);
     Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) + " WHERE Subgroup = ?1 "
                                "ORDER BY Description COLLATE NOCASE, Description");
     st.bind(1, subGroup);
-    return nutrition::readFoodItems(st);
+    return st;
 }
 
-std::vector<nutrition::FoodItem> FoodDatabase::allItems(std::string_view table) {
+Statement FoodDatabase::allItemsQuery(std::string_view table) {
     Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) +
                                " WHERE Subgroup NOT IN (?1, ?2) ORDER BY Subgroup COLLATE NOCASE, Subgroup, "
                                "Description COLLATE NOCASE, Description");
     st.bind(1, kAllSubGroups).bind(2, kAllBrands);
-    return nutrition::readFoodItems(st);
+    return st;
 }
 
 std::optional<FoodCredit> FoodDatabase::credit(std::string_view key) {

@@ -4,7 +4,6 @@
 // and the energy expenditure table. Table names used in SQL come only from the fixed lists
 // below, never from data or input.
 
-#include "nutrition/NutrientValues.h"
 #include "store/Database.h"
 
 #include <array>
@@ -142,11 +141,11 @@ public:
 
     // Distinct sub groups in ascending order; the placeholder comes first.
     std::vector<std::string> subGroups(std::string_view table);
-    // Items of one sub group by description; the placeholder sub group (after trimming
-    // blanks) lists every item of the table by sub group and description.
-    std::vector<nutrition::FoodItem> items(std::string_view table, std::string_view subGroup);
-    // Every item of the table without the placeholder row, by sub group and description.
-    std::vector<nutrition::FoodItem> allItems(std::string_view table);
+    // The rows of one sub group by description; the placeholder sub group (after trimming
+    // blanks) gives every row of the table by sub group and description.
+    Statement itemsQuery(std::string_view table, std::string_view subGroup);
+    // Every row of the table without the placeholder row, by sub group and description.
+    Statement allItemsQuery(std::string_view table);
 
     std::optional<FoodCredit> credit(std::string_view key);
 

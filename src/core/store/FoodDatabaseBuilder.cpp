@@ -1,6 +1,6 @@
 #include "store/FoodDatabaseBuilder.h"
 
-#include "nutrition/NutrientSet.h"
+#include "base/NutrientSet.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 
@@ -87,7 +87,7 @@ struct Food {
     std::string subgroup;
     std::string description;
     double gi = 0;
-    std::array<double, nutrition::kNutrientCount> per100g{};
+    std::array<double, base::kNutrientCount> per100g{};
     std::string portion;
     double portionGrams = 0;
     std::string credit;
@@ -98,9 +98,9 @@ std::vector<Food> readFoods(const fs::path& dataFolder) {
     const auto ndb = t.column("NDB_No"), table = t.column("Table"), sub = t.column("Subgroup"),
                desc = t.column("Description"), gi = t.column("GI"), portion = t.column("Portion"),
                grams = t.column("Portion_g"), credit = t.column("Credit");
-    std::array<std::size_t, nutrition::kNutrientCount> nutrient{};
-    for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i)
-        nutrient[i] = t.column(nutrition::kNutrientSet[i].per100gColumn);
+    std::array<std::size_t, base::kNutrientCount> nutrient{};
+    for (std::size_t i = 0; i < base::kNutrientCount; ++i)
+        nutrient[i] = t.column(base::kNutrientSet[i].per100gColumn);
 
     std::vector<Food> foods;
     foods.reserve(t.rows().size());
@@ -111,7 +111,7 @@ std::vector<Food> readFoods(const fs::path& dataFolder) {
         f.subgroup = r[sub];
         f.description = r[desc];
         f.gi = number(t, r[gi]);
-        for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i) f.per100g[i] = number(t, r[nutrient[i]]);
+        for (std::size_t i = 0; i < base::kNutrientCount; ++i) f.per100g[i] = number(t, r[nutrient[i]]);
         f.portion = r[portion];
         f.portionGrams = number(t, r[grams]);
         f.credit = r[credit];
@@ -160,14 +160,14 @@ TableRows foodTables(const fs::path& dataFolder, int& groupRows, int& listRows) 
 std::string foodTableSchema(const std::string& quotedTable) {
     std::string sql = "CREATE TABLE " + quotedTable +
                       " (NDB_No INTEGER, Subgroup TEXT, Description TEXT, GI FLOAT";
-    for (const auto& n : nutrition::kNutrientSet) sql += ", " + std::string(n.per100gColumn) + " FLOAT";
+    for (const auto& n : base::kNutrientSet) sql += ", " + std::string(n.per100gColumn) + " FLOAT";
     return sql + ", Portion TEXT, Portion_g FLOAT, Credit TEXT)";
 }
 
 void writeFoodTables(Database& db, const TableRows& tables) {
     std::string placeholders = "?1, ?2, ?3, ?4";
-    for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i) placeholders += ", ?" + std::to_string(i + 5);
-    const std::size_t tail = nutrition::kNutrientCount + 5;
+    for (std::size_t i = 0; i < base::kNutrientCount; ++i) placeholders += ", ?" + std::to_string(i + 5);
+    const std::size_t tail = base::kNutrientCount + 5;
     placeholders += ", ?" + std::to_string(tail) + ", ?" + std::to_string(tail + 1) + ", ?" + std::to_string(tail + 2);
 
     for (const auto& [name, foods] : tables) {
@@ -180,7 +180,7 @@ void writeFoodTables(Database& db, const TableRows& tables) {
         auto add = [&](const Food& f) {
             insert.reset();
             insert.bind(1, f.ndbNo).bind(2, f.subgroup).bind(3, f.description).bind(4, f.gi);
-            for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i)
+            for (std::size_t i = 0; i < base::kNutrientCount; ++i)
                 insert.bind(static_cast<int>(i + 5), f.per100g[i]);
             insert.bind(static_cast<int>(tail), f.portion)
                 .bind(static_cast<int>(tail + 1), f.portionGrams)

@@ -1,6 +1,6 @@
 #include "store/UserFileConversion.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "store/Database.h"
 #include "store/ExternalFile.h"
 #include "store/UserSchema.h"
@@ -174,7 +174,7 @@ ConversionResult convertUserFileQuiet(const std::filesystem::path& file) {
     return result;
 }
 
-bool convertUserFile(const std::filesystem::path& file, app::Messages& messages) {
+bool convertUserFile(const std::filesystem::path& file, base::Messages& messages) {
     ConversionResult r = convertUserFileQuiet(file);
     if (!r.ok) {
         messages.warn(kConversionFailedWarning);

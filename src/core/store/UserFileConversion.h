@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrova::app { class Messages; }
+namespace kestrova::base { class Messages; }
 
 namespace kestrova::store {
 
@@ -29,6 +29,6 @@ ConversionResult convertUserFileQuiet(const std::filesystem::path& file);
 
 // The log-in form: the information message when anything changed, the warning on failure.
 // Returns false on failure.
-bool convertUserFile(const std::filesystem::path& file, app::Messages& messages);
+bool convertUserFile(const std::filesystem::path& file, base::Messages& messages);
 
 } // namespace kestrova::store

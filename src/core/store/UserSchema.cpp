@@ -1,7 +1,7 @@
 #include "store/UserSchema.h"
 
-#include "app/Messages.h"
-#include "nutrition/NutrientSet.h"
+#include "base/Messages.h"
+#include "base/NutrientSet.h"
 #include "store/Database.h"
 
 #include <stdexcept>
@@ -41,7 +41,7 @@ std::vector<FieldDef> portionBlock() {
 
 std::vector<FieldDef> per100gBlock() {
     std::vector<FieldDef> out;
-    for (const auto& n : nutrition::kNutrientSet) out.push_back({stem(n.portionColumn) + "_100g", "FLOAT"});
+    for (const auto& n : base::kNutrientSet) out.push_back({stem(n.portionColumn) + "_100g", "FLOAT"});
     return out;
 }
 
@@ -141,7 +141,7 @@ std::vector<TableDef> buildTables() {
 const std::vector<std::string>& portionNutrientFields() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out{"GL_g"};
-        for (const auto& n : nutrition::kNutrientSet) out.emplace_back(n.portionColumn);
+        for (const auto& n : base::kNutrientSet) out.emplace_back(n.portionColumn);
         return out;
     }();
     return names;
@@ -164,7 +164,7 @@ void createUserTables(Database& db) {
     tx.commit();
 }
 
-bool createUserFile(const std::filesystem::path& path, app::Messages& messages) {
+bool createUserFile(const std::filesystem::path& path, base::Messages& messages) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         messages.warn(kCreateFileWarning);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrova::app { class Messages; }
+namespace kestrova::base { class Messages; }
 
 namespace kestrova::store {
 
@@ -47,6 +47,6 @@ inline constexpr const char* kCreateTablesWarning =
 
 // Creates a new user file with its eleven empty tables. On failure shows the matching
 // warning, removes whatever part of the file was made, and returns false.
-bool createUserFile(const std::filesystem::path& path, app::Messages& messages);
+bool createUserFile(const std::filesystem::path& path, base::Messages& messages);
 
 } // namespace kestrova::store

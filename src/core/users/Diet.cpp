@@ -1,7 +1,7 @@
 #include "users/Diet.h"
 
-#include "store/Numbers.h"
-#include "users/Units.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ EntryOutcome applyEnergyEntry(double& kcal, EnergyBox box, std::string_view text
 }
 
 std::string energyText(double kcal, EnergyBox box) {
-    return store::fixed(box == EnergyBox::Kcal ? kcal : units::kcalToKj(kcal), 0);
+    return base::fixed(box == EnergyBox::Kcal ? kcal : units::kcalToKj(kcal), 0);
 }
 
 EntryOutcome applyShareEntry(double& share, ShareBox box, std::string_view text) {
@@ -69,7 +69,7 @@ EntryOutcome applyShareEntry(double& share, ShareBox box, std::string_view text)
     return {};
 }
 
-std::string shareText(double share) { return store::fixed(share, 0); }
+std::string shareText(double share) { return base::fixed(share, 0); }
 
 std::optional<std::string> sharesWarning(double carb, double prot, double fat) {
     const double sum = carb + prot + fat;

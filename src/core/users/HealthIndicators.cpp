@@ -1,6 +1,6 @@
 #include "users/HealthIndicators.h"
 
-#include "users/Units.h"
+#include "base/Units.h"
 #include "users/UserProfile.h"
 
 namespace kestrova::users {

@@ -1,6 +1,6 @@
 #include "users/ProfileStore.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
 #include "users/Diet.h"
@@ -94,7 +94,7 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
     return ProfileWriteStage::None;
 }
 
-bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Messages& messages) {
+bool loadProfile(const std::filesystem::path& file, UserProfile& p, base::Messages& messages) {
     UserProfile loaded;
     try {
         store::Database db = store::Database::open(file, store::OpenMode::ReadWrite);
@@ -113,7 +113,7 @@ bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Message
 }
 
 bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                    app::Messages& messages) {
+                    base::Messages& messages) {
     store::Database db;
     try {
         db = store::Database::open(file, store::OpenMode::ReadWrite);
@@ -129,13 +129,13 @@ bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, con
     return false;
 }
 
-std::string bodyStateSavedMessage(const store::CivilDate& date) {
-    return "Body state history record saved \nfor " + store::formatDate(date, store::DateStyle::DayMonYear) + ".";
+std::string bodyStateSavedMessage(const base::CivilDate& date) {
+    return "Body state history record saved \nfor " + base::formatDate(date, base::DateStyle::DayMonYear) + ".";
 }
 
-bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const store::CivilDate& date,
-                          app::Messages& messages) {
-    const std::int64_t day = store::dayNumber(date);
+bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const base::CivilDate& date,
+                          base::Messages& messages) {
+    const std::int64_t day = base::dayNumber(date);
     store::Database db;
     try {
         db = store::Database::open(file, store::OpenMode::ReadWrite);
@@ -187,7 +187,7 @@ void copyBodyState(const UserProfile& from, UserProfile& to) {
 }
 
 bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                           app::Messages& messages) {
+                           base::Messages& messages) {
     if (!store::createUserFile(file, messages)) return false;
     if (saveProfileRow(file, p, name, messages)) return true;
     std::error_code ec;

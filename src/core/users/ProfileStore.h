@@ -1,12 +1,12 @@
 #pragma once
 // Reading and writing the profile row of a user file, and the body state record.
 
-#include "store/Dates.h"
+#include "base/Dates.h"
 
 #include <filesystem>
 #include <string>
 
-namespace kestrova::app { class Messages; }
+namespace kestrova::base { class Messages; }
 namespace kestrova::store { class Database; }
 
 namespace kestrova::users {
@@ -37,16 +37,16 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
 // The whole profile load of a log-in: opens the file, reads the row, fills the partners
 // (height split as at load) and the fixed values of the stored codes. Warns and returns false
 // on failure.
-bool loadProfile(const std::filesystem::path& file, UserProfile& p, app::Messages& messages);
+bool loadProfile(const std::filesystem::path& file, UserProfile& p, base::Messages& messages);
 
 // Writes the profile row of an existing file with the save's own messages. False on failure.
 bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                    app::Messages& messages);
+                    base::Messages& messages);
 
 // A new user's file: the eleven tables, then the profile row. A file that could not take its
 // row could never be logged in, so it is removed again. False (after the messages) on failure.
 bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                           app::Messages& messages);
+                           base::Messages& messages);
 
 // ---- body state history ----
 
@@ -56,13 +56,13 @@ inline constexpr const char* kWriteHistoryWarning =
     "Could not write body state history info in the database - \nThis is not a usual error and could indicate a "
     "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
     "system.\nPlease rectify any external problems and try running\nKestrova again.";
-std::string bodyStateSavedMessage(const store::CivilDate& date);
+std::string bodyStateSavedMessage(const base::CivilDate& date);
 
 // Writes the body state of the profile as the record of a date: a record of that date is
 // replaced by one with a higher RecNo, all in one transaction. Informs on
 // success; warns and leaves the history as it was on failure.
-bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const store::CivilDate& date,
-                          app::Messages& messages);
+bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const base::CivilDate& date,
+                          base::Messages& messages);
 
 // Copies the body state values (weight, body fat, measures, cardio, blood values, fitness).
 void copyBodyState(const UserProfile& from, UserProfile& to);

@@ -1,9 +1,7 @@
 #include "users/UserDirectory.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
-#include "app/Settings.h"
-#include "store/Numbers.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,13 +25,6 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-// The folder as shown and stored: normalised, without a trailing separator except at the root.
-fs::path cleanFolder(const fs::path& folder) {
-    std::string s = folder.lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
-    return s;
-}
-
 // Creates and removes "<name>.tmp" to learn whether the file system takes the name. An
 // existing probe name is left alone: it proves the name and is someone's file.
 bool probeName(const fs::path& location, const std::string& name) {
@@ -47,12 +38,13 @@ bool probeName(const fs::path& location, const std::string& name) {
     return true;
 }
 
-void rememberLastUser(app::AppState& state, const std::string& name) {
-    state.lastUserName = name;
-    app::writeSetting(state, app::SettingFile::UsrLogin);
-}
-
 } // namespace
+
+fs::path cleanFolder(const fs::path& folder) {
+    std::string s = folder.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
 
 bool isSafeEntryName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -89,8 +81,8 @@ std::string locationLabel(const fs::path& location, bool anyUsers) {
 
 fs::path userFilePath(const fs::path& folder, const std::string& name) { return folder / (name + kUserFileExtension); }
 
-std::string acceptNewUserName(const fs::path& location, std::string_view typed, app::Messages& messages) {
-    const std::string name = store::trimmed(typed);
+std::string acceptNewUserName(const fs::path& location, std::string_view typed, base::Messages& messages) {
+    const std::string name = base::trimmed(typed);
     if (name.empty()) {
         messages.warn(kEmptyUserNameWarning);
         return {};
@@ -113,9 +105,9 @@ std::string acceptNewUserName(const fs::path& location, std::string_view typed, 
 }
 
 CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceName, const fs::path& location,
-                        std::string_view typedNewName, app::Messages& messages, bool& copyAnother) {
+                        std::string_view typedNewName, base::Messages& messages, bool& copyAnother) {
     copyAnother = false;
-    const std::string newName = store::trimmed(typedNewName);
+    const std::string newName = base::trimmed(typedNewName);
     if (newName.empty()) {
         messages.warn(kEmptyUserNameWarning);
         return CopyResult::Refused;
@@ -136,13 +128,13 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }
-    copyAnother = messages.ask("User " + store::upper(sourceName) + "\n" + "has been successfully copied to" + "\n" +
-                               store::upper(newName) + "." + "\n\n" + "Do you wish to copy another user?");
+    copyAnother = messages.ask("User " + base::upper(sourceName) + "\n" + "has been successfully copied to" + "\n" +
+                               base::upper(newName) + "." + "\n\n" + "Do you wish to copy another user?");
     return CopyResult::Copied;
 }
 
 std::string deleteUserQuestion(const std::string& name) {
-    std::string q = "User  " + store::upper(name) + "\n" + "will be permanently deleted." + "\n\n" +
+    std::string q = "User  " + base::upper(name) + "\n" + "will be permanently deleted." + "\n\n" +
                     "All information including:";
     for (const char* line : {"      Personal Profile Details", "      Customized Food List", "      Recipes",
                              "      Meal Plans", "      Exercise Plans", "      Intake history",
@@ -152,38 +144,9 @@ std::string deleteUserQuestion(const std::string& name) {
     return q;
 }
 
-DeleteResult deleteUser(app::AppState& state, const std::string& name, app::Messages& messages, bool& deleteAnother) {
-    deleteAnother = false;
-    if (!isSafeEntryName(name)) return DeleteResult::NoFile;
-    const fs::path file = userFilePath(state.userFileLocation, name);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return DeleteResult::NoFile;
-    if (!messages.ask(deleteUserQuestion(name))) return DeleteResult::Declined;
-    if (!fs::remove(file, ec) || ec) {
-        messages.warn("Could not delete user  " + store::upper(name) + " -" + "\n" +
-                      "This could indicate a possible problem with " + "\n" +
-                      "user permissions in your operating system.");
-        return DeleteResult::Failed;
-    }
-    state.userFileName.clear();
-    rememberLastUser(state, "Anonymous");
-    deleteAnother = messages.ask("User " + store::upper(name) + "\n" + "has been successfully deleted." + "\n\n" +
-                                 "Do you wish to delete another user?");
-    return DeleteResult::Deleted;
-}
-
-void acceptUserFileLocation(app::AppState& state, const fs::path& folder, app::Messages& messages) {
-    state.userFileLocation = cleanFolder(folder);
-    app::writeSetting(state, app::SettingFile::UsrDir);
-    rememberLastUser(state, "Anonymous");
-    std::error_code ec;
-    fs::current_path(state.userFileLocation, ec);
-    messages.inform("Default user file location set to\n" + state.userFileLocation.string() + ".");
-}
-
-fs::path createFolder(const fs::path& parentFolder, std::string_view typed, app::Messages& messages) {
+fs::path createFolder(const fs::path& parentFolder, std::string_view typed, base::Messages& messages) {
     const fs::path parent = cleanFolder(parentFolder);
-    const std::string name = store::trimmed(typed);
+    const std::string name = base::trimmed(typed);
     if (name.empty()) {
         messages.warn(kEmptyFolderNameWarning);
         return {};
@@ -203,27 +166,6 @@ fs::path createFolder(const fs::path& parentFolder, std::string_view typed, app:
         return {};
     }
     return folder;
-}
-
-DeleteFolderResult deleteFolder(app::AppState& state, const fs::path& selected, app::Messages& messages) {
-    const fs::path folder = cleanFolder(selected);
-    if (!messages.ask("The selected folder\n" + folder.string() + "\n" + "will be deleted only if it is empty - " +
-                      "\n\n" + "Do you want to proceed?"))
-        return DeleteFolderResult::Declined;
-    const fs::path parent = folder.parent_path();
-    if (folder == folder.root_path() || parent.empty() || parent == folder) {
-        messages.warn(kRootFolderWarning);
-        return DeleteFolderResult::Root;
-    }
-    std::error_code ec;
-    // remove() only takes an empty directory; anything else (a file, a full folder) is refused.
-    if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::remove(folder, ec) || ec) {
-        messages.warn("Folder not empty, or\noperating system permission refusal.\n\nCannot delete\n" +
-                      folder.string() + ".");
-        return DeleteFolderResult::Failed;
-    }
-    acceptUserFileLocation(state, parent, messages);
-    return DeleteFolderResult::Deleted;
 }
 
 } // namespace kestrova::users

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrova::app { class Messages; struct AppState; }
+namespace kestrova::base { class Messages; }
 
 namespace kestrova::users {
 
@@ -41,32 +41,25 @@ std::filesystem::path userFilePath(const std::filesystem::path& folder, const st
 
 // New user name of the new-user page: trimmed; refused when empty, unsafe, existing, or when a
 // probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
-std::string acceptNewUserName(const std::filesystem::path& location, std::string_view typed, app::Messages& messages);
+std::string acceptNewUserName(const std::filesystem::path& location, std::string_view typed, base::Messages& messages);
 
 // Copies "<sourceFolder>/<sourceName>.kvu" to "<location>/<newName>.kvu", never overwriting.
 // Asks whether to copy another on success; the answer is returned in copyAnother.
 enum class CopyResult { Refused, Copied };
 CopyResult copyUserFile(const std::filesystem::path& sourceFolder, const std::string& sourceName,
                         const std::filesystem::path& location, std::string_view typedNewName,
-                        app::Messages& messages, bool& copyAnother);
+                        base::Messages& messages, bool& copyAnother);
 
-// Deletes a user's file after confirmation. On success the last user becomes "Anonymous"
-// (written at once) and the user file name is cleared.
 enum class DeleteResult { NoFile, Declined, Failed, Deleted };
 std::string deleteUserQuestion(const std::string& name);
-DeleteResult deleteUser(app::AppState& state, const std::string& name, app::Messages& messages,
-                        bool& deleteAnother);
-
-// Makes a folder the user-file location: both settings written, the last user "Anonymous",
-// the folder the current directory, and the information message.
-void acceptUserFileLocation(app::AppState& state, const std::filesystem::path& folder, app::Messages& messages);
 
 // Creates a folder below parent. Returns the new folder, or empty after a warning.
 std::filesystem::path createFolder(const std::filesystem::path& parent, std::string_view typed,
-                                   app::Messages& messages);
+                                   base::Messages& messages);
 
-// Removes an empty folder after confirmation; its parent becomes the user-file location.
 enum class DeleteFolderResult { Declined, Root, Failed, Deleted };
-DeleteFolderResult deleteFolder(app::AppState& state, const std::filesystem::path& folder, app::Messages& messages);
+
+// The folder as shown and stored: normalised, without a trailing separator except at the root.
+std::filesystem::path cleanFolder(const std::filesystem::path& folder);
 
 } // namespace kestrova::users

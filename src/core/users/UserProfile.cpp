@@ -1,7 +1,7 @@
 #include "users/UserProfile.h"
 
-#include "store/Numbers.h"
-#include "users/Units.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 
 #include <cmath>
 
@@ -149,19 +149,19 @@ std::string boxText(const UserProfile& p, ProfileValue v, Box box, Page page) {
     const int dec = decimals(v, box, page);
     if (v == PV::Height) {
         if (box == Box::Partner) return std::to_string(p.heightFeet);
-        if (box == Box::Inches) return store::fixed(p.heightInches, dec);
-        return store::fixed(p[v], dec);
+        if (box == Box::Inches) return base::fixed(p.heightInches, dec);
+        return base::fixed(p[v], dec);
     }
-    return store::fixed(box == Box::Metric ? p[v] : partnerValue(p, v), dec);
+    return base::fixed(box == Box::Metric ? p[v] : partnerValue(p, v), dec);
 }
 
 std::optional<double> readEntry(std::string_view text, NumberKind kind) {
     if (kind == NK::Whole) {
-        auto w = store::parseWhole(text);
+        auto w = base::parseWhole(text);
         if (!w) return std::nullopt;
         return std::fabs(static_cast<double>(*w));
     }
-    auto d = store::parseDecimal(text);
+    auto d = base::parseDecimal(text);
     if (!d) return std::nullopt;
     return std::fabs(*d);
 }

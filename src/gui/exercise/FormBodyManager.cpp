@@ -1,7 +1,7 @@
 #include "gui/exercise/FormBodyManager.h"
 
-#include "app/AppState.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 
 #include <QFrame>
@@ -14,7 +14,7 @@
 
 namespace kestrova::gui {
 
-FormBodyManager::FormBodyManager(app::AppState& state, Mode mode, QWidget* console)
+FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* console)
     : QDialog(console), state_(state), mode_(mode) {
     setObjectName("TFormBodyManager");
     setModal(true);

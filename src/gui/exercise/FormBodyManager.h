@@ -10,7 +10,7 @@
 class QLabel;
 class QStackedWidget;
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -21,7 +21,7 @@ class FormBodyManager : public QDialog {
 public:
     enum class Mode { Body, Exercise };
 
-    FormBodyManager(app::AppState& state, Mode mode, QWidget* console);
+    FormBodyManager(session::AppState& state, Mode mode, QWidget* console);
 
     Mode mode() const { return mode_; }
     // The user directory screen while it is open for this screen; nullptr otherwise.
@@ -39,7 +39,7 @@ private:
     void openLogin(users::EntryReason reason);
     void loginEnded();
 
-    app::AppState& state_;
+    session::AppState& state_;
     Mode mode_;
     QStackedWidget* views_ = nullptr;
     QWidget* bodyOptions_ = nullptr;

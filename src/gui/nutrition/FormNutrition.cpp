@@ -1,13 +1,13 @@
 #include "gui/nutrition/FormNutrition.h"
 
-#include "app/AppState.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "nutrition/FoodRows.h"
 #include "nutrition/ReferenceDisplay.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 #include <QAbstractListModel>
 #include <QChart>
@@ -103,7 +103,7 @@ private:
 
 // ---------------------------------------------------------------- construction
 
-FormNutrition::FormNutrition(app::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");
     named_ = state_.userFileOpen;
     macroOnly_ = named_ && state_.display.nutri == 1;
@@ -780,7 +780,7 @@ void FormNutrition::layoutBrowser() {
     panelIngredients_->setVisible(items && showingIngredients_);
     panelMacro_->setVisible(items && !showingIngredients_);
     panelMicro_->setVisible(items && !showingIngredients_ && !macroOnly_);
-    const bool creditShown = items && !custom && !store::trimmed(creditNotice_).empty();
+    const bool creditShown = items && !custom && !base::trimmed(creditNotice_).empty();
     const bool descriptionShown = items && !labelItemDescription_->text().trimmed().isEmpty();
     labelHelp_->setVisible(!items);
     labelCredit_->setVisible(creditShown);
@@ -960,7 +960,7 @@ bool FormNutrition::SelectFoodSubGroup() {
     if (!fdb_ || !current) return false;
     const std::string name = current->text().toStdString();
     try {
-        dbItems_ = fdb_->items(foodTable_, name);
+        dbItems_ = nutrition::foodItems(*fdb_, foodTable_, name);
     } catch (const std::exception&) {
         return false;
     }
@@ -1135,7 +1135,7 @@ void FormNutrition::setItemButtonsEnabled(bool on) {
 }
 
 void FormNutrition::LabelCreditNoticeClick() {
-    const std::string address = store::trimmed(creditWebAddress_);
+    const std::string address = base::trimmed(creditWebAddress_);
     if (address.empty()) return;
     // Only web pages: an address from data must never start a program or open a file.
     if (!nu::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))

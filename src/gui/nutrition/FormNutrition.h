@@ -29,7 +29,7 @@ class QPushButton;
 class QStackedWidget;
 class QPieSeries;
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 namespace kestrova::store { class FoodDatabase; struct MainGroup; }
 
 namespace kestrova::gui {
@@ -42,7 +42,7 @@ class FormNutrition : public QDialog {
 public:
     // Opens the food database and the edition's main groups. When that fails the error has
     // been shown and isUsable() is false: the screen is not to be shown.
-    FormNutrition(app::AppState& state, QWidget* console);
+    FormNutrition(session::AppState& state, QWidget* console);
     ~FormNutrition() override;
 
     bool isUsable() const { return usable_; }
@@ -110,7 +110,7 @@ private:
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* accent = "blue");
     void layoutBrowser();
 
-    app::AppState& state_;
+    session::AppState& state_;
     bool usable_ = false;
     bool named_ = false;       // a named user is logged in
     bool macroOnly_ = false;   // the user shows macro-nutrients only

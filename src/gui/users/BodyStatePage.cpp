@@ -1,11 +1,11 @@
 #include "gui/users/BodyStatePage.h"
 
-#include "app/AppState.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
-#include "users/Login.h"
+#include "session/Login.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -17,7 +17,7 @@
 
 namespace kestrova::gui {
 
-BodyStatePage::BodyStatePage(app::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+BodyStatePage::BodyStatePage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName("RecordBodyState");
     boxes_ = new EntryBoxes(this, this);
 
@@ -69,7 +69,7 @@ BodyStatePage::BodyStatePage(app::AppState& state, QWidget* parent) : QWidget(pa
     };
 }
 
-void BodyStatePage::open(users::LoginSession& session, const store::CivilDate& date) {
+void BodyStatePage::open(session::LoginSession& session, const base::CivilDate& date) {
     groups_->load(&session.pending);
     date_->setDate(QDate(date.year, date.month, date.day));
     groups_->focusFirst();
@@ -77,7 +77,7 @@ void BodyStatePage::open(users::LoginSession& session, const store::CivilDate& d
 
 bool BodyStatePage::commit() { return boxes_->checkAll(); }
 
-store::CivilDate BodyStatePage::recordingDate() const {
+base::CivilDate BodyStatePage::recordingDate() const {
     const QDate d = date_->date();
     return {d.year(), d.month(), d.day()};
 }

@@ -2,7 +2,7 @@
 // The body state page of the user directory screen: the body state values in the units of
 // the settings, the recording date, "Accept && Save" and "Close".
 
-#include "store/Dates.h"
+#include "base/Dates.h"
 
 #include <QWidget>
 
@@ -11,8 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace kestrova::app { struct AppState; }
-namespace kestrova::users { class LoginSession; }
+namespace kestrova::session { struct AppState; class LoginSession; }
 
 namespace kestrova::gui {
 
@@ -22,12 +21,12 @@ class ParameterGroups;
 class BodyStatePage : public QWidget {
     Q_OBJECT
 public:
-    BodyStatePage(app::AppState& state, QWidget* parent = nullptr);
+    BodyStatePage(session::AppState& state, QWidget* parent = nullptr);
 
     // Fills the page from the session's pending body state; the picker starts at `date`.
-    void open(users::LoginSession& session, const store::CivilDate& date);
+    void open(session::LoginSession& session, const base::CivilDate& date);
     bool commit();
-    store::CivilDate recordingDate() const;
+    base::CivilDate recordingDate() const;
     // The blood pressure pair was refused: both boxes emptied, Cardio open, systolic focused.
     void bloodPressureCleared();
 
@@ -38,7 +37,7 @@ signals:
     void closeClicked();
 
 private:
-    app::AppState& state_;
+    session::AppState& state_;
     EntryBoxes* boxes_ = nullptr;
     ParameterGroups* groups_ = nullptr;
     QDateEdit* date_ = nullptr;

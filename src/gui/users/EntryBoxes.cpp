@@ -1,6 +1,6 @@
 #include "gui/users/EntryBoxes.h"
 
-#include "gui/app/MessageBox.h"
+#include "gui/common/MessageBox.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "gui/users/FolderTree.h"
 
-#include "gui/app/Widgets.h"
+#include "gui/common/Widgets.h"
 
 #include <QDir>
 #include <QEvent>

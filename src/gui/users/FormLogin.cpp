@@ -1,14 +1,15 @@
 #include "gui/users/FormLogin.h"
 
-#include "app/AppState.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "session/UserLocation.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/ButtonHeight.h"
 #include "gui/users/BodyStatePage.h"
 #include "gui/users/FolderTree.h"
 #include "gui/users/ProfilePage.h"
 #include "gui/users/RadioGroup.h"
-#include "store/Dates.h"
+#include "base/Dates.h"
 #include "users/UserDirectory.h"
 
 #include <QApplication>
@@ -67,9 +68,9 @@ std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
 } // namespace
 
-FormLogin::FormLogin(app::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormLogin::FormLogin(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormLogin");
-    session_ = std::make_unique<users::LoginSession>(state_);
+    session_ = std::make_unique<session::LoginSession>(state_);
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
@@ -381,7 +382,7 @@ void FormLogin::updateLastUserLabel() {
 }
 
 void FormLogin::showLogInOptions() {
-    session_ = std::make_unique<users::LoginSession>(state_);
+    session_ = std::make_unique<session::LoginSession>(state_);
     showPage(pageLogInOptions_, "User Log In");
     updateLastUserLabel();
     placeFullSizeScreen(this, state_);
@@ -391,7 +392,7 @@ void FormLogin::showLogInOptions() {
 }
 
 void FormLogin::openFromExercise(users::EntryReason reason) {
-    session_ = std::make_unique<users::LoginSession>(state_);
+    session_ = std::make_unique<session::LoginSession>(state_);
     session_->reason = reason;
     updateLastUserLabel();
     placeFullSizeScreen(this, state_);
@@ -488,7 +489,7 @@ void FormLogin::AdvGlowButtonInitCancelClick() {
 void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
     const QString name = comboUsers_->currentText();
     if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
-    session_ = std::make_unique<users::LoginSession>(state_);
+    session_ = std::make_unique<session::LoginSession>(state_);
     BoxMessages messages(this);
     if (!session_->logInExistingUser(name.toStdString(), messages)) return;
     afterExistingLoad();
@@ -496,17 +497,17 @@ void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
 
 void FormLogin::afterExistingLoad() {
     switch (session_->afterLoad()) {
-    case users::AfterLoad::ShowProfile:
+    case session::AfterLoad::ShowProfile:
         pageProfile_->open(*session_, session_->reason == users::EntryReason::EditProfile
                                           ? ProfilePage::Purpose::EditProfile
                                           : ProfilePage::Purpose::LogIn);
         showPage(pageProfile_, "User Profile");
         break;
-    case users::AfterLoad::ShowBodyState:
+    case session::AfterLoad::ShowBodyState:
         pageBodyState_->open(*session_, consoleDate());
         showPage(pageBodyState_, "Record Body State History");
         break;
-    case users::AfterLoad::SaveAtOnce:
+    case session::AfterLoad::SaveAtOnce:
         saveProfileNow();
         break;
     }
@@ -516,15 +517,15 @@ void FormLogin::afterExistingLoad() {
 void FormLogin::saveProfileNow() {
     BoxMessages messages(this);
     switch (session_->saveProfile(messages)) {
-    case users::SaveResult::Saved: finishLogin(); break;
-    case users::SaveResult::BloodPressureCleared:
+    case session::SaveResult::Saved: finishLogin(); break;
+    case session::SaveResult::BloodPressureCleared:
         // The stored pair cannot be saved; the page lets the user put it right.
         pageProfile_->open(*session_, ProfilePage::Purpose::LogIn);
         showPage(pageProfile_, "User Profile");
         pageProfile_->bloodPressureCleared();
         break;
-    case users::SaveResult::Declined:
-    case users::SaveResult::Failed: break;
+    case session::SaveResult::Declined:
+    case session::SaveResult::Failed: break;
     }
 }
 
@@ -552,14 +553,14 @@ void FormLogin::backToOpener() {
 // ---------------------------------------------------------------- new user
 
 void FormLogin::AdvGlowButtonNewUserAcceptClick() {
-    users::NewUserChoices choices;
+    session::NewUserChoices choices;
     choices.macroNutrientsOnly = newNutrients_->itemIndex() == 1;
     choices.measures = newMeasures_->isChecked();
     choices.cardio = newCardio_->isChecked();
     choices.cholesterol = newChol_->isChecked();
     choices.glucose = newGluc_->isChecked();
     choices.fitness = newFitness_->isChecked();
-    session_ = std::make_unique<users::LoginSession>(state_);
+    session_ = std::make_unique<session::LoginSession>(state_);
     BoxMessages messages(this);
     if (!session_->startNewUser(text(newName_), choices, messages)) {
         newName_->clear();
@@ -576,10 +577,10 @@ void FormLogin::AdvGlowButtonUserAcceptClick() {
     if (!pageProfile_->commit()) return;
     BoxMessages messages(this);
     switch (session_->saveProfile(messages)) {
-    case users::SaveResult::Saved: finishLogin(); break;
-    case users::SaveResult::BloodPressureCleared: pageProfile_->bloodPressureCleared(); break;
-    case users::SaveResult::Declined:
-    case users::SaveResult::Failed: break;
+    case session::SaveResult::Saved: finishLogin(); break;
+    case session::SaveResult::BloodPressureCleared: pageProfile_->bloodPressureCleared(); break;
+    case session::SaveResult::Declined:
+    case session::SaveResult::Failed: break;
     }
 }
 
@@ -589,10 +590,10 @@ void FormLogin::AdvGlowButtonWeightAcceptClick() {
     if (!pageBodyState_->commit()) return;
     BoxMessages messages(this);
     switch (session_->recordBodyState(pageBodyState_->recordingDate(), messages)) {
-    case users::SaveResult::Saved: finishLogin(); break;
-    case users::SaveResult::BloodPressureCleared: pageBodyState_->bloodPressureCleared(); break;
-    case users::SaveResult::Declined:
-    case users::SaveResult::Failed: break;
+    case session::SaveResult::Saved: finishLogin(); break;
+    case session::SaveResult::BloodPressureCleared: pageBodyState_->bloodPressureCleared(); break;
+    case session::SaveResult::Declined:
+    case session::SaveResult::Failed: break;
     }
 }
 
@@ -605,7 +606,7 @@ void FormLogin::AdvGlowButtonDeleteSelectedUserClick() {
     if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
     BoxMessages messages(this);
     bool again = false;
-    switch (users::deleteUser(state_, name.toStdString(), messages, again)) {
+    switch (session::deleteUser(state_, name.toStdString(), messages, again)) {
     case users::DeleteResult::NoFile: break;
     case users::DeleteResult::Declined:
         comboUsers_->setCurrentIndex(-1);
@@ -658,7 +659,7 @@ void FormLogin::AdvGlowButtonLocationAcceptClick() {
     const fs::path folder = folders_->selected();
     if (folder.empty()) return;
     BoxMessages messages(this);
-    users::acceptUserFileLocation(state_, folder, messages);
+    session::acceptUserFileLocation(state_, folder, messages);
     updateLastUserLabel();
 }
 
@@ -686,7 +687,7 @@ void FormLogin::AdvGlowButtonDeleteFolderClick() {
     const fs::path folder = folders_->selected();
     if (folder.empty()) return;
     BoxMessages messages(this);
-    switch (users::deleteFolder(state_, folder, messages)) {
+    switch (session::deleteFolder(state_, folder, messages)) {
     case users::DeleteFolderResult::Deleted:
         folders_->select(state_.userFileLocation);
         updateLastUserLabel();
@@ -699,7 +700,7 @@ void FormLogin::AdvGlowButtonDeleteFolderClick() {
 
 // ---------------------------------------------------------------- closing
 
-store::CivilDate FormLogin::consoleDate() const {
+base::CivilDate FormLogin::consoleDate() const {
     // The console's date picker, when the console is there; else the run's date.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* picker = w->findChild<QDateEdit*>("DateTimePickerDate")) {
@@ -707,7 +708,7 @@ store::CivilDate FormLogin::consoleDate() const {
             if (d.isValid()) return {d.year(), d.month(), d.day()};
         }
     }
-    if (state_.today == store::CivilDate{}) return store::localToday();
+    if (state_.today == base::CivilDate{}) return base::localToday();
     return state_.today;
 }
 

@@ -4,7 +4,7 @@
 // page. Shown by the console's "Log In", or by the exercise screen to edit the profile or to
 // record body state; it tells its opener how it ended through its two signals.
 
-#include "users/Login.h"
+#include "session/Login.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +20,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -32,7 +32,7 @@ class RadioGroup;
 class FormLogin : public QDialog {
     Q_OBJECT
 public:
-    FormLogin(app::AppState& state, QWidget* console);
+    FormLogin(session::AppState& state, QWidget* console);
     ~FormLogin() override;
 
     // Opens the screen from the console on its log-in options page, with LabelLastUser
@@ -97,10 +97,10 @@ private:
     void saveProfileNow();
     void finishLogin();
     void backToOpener();
-    store::CivilDate consoleDate() const;
+    base::CivilDate consoleDate() const;
 
-    app::AppState& state_;
-    std::unique_ptr<users::LoginSession> session_;
+    session::AppState& state_;
+    std::unique_ptr<session::LoginSession> session_;
     QLabel* title_ = nullptr;
     QLabel* labelLastUser_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -1,9 +1,9 @@
 #include "gui/users/ParameterGroups.h"
 
-#include "app/AppState.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/EntryBoxes.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "users/HealthIndicators.h"
 
 #include <QGridLayout>
@@ -156,7 +156,7 @@ QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy) {
 
 } // namespace
 
-ParameterGroups::ParameterGroups(Kind kind, app::AppState& state, EntryBoxes* boxes, QWidget* parent)
+ParameterGroups::ParameterGroups(Kind kind, session::AppState& state, EntryBoxes* boxes, QWidget* parent)
     : QWidget(parent), kind_(kind), state_(state), boxes_(boxes) {
     const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
     setObjectName(kind_ == Kind::BodyState ? "PanelBodyStateGroups" : "PanelProfileGroups");
@@ -396,13 +396,13 @@ void ParameterGroups::entered(QLineEdit* edit) {
 void ParameterGroups::showIndicators(bool bmi, bool lbm, bool whr) {
     if (kind_ != Kind::Profile || !profile_) return;
     const auto h = users::healthIndicators(*profile_);
-    if (bmi) bmi_->setText(QString::fromStdString(store::fixed(h.bmi, 2)));
+    if (bmi) bmi_->setText(QString::fromStdString(base::fixed(h.bmi, 2)));
     if (lbm) {
-        lbmKg_->setText(QString::fromStdString(store::fixed(h.lbmKg, 2)));
-        lbmLbs_->setText(QString::fromStdString(store::fixed(h.lbmLbs, 2)));
+        lbmKg_->setText(QString::fromStdString(base::fixed(h.lbmKg, 2)));
+        lbmLbs_->setText(QString::fromStdString(base::fixed(h.lbmLbs, 2)));
     }
     if (whr) {
-        whr_->setText(QString::fromStdString(store::fixed(h.whr, 2)));
+        whr_->setText(QString::fromStdString(base::fixed(h.whr, 2)));
         shape_->setText(QString::fromStdString(h.shape));
     }
 }

@@ -1,14 +1,14 @@
 #include "gui/users/ProfilePage.h"
 
-#include "app/AppState.h"
-#include "gui/app/MessageBox.h"
-#include "gui/app/Widgets.h"
+#include "session/AppState.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "gui/users/RadioGroup.h"
 #include "users/Diet.h"
-#include "users/Login.h"
+#include "session/Login.h"
 
 #include <QGridLayout>
 #include <QFrame>
@@ -44,7 +44,7 @@ QStringList captions(const auto& table) {
 
 } // namespace
 
-ProfilePage::ProfilePage(app::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+ProfilePage::ProfilePage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName("Profile");
     boxes_ = new EntryBoxes(this, this);
 
@@ -257,7 +257,7 @@ QWidget* ProfilePage::buildTargets() {
     return column;
 }
 
-void ProfilePage::open(users::LoginSession& session, Purpose purpose) {
+void ProfilePage::open(session::LoginSession& session, Purpose purpose) {
     session_ = &session;
     profile_ = &session.profile;
     name_->setText(QString::fromStdString(profile_->name));

@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-namespace kestrova::app { struct AppState; }
-namespace kestrova::users { class LoginSession; struct UserProfile; }
+namespace kestrova::session { struct AppState; class LoginSession; }
+namespace kestrova::users { struct UserProfile; }
 
 namespace kestrova::gui {
 
@@ -26,10 +26,10 @@ public:
     // Why the page is shown: it decides the accept caption and the help heading.
     enum class Purpose { NewUser, LogIn, EditProfile };
 
-    ProfilePage(app::AppState& state, QWidget* parent = nullptr);
+    ProfilePage(session::AppState& state, QWidget* parent = nullptr);
 
     // Fills the page from the session's profile.
-    void open(users::LoginSession& session, Purpose purpose);
+    void open(session::LoginSession& session, Purpose purpose);
     // Reads every typed or emptied box before a save; false after a warning.
     bool commit();
     // The blood pressure pair was refused: both boxes emptied, Cardio open, systolic focused.
@@ -65,8 +65,8 @@ private:
     void enterFrom(QLineEdit* edit);
     QLineEdit* preferredEnergy(QLineEdit* kcal, QLineEdit* kj) const;
 
-    app::AppState& state_;
-    users::LoginSession* session_ = nullptr;
+    session::AppState& state_;
+    session::LoginSession* session_ = nullptr;
     users::UserProfile* profile_ = nullptr;
     EntryBoxes* boxes_ = nullptr;
 

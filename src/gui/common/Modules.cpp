@@ -1,12 +1,12 @@
-#include "gui/app/Modules.h"
+#include "gui/common/Modules.h"
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/nutrition/FormNutrition.h"
 
 namespace kestrova::gui {
 
-QDialog* createModuleScreen(Module module, app::AppState& state, QWidget* console) {
+QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* console) {
     switch (module) {
     case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console);
     case Module::Exercise: return nullptr;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kestrova::store {
+namespace kestrova::base {
 
 struct CivilDate {
     int year = 1899;
@@ -35,4 +35,4 @@ enum class DateStyle {
 std::string formatDate(const CivilDate& d, DateStyle style);
 inline std::string formatDay(double dayNumber, DateStyle style) { return formatDate(civilDate(dayNumber), style); }
 
-} // namespace kestrova::store
+} // namespace kestrova::base

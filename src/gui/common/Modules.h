@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -12,6 +12,6 @@ enum class Module { BodyManager, Exercise, Nutrition, Results, Utilities };
 // Creates the module's screen, not yet shown, or returns nullptr while the module is not
 // built (the console then simply re-enables its button). The console hides itself, shows
 // the screen modally, deletes it when it finishes and shows itself again.
-QDialog* createModuleScreen(Module module, app::AppState& state, QWidget* console);
+QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* console);
 
 } // namespace kestrova::gui

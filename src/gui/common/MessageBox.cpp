@@ -1,4 +1,4 @@
-#include "gui/app/MessageBox.h"
+#include "gui/common/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

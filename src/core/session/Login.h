@@ -2,7 +2,7 @@
 // A visit to the user directory screen: the existing-user log-in, the new user, the profile
 // save that completes every named log-in, body state recording and the anonymous log-in.
 
-#include "store/Dates.h"
+#include "base/Dates.h"
 #include "users/ProfileChecks.h"
 #include "users/UserProfile.h"
 
@@ -10,9 +10,13 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::app { class Messages; struct AppState; }
+namespace kestrova::base { class Messages; }
 
-namespace kestrova::users {
+namespace kestrova::session {
+
+struct AppState;
+using users::EntryReason;
+using users::UserProfile;
 
 // Decides in the profile save whether the file is created first.
 enum class LoginMark { None, ExistingUser, NewUser };
@@ -30,7 +34,7 @@ enum class SaveResult { Saved, BloodPressureCleared, Declined, Failed };
 
 class LoginSession {
 public:
-    explicit LoginSession(app::AppState& state) : state_(state) {}
+    explicit LoginSession(session::AppState& state) : state_(state) {}
 
     EntryReason reason = EntryReason::Console;
     LoginMark mark = LoginMark::None;
@@ -44,19 +48,19 @@ public:
 
     // Brings the chosen user's file up to date and loads its profile. A file renamed on disk
     // logs in under its file name. False after a warning.
-    bool logInExistingUser(const std::string& chosenName, app::Messages& messages);
+    bool logInExistingUser(const std::string& chosenName, base::Messages& messages);
     AfterLoad afterLoad() const;
 
     // Checks the typed name and on acceptance starts a fresh profile with the page's display
     // choices. False after a warning.
-    bool startNewUser(std::string_view typedName, const NewUserChoices& choices, app::Messages& messages);
+    bool startNewUser(std::string_view typedName, const NewUserChoices& choices, base::Messages& messages);
 
     // The profile save (empty boxes must already read as 0): blood pressure pair, plausibility,
     // the new file for a new user, the profile row, then log-in completion.
-    SaveResult saveProfile(app::Messages& messages);
+    SaveResult saveProfile(base::Messages& messages);
     // "Accept && Save" of the body state page: the pending values become the profile's, then
     // the profile save followed by the record of the date.
-    SaveResult recordBodyState(const store::CivilDate& date, app::Messages& messages);
+    SaveResult recordBodyState(const base::CivilDate& date, base::Messages& messages);
 
     // Anonymous log-in: no user file, reference values zero.
     void logInAnonymously();
@@ -65,11 +69,11 @@ public:
     void cancel() { mark = LoginMark::None; }
 
 private:
-    SaveResult save(app::Messages& messages, const store::CivilDate* recordDate);
+    SaveResult save(base::Messages& messages, const base::CivilDate* recordDate);
     void completeLogin();
 
-    app::AppState& state_;
+    session::AppState& state_;
     std::string name_;
 };
 
-} // namespace kestrova::users
+} // namespace kestrova::session

@@ -2,10 +2,10 @@
 // The six display preferences of the logged-in user, kept in the user's profile row and
 // copied in AppState.
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "session/AppState.h"
+#include "base/Messages.h"
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 enum class DisplayPref { Nutri, Measure, Cardio, Chol, Gluc, Fitness };
 
@@ -22,6 +22,6 @@ void setDisplayPrefValue(DisplayPrefs& prefs, DisplayPref p, int value);
 // Stores one preference (0 shown, 1 hidden) in the logged-in user's file at once and then
 // in AppState, both in the display copies and in the logged-in profile. On any database
 // error shows kSettingChangeFailed, leaves AppState as it was and returns false.
-bool changeDisplayPref(AppState& s, DisplayPref p, int value, Messages& messages);
+bool changeDisplayPref(AppState& s, DisplayPref p, int value, base::Messages& messages);
 
-} // namespace kestrova::app
+} // namespace kestrova::session

@@ -2,13 +2,13 @@
 // The run and its log-in state: start-up set-up of folders and settings, the preparation
 // before the user directory screen opens, and log-out with compaction of the user file.
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "session/AppState.h"
+#include "base/Messages.h"
 
 #include <filesystem>
 #include <string>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
 inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
@@ -29,7 +29,7 @@ struct RunEnvironment {
     std::filesystem::path programFolder;
     std::string home;           // $HOME
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
-    store::CivilDate today;
+    base::CivilDate today;
 };
 
 // $HOME/Kestrova/Users
@@ -49,15 +49,15 @@ enum class LocationCase { FirstRun, LastUserMissing, BothValid };
 std::string firstRunMessage(const std::filesystem::path& folder);
 // Log-in preparation, then: decides the user-file location and the last user, rewrites
 // UsrDir.ksf and UsrLogin.ksf, and shows the first-run message when the location was not valid.
-LocationCase decideUserLocation(AppState& s, Messages& messages);
+LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 
 // The whole log-in preparation up to the user directory screen: food database version,
 // location and last user, the location as current directory. On a food database failure
 // shows the fatal error and returns false; the caller then ends the program.
-bool prepareLogin(AppState& s, Messages& messages);
+bool prepareLogin(AppState& s, base::Messages& messages);
 
 // Log-out: compacts a named user's file (warning on failure, the log-out goes on), then the
 // not-logged-in state with the program folder as current directory.
-void logOut(AppState& s, Messages& messages);
+void logOut(AppState& s, base::Messages& messages);
 
-} // namespace kestrova::app
+} // namespace kestrova::session

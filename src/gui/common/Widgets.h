@@ -10,7 +10,7 @@
 class QHBoxLayout;
 class QVBoxLayout;
 
-namespace kestrova::app { struct AppState; }
+namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -59,7 +59,7 @@ private:
 
 // Sizes a full-size screen to the console's client area and puts it at the shared position,
 // or maximised when the window setting says so. Call before show().
-void placeFullSizeScreen(QWidget* screen, app::AppState& state);
+void placeFullSizeScreen(QWidget* screen, session::AppState& state);
 
 // Keeps the shared position and the window setting in step with a full-size screen: every
 // paint, resize or state change records whether it is maximised (written to UsrWin.ksf at
@@ -67,20 +67,20 @@ void placeFullSizeScreen(QWidget* screen, app::AppState& state);
 class WindowStateRecorder : public QObject {
     Q_OBJECT
 public:
-    WindowStateRecorder(QWidget* screen, app::AppState& state);
+    WindowStateRecorder(QWidget* screen, session::AppState& state);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record();
 
 private:
     QWidget* screen_;
-    app::AppState& state_;
+    session::AppState& state_;
 };
 
 // Starts a module screen: the console's caption, the common look, and the dark header band
 // across the top of `root` (a fresh layout on the screen). Returns the band's row layout.
-QHBoxLayout* beginModuleScreen(QWidget* screen, const app::AppState& state, QVBoxLayout*& root);
+QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, QVBoxLayout*& root);
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
-void trackFullSizeScreen(QWidget* screen, app::AppState& state);
+void trackFullSizeScreen(QWidget* screen, session::AppState& state);
 
 } // namespace kestrova::gui

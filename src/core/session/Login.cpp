@@ -1,8 +1,8 @@
-#include "users/Login.h"
+#include "session/Login.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
-#include "app/Settings.h"
+#include "session/AppState.h"
+#include "base/Messages.h"
+#include "session/Settings.h"
 #include "nutrition/DietaryReferences.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
@@ -11,11 +11,13 @@
 #include <cmath>
 #include <system_error>
 
-namespace kestrova::users {
+namespace kestrova::session {
+
+using namespace users;
 
 std::filesystem::path LoginSession::userFile() const { return userFilePath(state_.userFileLocation, name_); }
 
-bool LoginSession::logInExistingUser(const std::string& chosenName, app::Messages& messages) {
+bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messages& messages) {
     mark = LoginMark::ExistingUser;
     if (!isSafeEntryName(chosenName)) {
         messages.warn(kOpenUserFileWarning);
@@ -49,7 +51,7 @@ AfterLoad LoginSession::afterLoad() const {
     return state_.settings.profileAtLogin ? AfterLoad::ShowProfile : AfterLoad::SaveAtOnce;
 }
 
-bool LoginSession::startNewUser(std::string_view typedName, const NewUserChoices& choices, app::Messages& messages) {
+bool LoginSession::startNewUser(std::string_view typedName, const NewUserChoices& choices, base::Messages& messages) {
     const std::string name = acceptNewUserName(state_.userFileLocation, typedName, messages);
     if (name.empty()) return false;
     mark = LoginMark::NewUser;
@@ -65,9 +67,9 @@ bool LoginSession::startNewUser(std::string_view typedName, const NewUserChoices
     return true;
 }
 
-SaveResult LoginSession::saveProfile(app::Messages& messages) { return save(messages, nullptr); }
+SaveResult LoginSession::saveProfile(base::Messages& messages) { return save(messages, nullptr); }
 
-SaveResult LoginSession::recordBodyState(const store::CivilDate& date, app::Messages& messages) {
+SaveResult LoginSession::recordBodyState(const base::CivilDate& date, base::Messages& messages) {
     copyBodyState(pending, profile);
     const auto problem = checkBloodPressure(profile[ProfileValue::BPUpper], profile[ProfileValue::BPLower]);
     if (problem != BloodPressureProblem::None) {
@@ -81,7 +83,7 @@ SaveResult LoginSession::recordBodyState(const store::CivilDate& date, app::Mess
     return save(messages, &date);
 }
 
-SaveResult LoginSession::save(app::Messages& messages, const store::CivilDate* recordDate) {
+SaveResult LoginSession::save(base::Messages& messages, const base::CivilDate* recordDate) {
     const auto problem = checkBloodPressure(profile[ProfileValue::BPUpper], profile[ProfileValue::BPLower]);
     if (problem != BloodPressureProblem::None) {
         messages.warn(bloodPressureWarning(problem, BloodPressureContext::Profile));
@@ -113,7 +115,7 @@ void LoginSession::completeLogin() {
     state_.userName = name_;
     state_.userFileName = name_ + kUserFileExtension;
     state_.lastUserName = name_;
-    app::writeSetting(state_, app::SettingFile::UsrLogin);
+    session::writeSetting(state_, session::SettingFile::UsrLogin);
 
     state_.profile = profile;
     nutrition::setDietaryReferences(state_.references, profile.gender,
@@ -123,7 +125,7 @@ void LoginSession::completeLogin() {
     state_.userFileOpen = true;
     state_.display = {profile.displayNutri, profile.displayMeasure, profile.displayCardio,
                       profile.displayChol,  profile.displayGluc,    profile.displayFitness};
-    state_.consoleMode = app::ConsoleMode::UserLoggedIn;
+    state_.consoleMode = session::ConsoleMode::UserLoggedIn;
     pending = profile;
     mark = LoginMark::None;
 }
@@ -135,9 +137,9 @@ void LoginSession::logInAnonymously() {
     state_.lastUserName = "Anonymous";
     state_.userName = "Anonymous";
     state_.userFileName.clear();
-    app::writeSetting(state_, app::SettingFile::UsrLogin);
-    state_.consoleMode = app::ConsoleMode::AnonymousLoggedIn;
+    session::writeSetting(state_, session::SettingFile::UsrLogin);
+    state_.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
     mark = LoginMark::None;
 }
 
-} // namespace kestrova::users
+} // namespace kestrova::session

@@ -1,4 +1,4 @@
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 #include <cctype>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace kestrova::store {
+namespace kestrova::base {
 
 std::string fixed(double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
@@ -80,4 +80,4 @@ std::optional<long long> parseWhole(std::string_view text) {
     return t[0] == '-' ? -v : v;
 }
 
-} // namespace kestrova::store
+} // namespace kestrova::base

@@ -2,7 +2,7 @@
 // The one way screens show messages: warning, error, information and Yes/No question.
 // Tests record every message and pre-answer questions.
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +37,7 @@ public:
 };
 
 // The core message interface shown through message boxes over a parent screen.
-class BoxMessages : public app::Messages {
+class BoxMessages : public base::Messages {
 public:
     explicit BoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void inform(const std::string& text) override;

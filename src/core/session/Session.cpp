@@ -1,15 +1,15 @@
-#include "app/Session.h"
+#include "session/Session.h"
 
-#include "app/Settings.h"
+#include "session/Settings.h"
 #include "store/Compaction.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 #include "users/UserDirectory.h"
 
 #include <system_error>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 namespace fs = std::filesystem;
 
@@ -25,13 +25,13 @@ std::string versionLabel(const AppState& s) {
 
 std::string consoleCaption(const AppState& s) { return std::string(kProductName) + " V" + s.versionText; }
 
-std::string todayLabel(const AppState& s) { return "Today is " + store::formatDate(s.today, store::DateStyle::LongDate); }
+std::string todayLabel(const AppState& s) { return "Today is " + base::formatDate(s.today, base::DateStyle::LongDate); }
 
 std::string lastUserLabel(const std::string& lastUser) { return "Last User Log In: " + lastUser; }
 
 std::string loggedInLabel(const AppState& s) {
     switch (s.consoleMode) {
-    case ConsoleMode::UserLoggedIn: return "Current User: " + store::upper(s.userName);
+    case ConsoleMode::UserLoggedIn: return "Current User: " + base::upper(s.userName);
     case ConsoleMode::AnonymousLoggedIn: return std::string("Current User: ") + kAnonymousName;
     default: return kNobodyLoggedIn;
     }
@@ -77,7 +77,7 @@ std::string firstRunMessage(const fs::path& folder) {
            "your currently selected Default User File location folder.";
 }
 
-LocationCase decideUserLocation(AppState& s, Messages& messages) {
+LocationCase decideUserLocation(AppState& s, base::Messages& messages) {
     std::error_code ec;
     const auto dirLine = readFirstLine(settingPath(s, SettingFile::UsrDir));
     const bool locationValid = dirLine && !dirLine->empty() && fs::is_directory(fs::path(*dirLine), ec);
@@ -105,7 +105,7 @@ LocationCase decideUserLocation(AppState& s, Messages& messages) {
     return userValid ? LocationCase::BothValid : LocationCase::LastUserMissing;
 }
 
-bool prepareLogin(AppState& s, Messages& messages) {
+bool prepareLogin(AppState& s, base::Messages& messages) {
     if (!readFoodDatabaseVersion(s)) {
         messages.error(kFoodDatabaseCorrupted);
         return false;
@@ -116,7 +116,7 @@ bool prepareLogin(AppState& s, Messages& messages) {
     return true;
 }
 
-void logOut(AppState& s, Messages& messages) {
+void logOut(AppState& s, base::Messages& messages) {
     // Nothing keeps a connection open across the console, so there is nothing to close.
     if (s.userFileOpen && !s.userFileName.empty()) {
         if (!store::compactUserFile(s.userFilePath())) messages.warn(kCompactionFailed);
@@ -129,4 +129,4 @@ void logOut(AppState& s, Messages& messages) {
     fs::current_path(s.programFolder, ec);
 }
 
-} // namespace kestrova::app
+} // namespace kestrova::session

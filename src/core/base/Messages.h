@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kestrova::app {
+namespace kestrova::base {
 
 class Messages {
 public:
@@ -16,4 +16,4 @@ public:
     virtual bool ask(const std::string& text) = 0;
 };
 
-} // namespace kestrova::app
+} // namespace kestrova::base

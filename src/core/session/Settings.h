@@ -2,13 +2,13 @@
 // The ten one-line settings files. Reading never fails (a missing or unreadable file gives
 // the default) and writing never stops the program: errors are swallowed on purpose.
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 enum class SettingFile { UsrDir, UsrLogin, UsrDet, UsrPpr, UsrUnits, UsrChol, UsrWin, UsrSMTP, UsrEMF, UsrEMT };
 
@@ -47,4 +47,4 @@ std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programF
                                            const std::string& xdgConfigHome);
 bool isWritableFolder(const std::filesystem::path& folder);
 
-} // namespace kestrova::app
+} // namespace kestrova::session

@@ -1,10 +1,10 @@
-#include "app/DisplayPreferences.h"
+#include "session/DisplayPreferences.h"
 
 #include "store/Database.h"
 
 #include <string>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 const char* displayPrefField(DisplayPref p) {
     switch (p) {
@@ -47,7 +47,7 @@ int* profileSlot(users::UserProfile& profile, DisplayPref p) {
 int displayPrefValue(const DisplayPrefs& prefs, DisplayPref p) { return *slot(const_cast<DisplayPrefs&>(prefs), p); }
 void setDisplayPrefValue(DisplayPrefs& prefs, DisplayPref p, int value) { *slot(prefs, p) = value; }
 
-bool changeDisplayPref(AppState& s, DisplayPref p, int value, Messages& messages) {
+bool changeDisplayPref(AppState& s, DisplayPref p, int value, base::Messages& messages) {
     value = value ? 1 : 0;
     try {
         std::error_code ec;
@@ -68,4 +68,4 @@ bool changeDisplayPref(AppState& s, DisplayPref p, int value, Messages& messages
     return true;
 }
 
-} // namespace kestrova::app
+} // namespace kestrova::session

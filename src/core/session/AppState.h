@@ -3,14 +3,14 @@
 // window position, the edition and the program settings.
 
 #include "nutrition/DietaryReferences.h"
-#include "store/Dates.h"
+#include "base/Dates.h"
 #include "users/UserProfile.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 enum class ConsoleMode { Welcome, NotLoggedIn, UserLoggedIn, AnonymousLoggedIn };
 
@@ -52,7 +52,7 @@ struct AppState {
     bool loggedIn = false;
     bool userFileOpen = false;               // a named user is logged in
     ConsoleMode consoleMode = ConsoleMode::Welcome;
-    store::CivilDate today;                  // fixed for the whole run
+    base::CivilDate today;                  // fixed for the whole run
     int windowLeft = 0;
     int windowTop = 0;
     int countryEdition = 1;                  // 0 none, 1 US, 2 UK, 3 AU, 4 SA
@@ -68,4 +68,4 @@ struct AppState {
     std::filesystem::path userFilePath() const { return userFileLocation / userFileName; }
 };
 
-} // namespace kestrova::app
+} // namespace kestrova::session

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace kestrova::nutrition {
+namespace kestrova::base {
 
 enum class Reference { None, RDA, AI };
 
@@ -81,4 +81,4 @@ inline constexpr std::array<NutrientDef, kNutrientCount> kNutrientSet{{
 // The glycemic load column of the portion tables.
 inline constexpr std::string_view kGlycemicLoadColumn = "GL_g";
 
-} // namespace kestrova::nutrition
+} // namespace kestrova::base

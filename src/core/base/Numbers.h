@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::store {
+namespace kestrova::base {
 
 // Fixed-point text with the given decimals, rounded to nearest (halves away from zero),
 // no thousands separator. -0 shows as 0.
@@ -19,4 +19,4 @@ std::optional<long long> parseWhole(std::string_view text);
 std::string trimmed(std::string_view text);
 std::string upper(std::string_view text);
 
-} // namespace kestrova::store
+} // namespace kestrova::base

@@ -1,12 +1,12 @@
-#include "app/Settings.h"
+#include "session/Settings.h"
 
-#include "store/Numbers.h"
+#include "base/Numbers.h"
 
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
 
-namespace kestrova::app {
+namespace kestrova::session {
 
 namespace fs = std::filesystem;
 
@@ -94,9 +94,9 @@ void loadAndNormaliseSettings(AppState& s) {
     p.metric = readZeroOne(line(SettingFile::UsrUnits));
     p.cholMmol = readZeroOne(line(SettingFile::UsrChol));
     p.maximised = readZeroOne(line(SettingFile::UsrWin));
-    p.smtpServer = store::trimmed(line(SettingFile::UsrSMTP).value_or(""));
-    p.emailFrom = store::trimmed(line(SettingFile::UsrEMF).value_or(""));
-    p.emailTo = store::trimmed(line(SettingFile::UsrEMT).value_or(""));
+    p.smtpServer = base::trimmed(line(SettingFile::UsrSMTP).value_or(""));
+    p.emailFrom = base::trimmed(line(SettingFile::UsrEMF).value_or(""));
+    p.emailTo = base::trimmed(line(SettingFile::UsrEMT).value_or(""));
     for (SettingFile f : kAllSettingFiles)
         if (f != SettingFile::UsrDir && f != SettingFile::UsrLogin) writeSetting(s, f);
 }
@@ -115,4 +115,4 @@ fs::path chooseSettingsFolder(const fs::path& programFolder, const std::string& 
     return folder;
 }
 
-} // namespace kestrova::app
+} // namespace kestrova::session

@@ -1,8 +1,8 @@
-#include "gui/app/Widgets.h"
+#include "gui/common/Widgets.h"
 
-#include "app/AppState.h"
-#include "app/Session.h"
-#include "app/Settings.h"
+#include "session/AppState.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -140,7 +140,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-void placeFullSizeScreen(QWidget* screen, app::AppState& state) {
+void placeFullSizeScreen(QWidget* screen, session::AppState& state) {
     screen->setMinimumSize(kScreenWidth, kScreenHeight);
     screen->resize(kScreenWidth, kScreenHeight);
     screen->move(state.windowLeft, state.windowTop);
@@ -150,7 +150,7 @@ void placeFullSizeScreen(QWidget* screen, app::AppState& state) {
         screen->setWindowState(screen->windowState() & ~Qt::WindowMaximized);
 }
 
-WindowStateRecorder::WindowStateRecorder(QWidget* screen, app::AppState& state)
+WindowStateRecorder::WindowStateRecorder(QWidget* screen, session::AppState& state)
     : QObject(screen), screen_(screen), state_(state) {
     screen->installEventFilter(this);
 }
@@ -160,7 +160,7 @@ void WindowStateRecorder::record() {
     const bool maximised = screen_->isMaximized();
     if (maximised != state_.settings.maximised) {
         state_.settings.maximised = maximised;
-        app::writeSetting(state_, app::SettingFile::UsrWin);
+        session::writeSetting(state_, session::SettingFile::UsrWin);
     }
 }
 
@@ -182,13 +182,13 @@ bool WindowStateRecorder::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void trackFullSizeScreen(QWidget* screen, app::AppState& state) {
+void trackFullSizeScreen(QWidget* screen, session::AppState& state) {
     placeFullSizeScreen(screen, state);
     new WindowStateRecorder(screen, state);
 }
 
-QHBoxLayout* beginModuleScreen(QWidget* screen, const app::AppState& state, QVBoxLayout*& root) {
-    screen->setWindowTitle(QString::fromStdString(app::consoleCaption(state)));
+QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, QVBoxLayout*& root) {
+    screen->setWindowTitle(QString::fromStdString(session::consoleCaption(state)));
     applyCommonLook(screen);
     root = new QVBoxLayout(screen);
     root->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,11 @@
-#include "store/Dates.h"
+#include "base/Dates.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
-namespace kestrova::store {
+namespace kestrova::base {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string formatDate(const CivilDate& d, DateStyle style) {
     return {};
 }
 
-} // namespace kestrova::store
+} // namespace kestrova::base

@@ -32,7 +32,7 @@ namespace kestrova::gui {
 namespace {
 
 using session::ConsoleMode;
-using session::DisplayPref;
+using users::DisplayPref;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -197,21 +197,21 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
     syncSettingsControls();
     refreshSettingsSummary();
     refreshDisplayIndicators();
-    setConsoleMode(ConsoleMode::Welcome);
+    showConsoleMode();
 
     login_ = new FormLogin(state_, this);
     // The same screen also serves the exercise screen; only an opening from here returns here.
     connect(login_, &FormLogin::loginCompleted, this, [this] {
         if (!loginFromConsole_) return;
         loginFromConsole_ = false;
-        setConsoleMode(state_.consoleMode);
+        showConsoleMode();
         refreshDisplayIndicators();
         showConsoleAgain();
     });
     connect(login_, &FormLogin::loginClosed, this, [this] {
         if (!loginFromConsole_) return;
         loginFromConsole_ = false;
-        setConsoleMode(ConsoleMode::NotLoggedIn);
+        showConsoleMode();
         showConsoleAgain();
     });
 }
@@ -529,8 +529,8 @@ QFrame* FormMain::buildPrefsPanel() {
     return panel;
 }
 
-void FormMain::setConsoleMode(ConsoleMode mode) {
-    state_.consoleMode = mode;
+void FormMain::showConsoleMode() {
+    const ConsoleMode mode = state_.consoleMode();
     const bool named = mode == ConsoleMode::UserLoggedIn;
     const bool anonymous = mode == ConsoleMode::AnonymousLoggedIn;
     pages_->setCurrentWidget(mode == ConsoleMode::Welcome ? pageWelcome_ : pageModes_);
@@ -568,7 +568,7 @@ void FormMain::refreshSettingsSummary() {
 
 void FormMain::refreshDisplayIndicators() {
     for (int i = 0; i < 6; ++i) {
-        const bool on = session::displayPrefValue(state_.display, kIndicators[i].pref) == 0;
+        const bool on = displayPrefs().shown(kIndicators[i].pref);
         indicatorTexts_[i]->setText(on ? "On" : "Off");
         indicatorTexts_[i]->setStyleSheet(on ? "font-weight: bold; color: #1f8a3b;" : "font-weight: bold; color: #c8262f;");
         indicatorMarks_[i]->setStyleSheet(on ? "background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b;"
@@ -587,17 +587,20 @@ void FormMain::syncSettingsControls() {
 }
 
 void FormMain::syncPrefControls() {
-    setChecked(nutrients_, state_.display.nutri ? 1 : 0);
+    setChecked(nutrients_, displayPrefs()[DisplayPref::Nutri] ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
         QSignalBlocker block(prefChecks_[i]);
-        prefChecks_[i]->setChecked(session::displayPrefValue(state_.display, kPrefChecks[i].pref) == 0);
+        prefChecks_[i]->setChecked(displayPrefs().shown(kPrefChecks[i].pref));
     }
 }
 
+users::DisplayPrefs FormMain::displayPrefs() const { return state_.user ? state_.user->display() : users::DisplayPrefs{}; }
+
 void FormMain::changePref(DisplayPref pref, int value) {
+    if (!state_.user) return;
     BoxMessages messages(this);
-    // On failure the copies are unchanged; the controls go back to them.
-    if (!session::changeDisplayPref(state_, pref, value, messages)) syncPrefControls();
+    // On failure the profile is unchanged; the controls go back to it.
+    if (!session::changeDisplayPref(*state_.user, pref, value, messages)) syncPrefControls();
     refreshDisplayIndicators();
 }
 
@@ -643,7 +646,10 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FormMain::AdvGlowButtonBeginClick() { setConsoleMode(ConsoleMode::NotLoggedIn); }
+void FormMain::AdvGlowButtonBeginClick() {
+    state_.begun = true;
+    showConsoleMode();
+}
 
 void FormMain::AdvGlowButtonLoginClick() {
     BoxMessages messages(this);
@@ -660,7 +666,7 @@ void FormMain::AdvGlowButtonLogoutClick() {
     BoxMessages messages(this);
     session::logOut(state_, messages);
     closeOverlay(prefsPanel_);
-    setConsoleMode(ConsoleMode::NotLoggedIn);
+    showConsoleMode();
 }
 
 void FormMain::AdvGlowButtonExitClick() { close(); }
@@ -684,7 +690,7 @@ void FormMain::LabelTMClick() { FormSplash::showAbout(state_, this); }
 void FormMain::openModule(Module module, QPushButton* button) {
     // Disabled first, so a double click cannot open the screen twice.
     button->setEnabled(false);
-    QDialog* screen = createModuleScreen(module, state_, this);
+    QDialog* screen = createModuleScreen(module, state_, this, login_);
     if (!screen) {
         button->setEnabled(true);
         return;
@@ -694,7 +700,7 @@ void FormMain::openModule(Module module, QPushButton* button) {
     connect(screen, &QDialog::finished, this, [this, guard, screen] {
         screen->deleteLater();
         if (guard) guard->setEnabled(true);
-        setConsoleMode(state_.consoleMode);
+        showConsoleMode();
         refreshDisplayIndicators();
         showConsoleAgain();
     });

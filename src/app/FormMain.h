@@ -33,8 +33,8 @@ public:
     FormLogin* loginScreen() const { return login_; }
     session::AppState& state() { return state_; }
 
-    // Shows exactly the controls and texts of a console mode.
-    void setConsoleMode(session::ConsoleMode mode);
+    // Shows exactly the controls and texts of the console mode the log-in state gives.
+    void showConsoleMode();
     void refreshSettingsSummary();
     void refreshDisplayIndicators();
 
@@ -69,7 +69,8 @@ private:
     void placeOverlays();
     void syncSettingsControls();
     void syncPrefControls();
-    void changePref(session::DisplayPref pref, int value);
+    void changePref(users::DisplayPref pref, int value);
+    users::DisplayPrefs displayPrefs() const;
 
     session::AppState& state_;
     FormLogin* login_ = nullptr;

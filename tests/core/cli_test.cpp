@@ -1,10 +1,13 @@
 #include "store/Database.h"
 #include "support/OldLayoutFile.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <functional>
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -90,7 +93,7 @@ TEST(Cli, ErrorsHaveMessagesAndNonZeroExitCodes) {
     const Case cases[] = {
         {"", "Usage:"},
         {"frobnicate x", "unknown command"},
-        {"check " + quoted(dir / "absent.kvu"), "not a usable database"},
+        {"check " + quoted(dir / "absent.kvu"), "no such file"},
         {"convert " + quoted(dir / "absent.kvu"), "no such file"},
         {"create-user " + quoted(dir.path()) + " '../escape'", "user name"},
         {"create-user " + quoted(dir.path()) + " ''", "user name"},
@@ -104,4 +107,81 @@ TEST(Cli, ErrorsHaveMessagesAndNonZeroExitCodes) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.kvu"));
     EXPECT_EQ(cli("--help").exitCode, 0);
+}
+
+TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
+    using kestrova::store::Database;
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    auto withScript = [](const char* sql) {
+        return [sql](const std::filesystem::path& f) { Database::create(f).executeScript(sql); };
+    };
+    auto userFileWith = [](const char* damage) {
+        return [damage](const std::filesystem::path& f) {
+            kestrova::test::writeOldLayoutFile(f);
+            Database::open(f).executeScript(damage);
+        };
+    };
+    const Case cases[] = {
+        {"empty", [](const std::filesystem::path& f) { std::ofstream(f).close(); }, "is not a Kestrova user file"},
+        {"one byte", [](const std::filesystem::path& f) { std::ofstream(f) << "x"; }, "is not a Kestrova user file"},
+        {"no tables", withScript("PRAGMA user_version = 1"), "is not a Kestrova user file"},
+        {"foreign", withScript("CREATE TABLE Customers ( Id INTEGER, Name TEXT )"), "is not a Kestrova user file"},
+        {"no profile", userFileWith("DROP TABLE UserPersonalInfo"), "UserPersonalInfo is missing"},
+        {"no intake", userFileWith("DROP TABLE UserIntakeTracking"), "UserIntakeTracking is missing"},
+        {"profile without weight",
+         userFileWith("CREATE TABLE P AS SELECT Name, Gender, Age FROM UserPersonalInfo; DROP TABLE UserPersonalInfo; "
+                      "ALTER TABLE P RENAME TO UserPersonalInfo"),
+         "has no field Weight_kg"},
+    };
+    for (const auto& c : cases) {
+        const auto file = dir / (std::string(c.name) + ".kvu");
+        c.make(file);
+        const std::string before = kestrova::test::slurp(file);
+        for (const char* command : {"check ", "convert "}) {
+            CliRun r = cli(command + quoted(file));
+            EXPECT_EQ(r.exitCode, 1) << command << c.name << "\n" << r.output;
+            EXPECT_NE(r.output.find(c.says), std::string::npos) << command << c.name << "\n" << r.output;
+            EXPECT_EQ(r.output.find("ok"), std::string::npos) << command << c.name << "\n" << r.output;
+        }
+        EXPECT_EQ(kestrova::test::slurp(file), before) << c.name;
+    }
+}
+
+TEST(Cli, FileSystemErrorsAreSentences) {
+    TempDir dir;
+    const std::string longPath = (dir / std::string(5000, 'a')).string() + ".kvu";
+    for (const std::string& args : {"check " + quoted(std::filesystem::path(longPath)), "convert " + quoted(std::filesystem::path(longPath)),
+                                    "create-user " + quoted(dir / "missing" / "deeper") + " bob",
+                                    "create-user " + quoted(std::filesystem::path(longPath)) + " bob"}) {
+        CliRun r = cli(args);
+        EXPECT_EQ(r.exitCode, 1) << args.substr(0, 60) << "\n" << r.output;
+        EXPECT_EQ(r.output.rfind("error: ", 0), 0u) << r.output;
+    }
+}
+
+TEST(Cli, UserNamesFollowTheScreensRule) {
+    TempDir dir;
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Анастасия Владимировна Петрова", true},  // 30 characters, 57 bytes
+        {"Анастасия Владимировна Петровa1", false},  // 31 characters
+        {"a\\b", false},
+        {"line\nbreak", false},
+        {"esc\x1b[31m", false},
+        {"tab\there", false},
+    };
+    for (const auto& c : cases) {
+        const std::string arg = "'" + c.name + "'";
+        CliRun r = cli("create-user " + quoted(dir.path()) + " " + arg);
+        EXPECT_EQ(r.exitCode == 0, c.accepted) << c.name << "\n" << r.output;
+        EXPECT_EQ(std::filesystem::exists(dir / (c.name + ".kvu")), c.accepted) << c.name;
+    }
 }

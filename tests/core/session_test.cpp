@@ -3,13 +3,18 @@
 #include "session/Settings.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
+#include "store/UserFile.h"
 #include "store/UserSchema.h"
 #include "support/FileText.h"
+#include "support/LoggedIn.h"
+#include "support/Unprivileged.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -52,15 +57,6 @@ struct Fixture {
         db.executeScript("CREATE TABLE ZVersion (Version TEXT, CompletionDate TEXT)");
         if (withVersion) db.execute("INSERT INTO ZVersion VALUES (?, ?)", {std::string("SR28"), std::string("2016")});
     }
-    fs::path makeUser(const fs::path& folder, const std::string& name) {
-        fs::path file = folder / (name + ".kvu");
-        EXPECT_TRUE(store::createUserFile(file, messages));
-        auto db = store::Database::open(file);
-        db.execute("INSERT INTO UserPersonalInfo (Name, Display_Nutri, Display_Measure, Display_Cardio, Display_Chol, "
-                   "Display_Gluc, Display_Fitness) VALUES (?, 0, 0, 0, 0, 0, 0)",
-                   {name});
-        return file;
-    }
     std::string ksf(const char* name) { return slurp(s.settingsFolder / name); }
 };
 
@@ -85,13 +81,26 @@ TEST(SessionTexts, EditionAndLabels) {
     EXPECT_EQ(session::consoleCaption(s), "Kestrova V6.05");
     EXPECT_EQ(session::todayLabel(s), "Today is Monday, 5 September 2011");
     EXPECT_EQ(session::lastUserLabel("bob"), "Last User Log In: bob");
-    s.userName = "Mary Ann";
-    s.consoleMode = session::ConsoleMode::UserLoggedIn;
-    EXPECT_EQ(session::loggedInLabel(s), "Current User: MARY ANN");
-    s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
-    EXPECT_EQ(session::loggedInLabel(s), "Current User: Anonymous");
-    s.consoleMode = session::ConsoleMode::NotLoggedIn;
+    EXPECT_EQ(s.consoleMode(), session::ConsoleMode::Welcome);
+    s.begun = true;
+    EXPECT_EQ(s.consoleMode(), session::ConsoleMode::NotLoggedIn);
     EXPECT_EQ(session::loggedInLabel(s), "Nobody currently logged in");
+    s.anonymous = true;
+    EXPECT_EQ(s.consoleMode(), session::ConsoleMode::AnonymousLoggedIn);
+    EXPECT_EQ(session::loggedInLabel(s), "Current User: Anonymous");
+
+    // Names in any script are shown in capitals.
+    test::TempDir dir;
+    const std::pair<const char*, const char*> names[] = {
+        {"Mary Ann", "MARY ANN"}, {"Zoë Ørsted", "ZOË ØRSTED"}, {"Łucja Świątek", "ŁUCJA ŚWIĄTEK"},
+        {"Мария Иванова", "МАРИЯ ИВАНОВА"}, {"Ἀθηνά", "ἈΘΗΝΆ"}};
+    for (const auto& [name, shown] : names) {
+        SCOPED_TRACE(name);
+        test::logIn(s, dir.path(), name);
+        EXPECT_EQ(s.consoleMode(), session::ConsoleMode::UserLoggedIn);
+        EXPECT_EQ(session::loggedInLabel(s), std::string("Current User: ") + shown);
+        s.user.reset();
+    }
 }
 
 TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
@@ -99,7 +108,7 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
     EXPECT_EQ(f.s.defaultUserFolder, f.home / "Kestrova" / "Users");
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
     EXPECT_EQ(f.s.settingsFolder, f.program);
-    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::Welcome);
+    EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::Welcome);
     EXPECT_EQ(f.ksf("UsrDet.ksf"), "On\n");
     EXPECT_EQ(f.ksf("UsrUnits.ksf"), "0\n");
     EXPECT_FALSE(fs::exists(f.program / "UsrDir.ksf"));
@@ -123,14 +132,18 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_EQ(f.ksf("UsrLogin.ksf"), "Anonymous\n");
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
     EXPECT_EQ(fs::current_path(), fs::canonical(folder));
-    EXPECT_EQ(f.s.foodDbVersion, "SR28");
-    EXPECT_EQ(f.s.foodDbCompletionDate, "2016");
+    EXPECT_EQ(f.s.foodDbVersion.version, "SR28");
+    EXPECT_EQ(f.s.foodDbVersion.completionDate, "2016");
+    // The food database stays open for the run: the next preparation uses the same one.
+    const auto opened = f.s.foodDatabase;
+    ASSERT_TRUE(opened);
     EXPECT_EQ(store::editionName(f.s.countryEdition), "United States");
 
     // The second log-in finds a valid location: no message.
     f.messages.shown.clear();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(f.messages.shown.empty());
+    EXPECT_EQ(f.s.foodDatabase, opened);
 }
 
 TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
@@ -215,8 +228,7 @@ TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
 
 namespace {
 // Grows a user file and frees the space again so that compaction has something to do.
-void addSlack(const fs::path& file) {
-    auto db = store::Database::open(file);
+void addSlack(store::Database& db) {
     db.executeScript("CREATE TABLE Slack (Filler TEXT)");
     auto st = db.prepare("INSERT INTO Slack VALUES (?)");
     for (int i = 0; i < 200; ++i) {
@@ -227,91 +239,97 @@ void addSlack(const fs::path& file) {
     db.executeScript("DROP TABLE Slack");
 }
 
-void logInNamed(Fixture& f, const fs::path& location, const std::string& name) {
-    f.s.userFileLocation = location;
-    f.s.userName = name;
-    f.s.userFileName = name + ".kvu";
-    f.s.loggedIn = f.s.userFileOpen = true;
-    f.s.consoleMode = session::ConsoleMode::UserLoggedIn;
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 } // namespace
 
-TEST(SessionLogout, NamedUserFileIsCompactedAfterRemovingLeftOver) {
+TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     Fixture f;
     const fs::path location = f.dir / "users";
     fs::create_directories(location);
-    const fs::path file = f.makeUser(location, "bob");
-    addSlack(file);
-    put(location / "Tmpbob.kvu", "left over from an interrupted compaction");
+    // "TmpAnna" is a user like any other; Anna's log-out must not touch her file.
+    const fs::path other = test::makeUserFile(location, "TmpAnna");
+    const std::string otherBytes = slurp(other);
+    addSlack(test::logIn(f.s, location, "Anna").db());
+    const fs::path file = location / "Anna.kvu";
     const auto before = fs::file_size(file);
-    logInNamed(f, location, "bob");
     fs::current_path(location);
 
     session::logOut(f.s, f.messages);
 
     EXPECT_TRUE(f.messages.shown.empty());
-    EXPECT_FALSE(fs::exists(location / "Tmpbob.kvu"));
     EXPECT_LT(fs::file_size(file), before);
+    EXPECT_EQ(slurp(other), otherBytes);
+    EXPECT_EQ(folderEntries(location), (std::vector<std::string>{"Anna.kvu", "TmpAnna.kvu"}));
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
     auto st = db.prepare("SELECT Name FROM UserPersonalInfo");
     ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.text(0), "bob");
-    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
-    EXPECT_FALSE(f.s.loggedIn);
-    EXPECT_FALSE(f.s.userFileOpen);
-    EXPECT_EQ(f.s.userFileName, "");  // no user file is open any more
+    EXPECT_EQ(st.text(0), "Anna");
+    EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.loggedIn());
+    EXPECT_FALSE(f.s.user);
     EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+    // The file is free again for the next log-in.
+    EXPECT_NO_THROW(store::UserFile::open(file));
 }
 
 TEST(SessionLogout, AnonymousCompactsNothing) {
     Fixture f;
     const fs::path location = f.dir / "users";
     fs::create_directories(location);
-    const fs::path file = f.makeUser(location, "bob");
-    addSlack(file);
-    put(location / "Tmpbob.kvu", "untouched");
+    const fs::path file = test::makeUserFile(location, "bob");
     const std::string bytes = slurp(file);
     f.s.userFileLocation = location;
     f.s.lastUserName = "bob";
-    f.s.userFileName = "bob.kvu";  // left from an earlier named log-in
-    f.s.userName = "Anonymous";
-    f.s.loggedIn = true;
-    f.s.userFileOpen = false;
-    f.s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
+    f.s.anonymous = true;
 
     session::logOut(f.s, f.messages);
 
     EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_EQ(slurp(file), bytes);
-    EXPECT_EQ(slurp(location / "Tmpbob.kvu"), "untouched");
-    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
-    EXPECT_FALSE(f.s.loggedIn);
+    EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.loggedIn());
 }
 
 TEST(SessionLogout, CompactionFailureWarnsAndKeepsOriginal) {
-    Fixture f;
-    const fs::path location = f.dir / "users";
+    // A folder that takes no new file once the user is logged in: the compacted copy cannot
+    // be made. Run as a user who owns the folder, for whom its permissions hold.
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path location = dir / "users";
     fs::create_directories(location);
-    const fs::path file = f.makeUser(location, "bob");
-    // A left-over that cannot be removed: a folder with something in it.
-    fs::create_directories(location / "Tmpbob.kvu" / "inside");
-    const std::string bytes = slurp(file);
-    logInNamed(f, location, "bob");
-
-    session::logOut(f.s, f.messages);
-
-    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{"Automatic database compaction\ncould not be performed."});
-    EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Warn);
-    EXPECT_EQ(slurp(file), bytes);
-    EXPECT_EQ(f.s.consoleMode, session::ConsoleMode::NotLoggedIn);
-    EXPECT_FALSE(f.s.userFileOpen);
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+    const fs::path file = test::makeUserFile(location, "bob");
+    for (const fs::path& p : {location, file}) ASSERT_EQ(chown(p.c_str(), test::kNobody, test::kNobody), 0);
+    std::string bytes;
+    const int result = test::runUnprivileged([&] {
+        Fixture f;
+        test::logIn(f.s, location, "bob");
+        fs::permissions(location, fs::perms::owner_write, fs::perm_options::remove);
+        session::logOut(f.s, f.messages);
+        fs::permissions(location, fs::perms::owner_write, fs::perm_options::add);
+        const bool warned = f.messages.texts() ==
+                            std::vector<std::string>{"Automatic database compaction\ncould not be performed."} &&
+                            f.messages.shown[0].kind == test::ScriptedMessages::Kind::Warn;
+        const bool loggedOut = f.s.consoleMode() == session::ConsoleMode::NotLoggedIn && !f.s.user;
+        // Nothing is left beside the file, and it opens as it was.
+        const bool alone = folderEntries(location) == std::vector<std::string>{"bob.kvu"};
+        return warned && loggedOut && alone ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare("SELECT Name FROM UserPersonalInfo");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), "bob");
 }
 
 namespace {
-int storedPref(const fs::path& file, session::DisplayPref p) {
+int storedPref(const fs::path& file, users::DisplayPref p) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
-    auto st = db.prepare(std::string("SELECT ") + session::displayPrefField(p) + " FROM UserPersonalInfo");
+    auto st = db.prepare(std::string("SELECT ") + users::displayPrefField(p) + " FROM UserPersonalInfo");
     EXPECT_TRUE(st.step());
     return static_cast<int>(st.integer(0));
 }
@@ -321,63 +339,36 @@ TEST(DisplayPreferences, EachChangeIsStoredAtOnceInTheLoggedInUsersFileOnly) {
     Fixture f;
     const fs::path location = f.dir / "users";
     fs::create_directories(location);
-    const fs::path bob = f.makeUser(location, "bob");
-    const fs::path ann = f.makeUser(location, "ann");
-    logInNamed(f, location, "bob");
+    const fs::path ann = test::makeUserFile(location, "ann");
+    session::LoggedInUser& bob = test::logIn(f.s, location, "bob");
 
-    // The logged-in profile kept in AppState holds the same values as the file.
-    const std::pair<session::DisplayPref, int users::UserProfile::*> profileCopies[] = {
-        {session::DisplayPref::Nutri, &users::UserProfile::displayNutri},
-        {session::DisplayPref::Measure, &users::UserProfile::displayMeasure},
-        {session::DisplayPref::Cardio, &users::UserProfile::displayCardio},
-        {session::DisplayPref::Chol, &users::UserProfile::displayChol},
-        {session::DisplayPref::Gluc, &users::UserProfile::displayGluc},
-        {session::DisplayPref::Fitness, &users::UserProfile::displayFitness}};
-    for (auto [p, copy] : profileCopies) {
-        SCOPED_TRACE(session::displayPrefField(p));
-        ASSERT_TRUE(session::changeDisplayPref(f.s, p, 1, f.messages));
-        EXPECT_EQ(storedPref(bob, p), 1);
-        EXPECT_EQ(session::displayPrefValue(f.s.display, p), 1);
-        EXPECT_EQ(f.s.profile.*copy, 1);
+    for (const auto p : users::kAllDisplayPrefs) {
+        SCOPED_TRACE(users::displayPrefField(p));
+        ASSERT_TRUE(session::changeDisplayPref(bob, p, 1, f.messages));
+        EXPECT_EQ(storedPref(bob.filePath(), p), 1);
+        EXPECT_EQ(bob.display()[p], 1);
         EXPECT_EQ(storedPref(ann, p), 0);
     }
-    ASSERT_TRUE(session::changeDisplayPref(f.s, session::DisplayPref::Measure, 0, f.messages));
-    EXPECT_EQ(storedPref(bob, session::DisplayPref::Measure), 0);
-    EXPECT_EQ(f.s.display.measure, 0);
-    EXPECT_EQ(f.s.profile.displayMeasure, 0);
-    EXPECT_TRUE(f.s.profile.groupShown(users::Group::Measures));
-    EXPECT_EQ(f.s.display.cardio, 1);
+    ASSERT_TRUE(session::changeDisplayPref(bob, users::DisplayPref::Measure, 0, f.messages));
+    EXPECT_EQ(storedPref(bob.filePath(), users::DisplayPref::Measure), 0);
+    EXPECT_EQ(bob.display()[users::DisplayPref::Measure], 0);
+    EXPECT_TRUE(bob.profile().groupShown(users::Group::Measures));
+    EXPECT_EQ(bob.display()[users::DisplayPref::Cardio], 1);
     EXPECT_TRUE(f.messages.shown.empty());
 }
 
-TEST(DisplayPreferences, DatabaseErrorLeavesCopiesUnchanged) {
-    struct Case { const char* what; void (*spoil)(const fs::path&); };
-    const Case cases[] = {
-        {"not a database", [](const fs::path& file) { put(file, std::string(8192, 'q')); }},
-        {"file gone", [](const fs::path& file) { fs::remove(file); }},
-        {"no profile table",
-         [](const fs::path& file) { store::Database::open(file).executeScript("DROP TABLE UserPersonalInfo"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Fixture f;
-        const fs::path location = f.dir / "users";
-        fs::create_directories(location);
-        const fs::path bob = f.makeUser(location, "bob");
-        logInNamed(f, location, "bob");
-        f.s.display.fitness = 0;
-        f.s.display.chol = 1;
-        c.spoil(bob);
-        f.s.profile.displayFitness = 0;
-        f.s.profile.displayChol = 1;
-        const session::DisplayPrefs before = f.s.display;
-        EXPECT_FALSE(session::changeDisplayPref(f.s, session::DisplayPref::Fitness, 1, f.messages));
-        EXPECT_FALSE(session::changeDisplayPref(f.s, session::DisplayPref::Chol, 0, f.messages));
-        EXPECT_EQ(f.s.display, before);
-        EXPECT_EQ(f.s.profile.displayFitness, 0);
-        EXPECT_EQ(f.s.profile.displayChol, 1);
-        EXPECT_EQ(f.messages.texts(),
-                  (std::vector<std::string>(2, "Could not change the setting - \nThe user file may be corrupted.")));
-        EXPECT_FALSE(fs::exists(bob) && c.what == std::string("file gone"));
-    }
+TEST(DisplayPreferences, DatabaseErrorLeavesTheProfileUnchanged) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    session::LoggedInUser& bob = test::logIn(f.s, location, "bob");
+    ASSERT_TRUE(session::changeDisplayPref(bob, users::DisplayPref::Chol, 1, f.messages));
+    // The profile table goes, as in a damaged file: the UPDATE fails.
+    bob.db().executeScript("DROP TABLE UserPersonalInfo");
+    const users::DisplayPrefs before = bob.display();
+    EXPECT_FALSE(session::changeDisplayPref(bob, users::DisplayPref::Fitness, 1, f.messages));
+    EXPECT_FALSE(session::changeDisplayPref(bob, users::DisplayPref::Chol, 0, f.messages));
+    EXPECT_EQ(bob.display(), before);
+    EXPECT_EQ(f.messages.texts(),
+              (std::vector<std::string>(2, "Could not change the setting - \nThe user file may be corrupted.")));
 }

@@ -1,4 +1,5 @@
-#include "store/Compaction.h"
+#include "store/SafeFiles.h"
+#include "store/UserFile.h"
 #include "store/Database.h"
 #include "store/ExternalFile.h"
 #include "support/FileText.h"
@@ -6,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kestrova::store;
 using kestrova::test::TempDir;
@@ -162,48 +167,133 @@ std::int64_t rowCount(const std::filesystem::path& file) {
 }
 } // namespace
 
-TEST(Compaction, ShrinksTheFileKeepsEveryRowAndRemovesALeftOverTemporary) {
+static std::vector<std::string> entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Compaction, ShrinksTheFileKeepsEveryRowAndTouchesNothingElse) {
     TempDir dir;
     const auto file = dir / "bob.kvu";
     makeFileWithRows(file, 2000);
-    {
-        Database db = Database::open(file);
-        db.execute("DELETE FROM UserIntakeTracking WHERE RecNo > 10");
-    }
+    // Names that earlier builds used for their copies are other people's files now.
+    std::ofstream(dir / "Tmpbob.kvu") << "a user called Tmpbob";
+    UserFile user = UserFile::open(file);
+    user.db().execute("DELETE FROM UserIntakeTracking WHERE RecNo > 10");
     const auto before = std::filesystem::file_size(file);
-    std::ofstream(dir / "Tmpbob.kvu") << "left over from an interrupted run";
 
     std::string why;
-    ASSERT_TRUE(compactUserFile(file, &why)) << why;
+    ASSERT_TRUE(user.compactAndClose(&why)) << why;
+    EXPECT_FALSE(user.isOpen());
     EXPECT_LT(std::filesystem::file_size(file), before);
     EXPECT_EQ(rowCount(file), 10);
-    EXPECT_FALSE(std::filesystem::exists(dir / "Tmpbob.kvu"));
-    EXPECT_EQ(compactionTarget(file), dir / "Tmpbob.kvu");
+    EXPECT_EQ(kestrova::test::slurp(dir / "Tmpbob.kvu"), "a user called Tmpbob");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Tmpbob.kvu", "bob.kvu"}));
 }
 
-TEST(Compaction, FailureLeavesTheOriginalUntouched) {
+TEST(Compaction, ALinkedUserFileIsCompactedWhereItLives) {
     TempDir dir;
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path& file)> arrange;
-    };
-    const Case cases[] = {
-        {"not a database", [](const std::filesystem::path& f) { std::ofstream(f) << "plain text, not a database"; }},
-        {"temporary cannot be removed",
-         [&](const std::filesystem::path& f) {
-             makeFileWithRows(f, 5);
-             std::filesystem::create_directories(compactionTarget(f) / "blocker");
-         }},
-    };
-    for (const auto& c : cases) {
-        const auto file = dir / (std::string(c.name) + ".kvu");
-        c.arrange(file);
-        const std::string bytes = kestrova::test::slurp(file);
-        std::string why;
-        EXPECT_FALSE(compactUserFile(file, &why)) << c.name;
-        EXPECT_FALSE(why.empty()) << c.name;
-        EXPECT_EQ(kestrova::test::slurp(file), bytes) << c.name;
+    std::filesystem::create_directories(dir / "elsewhere");
+    const auto real = dir / "elsewhere" / "bob.kvu";
+    makeFileWithRows(real, 50);
+    std::filesystem::create_directories(dir / "users");
+    std::filesystem::create_symlink(real, dir / "users" / "bob.kvu");
+
+    UserFile user = UserFile::open(dir / "users" / "bob.kvu");
+    EXPECT_EQ(user.path(), std::filesystem::canonical(real));
+    ASSERT_TRUE(user.compactAndClose());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "users" / "bob.kvu"));
+    EXPECT_EQ(rowCount(dir / "users" / "bob.kvu"), 50);
+    EXPECT_EQ(entries(dir / "elsewhere"), std::vector<std::string>{"bob.kvu"});
+}
+
+// ---------------------------------------------------------------- one user of a file at a time
+
+TEST(UserFileLock, ASecondOpenIsRefusedUntilTheFirstEnds) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    makeFileWithRows(file, 3);
+    {
+        UserFile first = UserFile::open(file);
+        EXPECT_THROW(UserFile::open(file), UserFileInUse);
+        // Another process is refused as well.
+        const pid_t pid = fork();
+        if (pid == 0) {
+            try {
+                UserFile::open(file);
+            } catch (const UserFileInUse&) {
+                _exit(0);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+    EXPECT_NO_THROW(UserFile::open(file));
+}
+
+TEST(UserFileLock, ALockIsReleasedWhenItsProcessIsKilled) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    makeFileWithRows(file, 3);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        UserFile held = UserFile::open(file);
+        held.db().executeScript("BEGIN IMMEDIATE; INSERT INTO UserIntakeTracking VALUES (99, 'uncommitted')");
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_THROW(UserFile::open(file), UserFileInUse);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    // The next open takes the file and rolls the unfinished write back.
+    UserFile next = UserFile::open(file);
+    Statement st = next.db().prepare("SELECT count(*) FROM UserIntakeTracking");
+    st.step();
+    EXPECT_EQ(st.integer(0), 3);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(SafeFiles, LeftOversOfEndedProcessesGoAndThoseInUseStay) {
+    TempDir dir;
+    const auto target = dir / "bob.kvu";
+    std::filesystem::path left, journal;
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            TempFile temp(target);
+            std::ofstream(temp.path().string() + "-journal") << "j";
+            _exit(0);  // ends without its destructor, as a crash would
+        }
+        waitpid(pid, nullptr, 0);
+    }
+    for (const auto& name : entries(dir.path())) {
+        EXPECT_TRUE(isTempFileName(name)) << name;
+        (name.ends_with("-journal") ? journal : left) = dir / name;
+    }
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(journal.empty());
+    EXPECT_TRUE(left.filename().string().starts_with("bob.kvu."));
+    EXPECT_FALSE(left.filename().string().ends_with(".kvu"));
+
+    TempFile working(target);
+    std::ofstream(dir / "anna.kvu") << "a user";
+    removeLeftovers(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_TRUE(std::filesystem::exists(working.path()));
+    EXPECT_TRUE(std::filesystem::exists(dir / "anna.kvu"));
+    for (const char* user : {"anna.kvu", "bob.kvu", "x.kestrova-tmp.kvu"}) EXPECT_FALSE(isTempFileName(user)) << user;
 }
 
 // ---------------------------------------------------------------- outside files

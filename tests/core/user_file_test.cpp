@@ -1,9 +1,11 @@
 #include "store/Database.h"
 #include "store/UserFileConversion.h"
+#include "store/UserFile.h"
 #include "store/UserSchema.h"
 #include "support/OldLayoutFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,23 @@ TEST(UserFile, FailedCreationWarnsAndLeavesNothingBehind) {
 
 namespace {
 
+// Opens the file as a log-in does and converts it; a file that cannot be opened is reported
+// with the conversion's warning, as the log-in reports it.
+bool convertFile(const std::filesystem::path& file, ScriptedMessages& messages) {
+    try {
+        UserFile user = UserFile::open(file);
+        return convertUserFile(user.db(), messages);
+    } catch (const DbError&) {
+        messages.warn(kConversionFailedWarning);
+        return false;
+    }
+}
+
+ConversionResult convertQuiet(const std::filesystem::path& file) {
+    UserFile user = UserFile::open(file);
+    return convertUserFileQuiet(user.db());
+}
+
 } // namespace
 
 TEST(UserFileConversion, OldLayoutIsBroughtUpToDateKeepingEveryRow) {
@@ -139,7 +158,7 @@ TEST(UserFileConversion, OldLayoutIsBroughtUpToDateKeepingEveryRow) {
     }
 
     ScriptedMessages messages;
-    ASSERT_TRUE(convertUserFile(file, messages));
+    ASSERT_TRUE(convertFile(file, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kConvertedMessage});
 
     Database db = Database::open(file);
@@ -188,10 +207,10 @@ TEST(UserFileConversion, CurrentFileGetsNoStatementAndNoMessage) {
     TempDir dir;
     ScriptedMessages messages;
     ASSERT_TRUE(createUserFile(dir / "anna.kvu", messages));
-    const auto converted = convertUserFileQuiet(dir / "anna.kvu");
+    const auto converted = convertQuiet(dir / "anna.kvu");
     EXPECT_TRUE(converted.ok);
     EXPECT_TRUE(converted.steps.empty());
-    EXPECT_TRUE(convertUserFile(dir / "anna.kvu", messages));
+    EXPECT_TRUE(convertFile(dir / "anna.kvu", messages));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -218,7 +237,7 @@ TEST(UserFileConversion, SingleMissingPiecesAreAdded) {
         const auto file = dir / "f.kvu";
         ASSERT_TRUE(createUserFile(file, messages));
         Database::open(file).executeScript(c.damage);
-        const auto converted = convertUserFileQuiet(file);
+        const auto converted = convertQuiet(file);
         ASSERT_TRUE(converted.ok) << c.name << ": " << converted.error;
         EXPECT_FALSE(converted.steps.empty()) << c.name;
         Database db = Database::open(file);
@@ -246,7 +265,7 @@ TEST(UserFileConversion, FailureWarnsAndLeavesTheFileExactlyAsItWas) {
     const std::string before = schemaText();
 
     ScriptedMessages messages;
-    EXPECT_FALSE(convertUserFile(file, messages));
+    EXPECT_FALSE(convertFile(file, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
     EXPECT_EQ(schemaText(), before);
 }
@@ -258,7 +277,7 @@ TEST(UserFileConversion, LockedFileCannotBeConvertedAndIsUnchanged) {
     Database holder = Database::open(file);
     holder.executeScript("BEGIN EXCLUSIVE");
     ScriptedMessages messages;
-    EXPECT_FALSE(convertUserFile(file, messages));
+    EXPECT_FALSE(convertFile(file, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
     holder.executeScript("ROLLBACK");
     EXPECT_FALSE(plannedConversion(holder).empty());
@@ -268,21 +287,24 @@ TEST(UserFileConversion, FileThatIsNoUserDatabaseIsRefused) {
     TempDir dir;
     std::ofstream(dir / "x.kvu") << "not a database";
     ScriptedMessages messages;
-    EXPECT_FALSE(convertUserFile(dir / "x.kvu", messages));
+    EXPECT_FALSE(convertFile(dir / "x.kvu", messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
 }
 
 TEST(UserFileConversion, ReadOnlyOlderFileWarnsAndStaysUnchanged) {
     TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     const auto file = dir / "bob.kvu";
     writeOldLayoutFile(file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    if (std::ofstream(file, std::ios::app).is_open())
-        GTEST_SKIP() << "this account writes to read-only files (root); the locked-file case covers the failure";
-    ScriptedMessages messages;
-    EXPECT_FALSE(convertUserFile(file, messages));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+    // As a user, for whom the read-only mark holds (root writes through it).
+    const int result = kestrova::test::runUnprivileged([&] {
+        ScriptedMessages messages;
+        const bool converted = convertFile(file, messages);
+        return !converted && messages.texts() == std::vector<std::string>{kConversionFailedWarning} ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
     Database db = Database::open(file, OpenMode::ReadOnly);
     EXPECT_TRUE(db.hasColumn("UserMenuName", "MenuName"));
 }

@@ -6,7 +6,11 @@
 #include "session/UserLocation.h"
 #include "store/Database.h"
 #include "base/Numbers.h"
+#include "store/UserFile.h"
+#include "store/UserFileConversion.h"
 #include "store/UserSchema.h"
+#include "session/Session.h"
+#include "support/FileText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "session/Login.h"
@@ -17,6 +21,7 @@
 
 #include <fstream>
 #include <functional>
+#include <list>
 
 using namespace kestrova;
 using namespace kestrova::users;
@@ -51,8 +56,7 @@ UserProfile fullProfile(const std::string& name) {
     p.dietCode = 4;
     p.percentCarb = 50, p.percentProt = 30, p.percentFat = 20;
     p.dailyEnergyKcal = 1800;
-    p.displayNutri = 1, p.displayMeasure = 0, p.displayCardio = 1, p.displayChol = 0, p.displayGluc = 1,
-    p.displayFitness = 0;
+    p.display = DisplayPrefs{{1, 0, 1, 0, 1, 0}};
     return p;
 }
 
@@ -71,6 +75,10 @@ protected:
     }
     fs::path userFile(const std::string& name) { return state.userFileLocation / (name + ".kvu"); }
 
+    // A connection to a file for one call, as a session holds it.
+    std::list<store::Database> connections;
+    store::Database& db(const fs::path& file) { return connections.emplace_back(store::Database::open(file)); }
+
     // Creates a user through the session, as the new-user page does, answering Yes.
     void createUser(const std::string& name, const UserProfile* values = nullptr) {
         LoginSession s(state);
@@ -81,6 +89,7 @@ protected:
         }
         messages.answers = {true};
         ASSERT_EQ(s.saveProfile(messages), SaveResult::Saved);
+        state.user.reset();  // and logged out again
     }
 };
 
@@ -88,10 +97,10 @@ TEST_F(UserFiles, ProfileRowRoundTripsEveryField) {
     const auto file = userFile("ann");
     ASSERT_TRUE(store::createUserFile(file, messages));
     const UserProfile p = fullProfile("ann");
-    ASSERT_TRUE(saveProfileRow(file, p, "ann", messages));
+    ASSERT_TRUE(saveProfileRow(db(file), p, "ann", messages));
 
     UserProfile back;
-    ASSERT_TRUE(loadProfile(file, back, messages));
+    ASSERT_TRUE(loadProfile(db(file), back, messages));
     EXPECT_EQ(back.name, "ann");
     EXPECT_EQ(back.gender, 2);
     for (const auto& d : valueDefs()) EXPECT_DOUBLE_EQ(back[d.id], p[d.id]) << d.column;
@@ -100,9 +109,7 @@ TEST_F(UserFiles, ProfileRowRoundTripsEveryField) {
     EXPECT_EQ(back.dietCode, 4);
     EXPECT_EQ((std::tuple{back.percentCarb, back.percentProt, back.percentFat}), (std::tuple{50.0, 30.0, 20.0}));
     EXPECT_DOUBLE_EQ(back.dailyEnergyKcal, 1800);
-    EXPECT_EQ((std::array{back.displayNutri, back.displayMeasure, back.displayCardio, back.displayChol,
-                          back.displayGluc, back.displayFitness}),
-              (std::array{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(back.display.values, (std::array{1, 0, 1, 0, 1, 0}));
     EXPECT_TRUE(messages.shown.empty());
 
     // Whole values are INTEGER in the file.
@@ -118,9 +125,9 @@ TEST_F(UserFiles, SaveReplacesTheOneRow) {
     const auto file = userFile("bob");
     ASSERT_TRUE(store::createUserFile(file, messages));
     UserProfile p = fullProfile("bob");
-    ASSERT_TRUE(saveProfileRow(file, p, "bob", messages));
+    ASSERT_TRUE(saveProfileRow(db(file), p, "bob", messages));
     p[PV::Weight] = 91;
-    ASSERT_TRUE(saveProfileRow(file, p, "bob", messages));
+    ASSERT_TRUE(saveProfileRow(db(file), p, "bob", messages));
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
     EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserPersonalInfo"), 91);
 }
@@ -130,56 +137,54 @@ TEST_F(UserFiles, FailedInsertKeepsTheOldRow) {
     ASSERT_TRUE(store::createUserFile(file, messages));
     UserProfile p = fullProfile("carl");
     p[PV::Weight] = 70;
-    ASSERT_TRUE(saveProfileRow(file, p, "carl", messages));
+    ASSERT_TRUE(saveProfileRow(db(file), p, "carl", messages));
     {
         auto db = store::Database::open(file);
         db.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON UserPersonalInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
     }
     p[PV::Weight] = 99;
-    EXPECT_FALSE(saveProfileRow(file, p, "carl", messages));
+    EXPECT_FALSE(saveProfileRow(db(file), p, "carl", messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kWriteProfileError});
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
     EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserPersonalInfo"), 70);
 }
 
-TEST_F(UserFiles, SaveFailuresShowTheirOwnErrorsAndWriteNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> arrange;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"not a database", [](const fs::path& f) { std::ofstream(f) << "not a database"; }, kReconnectError},
-        {"no profile table",
-         [](const fs::path& f) { store::Database::create(f).executeScript("CREATE TABLE UserFoods ( RecNo INTEGER )"); },
-         kAccessError},
-    };
-    for (const auto& c : cases) {
-        ScriptedMessages m;
-        const auto file = userFile(c.name);
-        c.arrange(file);
-        EXPECT_FALSE(saveProfileRow(file, fullProfile("x"), "x", m)) << c.name;
-        ASSERT_EQ(m.shown.size(), 1u) << c.name;
-        EXPECT_EQ(m.shown[0].kind, ScriptedMessages::Kind::Error) << c.name;
-        EXPECT_EQ(m.shown[0].text, c.error) << c.name;
-    }
-    // A new user whose file cannot be made leaves nothing that would block the name.
+TEST_F(UserFiles, SaveWithoutAProfileTableShowsTheAccessError) {
     ScriptedMessages m;
+    const auto file = userFile("x");
+    store::Database::create(file).executeScript("CREATE TABLE UserFoods ( RecNo INTEGER )");
+    EXPECT_FALSE(saveProfileRow(db(file), fullProfile("x"), "x", m));
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].kind, ScriptedMessages::Kind::Error);
+    EXPECT_EQ(m.shown[0].text, kAccessError);
+    // A new user whose file cannot be made leaves nothing that would block the name.
     const auto blocked = dir.path() / "no-such-folder" / "dora.kvu";
     EXPECT_FALSE(createUserWithProfile(blocked, newUserProfile("dora"), "dora", m));
     EXPECT_FALSE(fs::exists(blocked));
 }
 
-TEST_F(UserFiles, LoadFailuresWarn) {
-    UserProfile p;
-    EXPECT_FALSE(loadProfile(userFile("nobody"), p, messages));
-    {
-        std::ofstream(userFile("garbage")) << "not a database";
+TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
+    std::ofstream(userFile("garbage")) << "not a database";
+    ASSERT_TRUE(store::createUserFile(userFile("empty"), messages));  // no profile row
+    struct Case {
+        const char* name;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"nobody", {store::kConversionFailedWarning, kOpenUserFileWarning}},
+        {"garbage", {store::kConversionFailedWarning, kOpenUserFileWarning}},
+        {"empty", {kOpenUserFileWarning}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = fs::exists(userFile(c.name)) ? kestrova::test::slurp(userFile(c.name)) : "";
+        ScriptedMessages m;
+        LoginSession s(state);
+        EXPECT_FALSE(s.logInExistingUser(c.name, m));
+        EXPECT_EQ(m.texts(), c.warnings);
+        EXPECT_FALSE(state.user);
+        if (!before.empty()) EXPECT_EQ(kestrova::test::slurp(userFile(c.name)), before);
     }
-    EXPECT_FALSE(loadProfile(userFile("garbage"), p, messages));
-    ASSERT_TRUE(store::createUserFile(userFile("empty"), messages));
-    EXPECT_FALSE(loadProfile(userFile("empty"), p, messages));  // no profile row
-    EXPECT_EQ(messages.texts(), std::vector<std::string>(3, kOpenUserFileWarning));
 }
 
 TEST_F(UserFiles, BodyStateOneRowPerDate) {
@@ -191,19 +196,19 @@ TEST_F(UserFiles, BodyStateOneRowPerDate) {
     const auto otherNo = std::to_string(base::dayNumber(other));
 
     p[PV::Weight] = 71;
-    ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
+    ASSERT_TRUE(writeBodyStateRecord(db(file), p, day, messages));
     EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 1);
     // The date's only record replaced: still one row, with a higher RecNo.
     p[PV::Weight] = 70;
-    ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
+    ASSERT_TRUE(writeBodyStateRecord(db(file), p, day, messages));
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
     EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 2);
     EXPECT_EQ(count(file, "SELECT Weight_kg FROM UserWeightMeasureTracking"), 70);
     p[PV::Weight] = 68;
-    ASSERT_TRUE(writeBodyStateRecord(file, p, other, messages));
+    ASSERT_TRUE(writeBodyStateRecord(db(file), p, other, messages));
     p[PV::Weight] = 69.5;
     p[PV::BPUpper] = 130;
-    ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
+    ASSERT_TRUE(writeBodyStateRecord(db(file), p, day, messages));
 
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 1);
     EXPECT_EQ(count(file, "SELECT RecNo FROM UserWeightMeasureTracking WHERE LoginDate = " + dayNo), 4);
@@ -226,14 +231,14 @@ TEST_F(UserFiles, FailedBodyStateWriteLeavesHistory) {
     ASSERT_TRUE(store::createUserFile(file, messages));
     UserProfile p = fullProfile("eve");
     const base::CivilDate day{2012, 1, 31};
-    ASSERT_TRUE(writeBodyStateRecord(file, p, day, messages));
+    ASSERT_TRUE(writeBodyStateRecord(db(file), p, day, messages));
     {
         auto db = store::Database::open(file);
         db.executeScript(
             "CREATE TRIGGER refuse BEFORE INSERT ON UserWeightMeasureTracking BEGIN SELECT RAISE(ABORT, 'no'); END");
     }
     messages.shown.clear();
-    EXPECT_FALSE(writeBodyStateRecord(file, p, day, messages));
+    EXPECT_FALSE(writeBodyStateRecord(db(file), p, day, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kWriteHistoryWarning});
     // The delete of the date's earlier record went back with the failed insert.
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
@@ -271,18 +276,20 @@ TEST_F(UserFiles, NewUserCreatesFileWithOneProfileRow) {
     EXPECT_EQ(count(file, "SELECT DailyActivityKcal FROM UserPersonalInfo"), 2000);
     EXPECT_EQ(count(file, "SELECT DietCode FROM UserPersonalInfo"), 5);
 
-    EXPECT_TRUE(state.loggedIn);
-    EXPECT_TRUE(state.userFileOpen);
-    EXPECT_EQ(state.consoleMode, session::ConsoleMode::UserLoggedIn);
-    EXPECT_EQ(state.userName, "Anna Lee");
-    EXPECT_EQ(state.userFileName, "Anna Lee.kvu");
+    EXPECT_TRUE(state.loggedIn());
+    ASSERT_TRUE(state.user);
+    EXPECT_EQ(state.consoleMode(), session::ConsoleMode::UserLoggedIn);
+    EXPECT_EQ(state.user->name(), "Anna Lee");
+    EXPECT_EQ(state.user->fileName(), "Anna Lee.kvu");
     EXPECT_EQ(state.lastUserName, "Anna Lee");
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrLogin.ksf"), "Anna Lee");
-    EXPECT_EQ(state.display.nutri, 1);
-    EXPECT_EQ(state.display.gluc, 1);
-    EXPECT_EQ(state.display.measure, 0);
+    EXPECT_EQ(state.user->display()[DisplayPref::Nutri], 1);
+    EXPECT_EQ(state.user->display()[DisplayPref::Gluc], 1);
+    EXPECT_EQ(state.user->display()[DisplayPref::Measure], 0);
     // Male, age 0: the adult man's values.
-    EXPECT_EQ(state.references[nutrition::DietaryReferenceSet::EnergyKcal], 2900);
+    EXPECT_EQ(state.user->references()[nutrition::DietaryReferenceSet::EnergyKcal], 2900);
+    // The session holds the file: nobody else may write to it meanwhile.
+    EXPECT_THROW(store::UserFile::open(file), store::UserFileInUse);
 }
 
 TEST_F(UserFiles, ExistingUserLogInByEntryReason) {
@@ -316,7 +323,7 @@ TEST_F(UserFiles, ExistingUserLogInByEntryReason) {
     s.profile[PV::Age] = 0;
     EXPECT_EQ(s.saveProfile(messages), SaveResult::Saved);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(state.references[nutrition::DietaryReferenceSet::Iron], 18);  // woman, age 0
+    EXPECT_EQ(state.user->references()[nutrition::DietaryReferenceSet::Iron], 18);  // woman, age 0
 }
 
 TEST_F(UserFiles, RenamedFileLogsInUnderItsFileName) {
@@ -331,7 +338,7 @@ TEST_F(UserFiles, RenamedFileLogsInUnderItsFileName) {
     auto st = db.prepare("SELECT Name FROM UserPersonalInfo");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.text(0), "robert");
-    EXPECT_EQ(state.userName, "robert");
+    EXPECT_EQ(state.user->name(), "robert");
 }
 
 TEST_F(UserFiles, SaveStopsOnBloodPressurePair) {
@@ -365,7 +372,7 @@ TEST_F(UserFiles, RecordBodyStateUpdatesProfileAndHistory) {
     EXPECT_NE(s.profile[PV::Weight], s.pending[PV::Weight]);  // the profile waits for the save
     ASSERT_EQ(s.recordBodyState(day, messages), SaveResult::Saved);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Body state history record saved \nfor 05 Sep 2011."});
-    EXPECT_NEAR(state.profile[PV::Weight], 69.998, 1e-3);
+    EXPECT_NEAR(state.user->profile()[PV::Weight], 69.998, 1e-3);
 
     auto db = store::Database::open(userFile("hana"), store::OpenMode::ReadOnly);
     for (const char* sql : {"SELECT Weight_kg FROM UserPersonalInfo", "SELECT Weight_kg FROM UserWeightMeasureTracking"}) {
@@ -409,8 +416,8 @@ TEST_F(UserFiles, FailedRecordStillUpdatesTheLoggedInProfile) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kWriteHistoryWarning});
     EXPECT_EQ(count(userFile("ivy"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 0);
     EXPECT_EQ(count(userFile("ivy"), "SELECT Weight_kg FROM UserPersonalInfo"), 58);
-    EXPECT_EQ(state.profile[PV::Weight], 58);
-    EXPECT_EQ(state.userName, "ivy");
+    EXPECT_EQ(state.user->profile()[PV::Weight], 58);
+    EXPECT_EQ(state.user->name(), "ivy");
 
     store::Database::open(userFile("ivy")).executeScript("DROP TRIGGER refuse");
     messages.shown.clear();
@@ -421,16 +428,13 @@ TEST_F(UserFiles, FailedRecordStillUpdatesTheLoggedInProfile) {
 }
 
 TEST_F(UserFiles, AnonymousLogIn) {
-    nutrition::setDietaryReferences(state.references, 1, 30);
     LoginSession s(state);
     s.logInAnonymously();
-    EXPECT_EQ(state.references, nutrition::DietaryReferenceSet{});
-    EXPECT_TRUE(state.loggedIn);
-    EXPECT_FALSE(state.userFileOpen);
-    EXPECT_EQ(state.userName, "Anonymous");
+    EXPECT_TRUE(state.loggedIn());
+    EXPECT_FALSE(state.user);
+    EXPECT_EQ(session::loggedInLabel(state), "Current User: Anonymous");
     EXPECT_EQ(state.lastUserName, "Anonymous");
-    EXPECT_TRUE(state.userFileName.empty());
-    EXPECT_EQ(state.consoleMode, session::ConsoleMode::AnonymousLoggedIn);
+    EXPECT_EQ(state.consoleMode(), session::ConsoleMode::AnonymousLoggedIn);
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrLogin.ksf"), "Anonymous");
 }
 
@@ -520,7 +524,6 @@ TEST_F(UserFiles, CopyGoesToTheLocationAndNeverOverwrites) {
 TEST_F(UserFiles, DeleteUserMakesLastUserAnonymous) {
     std::ofstream(userFile("bob")) << "x";
     state.lastUserName = "bob";
-    state.userFileName = "bob.kvu";
     bool again = true;
 
     messages.answers = {false};
@@ -539,7 +542,6 @@ TEST_F(UserFiles, DeleteUserMakesLastUserAnonymous) {
     EXPECT_FALSE(again);
     EXPECT_FALSE(fs::exists(userFile("bob")));
     EXPECT_EQ(state.lastUserName, "Anonymous");
-    EXPECT_TRUE(state.userFileName.empty());
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrLogin.ksf"), "Anonymous");
     EXPECT_EQ(messages.texts().back(), "User BOB\nhas been successfully deleted.\n\nDo you wish to delete another user?");
 

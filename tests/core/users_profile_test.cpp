@@ -305,7 +305,7 @@ TEST(ProfileChecks, AllZeroNewProfileLines) {
     EXPECT_EQ(plausibilityLines(p), expected);
 
     // Switched-off groups are not asked about; the estimate of "Other" left at 0 is.
-    p.displayMeasure = p.displayCardio = p.displayChol = p.displayGluc = p.displayFitness = 1;
+    p.display = DisplayPrefs{{0, 1, 1, 1, 1, 1}};
     chooseActivityLevel(p, 4);
     const std::vector<std::string> fewer{
         "--- Age: 0 years\n", "--- Height: 0.00 m / 0 ft 0.0 in\n", "--- Weight: 0.00 kg / 0.00 lbs\n",
@@ -317,7 +317,7 @@ TEST(ProfileChecks, AllZeroNewProfileLines) {
 
 TEST(ProfileChecks, ScopesOfTheLines) {
     UserProfile p = newUserProfile("x");
-    p.displayMeasure = p.displayFitness = 1;
+    p.display[DisplayPref::Measure] = p.display[DisplayPref::Fitness] = 1;
     auto set = [&](PV v, double x) { p[v] = x; };
     set(PV::Age, 30), set(PV::Height, 1.8), set(PV::Weight, 80), set(PV::TargetWeight, 75), set(PV::BodyFat, 20),
         set(PV::TargetBodyFat, 15), set(PV::BPUpper, 120), set(PV::BPLower, 80), set(PV::HR, 60),

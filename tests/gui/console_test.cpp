@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "store/UserSchema.h"
 #include "support/FileText.h"
+#include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
@@ -97,29 +98,21 @@ struct Run {
         return console->findChild<T*>(QString::fromLatin1(name));
     }
     std::string ksf(const char* name) const { return slurp(program / name); }
-    // A user file in `folder` with one profile row.
-    fs::path makeUser(const fs::path& folder, const std::string& name) {
-        test::ScriptedMessages quiet;
-        const fs::path file = folder / (name + ".kvu");
-        if (!store::createUserFile(file, quiet)) return {};
-        auto db = store::Database::open(file);
-        db.execute("INSERT INTO UserPersonalInfo (Name, Display_Nutri, Display_Measure, Display_Cardio, Display_Chol, "
-                   "Display_Gluc, Display_Fitness) VALUES (?, 0, 0, 0, 0, 0, 0)",
-                   {name});
-        return file;
-    }
-    // "Log In" on the console, then what the user directory screen does when a log-in completes.
+    // A user file in `folder` with a new user's profile.
+    fs::path makeUser(const fs::path& folder, const std::string& name) { return test::makeUserFile(folder, name); }
+    // "Log In" on the console, then the log-in itself through the session (named, or
+    // anonymous), and what the user directory screen does when a log-in completes.
     void completeLogin(bool named, const fs::path& location, const std::string& name) {
-        if (state.consoleMode == session::ConsoleMode::Welcome) click(find<QPushButton>("AdvGlowButtonBegin"));
+        if (state.consoleMode() == session::ConsoleMode::Welcome) click(find<QPushButton>("AdvGlowButtonBegin"));
         click(find<QPushButton>("AdvGlowButtonLogin"));
         MessageBox::clearShown();  // the first-run message is not what these tests look at
         console->loginScreen()->hide();
         state.userFileLocation = location;
-        state.loggedIn = true;
-        state.userFileOpen = named;
-        state.userName = named ? name : "Anonymous";
-        state.userFileName = named ? name + ".kvu" : "";
-        state.consoleMode = named ? session::ConsoleMode::UserLoggedIn : session::ConsoleMode::AnonymousLoggedIn;
+        if (named) {
+            test::logIn(state, location, name);
+        } else {
+            session::LoginSession(state).logInAnonymously();
+        }
         emit console->loginScreen()->loginCompleted();
     }
 };
@@ -256,7 +249,7 @@ private slots:
                "Nobody currently logged in"});
 
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
         QVERIFY(!run.find<QLabel>("LabelWelcome")->isVisible());
         for (const char* p : paragraphs) QVERIFY2(!run.find<QLabel>(p)->isVisible(), p);
         check({"NotLoggedIn", {"AdvGlowButtonLogin", "AdvGlowButtonExit", "AdvGlowButtonProgramOptions"},
@@ -287,7 +280,7 @@ private slots:
         QVERIFY(run.find<QWidget>("PanelDisplayIndicators")->isVisible());
         // The exercise screen uses the same user directory screen; its closing is not the console's.
         emit console->loginScreen()->loginClosed();
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::UserLoggedIn);
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogout")->isVisible());
 
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
@@ -338,7 +331,7 @@ private slots:
         click(login->findChild<QPushButton*>("AdvGlowButtonInitCancel"));
         QVERIFY(!login->isVisible());
         QVERIFY(console->isVisible());
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
         QCOMPARE(fs::current_path(), fs::canonical(run.program));
 
@@ -515,24 +508,25 @@ private slots:
         fs::create_directories(location);
         const fs::path file = run.makeUser(location, "bob");
         addSlack(file);
-        put(location / "Tmpbob.kvu", "left over");
+        // A user whose name starts like a temporary file is a user like any other.
+        const std::string other = slurp(run.makeUser(location, "Tmpbob"));
 
         // Anonymous: nothing is touched.
         const std::string before = slurp(file);
         run.completeLogin(false, location, "");
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
         QCOMPARE(slurp(file), before);
-        QCOMPARE(slurp(location / "Tmpbob.kvu"), std::string("left over"));
 
-        // Named: the left-over goes first, then the file is compacted in place.
+        // Named: the file is compacted in place; nothing else in the folder changes.
         run.completeLogin(true, location, "bob");
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
         QVERIFY(MessageBox::shownTexts().isEmpty());
-        QVERIFY(!fs::exists(location / "Tmpbob.kvu"));
+        QCOMPARE(slurp(location / "Tmpbob.kvu"), other);
+        QCOMPARE(std::distance(fs::directory_iterator(location), fs::directory_iterator()), 2);
         QVERIFY(fs::file_size(file) < before.size());
         QCOMPARE(storedPref(file, "Display_Measure"), 0);  // still a readable user file
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
-        QVERIFY(!run.state.loggedIn && !run.state.userFileOpen);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
+        QVERIFY(!run.state.loggedIn() && !run.state.user);
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
         QVERIFY(!run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs")->isVisible());
         QVERIFY(!run.find<QPushButton>("AdvGlowButtonEmailUserFile")->isVisible());
@@ -544,15 +538,19 @@ private slots:
         run.start();
         const fs::path location = run.root / "users";
         fs::create_directories(location);
-        const fs::path file = run.makeUser(location, "bob");
-        fs::create_directories(location / "Tmpbob.kvu" / "blocked");  // cannot be removed
-        const std::string before = slurp(file);
+        run.makeUser(location, "bob");
         run.completeLogin(true, location, "bob");
+        // The folder moves away while the user works: no compacted copy can be made beside
+        // the file, which stays as it was where it is now.
+        const fs::path moved = run.root / "moved";
+        fs::rename(location, moved);
+        const fs::path file = moved / "bob.kvu";
+        const std::string before = slurp(file);
         click(run.find<QPushButton>("AdvGlowButtonLogout"));
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Automatic database compaction\ncould not be performed.")});
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Warning);
         QCOMPARE(slurp(file), before);
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::NotLoggedIn);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isVisible());
     }
 
@@ -563,7 +561,6 @@ private slots:
         fs::create_directories(location);
         const fs::path bob = run.makeUser(location, "bob");
         const fs::path ann = run.makeUser(location, "ann");
-        run.state.display = {};
         run.completeLogin(true, location, "bob");
         click(run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs"));
         FIND(panel, QWidget, run, "PanelDisplayPrefs");
@@ -599,18 +596,18 @@ private slots:
             const QColor c = mark->grab().toImage().pixelColor(mark->rect().center());
             QVERIFY2(s.stored == 0 ? c.green() > c.red() + 60 : c.red() > c.green() + 60, s.indicator);
         }
-        QCOMPARE(run.state.display, (session::DisplayPrefs{0, 0, 1, 1, 1, 1}));
+        QCOMPARE(run.state.user->display(), (users::DisplayPrefs{{0, 0, 1, 1, 1, 1}}));
         QVERIFY(MessageBox::shownTexts().isEmpty());
 
-        // A spoiled file: the error, and the box and indicator keep the current value.
-        put(bob, std::string(8192, 'q'));
+        // A damaged file: the error, and the box and indicator keep the current value.
+        store::Database::open(bob).executeScript("DROP TABLE UserPersonalInfo");
         FIND(measures, QCheckBox, run, "CheckBoxDisplayMeasures");
         click(measures);
         QCOMPARE(MessageBox::shownTexts(),
                  QStringList{QStringLiteral("Could not change the setting - \nThe user file may be corrupted.")});
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Error);
         QVERIFY(measures->isChecked());
-        QCOMPARE(run.state.display.measure, 0);
+        QCOMPARE(run.state.user->display()[users::DisplayPref::Measure], 0);
         QCOMPARE(run.find<QLabel>("LabelDisplayMeasure")->text(), QStringLiteral("On"));
 
         click(run.find<QPushButton>("AdvGlowButtonAcceptPrefs"));
@@ -636,7 +633,7 @@ private slots:
         screen->reject();
         QTRY_VERIFY(console->isVisible());
         QVERIFY(body->isEnabled());
-        QCOMPARE(run.state.consoleMode, session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::UserLoggedIn);
     }
 
     void consoleTextsAreNotCut() {
@@ -777,10 +774,9 @@ private slots:
         fs::create_directories(location);
         const fs::path file = run.makeUser(location, "bob");
         addSlack(file);
-        put(location / "Tmpbob.kvu", "left over");
-        const std::string before = slurp(file);
         if (mode != "Welcome") click(run.find<QPushButton>("AdvGlowButtonBegin"));
         if (mode == "UserLoggedIn") run.completeLogin(true, location, "bob");
+        const std::string before = slurp(file);
 
         QTimer::singleShot(0, console, [&] {
             if (how == "close box")
@@ -795,7 +791,6 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!console->isVisible());
         QCOMPARE(slurp(file), before);
-        QCOMPARE(slurp(location / "Tmpbob.kvu"), std::string("left over"));
         QVERIFY(MessageBox::shownTexts().isEmpty());
     }
 

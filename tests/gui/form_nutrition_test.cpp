@@ -12,6 +12,9 @@
 #include "nutrition/FoodRows.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
+#include "session/DisplayPreferences.h"
+#include "session/Session.h"
+#include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractItemModel>
@@ -47,13 +50,13 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-session::AppState baseState() {
+// The run as the log-in preparation leaves it (the food database open), logged in anonymously.
+session::AppState baseState(const std::filesystem::path& programFolder = KESTROVA_PROGRAM_DIR) {
     session::AppState s;
-    s.programFolder = KESTROVA_PROGRAM_DIR;
+    s.programFolder = programFolder;
     s.countryEdition = 1;
-    s.foodDbVersion = "1.0 (USDA SR28)";
-    s.loggedIn = true;
-    s.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
+    if (!session::openFoodDatabase(s)) qFatal("the built food database cannot be opened");
+    s.anonymous = true;
     return s;
 }
 
@@ -162,27 +165,24 @@ class FormNutritionTest : public QObject {
         QString composition;
     };
     void makeNamedUser(session::AppState& s, QTemporaryDir& dir, const QList<Food>& foods) {
-        test::ScriptedMessages messages;
-        const auto path = std::filesystem::path(dir.path().toStdString()) / "Tester.kvu";
-        QVERIFY(store::createUserFile(path, messages));
-        auto db = store::Database::open(path);
-        std::int64_t recNo = 1;
-        for (const Food& f : foods) {
-            db.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Carb_100g, Prot_100g, "
-                       "Fat_100g, Fiber_100g, Portion, Portion_g, Composition) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, ?, "
-                       "?, ?)",
-                       {recNo++, f.description.toStdString(), f.kcal, f.carb, f.prot, f.fat, f.fiber,
-                        f.portion.toStdString(), f.portionGrams, f.composition.toStdString()});
+        const std::filesystem::path folder = dir.path().toStdString();
+        users::UserProfile profile = users::newUserProfile("Tester");
+        profile.gender = 1;
+        profile[users::ProfileValue::Age] = 30;
+        const auto path = test::makeUserFile(folder, "Tester", profile);
+        {
+            auto db = store::Database::open(path);
+            std::int64_t recNo = 1;
+            for (const Food& f : foods) {
+                db.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Carb_100g, Prot_100g, "
+                           "Fat_100g, Fiber_100g, Portion, Portion_g, Composition) VALUES (?, 0, ?, 0, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)",
+                           {recNo++, f.description.toStdString(), f.kcal, f.carb, f.prot, f.fat, f.fiber,
+                            f.portion.toStdString(), f.portionGrams, f.composition.toStdString()});
+            }
         }
-        s.userFileLocation = dir.path().toStdString();
-        s.userFileName = "Tester.kvu";
-        s.userName = "Tester";
-        s.userFileOpen = true;
-        s.consoleMode = session::ConsoleMode::UserLoggedIn;
-        s.profile.name = "Tester";
-        s.profile.gender = 1;
-        s.profile[users::ProfileValue::Age] = 30;
-        nutrition::setDietaryReferences(s.references, 1, 30);
+        s.anonymous = false;
+        test::logIn(s, folder, "Tester");
     }
 
     // Walks from the main groups to an item: returns false (with a failure) when a step fails.
@@ -486,7 +486,8 @@ private slots:
         auto state = baseState();
         makeNamedUser(state, dir, {});
         state.settings.metric = metric;
-        state.display.nutri = displayNutri;
+        test::ScriptedMessages quiet;
+        QVERIFY(session::changeDisplayPref(*state.user, users::DisplayPref::Nutri, displayNutri, quiet));
         auto form = open(state);
         auto* f = form.get();
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
@@ -560,8 +561,7 @@ private slots:
         QVERIFY(copyFoodDatabase(dir, "UPDATE ZCredit SET WebAddress = ?", {std::string("file:///etc/passwd")}));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
-        auto state = baseState();
-        state.programFolder = dir.path().toStdString();
+        auto state = baseState(dir.path().toStdString());
         auto form = open(state);
         auto* f = form.get();
         browseTo(f, "Fruits and Juices", "Apples", "Apples, raw, with skin");
@@ -767,8 +767,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(copyFoodDatabase(dir, "INSERT INTO MainFoodGroups_US (Maingroup, MaingroupNo) VALUES (?, ?)",
                                  {std::string("Frozen Desserts"), std::int64_t{99}}));
-        auto state = baseState();
-        state.programFolder = dir.path().toStdString();
+        auto state = baseState(dir.path().toStdString());
         auto form = open(state);
         auto* f = form.get();
         auto* mains = child<QListWidget>(f, "DBGridMainGroups");
@@ -909,12 +908,7 @@ private slots:
         QCOMPARE(screen->objectName(), QStringLiteral("TFormNutrition"));
 
         // A food database that cannot be read: the error, and no screen.
-        QTemporaryDir dir;
-        QFile bad(dir.filePath("FDB.db0"));
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write(QByteArray(8192, '\x5a'));
-        bad.close();
-        state.programFolder = dir.path().toStdString();
+        state.foodDatabase.reset();
         MessageBox::clearShown();
         QVERIFY(!gui::createModuleScreen(gui::Module::Nutrition, state, nullptr));
         QCOMPARE(MessageBox::shownTexts(), QStringList{"Database corrupted - \nPlease reinstall software."});

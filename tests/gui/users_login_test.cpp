@@ -111,6 +111,7 @@ class UsersLoginTest : public QObject {
         s.profile[PV::BPLower] = 80;
         m.answers = {true};
         QCOMPARE(s.saveProfile(m), session::SaveResult::Saved);
+        state_->user.reset();  // made earlier, nobody logged in now
     }
 
     // The state of a named log-in, as the console has it when "My Body" opens.
@@ -217,10 +218,10 @@ private slots:
 
         QVERIFY(!login->isVisible());
         QVERIFY(console.isVisible());
-        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->consoleMode(), session::ConsoleMode::UserLoggedIn);
         QCOMPARE(textOf(&console, "LabelLoggedIn"), QString("Current User: ANNA LEE"));
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anna Lee"));
-        QCOMPARE(state_->references[nutrition::DietaryReferenceSet::Iron], 18.0);
+        QCOMPARE(state_->user->references()[nutrition::DietaryReferenceSet::Iron], 18.0);
         QCOMPARE(textOf(&console, "LabelDisplayGluc"), QString("Off"));
         QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("On"));
 
@@ -308,9 +309,9 @@ private slots:
         QCOMPARE(completed.count(), 2);
         QVERIFY(!login.isVisible());
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(state_->userName, std::string("carl"));
-        QCOMPARE(state_->userFileName, std::string("carl.kvu"));
-        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->user->name(), std::string("carl"));
+        QCOMPARE(state_->user->fileName(), std::string("carl.kvu"));
+        QCOMPARE(state_->consoleMode(), session::ConsoleMode::UserLoggedIn);
     }
 
     void anonymousLogIn() {
@@ -323,11 +324,10 @@ private slots:
         click(find<QPushButton>(&login, "AdvGlowButtonLoginAnonymous"));
         QCOMPARE(completed.count(), 1);
         QVERIFY(!login.isVisible());
-        QCOMPARE(state_->consoleMode, session::ConsoleMode::AnonymousLoggedIn);
-        QVERIFY(state_->loggedIn);
-        QVERIFY(!state_->userFileOpen);
-        QCOMPARE(state_->userName, std::string("Anonymous"));
-        QCOMPARE(state_->references, nutrition::DietaryReferenceSet{});
+        QCOMPARE(state_->consoleMode(), session::ConsoleMode::AnonymousLoggedIn);
+        QVERIFY(state_->loggedIn());
+        QVERIFY(!state_->user);
+        QCOMPARE(session::loggedInLabel(*state_), std::string("Current User: Anonymous"));
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: Anonymous"));
     }
@@ -365,14 +365,14 @@ private slots:
             QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
             QVERIFY(body->isVisible());
             QVERIFY(!body->loginScreen());
-            QVERIFY(state_->userFileOpen);
+            QVERIFY(state_->user);
         }
         const fs::path file = userFile("dora");
         QCOMPARE(count(file, "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
         QCOMPARE(count(file, "SELECT RecNo FROM UserWeightMeasureTracking"), 2);
         QVERIFY(std::abs(real(file, "SELECT Weight_kg FROM UserWeightMeasureTracking") - 150 / 2.20462) < 1e-9);
         QVERIFY(std::abs(real(file, "SELECT Weight_kg FROM UserPersonalInfo") - 150 / 2.20462) < 1e-9);
-        QVERIFY(std::abs(state_->profile[PV::Weight] - 150 / 2.20462) < 1e-9);
+        QVERIFY(std::abs(state_->user->profile()[PV::Weight] - 150 / 2.20462) < 1e-9);
     }
 
     // The body state page refuses a diastolic value above the systolic one with its own text
@@ -402,8 +402,8 @@ private slots:
 
         click(find<QPushButton>(login, "AdvGlowButtonWeightCancel"));
         QVERIFY(body.isVisible());
-        QVERIFY(state_->userFileOpen);
-        QCOMPARE(state_->userName, std::string("eve"));
+        QVERIFY(state_->user);
+        QCOMPARE(state_->user->name(), std::string("eve"));
     }
 
     // The profile from "My Body", the user-specified ratio panel, and the save.
@@ -603,8 +603,8 @@ private slots:
         body.loginScreen()->close();
         QVERIFY(body.isVisible());
         QVERIFY(!body.loginScreen());
-        QVERIFY(state_->userFileOpen);
-        QCOMPARE(state_->userName, std::string("pia"));
+        QVERIFY(state_->user);
+        QCOMPARE(state_->user->name(), std::string("pia"));
     }
 
     // "My Body" from the console works on the console's one user directory screen: the
@@ -622,7 +622,7 @@ private slots:
         click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginExistingUser"));
         click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginSelectedUser"));
         QVERIFY(console.isVisible());
-        QCOMPARE(state_->userName, std::string("quinn"));
+        QCOMPARE(state_->user->name(), std::string("quinn"));
 
         click(find<QPushButton>(&console, "AdvGlowButtonBodyManager"));
         gui::FormBodyManager* body = nullptr;
@@ -648,7 +648,7 @@ private slots:
         QCOMPARE(count(userFile("quinn"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
         click(find<QPushButton>(body, "AdvGlowButtonCloseBody"));
         QVERIFY(console.isVisible());
-        QCOMPARE(state_->consoleMode, session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(state_->consoleMode(), session::ConsoleMode::UserLoggedIn);
     }
 
     // Deleting the last user makes "Anonymous" the last user.

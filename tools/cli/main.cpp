@@ -2,15 +2,17 @@
 
 #include "base/Messages.h"
 #include "store/Database.h"
-#include "store/ExternalFile.h"
+#include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
+#include "users/UserDirectory.h"
 #include "users/UserProfile.h"
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -50,27 +52,39 @@ fs::path executableFolder() {
     return ec ? fs::current_path() : exe.parent_path();
 }
 
-// User and file names that would reach outside the chosen folder are refused.
-bool safeName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+// An error the user can act on: one sentence on standard error, exit code 1.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Opens a user file for a command: in use by another process, no user file, or damaged are
+// each a sentence of their own.
+store::UserFile openUserFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
+    try {
+        store::UserFile user = store::UserFile::open(file);
+        if (const std::string why = store::notAUserFile(user.db()); !why.empty())
+            throw Failure(file.string() + " is not a Kestrova user file: " + why);
+        return user;
+    } catch (const store::UserFileInUse&) {
+        throw Failure(file.string() + " is in use by another copy of Kestrova or kestrova-cli");
+    } catch (const store::DbError& e) {
+        throw Failure(file.string() + " cannot be opened as a user file: " + e.what());
+    }
 }
 
 int createUser(const fs::path& dir, const std::string& rawName) {
     const std::string name = base::trimmed(rawName);
-    if (!safeName(name) || name.size() > 30) {
-        std::cerr << "error: the user name must be 1 to 30 characters without '/'\n";
+    if (!users::isValidUserName(name)) {
+        std::cerr << "error: a user name is 1 to " << users::kMaxUserNameLength
+                  << " characters, without '/', '\\' or control characters, and not '.' or '..'\n";
         return 2;
     }
-    if (!fs::is_directory(dir)) {
-        std::cerr << "error: no such folder: " << dir << "\n";
-        return 2;
-    }
-    const fs::path file = dir / (name + ".kvu");
-    if (fs::exists(file)) {
-        std::cerr << "error: a user file already exists: " << file << "\n";
-        return 1;
-    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw Failure("no such folder: " + dir.string());
+    const fs::path file = users::userFilePath(dir, name);
+    if (fs::exists(fs::symlink_status(file, ec))) throw Failure("a user file already exists: " + file.string());
     ConsoleMessages messages;
     if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) return 1;
     std::cout << "Created " << file.string() << "\n";
@@ -78,40 +92,30 @@ int createUser(const fs::path& dir, const std::string& rawName) {
 }
 
 int check(const fs::path& file) {
-    store::ExternalCheck ok = store::checkExternalFile(file);
-    if (!ok.ok) {
-        std::cerr << "error: " << file.string() << " is not a usable database: " << ok.problem << "\n";
-        return 1;
+    store::UserFile user = openUserFile(file);
+    store::Database& db = user.db();
+    if (const std::string problem = store::wholeFileProblem(db); !problem.empty())
+        throw Failure(file.string() + " failed the integrity check: " + problem);
+    std::cout << "Integrity check: ok\n";
+    for (const auto& table : db.tableNames()) {
+        store::Statement st = db.prepare("SELECT count(*) FROM " + store::quoteIdentifier(table));
+        st.step();
+        std::cout << table << " (" << st.integer(0) << " rows)\n";
+        for (const auto& c : db.columns(table)) std::cout << "    " << c.name << " " << c.declaredType << "\n";
     }
-    try {
-        store::Database db = store::Database::open(file, store::OpenMode::ReadOnly);
-        std::cout << "Integrity check: ok\n";
-        for (const auto& table : db.tableNames()) {
-            store::Statement st = db.prepare("SELECT count(*) FROM " + store::quoteIdentifier(table));
-            st.step();
-            std::cout << table << " (" << st.integer(0) << " rows)\n";
-            for (const auto& c : db.columns(table)) std::cout << "    " << c.name << " " << c.declaredType << "\n";
-        }
-        const auto steps = store::plannedConversion(db);
-        if (steps.empty()) {
-            std::cout << "Conversion: not needed, the file has the current layout\n";
-        } else {
-            std::cout << "Conversion: due (" << steps.size() << " steps)\n";
-            for (const auto& s : steps) std::cout << "    " << s << "\n";
-        }
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "error: " << e.what() << "\n";
-        return 1;
+    const auto steps = store::plannedConversion(db);
+    if (steps.empty()) {
+        std::cout << "Conversion: not needed, the file has the current layout\n";
+    } else {
+        std::cout << "Conversion: due (" << steps.size() << " steps)\n";
+        for (const auto& s : steps) std::cout << "    " << s << "\n";
     }
+    return 0;
 }
 
 int convert(const fs::path& file) {
-    if (!fs::is_regular_file(file)) {
-        std::cerr << "error: no such file: " << file.string() << "\n";
-        return 1;
-    }
-    store::ConversionResult r = store::convertUserFileQuiet(file);
+    store::UserFile user = openUserFile(file);
+    store::ConversionResult r = store::convertUserFileQuiet(user.db());
     if (!r.ok) {
         std::cerr << "error: " << store::kConversionFailedWarning << " (" << r.error << ")\n"
                   << "The file was left as it was.\n";
@@ -124,6 +128,15 @@ int convert(const fs::path& file) {
     for (const auto& s : r.steps) std::cout << s << "\n";
     std::cout << "Converted: " << r.steps.size() << " steps.\n";
     return 0;
+}
+
+int run(const std::vector<std::string>& args) {
+    const std::string& cmd = args[0];
+    if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
+    if (cmd == "check" && args.size() == 2) return check(args[1]);
+    if (cmd == "convert" && args.size() == 2) return convert(args[1]);
+    std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
+    return 2;
 }
 
 } // namespace
@@ -144,10 +157,14 @@ int main(int argc, char** argv) {
                   << " and KESTROVA_DB_KEY is not set\n";
         return 3;
     }
-    const std::string& cmd = args[0];
-    if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
-    if (cmd == "check" && args.size() == 2) return check(args[1]);
-    if (cmd == "convert" && args.size() == 2) return convert(args[1]);
-    std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
-    return 2;
+    try {
+        return run(args);
+    } catch (const Failure& e) {
+        std::cerr << "error: " << e.what() << "\n";
+    } catch (const fs::filesystem_error& e) {
+        std::cerr << "error: " << e.code().message() << ": " << e.path1().string() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+    }
+    return 1;
 }

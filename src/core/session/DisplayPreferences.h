@@ -1,27 +1,18 @@
 #pragma once
-// The six display preferences of the logged-in user, kept in the user's profile row and
-// copied in AppState.
+// Changing one display preference of the logged-in user: kept in the user's profile row.
 
-#include "session/AppState.h"
 #include "base/Messages.h"
+#include "users/UserProfile.h"
 
 namespace kestrova::session {
 
-enum class DisplayPref { Nutri, Measure, Cardio, Chol, Gluc, Fitness };
-
-inline constexpr DisplayPref kAllDisplayPrefs[] = {DisplayPref::Nutri, DisplayPref::Measure, DisplayPref::Cardio,
-                                                    DisplayPref::Chol,  DisplayPref::Gluc,    DisplayPref::Fitness};
+class LoggedInUser;
 
 inline constexpr const char* kSettingChangeFailed = "Could not change the setting - \nThe user file may be corrupted.";
 
-// "Display_Nutri", ... (field of UserPersonalInfo)
-const char* displayPrefField(DisplayPref p);
-int displayPrefValue(const DisplayPrefs& prefs, DisplayPref p);
-void setDisplayPrefValue(DisplayPrefs& prefs, DisplayPref p, int value);
-
-// Stores one preference (0 shown, 1 hidden) in the logged-in user's file at once and then
-// in AppState, both in the display copies and in the logged-in profile. On any database
-// error shows kSettingChangeFailed, leaves AppState as it was and returns false.
-bool changeDisplayPref(AppState& s, DisplayPref p, int value, base::Messages& messages);
+// Stores one preference (0 shown, 1 hidden) in the user's file at once and then in the
+// profile held in memory. On any database error shows kSettingChangeFailed, leaves the
+// profile as it was and returns false.
+bool changeDisplayPref(LoggedInUser& user, users::DisplayPref p, int value, base::Messages& messages);
 
 } // namespace kestrova::session

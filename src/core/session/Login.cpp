@@ -3,7 +3,7 @@
 #include "session/AppState.h"
 #include "base/Messages.h"
 #include "session/Settings.h"
-#include "nutrition/DietaryReferences.h"
+#include "store/UserFile.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
@@ -17,23 +17,39 @@ using namespace users;
 
 std::filesystem::path LoginSession::userFile() const { return userFilePath(state_.userFileLocation, name_); }
 
+store::Database& LoginSession::db() { return file_ ? file_->db() : state_.user->db(); }
+
 bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messages& messages) {
     mark = LoginMark::ExistingUser;
+    auto refuse = [&] {
+        file_.reset();
+        mark = LoginMark::None;
+        return false;
+    };
     if (!isSafeEntryName(chosenName)) {
         messages.warn(kOpenUserFileWarning);
-        mark = LoginMark::None;
-        return false;
+        return refuse();
     }
-    const auto file = userFilePath(state_.userFileLocation, chosenName);
-    if (!store::convertUserFile(file, messages)) {
-        mark = LoginMark::None;
-        return false;
+    // The logged-in user (from the exercise screen) goes on with the session's connection.
+    const bool alreadyOpen = state_.user && state_.user->name() == chosenName;
+    if (!alreadyOpen) {
+        try {
+            file_ = store::UserFile::open(userFilePath(state_.userFileLocation, chosenName));
+        } catch (const store::UserFileInUse&) {
+            messages.warn(store::kUserFileInUse);
+            return refuse();
+        } catch (const std::exception&) {
+            // The conversion cannot start, and the log-in's own read cannot either.
+            messages.warn(store::kConversionFailedWarning);
+            messages.warn(kOpenUserFileWarning);
+            return refuse();
+        }
+        // A failed conversion has warned and left the file as it was; the log-in goes on to
+        // its own read, which reports a file it cannot read.
+        store::convertUserFile(file_->db(), messages);
     }
     UserProfile loaded;
-    if (!loadProfile(file, loaded, messages)) {
-        mark = LoginMark::None;
-        return false;
-    }
+    if (!loadProfile(db(), loaded, messages)) return refuse();
     // The file name is the user's name; a renamed file writes its new name at the next save.
     name_ = chosenName;
     loaded.name = chosenName;
@@ -57,12 +73,12 @@ bool LoginSession::startNewUser(std::string_view typedName, const NewUserChoices
     mark = LoginMark::NewUser;
     name_ = name;
     profile = newUserProfile(name);
-    profile.displayNutri = choices.macroNutrientsOnly ? 1 : 0;
-    profile.displayMeasure = choices.measures ? 0 : 1;
-    profile.displayCardio = choices.cardio ? 0 : 1;
-    profile.displayChol = choices.cholesterol ? 0 : 1;
-    profile.displayGluc = choices.glucose ? 0 : 1;
-    profile.displayFitness = choices.fitness ? 0 : 1;
+    profile.display[DisplayPref::Nutri] = choices.macroNutrientsOnly ? 1 : 0;
+    profile.display[DisplayPref::Measure] = choices.measures ? 0 : 1;
+    profile.display[DisplayPref::Cardio] = choices.cardio ? 0 : 1;
+    profile.display[DisplayPref::Chol] = choices.cholesterol ? 0 : 1;
+    profile.display[DisplayPref::Gluc] = choices.glucose ? 0 : 1;
+    profile.display[DisplayPref::Fitness] = choices.fitness ? 0 : 1;
     pending = profile;
     return true;
 }
@@ -97,48 +113,42 @@ SaveResult LoginSession::save(base::Messages& messages, const base::CivilDate* r
         !messages.ask(plausibilityMessage(lines)))
         return SaveResult::Declined;
 
-    const auto file = userFile();
     profile.name = name_;
-    const bool saved = mark == LoginMark::NewUser ? createUserWithProfile(file, profile, name_, messages)
-                                                  : saveProfileRow(file, profile, name_, messages);
-    if (!saved) return SaveResult::Failed;
+    if (mark == LoginMark::NewUser) {
+        file_ = createUserWithProfile(userFile(), profile, name_, messages);
+        if (!file_) return SaveResult::Failed;
+    } else if (!saveProfileRow(db(), profile, name_, messages)) {
+        return SaveResult::Failed;
+    }
     mark = LoginMark::ExistingUser;
 
     // The profile row is written, so the logged-in state follows it even when the record of
     // the date cannot be written; the page then stays open for another try.
-    const bool recorded = !recordDate || writeBodyStateRecord(file, profile, *recordDate, messages);
+    const bool recorded = !recordDate || writeBodyStateRecord(db(), profile, *recordDate, messages);
     completeLogin();
     return recorded ? SaveResult::Saved : SaveResult::Failed;
 }
 
 void LoginSession::completeLogin() {
-    state_.userName = name_;
-    state_.userFileName = name_ + kUserFileExtension;
     state_.lastUserName = name_;
-    session::writeSetting(state_, session::SettingFile::UsrLogin);
-
-    state_.profile = profile;
-    nutrition::setDietaryReferences(state_.references, profile.gender,
-                                    static_cast<int>(std::lround(profile[ProfileValue::Age])));
-
-    state_.loggedIn = true;
-    state_.userFileOpen = true;
-    state_.display = {profile.displayNutri, profile.displayMeasure, profile.displayCardio,
-                      profile.displayChol,  profile.displayGluc,    profile.displayFitness};
-    state_.consoleMode = session::ConsoleMode::UserLoggedIn;
+    writeSetting(state_, SettingFile::UsrLogin);
+    if (file_) {
+        state_.user = std::make_unique<LoggedInUser>(name_, std::move(*file_), profile);
+        file_.reset();
+    } else {
+        state_.user->setProfile(profile);
+    }
+    state_.anonymous = false;
     pending = profile;
     mark = LoginMark::None;
 }
 
 void LoginSession::logInAnonymously() {
-    state_.references = {};
-    state_.loggedIn = true;
-    state_.userFileOpen = false;
-    state_.lastUserName = "Anonymous";
-    state_.userName = "Anonymous";
-    state_.userFileName.clear();
-    session::writeSetting(state_, session::SettingFile::UsrLogin);
-    state_.consoleMode = session::ConsoleMode::AnonymousLoggedIn;
+    file_.reset();
+    state_.user.reset();
+    state_.anonymous = true;
+    state_.lastUserName = kAnonymousName;
+    writeSetting(state_, SettingFile::UsrLogin);
     mark = LoginMark::None;
 }
 

@@ -4,9 +4,11 @@
 
 #include "base/Dates.h"
 #include "users/ProfileChecks.h"
+#include "store/UserFile.h"
 #include "users/UserProfile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +36,7 @@ enum class SaveResult { Saved, BloodPressureCleared, Declined, Failed };
 
 class LoginSession {
 public:
-    explicit LoginSession(session::AppState& state) : state_(state) {}
+    explicit LoginSession(AppState& state) : state_(state) {}
 
     EntryReason reason = EntryReason::Console;
     LoginMark mark = LoginMark::None;
@@ -65,15 +67,22 @@ public:
     // Anonymous log-in: no user file, reference values zero.
     void logInAnonymously();
 
-    // Ends the visit without saving.
-    void cancel() { mark = LoginMark::None; }
+    // Ends the visit without saving; a file opened for it is closed.
+    void cancel() {
+        mark = LoginMark::None;
+        file_.reset();
+    }
 
 private:
+    // The connection of the visit: the file opened (or created) for it, or the logged-in
+    // user's own when the profile of the user logged in is edited.
+    store::Database& db();
     SaveResult save(base::Messages& messages, const base::CivilDate* recordDate);
     void completeLogin();
 
-    session::AppState& state_;
+    AppState& state_;
     std::string name_;
+    std::optional<store::UserFile> file_;
 };
 
 } // namespace kestrova::session

@@ -1,7 +1,6 @@
 #include "session/Session.h"
 
 #include "session/Settings.h"
-#include "store/Compaction.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "base/Numbers.h"
@@ -30,8 +29,8 @@ std::string todayLabel(const AppState& s) { return "Today is " + base::formatDat
 std::string lastUserLabel(const std::string& lastUser) { return "Last User Log In: " + lastUser; }
 
 std::string loggedInLabel(const AppState& s) {
-    switch (s.consoleMode) {
-    case ConsoleMode::UserLoggedIn: return "Current User: " + base::upper(s.userName);
+    switch (s.consoleMode()) {
+    case ConsoleMode::UserLoggedIn: return "Current User: " + base::upper(s.user->name());
     case ConsoleMode::AnonymousLoggedIn: return std::string("Current User: ") + kAnonymousName;
     default: return kNobodyLoggedIn;
     }
@@ -52,16 +51,17 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.settingsFolder = chooseSettingsFolder(env.programFolder, env.home, env.xdgConfigHome);
     s.today = env.today;
     loadAndNormaliseSettings(s);
-    s.consoleMode = ConsoleMode::Welcome;
+    s.begun = false;
 }
 
-bool readFoodDatabaseVersion(AppState& s) {
+bool openFoodDatabase(AppState& s) {
     try {
-        const store::FoodDatabaseVersion v = store::FoodDatabase::open(s.foodDatabasePath()).version();
-        s.foodDbVersion = v.version;
-        s.foodDbCompletionDate = v.completionDate;
+        if (!s.foodDatabase)
+            s.foodDatabase = std::make_shared<store::FoodDatabase>(store::FoodDatabase::open(s.foodDatabasePath()));
+        s.foodDbVersion = s.foodDatabase->version();
         return true;
     } catch (const std::exception&) {
+        s.foodDatabase.reset();
         return false;
     }
 }
@@ -106,7 +106,7 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages) {
 }
 
 bool prepareLogin(AppState& s, base::Messages& messages) {
-    if (!readFoodDatabaseVersion(s)) {
+    if (!openFoodDatabase(s)) {
         messages.error(kFoodDatabaseCorrupted);
         return false;
     }
@@ -117,14 +117,12 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
 }
 
 void logOut(AppState& s, base::Messages& messages) {
-    // Nothing keeps a connection open across the console, so there is nothing to close.
-    if (s.userFileOpen && !s.userFileName.empty()) {
-        if (!store::compactUserFile(s.userFilePath())) messages.warn(kCompactionFailed);
+    if (s.user) {
+        if (!s.user->file().compactAndClose()) messages.warn(kCompactionFailed);
+        s.user.reset();
     }
-    s.consoleMode = ConsoleMode::NotLoggedIn;
-    s.loggedIn = false;
-    s.userFileOpen = false;
-    s.userFileName.clear();
+    s.anonymous = false;
+    s.begun = true;
     std::error_code ec;
     fs::current_path(s.programFolder, ec);
 }

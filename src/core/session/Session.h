@@ -12,7 +12,6 @@ namespace kestrova::session {
 
 inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
 inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
-inline constexpr const char* kAnonymousName = "Anonymous";
 inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
 
 // Edition texts (the edition's name is store::editionName): the splash line
@@ -41,9 +40,10 @@ void createDefaultUserFolder(const std::filesystem::path& folder);
 // the program settings read and rewritten normalised, ConsoleMode Welcome.
 void setUpRun(AppState& s, const RunEnvironment& env);
 
-// Log-in preparation, first: reads the first ZVersion row of the food database into s.
-// False when the file is missing, cannot be opened with the key, or has no readable row.
-bool readFoodDatabaseVersion(AppState& s);
+// Log-in preparation, first: opens the food database for the rest of the run (once) and reads
+// its first ZVersion row into s. False when the file is missing, cannot be opened with the
+// key, or has no readable row.
+bool openFoodDatabase(AppState& s);
 
 enum class LocationCase { FirstRun, LastUserMissing, BothValid };
 std::string firstRunMessage(const std::filesystem::path& folder);
@@ -56,8 +56,8 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 // shows the fatal error and returns false; the caller then ends the program.
 bool prepareLogin(AppState& s, base::Messages& messages);
 
-// Log-out: compacts a named user's file (warning on failure, the log-out goes on), then the
-// not-logged-in state with the program folder as current directory.
+// Log-out: compacts a named user's file and closes it (warning on failure, the log-out goes
+// on), then the not-logged-in state with the program folder as current directory.
 void logOut(AppState& s, base::Messages& messages);
 
 } // namespace kestrova::session

@@ -36,7 +36,6 @@ DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages
                       "user permissions in your operating system.");
         return DeleteResult::Failed;
     }
-    state.userFileName.clear();
     rememberLastUser(state, "Anonymous");
     deleteAnother = messages.ask("User " + base::upper(name) + "\n" + "has been successfully deleted." + "\n\n" +
                                  "Do you wish to delete another user?");

@@ -16,13 +16,9 @@ using users::DeleteFolderResult;
 using users::DeleteResult;
 
 // Deletes a user's file after confirmation. On success the last user becomes "Anonymous"
-// (written at once) and the user file name is cleared.
+// (written at once).
 DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages& messages,
                         bool& deleteAnother);
-
-// Makes a folder the user-file location: both settings written, the last user "Anonymous",
-// the folder the current directory, and the information message.
-void acceptUserFileLocation(AppState& state, const std::filesystem::path& folder, base::Messages& messages);
 
 // Makes a folder the user-file location: both settings written, the last user "Anonymous",
 // the folder the current directory, and the information message.

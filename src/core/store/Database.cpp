@@ -1,5 +1,7 @@
 #include "store/Database.h"
 
+#include "store/CrashPoints.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <cctype>
@@ -129,7 +131,9 @@ bool Statement::step() {
 }
 
 void Statement::run() {
+    crash::point();
     while (step()) {}
+    crash::point();
 }
 
 void Statement::reset() {
@@ -230,7 +234,9 @@ Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
 
 Database Database::create(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec))
+    // An empty file is one made beforehand under a name of its own (see SafeFiles.h).
+    if (std::filesystem::exists(path, ec) &&
+        !(std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0))
         throw DbError("file already exists: " + path.string());
     Database d = openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Writing the header makes the file exist on disk, encrypted from its first page.
@@ -241,7 +247,7 @@ Database Database::create(const std::filesystem::path& path) {
 Database Database::open(const std::filesystem::path& path, OpenMode mode) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        throw DbError("no such file: " + path.string(), SQLITE_CANTOPEN);
+        throw DbError("no such file: " + path.string(), kCantOpen);
     return openWithFlags(path, mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
 }
 
@@ -276,12 +282,14 @@ void Database::insertRow(std::string_view table, const std::vector<std::string>&
 void Database::executeScript(std::string_view sql) {
     if (!db_) throw DbError("database is not open");
     std::string text(sql);
+    crash::point();
     char* err = nullptr;
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errmsg(db_);
         sqlite3_free(err);
         throw DbError(msg, sqlite3_extended_errcode(db_));
     }
+    crash::point();
 }
 
 std::vector<std::string> Database::tableNames() {
@@ -322,16 +330,23 @@ std::int64_t Database::changes() const { return sqlite3_changes(db_); }
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) { db_.executeScript("BEGIN IMMEDIATE"); }
+// Inside another transaction a savepoint stands in, so that operations compose: an inner one
+// that fails undoes only itself, and nothing is final before the outermost commit.
+Transaction::Transaction(Database& db) : db_(db), nested_(!sqlite3_get_autocommit(db.handle())) {
+    db_.executeScript(nested_ ? "SAVEPOINT kestrova_nested" : "BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (active_) {
-        try { db_.executeScript("ROLLBACK"); } catch (...) {}
+        try {
+            db_.executeScript(nested_ ? "ROLLBACK TO kestrova_nested; RELEASE kestrova_nested" : "ROLLBACK");
+        } catch (...) {
+        }
     }
 }
 
 void Transaction::commit() {
-    db_.executeScript("COMMIT");
+    db_.executeScript(nested_ ? "RELEASE kestrova_nested" : "COMMIT");
     active_ = false;
 }
 

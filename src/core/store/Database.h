@@ -20,6 +20,9 @@ namespace kestrova::store {
 
 // Failure of the engine. what() keeps the engine's own text for tests and diagnostics;
 // screens show their own message instead.
+// The engine's code for a file that cannot be opened (SQLITE_CANTOPEN).
+inline constexpr int kCantOpen = 14;
+
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const std::string& engineMessage, int code = 0)
@@ -112,7 +115,7 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    // A new, empty encrypted file; fails when the file exists.
+    // A new, empty encrypted file; fails when a file of that name exists and is not empty.
     static Database create(const std::filesystem::path& path);
     // An existing file, keyed and checked to be readable with the key.
     static Database open(const std::filesystem::path& path, OpenMode mode = OpenMode::ReadWrite);
@@ -151,7 +154,7 @@ private:
     std::filesystem::path path_;
 };
 
-// A scoped transaction: rolls back unless committed.
+// A scoped transaction: rolls back unless committed. Within another it is a savepoint.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -161,6 +164,7 @@ public:
     void commit();
 private:
     Database& db_;
+    bool nested_ = false;
     bool active_ = true;
 };
 

@@ -1,39 +1,58 @@
 #include "store/UserFileConversion.h"
 
 #include "base/Messages.h"
+#include "base/Numbers.h"
 #include "store/Database.h"
-#include "store/ExternalFile.h"
+#include "store/UserFile.h"
 #include "store/UserSchema.h"
 
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace kestrova::store {
 
 namespace {
 
 // The file's tables and fields as the steps change them, so later steps see earlier ones.
+// Names read from the file are only ever compared with the program's own names.
 class SchemaModel {
 public:
     explicit SchemaModel(Database& db) {
-        for (const auto& t : db.tableNames()) tables_[lower(t)] = db.columns(t);
+        for (const auto& t : db.tableNames()) {
+            std::vector<std::string> names;
+            for (auto& c : db.columns(t)) {
+                names.push_back(std::move(c.name));
+                types_[key(t, names.back())] = c.declaredType;
+            }
+            tables_[lower(t)] = std::move(names);
+        }
     }
     bool hasTable(const std::string& t) const { return tables_.count(lower(t)) != 0; }
     bool hasField(const std::string& t, const std::string& f) const {
         auto it = tables_.find(lower(t));
         if (it == tables_.end()) return false;
         for (const auto& c : it->second)
-            if (sameName(c.name, f)) return true;
+            if (sameName(c, f)) return true;
         return false;
     }
-    std::vector<ColumnInfo> columns(const std::string& t) const {
-        auto it = tables_.find(lower(t));
-        return it == tables_.end() ? std::vector<ColumnInfo>{} : it->second;
+    // The declared type as the file states it, for comparison only.
+    std::string declaredType(const std::string& t, const std::string& f) const {
+        auto it = types_.find(key(t, f));
+        return it == types_.end() ? std::string() : it->second;
     }
-    void setColumns(const std::string& t, std::vector<ColumnInfo> cols) { tables_[lower(t)] = std::move(cols); }
+    void setFields(const std::string& t, const std::vector<FieldDef>& fields) {
+        std::vector<std::string> names;
+        for (const auto& f : fields) {
+            names.push_back(f.name);
+            types_[key(t, f.name)] = f.type;
+        }
+        tables_[lower(t)] = std::move(names);
+    }
     void addField(const std::string& t, const std::string& f, const std::string& type) {
-        tables_[lower(t)].push_back({f, type});
+        tables_[lower(t)].push_back(f);
+        types_[key(t, f)] = type;
     }
 
 private:
@@ -41,7 +60,9 @@ private:
         for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
     }
-    std::map<std::string, std::vector<ColumnInfo>> tables_;
+    static std::string key(const std::string& t, const std::string& f) { return lower(t) + "." + lower(f); }
+    std::map<std::string, std::vector<std::string>> tables_;
+    std::map<std::string, std::string> types_;
 };
 
 struct Step {
@@ -49,38 +70,88 @@ struct Step {
     std::function<void(Database&)> apply;
 };
 
+// A statement of the program's own text.
 Step executeStep(std::string sql) {
     return {sql, [sql](Database& db) { db.executeScript(sql); }};
 }
 
-// SQLite of this engine cannot drop a column: the table is rebuilt without it, rows kept.
-// Known fields take the declared type of the current layout (the name keys become TEXT(40)).
-Step dropColumnStep(SchemaModel& model, const std::string& table, const std::string& column) {
-    const TableDef& current = userTable(table);
-    std::vector<ColumnInfo> kept;
-    for (const auto& c : model.columns(table)) {
-        if (sameName(c.name, column)) continue;
-        ColumnInfo k = c;
-        for (const auto& f : current.fields)
-            if (sameName(f.name, c.name)) k.declaredType = f.type;
-        kept.push_back(k);
-    }
-    model.setColumns(table, kept);
-    std::string createCols, names;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (i) {
-            createCols += ", ";
-            names += ", ";
-        }
-        createCols += quoteIdentifier(kept[i].name) + " " + kept[i].declaredType;
-        names += quoteIdentifier(kept[i].name);
-    }
-    const std::string tmp = "kestrova_rebuild_" + table;
-    const std::string sql = "CREATE TABLE " + tmp + " ( " + createCols + " );\n" +
-                            "INSERT INTO " + tmp + " (" + names + ") SELECT " + names + " FROM " +
-                            quoteIdentifier(table) + ";\n" + "DROP TABLE " + quoteIdentifier(table) + ";\n" +
-                            "ALTER TABLE " + tmp + " RENAME TO " + table + ";";
-    return {"ALTER TABLE " + table + " DROP COLUMN " + column, [sql](Database& db) { db.executeScript(sql); }};
+// Rebuilds a table in the current layout, keeping its rows: every field of the program's
+// own definition with its declared type (so the name keys take TEXT(40)), filled from the
+// fields of the same name the file has; fields the program does not know are not kept. This
+// engine cannot drop a column or change a declared type otherwise.
+Step rebuildStep(SchemaModel& model, const std::string& table, std::string description) {
+    const TableDef& def = userTable(table);
+    std::string kept;
+    for (const auto& f : def.fields)
+        if (model.hasField(table, f.name)) kept += (kept.empty() ? "" : ", ") + f.name;
+    model.setFields(table, def.fields);
+    const std::string tmp = "kestrova_rebuild";
+    std::string create = def.createSql;
+    create.replace(create.find(def.name), def.name.size(), tmp);
+    const std::string sql = "DROP TABLE IF EXISTS " + tmp + ";\n" + create + ";\n" + "INSERT INTO " + tmp + " (" +
+                            kept + ") SELECT " + kept + " FROM " + def.name + ";\n" + "DROP TABLE " + def.name +
+                            ";\n" + "ALTER TABLE " + tmp + " RENAME TO " + def.name + ";";
+    return {std::move(description), [sql](Database& db) { db.executeScript(sql); }};
+}
+
+// A name key that an earlier conversion left with a numeric type held names such as "007"
+// as the number 7, which the rebuild made the text "7". Where no name is that text and exactly
+// one name of the name table reads as that number, the row gets its name back.
+Step restoreNamesStep(const std::string& items, const std::string& names, const std::string& key) {
+    const std::string sameNumber = "n." + key + " GLOB '[0-9]*' AND CAST(n." + key + " AS INTEGER) = CAST(" + items +
+                                   "." + key + " AS INTEGER)";
+    const std::string sql = "UPDATE " + items + " SET " + key + " = (SELECT n." + key + " FROM " + names + " n WHERE " +
+                            sameNumber + ") WHERE " + key + " GLOB '[0-9]*' AND NOT EXISTS (SELECT 1 FROM " + names +
+                            " n WHERE n." + key + " = " + items + "." + key + ") AND (SELECT count(*) FROM " + names +
+                            " n WHERE " + sameNumber + ") = 1";
+    return {"restore the names in " + items + "." + key, [sql](Database& db) { db.executeScript(sql); }};
+}
+
+// Body fields of the first layout; the others came later.
+bool originalBodyField(const std::string& name) {
+    return name == "BodyFat" || name.ends_with("_cm") && !name.starts_with("Flex") && name != "VertJump_cm" &&
+                                    name != "LongJump_cm";
+}
+
+std::string fieldType(const std::string& table, const std::string& field) {
+    for (const auto& f : userTable(table).fields)
+        if (sameName(f.name, field)) return f.type;
+    throw DbError("no field " + field + " in " + table);
+}
+
+// The name tables, their former name column, and the tables whose key holds their names.
+struct NameFamily {
+    const char* nameTable;
+    const char* nameColumn;
+    const char* key;
+    std::vector<const char*> itemTables;
+};
+const std::vector<NameFamily>& nameFamilies() {
+    static const std::vector<NameFamily> families = {
+        {"UserMenuName", "MenuName", "MenuNo", {"UserFoodMenu"}},
+        {"UserActivityWeekName", "WeekName", "WeekNo", {"UserActivityPlan", "UserActivityTracking"}},
+        {"UserRecipeName", "RecipeName", "RecipeNo", {"UserFoodComposition"}},
+    };
+    return families;
+}
+
+bool isTextKey(const std::string& declaredType) { return base::upper(declaredType) == "TEXT(40)"; }
+
+// Fields each table has had from the first layout on; the conversion adds the others.
+const std::set<std::string>& addedFields() {
+    static const std::set<std::string> added = [] {
+        std::set<std::string> s;
+        for (const auto& f : bodyStateFields())
+            if (!originalBodyField(f.name)) s.insert(base::upper(f.name));
+        for (const auto pref : {"Display_Nutri", "Display_Measure", "Display_Cardio", "Display_Chol",
+                                "Display_Gluc", "Display_Fitness", "GI", "NDB_No", "VitD_100g", "EPA_100g",
+                                "DHA_100g", "AA_100g", "LA_100g", "ALA_100g", "GL_g", "VitD_mcg", "EPA_g", "DHA_g",
+                                "AA_g", "LA_g", "ALA_g", "MenuDate", "IgnoreDate", "MenuMethod", "Instructions",
+                                "Workload_kg"})
+            s.insert(base::upper(pref));
+        return s;
+    }();
+    return added;
 }
 
 std::vector<Step> planSteps(Database& db) {
@@ -91,56 +162,84 @@ std::vector<Step> planSteps(Database& db) {
         if (!model.hasTable(t)) {
             const TableDef& def = userTable(t);
             steps.push_back(executeStep(def.createSql));
-            std::vector<ColumnInfo> cols;
-            for (const auto& f : def.fields) cols.push_back({f.name, f.type});
-            model.setColumns(t, cols);
+            model.setFields(t, def.fields);
         }
     }
 
-    // Old name tables carried a separate name column beside their key. Widening the keys
-    // to TEXT(40) changes nothing this engine stores, so only the drop is a statement.
-    const std::pair<const char*, const char*> nameColumns[] = {
-        {"UserMenuName", "MenuName"}, {"UserActivityWeekName", "WeekName"}, {"UserRecipeName", "RecipeName"}};
-    for (const auto& [table, column] : nameColumns)
-        if (model.hasField(table, column)) steps.push_back(dropColumnStep(model, table, column));
+    // Old name tables carried a separate name column beside their key: the name table loses
+    // it and every table of the family gets its key as TEXT(40). A file converted by an
+    // earlier build may still hold a key of another type; it is rebuilt the same way.
+    for (const auto& family : nameFamilies()) {
+        std::vector<std::string> tables{family.nameTable};
+        tables.insert(tables.end(), family.itemTables.begin(), family.itemTables.end());
+        const bool dropName = model.hasField(family.nameTable, family.nameColumn);
+        for (const auto& t : tables) {
+            if (!model.hasTable(t) || !model.hasField(t, family.key)) continue;
+            const bool nameTable = t == family.nameTable;
+            if (dropName && nameTable) {
+                steps.push_back(rebuildStep(model, t, "ALTER TABLE " + t + " DROP COLUMN " + family.nameColumn));
+            } else if (dropName || !isTextKey(model.declaredType(t, family.key))) {
+                steps.push_back(rebuildStep(model, t, "ALTER TABLE " + t + " ALTER " + family.key + " TEXT(40)"));
+                if (!dropName && !nameTable) steps.push_back(restoreNamesStep(t, family.nameTable, family.key));
+            }
+        }
+    }
 
-    auto addField = [&](const std::string& table, const std::string& field, const std::string& type) {
+    auto addField = [&](const std::string& table, const std::string& field) {
         if (model.hasField(table, field)) return;
+        const std::string type = fieldType(table, field);
         steps.push_back(executeStep("ALTER TABLE " + table + " ADD " + field + " " + type));
         model.addField(table, field, type);
     };
     if (!model.hasField("UserMenuName", "MenuDate")) {
-        addField("UserMenuName", "MenuDate", "DATETIME");
-        addField("UserMenuName", "IgnoreDate", "INTEGER");
+        addField("UserMenuName", "MenuDate");
+        addField("UserMenuName", "IgnoreDate");
     }
-    addField("UserMenuName", "MenuMethod", "MEMO");
+    addField("UserMenuName", "MenuMethod");
 
     // Added fields, in the order of the current layout's history.
-    auto typeOf = [](const std::string& table, const std::string& field) {
-        for (const auto& f : userTable(table).fields)
-            if (sameName(f.name, field)) return f.type;
-        return std::string("FLOAT");
-    };
-    const std::vector<std::string> bodyFields = {
-        "BPUpper", "BPLower", "HR", "CholTotal_mg", "CholHDL_mg", "CholLDL_mg", "CholTri_mg", "GlucFast_mg",
-        "GlucMeal_mg", "GlucExer_mg", "VO2max", "RM1BenchPress_kg", "RM1LegPress_kg", "MaxPushups", "MaxSitups",
-        "MaxSquats", "FlexShoulder_cm", "FlexTrunk_cm", "FlexHam_cm", "FlexGroin_cm", "FlexCalf_cm", "SpeedTime",
-        "AnaerobicReps", "VertJump_cm", "LongJump_cm", "AgilityTime"};
-    for (const auto& f : bodyFields) addField("UserPersonalInfo", f, typeOf("UserPersonalInfo", f));
+    for (const auto& f : bodyStateFields())
+        if (!originalBodyField(f.name)) addField("UserPersonalInfo", f.name);
     for (const char* f : {"Display_Nutri", "Display_Measure", "Display_Cardio", "Display_Chol", "Display_Gluc",
                           "Display_Fitness"})
-        addField("UserPersonalInfo", f, "INTEGER");
+        addField("UserPersonalInfo", f);
     for (const char* f : {"GI", "NDB_No", "VitD_100g", "EPA_100g", "DHA_100g", "AA_100g", "LA_100g", "ALA_100g"})
-        addField("UserFoods", f, typeOf("UserFoods", f));
+        addField("UserFoods", f);
     for (const char* t : {"UserIntakeTracking", "UserFoodComposition", "UserFoodMenu"})
-        for (const char* f : {"GL_g", "VitD_mcg", "EPA_g", "DHA_g", "AA_g", "LA_g", "ALA_g"}) addField(t, f, "FLOAT");
-    for (const auto& f : bodyFields) addField("UserWeightMeasureTracking", f, typeOf("UserWeightMeasureTracking", f));
-    addField("UserActivityPlan", "Instructions", "MEMO");
-    addField("UserActivityTracking", "Workload_kg", "FLOAT");
+        for (const char* f : {"GL_g", "VitD_mcg", "EPA_g", "DHA_g", "AA_g", "LA_g", "ALA_g"}) addField(t, f);
+    for (const auto& f : bodyStateFields())
+        if (!originalBodyField(f.name)) addField("UserWeightMeasureTracking", f.name);
+    addField("UserActivityPlan", "Instructions");
+    addField("UserActivityTracking", "Workload_kg");
     return steps;
 }
 
 } // namespace
+
+std::string notAUserFile(Database& db) {
+    const std::vector<std::string> names = db.tableNames();
+    auto has = [&](const std::string& table) {
+        for (const auto& n : names)
+            if (sameName(n, table)) return true;
+        return false;
+    };
+    for (const auto& def : userTables()) {
+        const bool createdByConversion = def.name == "UserRecipeName" || def.name == "UserActivityPlan" ||
+                                         def.name == "UserActivityTracking" || def.name == "UserActivityWeekName";
+        if (!has(def.name)) {
+            if (createdByConversion) continue;
+            return "the table " + def.name + " is missing";
+        }
+        const auto columns = db.columns(def.name);
+        for (const auto& f : def.fields) {
+            if (addedFields().count(base::upper(f.name))) continue;
+            bool found = false;
+            for (const auto& c : columns) found = found || sameName(c.name, f.name);
+            if (!found) return "the table " + def.name + " has no field " + f.name;
+        }
+    }
+    return {};
+}
 
 std::vector<std::string> plannedConversion(Database& db) {
     std::vector<std::string> out;
@@ -148,17 +247,22 @@ std::vector<std::string> plannedConversion(Database& db) {
     return out;
 }
 
-ConversionResult convertUserFileQuiet(const std::filesystem::path& file) {
+ConversionResult convertUserFileQuiet(Database& db) {
     ConversionResult result;
-    if (ExternalCheck check = checkExternalFile(file); !check.ok) {
-        result.error = check.problem;
-        return result;
-    }
     try {
-        Database db = Database::open(file, OpenMode::ReadWrite);
+        if (std::string why = notAUserFile(db); !why.empty()) {
+            result.error = "not a user file: " + why;
+            return result;
+        }
         std::vector<Step> steps = planSteps(db);
         if (steps.empty()) {
             result.ok = true;
+            return result;
+        }
+        // A file written by an earlier version comes from outside this program's own writes:
+        // it is checked whole before anything changes it.
+        if (const std::string problem = wholeFileProblem(db); !problem.empty()) {
+            result.error = problem;
             return result;
         }
         Transaction tx(db);
@@ -174,8 +278,8 @@ ConversionResult convertUserFileQuiet(const std::filesystem::path& file) {
     return result;
 }
 
-bool convertUserFile(const std::filesystem::path& file, base::Messages& messages) {
-    ConversionResult r = convertUserFileQuiet(file);
+bool convertUserFile(Database& db, base::Messages& messages) {
+    ConversionResult r = convertUserFileQuiet(db);
     if (!r.ok) {
         messages.warn(kConversionFailedWarning);
         return false;

@@ -15,7 +15,11 @@ class Database;
 inline constexpr const char* kConvertedMessage = "User file converted from a\nprevious version of Kestrova.";
 inline constexpr const char* kConversionFailedWarning = "The user file may be corrupted.";
 
-// What the conversion would do to an open file, one line per step; empty when current.
+// Why an open file is no user file of any version (a table or field that every version had is
+// missing); empty for a user file.
+std::string notAUserFile(Database& db);
+
+// What the conversion would do to an open user file, one line per step; empty when current.
 std::vector<std::string> plannedConversion(Database& db);
 
 struct ConversionResult {
@@ -24,11 +28,12 @@ struct ConversionResult {
     std::string error;               // the engine's text on failure
 };
 
-// Runs every step in one transaction: on failure the file stays exactly as it was.
-ConversionResult convertUserFileQuiet(const std::filesystem::path& file);
+// Checks a file that needs steps as a whole (see wholeFileProblem), then runs every step in
+// one transaction: on failure the file stays exactly as it was.
+ConversionResult convertUserFileQuiet(Database& db);
 
 // The log-in form: the information message when anything changed, the warning on failure.
 // Returns false on failure.
-bool convertUserFile(const std::filesystem::path& file, base::Messages& messages);
+bool convertUserFile(Database& db, base::Messages& messages);
 
 } // namespace kestrova::store

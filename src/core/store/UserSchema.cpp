@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/NutrientSet.h"
 #include "store/Database.h"
+#include "store/SafeFiles.h"
 
 #include <stdexcept>
 
@@ -45,9 +46,10 @@ std::vector<FieldDef> per100gBlock() {
     return out;
 }
 
-// Body state fields shared by the profile and the body state history, BPUpper .. AgilityTime.
-std::vector<FieldDef> bodyStateFields() {
-    return fields({{"BPUpper", "INTEGER"}, {"BPLower", "INTEGER"}, {"HR", "INTEGER"},
+} // namespace
+
+const std::vector<FieldDef>& bodyStateFields() {
+    static const std::vector<FieldDef> list = fields({{"BPUpper", "INTEGER"}, {"BPLower", "INTEGER"}, {"HR", "INTEGER"},
                    {"CholTotal_mg", "FLOAT"}, {"CholHDL_mg", "FLOAT"}, {"CholLDL_mg", "FLOAT"}, {"CholTri_mg", "FLOAT"},
                    {"GlucFast_mg", "FLOAT"}, {"GlucMeal_mg", "FLOAT"}, {"GlucExer_mg", "FLOAT"},
                    {"Chest_cm", "FLOAT"}, {"Waist_cm", "FLOAT"}, {"Hips_cm", "FLOAT"}, {"UpperArm_cm", "FLOAT"},
@@ -58,7 +60,10 @@ std::vector<FieldDef> bodyStateFields() {
                    {"FlexTrunk_cm", "FLOAT"}, {"FlexHam_cm", "FLOAT"}, {"FlexGroin_cm", "FLOAT"},
                    {"FlexCalf_cm", "FLOAT"}, {"SpeedTime", "FLOAT"}, {"AnaerobicReps", "FLOAT"},
                    {"VertJump_cm", "FLOAT"}, {"LongJump_cm", "FLOAT"}, {"AgilityTime", "FLOAT"}});
+    return list;
 }
+
+namespace {
 
 std::vector<TableDef> buildTables() {
     std::vector<TableDef> t;
@@ -159,47 +164,54 @@ const TableDef& userTable(const std::string& name) {
 }
 
 void createUserTables(Database& db) {
-    Transaction tx(db);
     for (const auto& t : userTables()) db.executeScript(t.createSql);
-    tx.commit();
 }
 
-bool createUserFile(const std::filesystem::path& path, base::Messages& messages) {
+std::optional<UserFile> createUserFile(const std::filesystem::path& path, base::Messages& messages,
+                                       const std::function<bool(Database&)>& fill) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         messages.warn(kCreateFileWarning);
-        return false;
-    }
-    auto removePartial = [&] {
-        std::filesystem::remove(path, ec);
-        std::filesystem::remove(path.string() + "-journal", ec);
-    };
-    try {
-        Database created = Database::create(path);
-        created.close();
-    } catch (const std::exception&) {
-        removePartial();
-        messages.warn(kCreateFileWarning);
-        return false;
-    }
-    Database db;
-    try {
-        db = Database::open(path, OpenMode::ReadWrite);
-    } catch (const std::exception&) {
-        removePartial();
-        messages.warn(kConnectWarning);
-        return false;
+        return std::nullopt;
     }
     try {
-        createUserTables(db);
-    } catch (const std::exception&) {
+        // Built whole under a temporary name, so that a crash or a failure part-way never
+        // leaves a half-made file that blocks the name.
+        std::optional<TempFile> temp;
+        Database db;
+        try {
+            temp.emplace(path);
+            db = Database::create(temp->path());
+        } catch (const std::exception&) {
+            messages.warn(kCreateFileWarning);
+            return std::nullopt;
+        }
+        try {
+            Transaction tx(db);
+            createUserTables(db);
+            if (fill && !fill(db)) return std::nullopt;
+            tx.commit();
+        } catch (const std::exception&) {
+            messages.warn(kCreateTablesWarning);
+            return std::nullopt;
+        }
         db.close();
-        // A half-built file would block the name for good; nothing of it is worth keeping.
-        removePartial();
-        messages.warn(kCreateTablesWarning);
-        return false;
+        try {
+            temp->commit(path, false);
+        } catch (const std::exception&) {
+            messages.warn(kCreateFileWarning);
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        messages.warn(kCreateFileWarning);
+        return std::nullopt;
     }
-    return true;
+    try {
+        return UserFile::open(path);
+    } catch (const std::exception&) {
+        messages.warn(kConnectWarning);
+        return std::nullopt;
+    }
 }
 
 } // namespace kestrova::store

@@ -1,7 +1,11 @@
 #pragma once
 // The eleven tables of a user file, their creation and the warnings of a failed creation.
 
+#include "store/UserFile.h"
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +30,13 @@ struct TableDef {
 const std::vector<TableDef>& userTables();
 const TableDef& userTable(const std::string& name);
 
+// Body state fields shared by the profile and the body state history, BPUpper .. AgilityTime.
+const std::vector<FieldDef>& bodyStateFields();
+
 // The 45 per-portion nutrient fields (GL_g first) shared by the intake, recipe and menu tables.
 const std::vector<std::string>& portionNutrientFields();
 
-// Creates the empty tables in an open file, all or none.
+// Creates the empty tables in an open file (within the caller's transaction).
 void createUserTables(Database& db);
 
 inline constexpr const char* kCreateFileWarning =
@@ -45,8 +52,11 @@ inline constexpr const char* kCreateTablesWarning =
     "of problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease "
     "rectify any external problems and try running\nKestrova again.";
 
-// Creates a new user file with its eleven empty tables. On failure shows the matching
-// warning, removes whatever part of the file was made, and returns false.
-bool createUserFile(const std::filesystem::path& path, base::Messages& messages);
+// Creates a new user file with its eleven empty tables and what `fill` writes (false from it
+// abandons the file after fill's own message), all in one transaction on a file of a
+// temporary name, renamed to `path` only when complete; an existing file is never replaced.
+// Returns it open and locked, or nothing after the matching warning with no file left.
+std::optional<UserFile> createUserFile(const std::filesystem::path& path, base::Messages& messages,
+                                       const std::function<bool(Database&)>& fill = {});
 
 } // namespace kestrova::store

@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "store/Database.h"
+#include "store/UserFile.h"
 #include "store/UserSchema.h"
 #include "users/Diet.h"
 #include "users/UserProfile.h"
@@ -23,12 +24,6 @@ constexpr CodeField kCodeFields[] = {
     {"Gender", &UserProfile::gender},
     {"ActiveCode", &UserProfile::activeCode},
     {"DietCode", &UserProfile::dietCode},
-    {"Display_Nutri", &UserProfile::displayNutri},
-    {"Display_Measure", &UserProfile::displayMeasure},
-    {"Display_Cardio", &UserProfile::displayCardio},
-    {"Display_Chol", &UserProfile::displayChol},
-    {"Display_Gluc", &UserProfile::displayGluc},
-    {"Display_Fitness", &UserProfile::displayFitness},
 };
 
 struct RealField {
@@ -57,6 +52,7 @@ void readProfileRow(store::Database& db, UserProfile& p) {
     loaded.name = st.text("Name");
     for (const auto& d : valueDefs()) loaded[d.id] = st.real(d.column);
     for (const auto& f : kCodeFields) loaded.*f.member = static_cast<int>(st.integer(f.column));
+    for (const auto pref : kAllDisplayPrefs) loaded.display[pref] = static_cast<int>(st.integer(displayPrefField(pref)));
     for (const auto& f : kTargetFields) loaded.*f.member = st.real(f.column);
     p = std::move(loaded);
 }
@@ -71,6 +67,10 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
     for (const auto& f : kCodeFields) {
         columns.emplace_back(f.column);
         values.emplace_back(static_cast<std::int64_t>(p.*f.member));
+    }
+    for (const auto pref : kAllDisplayPrefs) {
+        columns.emplace_back(displayPrefField(pref));
+        values.emplace_back(static_cast<std::int64_t>(p.display[pref]));
     }
     for (const auto& f : kTargetFields) {
         columns.emplace_back(f.column);
@@ -94,10 +94,9 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
     return ProfileWriteStage::None;
 }
 
-bool loadProfile(const std::filesystem::path& file, UserProfile& p, base::Messages& messages) {
+bool loadProfile(store::Database& db, UserProfile& p, base::Messages& messages) {
     UserProfile loaded;
     try {
-        store::Database db = store::Database::open(file, store::OpenMode::ReadWrite);
         readProfileRow(db, loaded);
     } catch (const std::exception&) {
         messages.warn(kOpenUserFileWarning);
@@ -112,12 +111,8 @@ bool loadProfile(const std::filesystem::path& file, UserProfile& p, base::Messag
     return true;
 }
 
-bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                    base::Messages& messages) {
-    store::Database db;
-    try {
-        db = store::Database::open(file, store::OpenMode::ReadWrite);
-    } catch (const std::exception&) {
+bool saveProfileRow(store::Database& db, const UserProfile& p, const std::string& name, base::Messages& messages) {
+    if (!db.isOpen()) {
         messages.error(kReconnectError);
         return false;
     }
@@ -133,13 +128,10 @@ std::string bodyStateSavedMessage(const base::CivilDate& date) {
     return "Body state history record saved \nfor " + base::formatDate(date, base::DateStyle::DayMonYear) + ".";
 }
 
-bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const base::CivilDate& date,
+bool writeBodyStateRecord(store::Database& db, const UserProfile& p, const base::CivilDate& date,
                           base::Messages& messages) {
     const std::int64_t day = base::dayNumber(date);
-    store::Database db;
-    try {
-        db = store::Database::open(file, store::OpenMode::ReadWrite);
-    } catch (const std::exception&) {
+    if (!db.isOpen()) {
         messages.warn(kOpenHistoryWarning);
         return false;
     }
@@ -186,13 +178,12 @@ void copyBodyState(const UserProfile& from, UserProfile& to) {
         if (d.bodyState) to[d.id] = from[d.id];
 }
 
-bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                           base::Messages& messages) {
-    if (!store::createUserFile(file, messages)) return false;
-    if (saveProfileRow(file, p, name, messages)) return true;
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    return false;
+std::optional<store::UserFile> createUserWithProfile(const std::filesystem::path& file, const UserProfile& p,
+                                                     const std::string& name, base::Messages& messages) {
+    // The profile row is written in the creation's own transaction: a file without its row
+    // could never be logged in, so there is never one on disk.
+    return store::createUserFile(file, messages,
+                                 [&](store::Database& db) { return saveProfileRow(db, p, name, messages); });
 }
 
 } // namespace kestrova::users

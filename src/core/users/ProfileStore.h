@@ -2,8 +2,10 @@
 // Reading and writing the profile row of a user file, and the body state record.
 
 #include "base/Dates.h"
+#include "store/UserFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace kestrova::base { class Messages; }
@@ -34,19 +36,17 @@ enum class ProfileWriteStage { None, Access, Insert };
 // any failure the old row stays as it was. Returns the stage that failed.
 ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, const std::string& name);
 
-// The whole profile load of a log-in: opens the file, reads the row, fills the partners
-// (height split as at load) and the fixed values of the stored codes. Warns and returns false
-// on failure.
-bool loadProfile(const std::filesystem::path& file, UserProfile& p, base::Messages& messages);
+// The profile load of a log-in: reads the row, fills the partners (height split as at load)
+// and the fixed values of the stored codes. Warns and returns false on failure.
+bool loadProfile(store::Database& db, UserProfile& p, base::Messages& messages);
 
-// Writes the profile row of an existing file with the save's own messages. False on failure.
-bool saveProfileRow(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                    base::Messages& messages);
+// Writes the profile row with the save's own messages. False on failure.
+bool saveProfileRow(store::Database& db, const UserProfile& p, const std::string& name, base::Messages& messages);
 
-// A new user's file: the eleven tables, then the profile row. A file that could not take its
-// row could never be logged in, so it is removed again. False (after the messages) on failure.
-bool createUserWithProfile(const std::filesystem::path& file, const UserProfile& p, const std::string& name,
-                           base::Messages& messages);
+// A new user's file: the eleven tables and the profile row, complete or not at all. Returns
+// the file open and locked, or nothing after the messages.
+std::optional<store::UserFile> createUserWithProfile(const std::filesystem::path& file, const UserProfile& p,
+                                                     const std::string& name, base::Messages& messages);
 
 // ---- body state history ----
 
@@ -61,7 +61,7 @@ std::string bodyStateSavedMessage(const base::CivilDate& date);
 // Writes the body state of the profile as the record of a date: a record of that date is
 // replaced by one with a higher RecNo, all in one transaction. Informs on
 // success; warns and leaves the history as it was on failure.
-bool writeBodyStateRecord(const std::filesystem::path& file, const UserProfile& p, const base::CivilDate& date,
+bool writeBodyStateRecord(store::Database& db, const UserProfile& p, const base::CivilDate& date,
                           base::Messages& messages);
 
 // Copies the body state values (weight, body fat, measures, cardio, blood values, fitness).

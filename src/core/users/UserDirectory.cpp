@@ -51,6 +51,20 @@ bool isSafeEntryName(std::string_view name) {
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+std::size_t characterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+bool isValidUserName(std::string_view name) {
+    if (!isSafeEntryName(name) || characterCount(name) > kMaxUserNameLength) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 std::vector<std::string> listUsers(const fs::path& folder) {
     std::vector<std::string> users;
     std::error_code ec;
@@ -88,7 +102,7 @@ std::string acceptNewUserName(const fs::path& location, std::string_view typed, 
         return {};
     }
     // Refused before any file is looked at, so nothing can land outside the location.
-    if (!isSafeEntryName(name)) {
+    if (!isValidUserName(name)) {
         messages.warn(kInvalidUserNameWarning);
         return {};
     }
@@ -112,7 +126,7 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
         messages.warn(kEmptyUserNameWarning);
         return CopyResult::Refused;
     }
-    if (!isSafeEntryName(newName) || !isSafeEntryName(sourceName)) {
+    if (!isValidUserName(newName) || !isSafeEntryName(sourceName)) {
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }

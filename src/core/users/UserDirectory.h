@@ -30,6 +30,12 @@ inline constexpr const char* kNoUsersInFolder = "No Users found in selected Fold
 // separator (either slash), no NUL, not "." or "..".
 bool isSafeEntryName(std::string_view name);
 
+// The rule every new user name follows, on the screens and in the command-line tool: after
+// trimming, 1 to 30 characters (not bytes), no control character, and a safe entry name.
+bool isValidUserName(std::string_view trimmedName);
+// Characters of a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
 // User names of a folder ("<name>.kvu" files), sorted alphabetically without regard to case.
 std::vector<std::string> listUsers(const std::filesystem::path& folder);
 // Index of the entry equal to the name without regard to case; -1 when none.
@@ -39,8 +45,8 @@ std::string locationLabel(const std::filesystem::path& location, bool anyUsers);
 
 std::filesystem::path userFilePath(const std::filesystem::path& folder, const std::string& name);
 
-// New user name of the new-user page: trimmed; refused when empty, unsafe, existing, or when a
-// probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
+// New user name of the new-user page: trimmed; refused when empty, not a valid user name,
+// existing, or when a probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
 std::string acceptNewUserName(const std::filesystem::path& location, std::string_view typed, base::Messages& messages);
 
 // Copies "<sourceFolder>/<sourceName>.kvu" to "<location>/<newName>.kvu", never overwriting.

@@ -80,15 +80,27 @@ units::BloodValue bloodKind(Conversion c) {
 
 } // namespace
 
+const char* displayPrefField(DisplayPref p) {
+    switch (p) {
+    case DisplayPref::Nutri: return "Display_Nutri";
+    case DisplayPref::Measure: return "Display_Measure";
+    case DisplayPref::Cardio: return "Display_Cardio";
+    case DisplayPref::Chol: return "Display_Chol";
+    case DisplayPref::Gluc: return "Display_Gluc";
+    case DisplayPref::Fitness: return "Display_Fitness";
+    }
+    return "";
+}
+
 bool UserProfile::groupShown(Group g) const {
     switch (g) {
     case G::Key:
     case G::BodyMass: return true;
-    case G::Measures: return displayMeasure == 0;
-    case G::Cardio: return displayCardio == 0;
-    case G::Cholesterol: return displayChol == 0;
-    case G::Glucose: return displayGluc == 0;
-    case G::Fitness: return displayFitness == 0;
+    case G::Measures: return display.shown(DisplayPref::Measure);
+    case G::Cardio: return display.shown(DisplayPref::Cardio);
+    case G::Cholesterol: return display.shown(DisplayPref::Chol);
+    case G::Glucose: return display.shown(DisplayPref::Gluc);
+    case G::Fitness: return display.shown(DisplayPref::Fitness);
     }
     return true;
 }

@@ -35,6 +35,23 @@ enum class Box { Metric, Partner, Inches };
 
 enum class NumberKind { Whole, Decimal };
 
+// The six display preferences of a user, kept in the profile row: 0 shown, 1 hidden
+// (Nutri: 0 macro- and micro-nutrients, 1 macro-nutrients only).
+enum class DisplayPref { Nutri, Measure, Cardio, Chol, Gluc, Fitness };
+inline constexpr std::array<DisplayPref, 6> kAllDisplayPrefs{DisplayPref::Nutri, DisplayPref::Measure,
+                                                             DisplayPref::Cardio, DisplayPref::Chol,
+                                                             DisplayPref::Gluc, DisplayPref::Fitness};
+// "Display_Nutri", ...: the field of UserPersonalInfo.
+const char* displayPrefField(DisplayPref p);
+
+struct DisplayPrefs {
+    std::array<int, 6> values{};
+    int operator[](DisplayPref p) const { return values[static_cast<std::size_t>(p)]; }
+    int& operator[](DisplayPref p) { return values[static_cast<std::size_t>(p)]; }
+    bool shown(DisplayPref p) const { return (*this)[p] == 0; }
+    bool operator==(const DisplayPrefs&) const = default;
+};
+
 struct UserProfile {
     std::string name;
     int gender = 1;  // 1 male, 2 female
@@ -51,9 +68,7 @@ struct UserProfile {
     double percentCarb = 0, percentProt = 0, percentFat = 0;
     double dailyActivityKcal = 2000;
     double dailyEnergyKcal = 0;
-    // Display preferences: 0 shown, 1 hidden (nutri: 0 macro and micro, 1 macro only).
-    int displayNutri = 0, displayMeasure = 0, displayCardio = 0, displayChol = 0, displayGluc = 0,
-        displayFitness = 0;
+    DisplayPrefs display;
 
     double operator[](ProfileValue v) const { return values[static_cast<std::size_t>(v)]; }
     double& operator[](ProfileValue v) { return values[static_cast<std::size_t>(v)]; }

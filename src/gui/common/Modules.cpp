@@ -6,9 +6,9 @@
 
 namespace kestrova::gui {
 
-QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* console) {
+QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* console, FormLogin* login) {
     switch (module) {
-    case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console);
+    case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console, login);
     case Module::Exercise: return nullptr;
     case Module::Nutrition: {
         // A food database that cannot be opened has been reported; the screen is not shown.

@@ -1,6 +1,7 @@
 #include "gui/exercise/FormBodyManager.h"
 
 #include "session/AppState.h"
+#include "session/Session.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 
@@ -14,13 +15,13 @@
 
 namespace kestrova::gui {
 
-FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* console)
-    : QDialog(console), state_(state), mode_(mode) {
+FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* console, FormLogin* login)
+    : QDialog(console), state_(state), mode_(mode), sharedLogin_(login) {
     setObjectName("TFormBodyManager");
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, state, root);
-    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(state.userName).toUpper(),
+    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(session::loggedInLabel(state)),
                              hl->parentWidget());
     user->setObjectName("LabelBodyUser");
     hl->addStretch();
@@ -83,12 +84,8 @@ void FormBodyManager::AdvGlowButtonCloseBodyClick() { accept(); }
 
 void FormBodyManager::openLogin(users::EntryReason reason) {
     if (login_) return;
-    // The console's user directory screen serves here too, so that the program never shows
-    // two of them; without a console (as in tests) the screen makes its own.
-    FormLogin* shared = parentWidget() ? parentWidget()->findChild<FormLogin*>(QString(), Qt::FindDirectChildrenOnly)
-                                       : nullptr;
-    ownsLogin_ = shared == nullptr;
-    login_ = shared ? shared : new FormLogin(state_, this);
+    ownsLogin_ = sharedLogin_ == nullptr;
+    login_ = sharedLogin_ ? sharedLogin_ : new FormLogin(state_, this);
     if (ownsLogin_) login_->setModal(true);
     connect(login_, &FormLogin::loginCompleted, this, &FormBodyManager::loginEnded);
     connect(login_, &FormLogin::loginClosed, this, &FormBodyManager::loginEnded);

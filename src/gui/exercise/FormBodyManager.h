@@ -21,7 +21,9 @@ class FormBodyManager : public QDialog {
 public:
     enum class Mode { Body, Exercise };
 
-    FormBodyManager(session::AppState& state, Mode mode, QWidget* console);
+    // `login` is the console's user directory screen, shared so that the program never shows
+    // two of them; without one (as in tests) the screen makes its own when needed.
+    FormBodyManager(session::AppState& state, Mode mode, QWidget* console, FormLogin* login = nullptr);
 
     Mode mode() const { return mode_; }
     // The user directory screen while it is open for this screen; nullptr otherwise.
@@ -43,6 +45,7 @@ private:
     Mode mode_;
     QStackedWidget* views_ = nullptr;
     QWidget* bodyOptions_ = nullptr;
+    FormLogin* sharedLogin_ = nullptr;
     FormLogin* login_ = nullptr;
     bool ownsLogin_ = false;
 };

@@ -103,10 +103,16 @@ private:
 
 // ---------------------------------------------------------------- construction
 
+const nu::DietaryReferenceSet& FormNutrition::references() const {
+    static const nu::DietaryReferenceSet none{};
+    return user_ ? user_->references() : none;
+}
+
 FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");
-    named_ = state_.userFileOpen;
-    macroOnly_ = named_ && state_.display.nutri == 1;
+    user_ = state_.user.get();
+    named_ = user_ != nullptr;
+    macroOnly_ = named_ && user_->display()[users::DisplayPref::Nutri] == 1;
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
@@ -123,7 +129,7 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     labelEdition_->setStyleSheet("font-size: 9pt;");
     if (state_.countryEdition != 0)
         labelEdition_->setText(QStringLiteral("Edition: ") + qs(store::editionName(state_.countryEdition)) +
-                               QStringLiteral("\nVersion: ") + qs(state_.foodDbVersion));
+                               QStringLiteral("\nVersion: ") + qs(state_.foodDbVersion.version));
     headerLayout->addWidget(labelTitle_);
     headerLayout->addWidget(labelMode_);
     headerLayout->addStretch();
@@ -147,7 +153,9 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     trackFullSizeScreen(this, state_);
 
     try {
-        fdb_ = std::make_unique<store::FoodDatabase>(store::FoodDatabase::open(state_.foodDatabasePath()));
+        // The run's food database, opened once at the log-in preparation.
+        fdb_ = state_.foodDatabase;
+        if (!fdb_) throw store::DbError("the food database is not open");
         for (const auto& g : fdb_->mainGroups(state_.countryEdition)) mainGroupNames_.push_back(g.name);
     } catch (const std::exception&) {
         fdb_.reset();
@@ -637,7 +645,7 @@ QWidget* FormNutrition::buildReferencePage() {
     v->addLayout(columns);
 
     // The rows are created once; their texts are filled when the page is shown.
-    for (const auto& row : nu::referenceRows(state_.references, state_.settings.metric)) {
+    for (const auto& row : nu::referenceRows(references(), state_.settings.metric)) {
         QGridLayout* grid = grids[row.group];
         const int r = gridRows[row.group]++;
         const QString key = qs(row.key);
@@ -691,11 +699,11 @@ void FormNutrition::AdvGlowButtonFoodDatabaseClick() { enterFoodDatabase(); }
 
 void FormNutrition::AdvGlowButtonDisplayRDAClick() {
     const bool metric = state_.settings.metric;
-    labelRdaName_->setText(qs(state_.userName));
-    labelRdaGender_->setText(nu::genderText(state_.profile.gender));
+    labelRdaName_->setText(qs(user_ ? user_->name() : std::string(session::kAnonymousName)));
+    labelRdaGender_->setText(nu::genderText(user_ ? user_->profile().gender : 0));
     labelRdaAge_->setText(QString::number(
-        static_cast<long long>(std::trunc(state_.profile[users::ProfileValue::Age]))));
-    for (const auto& row : nu::referenceRows(state_.references, metric)) {
+        static_cast<long long>(std::trunc(user_ ? user_->profile()[users::ProfileValue::Age] : 0))));
+    for (const auto& row : nu::referenceRows(references(), metric)) {
         auto [value, unit] = rdaRows_.at(row.key);
         value->setText(qs(row.value));
         unit->setText(qs(row.label));
@@ -911,7 +919,7 @@ void FormNutrition::AdvGlowButtonSelectClick() {
         showingIngredients_ = false;
         buttonViewIngredients_->setText(nu::kViewIngredients);
         labelSelectionPrompt_->setText(nu::kCustomListForPrompt);
-        labelSelectionName_->setText(qs(state_.userName));
+        labelSelectionName_->setText(qs(user_->name()));
         labelFoodItems_->setText(nu::kCustomListTitle);
         resetSearch();
         creditNotice_.clear();
@@ -975,8 +983,7 @@ bool FormNutrition::SelectFoodSubGroup() {
 
 bool FormNutrition::SelectPersonalFoodList() {
     try {
-        auto db = store::Database::open(state_.userFilePath(), store::OpenMode::ReadOnly);
-        customItems_ = nu::readCustomFoodList(db);
+        customItems_ = nu::readCustomFoodList(user_->db());
     } catch (const std::exception&) {
         return false;
     }
@@ -1268,7 +1275,7 @@ void FormNutrition::DoNutriCalcs() {
 }
 
 void FormNutrition::showNutrients(const nu::PortionNutrients& p) {
-    const nu::DisplayContext context{state_.settings.metric, named_ ? &state_.references : nullptr};
+    const nu::DisplayContext context{state_.settings.metric, named_ ? &user_->references() : nullptr};
     const auto lines = nu::nutrientLines(p.portion, context);
     for (std::size_t i = 0; i < nu::kNutrientCount; ++i) {
         nutrientValue_[i]->setText(qs(lines[i].value));

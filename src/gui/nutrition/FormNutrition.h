@@ -29,7 +29,7 @@ class QPushButton;
 class QStackedWidget;
 class QPieSeries;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct AppState; class LoggedInUser; }
 namespace kestrova::store { class FoodDatabase; struct MainGroup; }
 
 namespace kestrova::gui {
@@ -114,7 +114,9 @@ private:
     bool usable_ = false;
     bool named_ = false;       // a named user is logged in
     bool macroOnly_ = false;   // the user shows macro-nutrients only
-    std::unique_ptr<store::FoodDatabase> fdb_;
+    std::shared_ptr<store::FoodDatabase> fdb_;
+    session::LoggedInUser* user_ = nullptr;  // the named user, or none (anonymous)
+    const nutrition::DietaryReferenceSet& references() const;
     std::vector<std::string> mainGroupNames_;
     std::map<std::string, std::pair<std::string, std::string>> credits_;  // key -> notice, address
 

@@ -397,7 +397,7 @@ void FormLogin::openFromExercise(users::EntryReason reason) {
     updateLastUserLabel();
     placeFullSizeScreen(this, state_);
     gui::BoxMessages messages(this);
-    if (!session_->logInExistingUser(state_.userName, messages)) {
+    if (!state_.user || !session_->logInExistingUser(state_.user->name(), messages)) {
         hide();
         emit loginClosed();
         return;

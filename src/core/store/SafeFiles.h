@@ -1,0 +1,46 @@
+#pragma once
+// Files are created and replaced only by complete new files renamed into place. A new file
+// is built under a temporary name beside its target that no user or exchange file can have
+// (it does not end in their suffixes); its creator holds a lock on it for its whole life, so
+// a left-over is known by a lock nobody holds.
+
+#include <filesystem>
+#include <string_view>
+
+namespace kestrova::store {
+
+inline constexpr std::string_view kTempSuffix = ".kestrova-tmp";
+
+class TempFile {
+public:
+    // Creates "<target>.<random>.kestrova-tmp" exclusively, empty, and locks it. Throws
+    // DbError when the folder does not take it.
+    explicit TempFile(const std::filesystem::path& target);
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    // Removes the file and its journal unless it was committed.
+    ~TempFile();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Puts the complete file in place and releases it. With replace, over whatever `target`
+    // is; without, only where no file has that name (DbError otherwise). Throws DbError.
+    void commit(const std::filesystem::path& target, bool replace);
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// Whether a name is a temporary file of this program (or its journal).
+bool isTempFileName(std::string_view fileName);
+
+// Removes the temporary files of a folder whose creator has ended (their lock is free), with
+// their journals. Files of a process still working are left alone.
+void removeLeftovers(const std::filesystem::path& folder);
+
+// Makes a rename in the folder durable.
+void syncFolder(const std::filesystem::path& folder);
+
+} // namespace kestrova::store

@@ -1,0 +1,121 @@
+#include "store/UserFile.h"
+
+#include "base/Numbers.h"
+#include "store/SafeFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kestrova::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Locks the file that `path` names now. A file replaced between the open and the lock (a
+// compaction finishing in another process) is opened again, so the lock is always on the
+// file the name gives.
+int lockFile(const fs::path& path) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw DbError("cannot open " + path.string() + ": " + std::strerror(errno), kCantOpen);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EWOULDBLOCK) throw UserFileInUse(path.string());
+            throw DbError("cannot lock " + path.string() + ": " + std::strerror(err));
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    throw UserFileInUse(path.string());
+}
+
+} // namespace
+
+UserFile::UserFile(UserFile&& o) noexcept : db_(std::move(o.db_)), path_(std::move(o.path_)), lockFd_(o.lockFd_) {
+    o.lockFd_ = -1;
+}
+
+UserFile& UserFile::operator=(UserFile&& o) noexcept {
+    if (this != &o) {
+        close();
+        db_ = std::move(o.db_);
+        path_ = std::move(o.path_);
+        lockFd_ = o.lockFd_;
+        o.lockFd_ = -1;
+    }
+    return *this;
+}
+
+UserFile::~UserFile() { close(); }
+
+void UserFile::close() {
+    // The connection goes first: closing the lock's descriptor would otherwise also drop the
+    // engine's own locks on the file.
+    db_.close();
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}
+
+UserFile UserFile::open(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw DbError("no such file: " + file.string(), kCantOpen);
+    UserFile u;
+    u.path_ = fs::canonical(file, ec);
+    if (ec) throw DbError("cannot resolve " + file.string() + ": " + ec.message(), kCantOpen);
+    u.lockFd_ = lockFile(u.path_);
+    u.db_ = Database::open(u.path_, OpenMode::ReadWrite);
+    return u;
+}
+
+bool UserFile::compactAndClose(std::string* error) {
+    bool done = false;
+    try {
+        TempFile copy(path_);
+        // The export writes every table into the empty file, keyed with the same key.
+        db_.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.path().string(), key()});
+        try {
+            db_.prepare("SELECT sqlcipher_export('compacted')").step();
+            // The copy must pass the integrity check before it replaces anything.
+            Statement check = db_.prepare("PRAGMA compacted.quick_check");
+            if (!check.step() || check.text(0) != "ok") throw DbError("the compacted copy failed its check");
+        } catch (...) {
+            db_.executeScript("DETACH DATABASE compacted");
+            throw;
+        }
+        db_.executeScript("DETACH DATABASE compacted");
+        copy.commit(path_, true);
+        done = true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    close();
+    return done;
+}
+
+std::string wholeFileProblem(Database& db) {
+    {
+        Statement st = db.prepare("PRAGMA quick_check");
+        if (!st.step() || st.text(0) != "ok") return "integrity check failed";
+    }
+    Statement st = db.prepare("SELECT type, name, sql FROM sqlite_master");
+    while (st.step()) {
+        const std::string type = st.text(0);
+        if (type == "view" || type == "trigger") return "holds a " + type + ": " + st.text(1);
+        if (type == "table" && base::upper(st.text(2)).rfind("CREATE VIRTUAL", 0) == 0)
+            return "holds a virtual table: " + st.text(1);
+    }
+    return {};
+}
+
+} // namespace kestrova::store

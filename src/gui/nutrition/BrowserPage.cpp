@@ -1,0 +1,577 @@
+#include "gui/nutrition/BrowserPage.h"
+
+#include "base/Numbers.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/nutrition/NutrientPanel.h"
+#include "gui/nutrition/PageParts.h"
+
+#include <QAbstractListModel>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace nu = nutrition;
+using nutrition_ui::qs;
+using nutrition_ui::str;
+
+namespace {
+constexpr int kLeftWidth = 330;
+} // namespace
+
+// The rows of the food item list: the browser's items that the search keeps.
+class FoodItemModel : public QAbstractListModel {
+public:
+    FoodItemModel(const nu::Browser& browser, QObject* parent) : QAbstractListModel(parent), browser_(browser) {}
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const nu::FoodItem* it = index.isValid() ? browser_.itemAtRow(index.row()) : nullptr;
+        if (!it) return {};
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return qs(it->description);
+        return {};
+    }
+
+private:
+    const nu::Browser& browser_;
+};
+
+BrowserPage::BrowserPage(nu::Browser& browser, const std::vector<std::string>& mainGroups,
+                         nu::DisplayContext context, std::string userName, QWidget* parent)
+    : QWidget(parent), browser_(browser), mainGroupNames_(mainGroups), context_(context),
+      userName_(std::move(userName)) {
+    setObjectName("PageFoodDatabase");
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(12, 8, 10, 8);
+    h->setSpacing(10);
+    h->addWidget(buildLeftColumn());
+    h->addWidget(buildRightColumn(), 1);
+    for (const auto& name : mainGroupNames_) mainGroups_->addItem(qs(name));
+}
+
+QWidget* BrowserPage::buildLeftColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName("PanelBrowserLists");
+    column->setFixedWidth(kLeftWidth);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+
+    selectionPrompt_ = new QLabel(column);
+    selectionPrompt_->setObjectName("LabelSelectionPrompt");
+    selectionName_ = nutrition_ui::makeTitle(column, "LabelSelectionName");
+    v->addWidget(selectionPrompt_);
+    v->addWidget(selectionName_);
+    v->addSpacing(4);
+
+    // Hovering or focusing a list makes it the one Select acts on; Enter selects; Escape goes
+    // back from the sub groups and the item lists.
+    auto keys = [this](QAbstractItemView* list, bool escapeGoesBack) {
+        nutrition_ui::styleList(list);
+        new nutrition_ui::ListKeys(
+            list, [this, list] { enterArea(areaOf(list)); },
+            [this, list] {
+                enterArea(areaOf(list));
+                select();
+            },
+            [this, list, escapeGoesBack] {
+                if (!escapeGoesBack) return;
+                enterArea(areaOf(list));
+                back();
+            },
+            [this, list] { enterArea(areaOf(list)); });
+    };
+
+    mainGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelMainGroups", nu::kMainGroupsTitle);
+    mainGroups_ = new QListWidget(column);
+    mainGroups_->setObjectName("DBGridMainGroups");
+    keys(mainGroups_, false);
+    customEntry_ = new QListWidget(column);
+    customEntry_->setObjectName("DBGridCustomFoodList");
+    customEntry_->addItem(nu::kCustomListEntry);
+    customEntry_->setCurrentRow(0);
+    customEntry_->setFixedHeight(nu::kEmptyListHeight);
+    keys(customEntry_, false);
+    v->addWidget(mainGroupsTitle_);
+    v->addWidget(mainGroups_);
+    v->addSpacing(8);
+    v->addWidget(customEntry_);
+
+    subGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelSubGroups", nu::kSubGroupsTitle);
+    subGroups_ = new QListWidget(column);
+    subGroups_->setObjectName("DBGridSubGroups");
+    keys(subGroups_, true);
+    v->addWidget(subGroupsTitle_);
+    v->addWidget(subGroups_);
+
+    itemsTitle_ = nutrition_ui::makeTitle(column, "LabelFoodItems");
+    v->addWidget(itemsTitle_);
+
+    searchBox_ = new QWidget(column);
+    searchBox_->setObjectName("PanelSearch");
+    auto* searchLayout = new QHBoxLayout(searchBox_);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchPrompt = new QLabel(QStringLiteral("Search:"), searchBox_);
+    searchPrompt->setObjectName("LabelSearch");
+    search_ = new QLineEdit(searchBox_);
+    search_->setObjectName("EditSearch");
+    auto* clear = nutrition_ui::button(searchBox_, "AdvGlowButtonClearSearch", "Clear");
+    clear->setStyleSheet("min-height: 18px; padding: 2px 10px;");
+    searchActive_ = new QLabel(nu::kSearchActive, searchBox_);
+    searchActive_->setObjectName("LabelSearchActive");
+    searchActive_->setStyleSheet("color: #d3202e; font-weight: bold;");
+    searchActive_->hide();
+    searchLayout->addWidget(searchPrompt);
+    searchLayout->addWidget(search_, 1);
+    searchLayout->addWidget(clear);
+    searchLayout->addWidget(searchActive_);
+    v->addWidget(searchBox_);
+
+    itemModel_ = new FoodItemModel(browser_, this);
+    items_ = new QListView(column);
+    items_->setObjectName("DBGridFoodItems");
+    items_->setModel(itemModel_);
+    items_->setUniformItemSizes(true);
+    keys(items_, true);
+    v->addWidget(items_);
+    customEmpty_ = new QLabel(nu::kCustomListEmpty, column);
+    customEmpty_->setObjectName("LabelCustomListEmpty");
+    customEmpty_->setStyleSheet("color: #c7414a; font-weight: bold;");
+    v->addWidget(customEmpty_);
+    // The list elides long descriptions; the current one is always readable in full here.
+    itemDescription_ = new QLabel(column);
+    itemDescription_->setObjectName("LabelFoodItemDescription");
+    itemDescription_->setWordWrap(true);
+    itemDescription_->setTextFormat(Qt::PlainText);
+    itemDescription_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
+    v->addWidget(itemDescription_);
+    credit_ = new LinkLabel("LabelCreditNotice", QString(), column);
+    credit_->setWordWrap(true);
+    credit_->setStyleSheet("font-size: 8pt;");
+    v->addWidget(credit_);
+    quantityPanel_ = buildQuantityPanel(column);
+    v->addWidget(quantityPanel_);
+    viewIngredients_ = nutrition_ui::button(column, "AdvGlowButtonViewIngredients", nu::kViewIngredients);
+    viewIngredients_->setFixedWidth(190);
+    v->addWidget(viewIngredients_, 0, Qt::AlignLeft);
+    v->addStretch(1);
+
+    auto* nav = new QHBoxLayout();
+    nav->setSpacing(3);
+    select_ = nutrition_ui::button(column, "AdvGlowButtonSelect", "Go To Picked\nMain Group", "green");
+    back_ = nutrition_ui::button(column, "AdvGlowButtonBack", "Go Back To\nMain Groups");
+    auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", "Close Food\nDatabase", "red");
+    for (auto* b : {select_, back_, close}) {
+        b->setStyleSheet("padding: 4px 4px;");
+        b->setFixedSize(108, 56);
+    }
+    // Each keeps its place whether or not the others show.
+    auto* selectSlot = new QWidget(column);
+    selectSlot->setFixedSize(108, 56);
+    select_->setParent(selectSlot);
+    auto* backSlot = new QWidget(column);
+    backSlot->setFixedSize(108, 56);
+    back_->setParent(backSlot);
+    nav->addWidget(selectSlot);
+    nav->addWidget(backSlot);
+    nav->addWidget(close);
+    nav->addStretch();
+    v->addLayout(nav);
+
+    connect(select_, &QPushButton::clicked, this, [this] { select(); });
+    connect(back_, &QPushButton::clicked, this, [this] { back(); });
+    connect(close, &QPushButton::clicked, this, &BrowserPage::closeRequested);
+    auto dbl = [this](QListWidget* list, nu::FocusArea area) {
+        connect(list, &QListWidget::doubleClicked, this, [this, area] {
+            enterArea(area);
+            select();
+        });
+    };
+    dbl(mainGroups_, nu::FocusArea::MainGroups);
+    dbl(customEntry_, nu::FocusArea::CustomListEntry);
+    dbl(subGroups_, nu::FocusArea::SubGroups);
+    connect(items_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { itemRowChanged(current.isValid() ? current.row() : -1); });
+    connect(search_, &QLineEdit::textChanged, this, [this] { searchChanged(); });
+    connect(clear, &QPushButton::clicked, this, [this] { clearSearch(); });
+    connect(credit_, &LinkLabel::clicked, this, [this] { creditClicked(); });
+    connect(viewIngredients_, &QPushButton::clicked, this, [this] { toggleIngredients(); });
+    return column;
+}
+
+QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("PanelQuantity");
+    panel->setProperty("panel", true);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(8, 6, 8, 6);
+    outer->setSpacing(4);
+    auto* q = new QGridLayout();
+    q->setContentsMargins(0, 0, 0, 0);
+    q->setHorizontalSpacing(4);
+    q->setVerticalSpacing(4);
+    outer->addLayout(q);
+    auto* specify = new QLabel(QStringLiteral("Specify Quantity:"), panel);
+    specify->setObjectName("LabelSpecifyQuantity");
+    specify->setStyleSheet("font-weight: bold;");
+    q->addWidget(specify, 0, 0, 1, 7);
+    auto input = [&](const char* name, nu::QuantityInput which) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(name);
+        e->setFixedWidth(54);
+        e->setAlignment(Qt::AlignRight);
+        new nutrition_ui::EntryKeys(e, [this, which](bool) { quantityEntered(which); });
+        return e;
+    };
+    auto unitLabel = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, panel);
+        l->setObjectName(name);
+        return l;
+    };
+    units_ = input("EditPortionUnits", nu::QuantityInput::Units);
+    grams_ = input("EditGrams", nu::QuantityInput::Grams);
+    ounces_ = input("EditOunces", nu::QuantityInput::Ounces);
+    q->addWidget(units_, 1, 0);
+    q->addWidget(unitLabel("LabelPortionUnits", "Portion Units"), 1, 1);
+    q->addWidget(grams_, 1, 2);
+    q->addWidget(unitLabel("LabelGrams", "g"), 1, 3);
+    q->addWidget(ounces_, 1, 4);
+    q->addWidget(unitLabel("LabelOunces", "oz."), 1, 5);
+    per100g_ = nutrition_ui::button(panel, "AdvGlowButtonPer100g", "per 100g");
+    per100g_->setStyleSheet("min-height: 18px; padding: 2px 8px;");
+    q->addWidget(per100g_, 2, 0, 1, 2, Qt::AlignLeft);
+    q->setColumnStretch(6, 1);
+    portionInfo_ = new QLabel(panel);
+    portionInfo_->setObjectName("LabelPortionUnit");
+    portionInfo_->setWordWrap(true);
+    portionInfo_->setTextFormat(Qt::PlainText);
+    portionInfo_->setStyleSheet("font-size: 8pt; color: #44525e;");
+    // Outside the grid: a box layout gives a wrapped label the height its lines need.
+    outer->addWidget(portionInfo_);
+    connect(per100g_, &QPushButton::clicked, this, [this] {
+        if (!grams_->isEnabled()) return;
+        grams_->setText(QStringLiteral("100"));
+        quantityEntered(nu::QuantityInput::Grams);
+    });
+    return panel;
+}
+
+QWidget* BrowserPage::buildRightColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName("PanelBrowserDetails");
+    rightLayout_ = new QVBoxLayout(column);
+    rightLayout_->setContentsMargins(0, 0, 0, 0);
+    rightLayout_->setSpacing(6);
+
+    help_ = new QLabel(column);
+    help_->setObjectName("LabelHelp");
+    help_->setWordWrap(true);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help_->setStyleSheet("color: #1d3f8a; font-size: 10pt; padding: 32px 20px;");
+    rightLayout_->addWidget(help_);
+
+    ingredientsPanel_ = new QFrame(column);
+    ingredientsPanel_->setObjectName("PanelIngredients");
+    ingredientsPanel_->setProperty("panel", true);
+    auto* ing = new QVBoxLayout(ingredientsPanel_);
+    auto* ingTitle = nutrition_ui::makeTitle(ingredientsPanel_, "LabelIngredients", nu::kIngredientsTitle);
+    ingredients_ = new QPlainTextEdit(ingredientsPanel_);
+    ingredients_->setObjectName("MemoIngredients");
+    ingredients_->setReadOnly(true);
+    ing->addWidget(ingTitle);
+    ing->addWidget(ingredients_, 1);
+    rightLayout_->addWidget(ingredientsPanel_, 1);
+    rightLayout_->addStretch();
+    return column;
+}
+
+void BrowserPage::takeNutrientPanel(NutrientPanel* panel) {
+    nutrients_ = panel;
+    panel->dockInto(rightLayout_, 1);
+}
+
+// ---------------------------------------------------------------- navigation
+
+void BrowserPage::showEntered() {
+    setSearchSilently(QString());
+    subGroups_->clear();
+    syncItemList();
+    // The list may already have a current row without showing it selected (a focus-in sets
+    // one); Select acts on that row, so it must be the highlighted one.
+    if (mainGroups_->count() > 0)
+        mainGroups_->setCurrentRow(std::max(mainGroups_->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+    refresh();
+    mainGroups_->setFocus();
+    enterArea(nu::FocusArea::MainGroups);
+}
+
+nu::FocusArea BrowserPage::areaOf(const QAbstractItemView* list) const {
+    if (list == mainGroups_) return nu::FocusArea::MainGroups;
+    if (list == customEntry_) return nu::FocusArea::CustomListEntry;
+    if (list == subGroups_) return nu::FocusArea::SubGroups;
+    return browser_.listSource() == nu::ListSource::CustomList ? nu::FocusArea::CustomItems : nu::FocusArea::FoodItems;
+}
+
+void BrowserPage::enterArea(nu::FocusArea area) {
+    browser_.enterArea(area);
+    updateButtons();
+}
+
+void BrowserPage::select() {
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups: selectMainGroup(); return;
+    case nu::FocusArea::SubGroups: selectSubGroup(); return;
+    case nu::FocusArea::CustomListEntry: selectCustomList(); return;
+    case nu::FocusArea::FoodItems:
+    case nu::FocusArea::CustomItems: items_->setFocus(); return;
+    }
+}
+
+void BrowserPage::selectMainGroup() {
+    const int row = mainGroups_->currentRow();
+    if (row < 0 || row >= static_cast<int>(mainGroupNames_.size()) ||
+        !browser_.selectMainGroup(mainGroupNames_[static_cast<std::size_t>(row)])) {
+        MessageBox::warning(this, nu::kFoodListFailure);
+        return;
+    }
+    subGroups_->clear();
+    for (const auto& n : browser_.subGroups()) subGroups_->addItem(qs(n));
+    if (subGroups_->count() > 0) subGroups_->setCurrentRow(0);
+    selectionPrompt_->setText(nu::kSelectedMainGroupPrompt);
+    selectionName_->setText(qs(browser_.mainGroupName()));
+    refresh();
+    subGroups_->setFocus();
+    enterArea(nu::FocusArea::SubGroups);
+}
+
+void BrowserPage::selectSubGroup() {
+    auto* current = subGroups_->currentItem();
+    if (!current || !browser_.selectSubGroup(str(current->text()))) {
+        MessageBox::warning(this, nu::kFoodListFailure);
+        return;
+    }
+    setSearchSilently(QString());
+    syncItemList();
+    refresh();
+    items_->setFocus();
+    enterArea(nu::FocusArea::FoodItems);
+}
+
+void BrowserPage::selectCustomList() {
+    if (!browser_.named()) return;
+    if (!browser_.selectCustomList()) {
+        MessageBox::warning(this, nu::kCustomListFailure);
+        return;
+    }
+    selectionPrompt_->setText(nu::kCustomListForPrompt);
+    selectionName_->setText(qs(userName_));
+    setSearchSilently(QString());
+    syncItemList();
+    refresh();
+    items_->setFocus();
+    enterArea(nu::FocusArea::CustomItems);
+}
+
+void BrowserPage::back() {
+    const nu::FocusArea from = browser_.focusArea();
+    browser_.back();
+    if (browser_.focusArea() == from) return;
+    setSearchSilently(QString());
+    switch (from) {
+    case nu::FocusArea::SubGroups:
+        subGroups_->clear();
+        refresh();
+        mainGroups_->setFocus();
+        break;
+    case nu::FocusArea::FoodItems:
+        syncItemList();
+        refresh();
+        subGroups_->setFocus();
+        break;
+    case nu::FocusArea::CustomItems:
+        syncItemList();
+        refresh();
+        customEntry_->setCurrentRow(0);
+        customEntry_->setFocus();
+        break;
+    default:
+        break;
+    }
+    updateButtons();
+}
+
+// ---------------------------------------------------------------- items and search
+
+// Shows the browser's rows and current row without acting on the view's own signals.
+void BrowserPage::syncItemList() {
+    syncing_ = true;
+    itemModel_->reset();
+    if (browser_.currentRow() >= 0) items_->setCurrentIndex(itemModel_->index(browser_.currentRow()));
+    syncing_ = false;
+    showCurrentItem();
+}
+
+void BrowserPage::itemRowChanged(int row) {
+    if (syncing_) return;
+    browser_.setCurrentRow(row);
+    showCurrentItem();
+}
+
+void BrowserPage::showCurrentItem() {
+    const nu::FoodItem* item = browser_.currentItem();
+    if (!item) {
+        itemDescription_->clear();
+        ingredients_->clear();
+        for (auto* e : {units_, grams_, ounces_}) e->clear();
+        portionInfo_->clear();
+        if (nutrients_) nutrients_->clear();
+        refresh();
+        return;
+    }
+    credit_->setText(qs(browser_.creditNotice()));
+    itemDescription_->setText(qs(item->description));
+    ingredients_->setPlainText(qs(item->composition));
+    showQuantity();
+    if (const nu::PortionNutrients* p = browser_.portion()) {
+        const auto unitWeight = nu::unitWeightTexts(item->portion);
+        const QString unit = qs(item->portion.unit);
+        portionInfo_->setText(QStringLiteral("Portion Unit for this Food Item: ") + unit + QStringLiteral("  (") +
+                              qs(unitWeight.grams) + QStringLiteral("g / ") + qs(unitWeight.ounces) +
+                              QStringLiteral(" oz. per ") + unit + QStringLiteral(")"));
+        if (nutrients_) nutrients_->showValues(p->portion, nu::energyRatio(p->portion, p->per100g), context_);
+    }
+    refresh();
+}
+
+void BrowserPage::showQuantity() {
+    const auto t = nu::quantityTexts(browser_.quantity());
+    units_->setText(qs(t.units));
+    grams_->setText(qs(t.grams));
+    ounces_->setText(qs(t.ounces));
+}
+
+void BrowserPage::quantityEntered(nu::QuantityInput input) {
+    if (!browser_.currentItem() || inQuantityEntry_) return;
+    inQuantityEntry_ = true;
+    QLineEdit* edit = input == nu::QuantityInput::Units   ? units_
+                      : input == nu::QuantityInput::Grams ? grams_
+                                                          : ounces_;
+    const auto entry = browser_.enterQuantity(input, str(edit->text()));
+    showQuantity();
+    if (entry.warning) MessageBox::warning(this, qs(*entry.warning));
+    if (entry.refocus) edit->setFocus();
+    showCurrentItem();
+    inQuantityEntry_ = false;
+}
+
+void BrowserPage::setSearchSilently(const QString& text) {
+    search_->blockSignals(true);
+    search_->setText(text);
+    search_->blockSignals(false);
+    searchActive_->setVisible(!text.isEmpty());
+}
+
+void BrowserPage::searchChanged() {
+    searchActive_->setVisible(!search_->text().isEmpty());
+    browser_.setSearchText(str(search_->text()));
+    syncItemList();
+}
+
+void BrowserPage::clearSearch() {
+    search_->clear();
+    items_->setFocus();
+}
+
+void BrowserPage::creditClicked() {
+    const std::string address = base::trimmed(browser_.creditWebAddress());
+    if (address.empty()) return;
+    // Only web pages: an address from data must never start a program or open a file.
+    if (!nu::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
+        MessageBox::error(this, nu::kWebSiteFailure);
+}
+
+void BrowserPage::toggleIngredients() {
+    browser_.setShowingIngredients(!browser_.showingIngredients());
+    if (const nu::FoodItem* item = browser_.currentItem()) ingredients_->setPlainText(qs(item->composition));
+    refresh();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void BrowserPage::updateButtons() {
+    const nu::BrowserView v = browser_.view();
+    select_->setVisible(!v.selectCaption.empty());
+    if (!v.selectCaption.empty()) select_->setText(qs(v.selectCaption));
+    back_->setVisible(!v.backCaption.empty());
+    if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups:
+        help_->setText(QStringLiteral("Pick a food main group, then press Enter, double-click it or use the "
+                                      "button below to see its sub groups."));
+        break;
+    case nu::FocusArea::CustomListEntry:
+        help_->setText(QStringLiteral("Your customized food list holds the food items you copied, captured or "
+                                      "saved from recipes. Press Enter or double-click to open it."));
+        break;
+    case nu::FocusArea::SubGroups:
+        help_->setText(QStringLiteral("Pick a sub group to list its food items; \"-- All Sub Groups --\" "
+                                      "lists every item of the main group. Escape goes back."));
+        break;
+    default:
+        break;
+    }
+}
+
+void BrowserPage::refresh() {
+    const nu::BrowserView v = browser_.view();
+    selectionPrompt_->setVisible(v.selectionPath);
+    selectionName_->setVisible(v.selectionPath);
+    mainGroupsTitle_->setVisible(v.mainGroups);
+    mainGroups_->setVisible(v.mainGroups);
+    mainGroups_->setFixedHeight(nu::mainGroupListHeight(mainGroups_->count()));
+    customEntry_->setVisible(v.customEntry);
+    subGroupsTitle_->setVisible(v.subGroups);
+    subGroups_->setVisible(v.subGroups);
+    subGroups_->setFixedHeight(nu::subGroupListHeight(static_cast<int>(browser_.subGroups().size())));
+    itemsTitle_->setVisible(v.items);
+    itemsTitle_->setText(qs(v.itemsTitle));
+    items_->setVisible(v.items);
+    items_->setFixedHeight(v.itemListHeight);
+    searchBox_->setVisible(v.search);
+    customEmpty_->setVisible(v.customEmpty);
+    const bool hasItem = browser_.currentItem() != nullptr;
+    itemDescription_->setVisible(v.items && hasItem && !itemDescription_->text().trimmed().isEmpty());
+    credit_->setVisible(v.credit);
+    quantityPanel_->setVisible(v.items && v.quantity);
+    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasItem);
+    per100g_->setEnabled(hasItem);
+    viewIngredients_->setVisible(v.customButtons);
+    viewIngredients_->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
+    viewIngredients_->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
+    help_->setVisible(v.help);
+    ingredientsPanel_->setVisible(v.ingredients);
+    if (nutrients_) {
+        nutrients_->setVisible(v.nutrients);
+        nutrients_->setMicroShown(v.microNutrients);
+        if (!hasItem) nutrients_->clear();
+    }
+    updateButtons();
+}
+
+} // namespace kestrova::gui

@@ -312,6 +312,14 @@ QuantityEntry Browser::enterQuantity(QuantityInput input, std::string_view text)
     return entry;
 }
 
+std::optional<StoredPortion> Browser::currentStoredPortion() const {
+    const FoodItem* item = currentItem();
+    if (!item || !portion_ || !item->hasDescription()) return std::nullopt;
+    StoredPortion p = portionOf(*item, *portion_);
+    p.composition = listSource_ == ListSource::CustomList ? item->composition : singleItemComposition(item->description);
+    return p;
+}
+
 BrowserView Browser::view() const {
     BrowserView v;
     const bool custom = listSource_ == ListSource::CustomList;

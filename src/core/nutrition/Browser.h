@@ -6,6 +6,7 @@
 
 #include "nutrition/FoodSearch.h"
 #include "nutrition/Portion.h"
+#include "nutrition/StoredPortions.h"
 
 #include <cstddef>
 #include <optional>
@@ -179,6 +180,10 @@ public:
     const PortionNutrients* portion() const { return portion_ ? &*portion_ : nullptr; }
     // A typed quantity; the portion is computed again. No effect without a current item.
     QuantityEntry enterQuantity(QuantityInput input, std::string_view text);
+    // The current item's portion as it is recorded or copied: the description as listed, the
+    // portion values and quantity, and the composition (a customized item's own, otherwise a
+    // single item's). Nothing without a current item whose description is not blank.
+    std::optional<StoredPortion> currentStoredPortion() const;
 
     // ---- modes and panels
     void setShowingIngredients(bool on) { showingIngredients_ = on; }

@@ -3,10 +3,15 @@
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "gui/nutrition/ItemActions.h"
 #include "gui/nutrition/NutrientPanel.h"
+#include "nutrition/CustomFoods.h"
+#include "nutrition/Recipes.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QAbstractListModel>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
@@ -52,10 +57,8 @@ private:
     const nu::Browser& browser_;
 };
 
-BrowserPage::BrowserPage(nu::Browser& browser, const std::vector<std::string>& mainGroups,
-                         nu::DisplayContext context, std::string userName, QWidget* parent)
-    : QWidget(parent), browser_(browser), mainGroupNames_(mainGroups), context_(context),
-      userName_(std::move(userName)) {
+BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::string>& mainGroups, QWidget* parent)
+    : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
     setObjectName("PageFoodDatabase");
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(12, 8, 10, 8);
@@ -167,9 +170,8 @@ QWidget* BrowserPage::buildLeftColumn() {
     v->addWidget(credit_);
     quantityPanel_ = buildQuantityPanel(column);
     v->addWidget(quantityPanel_);
-    viewIngredients_ = nutrition_ui::button(column, "AdvGlowButtonViewIngredients", nu::kViewIngredients);
-    viewIngredients_->setFixedWidth(190);
-    v->addWidget(viewIngredients_, 0, Qt::AlignLeft);
+    actions_ = new ItemActions(column);
+    v->addWidget(actions_);
     v->addStretch(1);
 
     auto* nav = new QHBoxLayout();
@@ -211,7 +213,24 @@ QWidget* BrowserPage::buildLeftColumn() {
     connect(search_, &QLineEdit::textChanged, this, [this] { searchChanged(); });
     connect(clear, &QPushButton::clicked, this, [this] { clearSearch(); });
     connect(credit_, &LinkLabel::clicked, this, [this] { creditClicked(); });
-    connect(viewIngredients_, &QPushButton::clicked, this, [this] { toggleIngredients(); });
+    connect(actions_->viewIngredients, &QPushButton::clicked, this, [this] { toggleIngredients(); });
+    connect(actions_->record, &QPushButton::clicked, this, [this] { recordIntake(); });
+    connect(actions_->undo, &QPushButton::clicked, this, [this] { undoIntake(); });
+    connect(actions_->copyToList, &QPushButton::clicked, this, [this] { copyToList(); });
+    connect(actions_->addToRecipe, &QPushButton::clicked, this, [this] { addToRecipe(); });
+    connect(actions_->addToPlan, &QPushButton::clicked, this, [this] { addToMealPlan(); });
+    connect(actions_->goToRecipe, &QPushButton::clicked, this, &BrowserPage::goToRecipeRequested);
+    connect(actions_->goToPlan, &QPushButton::clicked, this, &BrowserPage::goToMealPlanRequested);
+    connect(actions_->capture, &QPushButton::clicked, this, [this] { emit captureRequested(false); });
+    connect(actions_->modify, &QPushButton::clicked, this, [this] {
+        if (browser_.currentItem()) emit captureRequested(true);
+    });
+    connect(actions_->deleteItems, &QPushButton::clicked, this, [this] { setDeleteMode(true); });
+    connect(actions_->copyMeal, &QComboBox::currentIndexChanged, this, [this] {
+        ctx_.mealCode = actions_->meal();
+        emit mealChanged(ctx_.mealCode);
+    });
+    connect(actions_->intakeDate, &QDateEdit::dateChanged, this, [this] { hideUndo(); });
     return column;
 }
 
@@ -236,7 +255,11 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
         e->setObjectName(name);
         e->setFixedWidth(54);
         e->setAlignment(Qt::AlignRight);
-        new nutrition_ui::EntryKeys(e, [this, which](bool) { quantityEntered(which); });
+        // A text the user did not change is the quantity shown rounded: reading it back would
+        // change the quantity (62.5 g shown as 63).
+        new nutrition_ui::EntryKeys(e, [this, e, which](bool) {
+            if (e->isModified()) quantityEntered(which);
+        });
         return e;
     };
     auto unitLabel = [&](const char* name, const QString& text) {
@@ -297,8 +320,41 @@ QWidget* BrowserPage::buildRightColumn() {
     ing->addWidget(ingTitle);
     ing->addWidget(ingredients_, 1);
     rightLayout_->addWidget(ingredientsPanel_, 1);
+    deletePanel_ = buildDeletePanel(column);
+    rightLayout_->addWidget(deletePanel_);
     rightLayout_->addStretch();
     return column;
+}
+
+QWidget* BrowserPage::buildDeletePanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("PanelDeleteFoodItems");
+    panel->setProperty("panel", true);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(16, 12, 16, 12);
+    v->setSpacing(10);
+    v->addWidget(nutrition_ui::makeTitle(panel, "LabelDeleteFoodItems", nu::kDeletePanelTitle));
+    auto* help = new QLabel(QStringLiteral("Click on each food item you want to delete; a second click takes it out "
+                                           "of the selection again. Shift with the arrow keys selects a run of "
+                                           "items.\n\nThen press \"Delete Selected Food Items\". Deleted items "
+                                           "cannot be restored; recipes, meal plans and intake history keep their "
+                                           "own copies."),
+                            panel);
+    help->setObjectName("LabelDeleteHelp");
+    help->setWordWrap(true);
+    help->setStyleSheet("color: #1d3f8a;");
+    v->addWidget(help);
+    auto* row = new QHBoxLayout();
+    auto* final = nutrition_ui::button(panel, "AdvGlowButtonDeleteFinal", "Delete Selected\nFood Items", "red");
+    auto* cancel = nutrition_ui::button(panel, "AdvGlowButtonDeleteCancel", "Close\nDelete");
+    for (auto* b : {final, cancel}) b->setFixedSize(150, 50);
+    row->addWidget(final);
+    row->addWidget(cancel);
+    row->addStretch();
+    v->addLayout(row);
+    connect(final, &QPushButton::clicked, this, [this] { deleteSelected(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { setDeleteMode(false); });
+    return panel;
 }
 
 void BrowserPage::takeNutrientPanel(NutrientPanel* panel) {
@@ -309,6 +365,10 @@ void BrowserPage::takeNutrientPanel(NutrientPanel* panel) {
 // ---------------------------------------------------------------- navigation
 
 void BrowserPage::showEntered() {
+    hideUndo();
+    actions_->intakeDate->blockSignals(true);
+    actions_->intakeDate->setDate(ctx_.todayDate());
+    actions_->intakeDate->blockSignals(false);
     setSearchSilently(QString());
     subGroups_->clear();
     syncItemList();
@@ -326,6 +386,34 @@ nu::FocusArea BrowserPage::areaOf(const QAbstractItemView* list) const {
     if (list == customEntry_) return nu::FocusArea::CustomListEntry;
     if (list == subGroups_) return nu::FocusArea::SubGroups;
     return browser_.listSource() == nu::ListSource::CustomList ? nu::FocusArea::CustomItems : nu::FocusArea::FoodItems;
+}
+
+void BrowserPage::showAgain() {
+    syncItemList();
+    refresh();
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups: mainGroups_->setFocus(); break;
+    case nu::FocusArea::CustomListEntry: customEntry_->setFocus(); break;
+    case nu::FocusArea::SubGroups: subGroups_->setFocus(); break;
+    default: items_->setFocus(); break;
+    }
+}
+
+void BrowserPage::reloadCustomList() {
+    if (browser_.listSource() != nu::ListSource::CustomList) return;
+    if (!browser_.reloadCustomList()) {
+        MessageBox::warning(this, nu::kCustomListFailure);
+        return;
+    }
+    setSearchSilently(qs(browser_.searchText()));
+    syncItemList();
+}
+
+void BrowserPage::setMeal(int code) { actions_->setMeal(code); }
+
+void BrowserPage::hideUndo() {
+    ctx_.intake.forget(nu::IntakeRecorder::Place::Browser);
+    actions_->setUndoShown(false);
 }
 
 void BrowserPage::enterArea(nu::FocusArea area) {
@@ -380,7 +468,7 @@ void BrowserPage::selectCustomList() {
         return;
     }
     selectionPrompt_->setText(nu::kCustomListForPrompt);
-    selectionName_->setText(qs(userName_));
+    selectionName_->setText(qs(ctx_.userName));
     setSearchSilently(QString());
     syncItemList();
     refresh();
@@ -428,7 +516,8 @@ void BrowserPage::syncItemList() {
 }
 
 void BrowserPage::itemRowChanged(int row) {
-    if (syncing_) return;
+    if (syncing_ || browser_.deleteMode()) return;
+    hideUndo();
     browser_.setCurrentRow(row);
     showCurrentItem();
 }
@@ -440,7 +529,7 @@ void BrowserPage::showCurrentItem() {
         ingredients_->clear();
         for (auto* e : {units_, grams_, ounces_}) e->clear();
         portionInfo_->clear();
-        if (nutrients_) nutrients_->clear();
+        if (nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
         refresh();
         return;
     }
@@ -454,7 +543,8 @@ void BrowserPage::showCurrentItem() {
         portionInfo_->setText(QStringLiteral("Portion Unit for this Food Item: ") + unit + QStringLiteral("  (") +
                               qs(unitWeight.grams) + QStringLiteral("g / ") + qs(unitWeight.ounces) +
                               QStringLiteral(" oz. per ") + unit + QStringLiteral(")"));
-        if (nutrients_) nutrients_->showValues(p->portion, nu::energyRatio(p->portion, p->per100g), context_);
+        if (nutrients_ && isAncestorOf(nutrients_))
+            nutrients_->showValues(p->portion, nu::energyRatio(p->portion, p->per100g), ctx_.display);
     }
     refresh();
 }
@@ -472,6 +562,7 @@ void BrowserPage::quantityEntered(nu::QuantityInput input) {
     QLineEdit* edit = input == nu::QuantityInput::Units   ? units_
                       : input == nu::QuantityInput::Grams ? grams_
                                                           : ounces_;
+    hideUndo();
     const auto entry = browser_.enterQuantity(input, str(edit->text()));
     showQuantity();
     if (entry.warning) MessageBox::warning(this, qs(*entry.warning));
@@ -507,9 +598,83 @@ void BrowserPage::creditClicked() {
 }
 
 void BrowserPage::toggleIngredients() {
+    hideUndo();
     browser_.setShowingIngredients(!browser_.showingIngredients());
     if (const nu::FoodItem* item = browser_.currentItem()) ingredients_->setPlainText(qs(item->composition));
     refresh();
+}
+
+// ---------------------------------------------------------------- intake and copies
+
+void BrowserPage::recordIntake() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile) return;
+    BoxMessages messages(this);
+    const bool done = ctx_.intake.recordItem(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, *portion,
+                                             NutritionContext::dayNumberOf(actions_->intakeDate->date()), messages);
+    actions_->setUndoShown(done);
+    items_->setFocus();
+}
+
+void BrowserPage::undoIntake() {
+    if (!ctx_.userFile) return;
+    BoxMessages messages(this);
+    ctx_.intake.undo(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, messages);
+    actions_->setUndoShown(ctx_.intake.canUndo(nu::IntakeRecorder::Place::Browser));
+}
+
+void BrowserPage::copyToList() {
+    const nu::FoodItem* item = browser_.currentItem();
+    if (!item || !ctx_.userFile || browser_.listSource() != nu::ListSource::FoodDatabase) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::copyToCustomList(*ctx_.userFile, *item, messages);
+}
+
+void BrowserPage::addToRecipe() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::Recipe) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::addIngredient(*ctx_.userFile, browser_.openName(), *portion, messages);
+}
+
+void BrowserPage::addToMealPlan() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::MealPlan) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::addMealItem(*ctx_.userFile, browser_.openName(), ctx_.meal(), *portion, messages);
+}
+
+// ---------------------------------------------------------------- deleting customized items
+
+void BrowserPage::setDeleteMode(bool on) {
+    if (browser_.listSource() != nu::ListSource::CustomList) return;
+    hideUndo();
+    browser_.setDeleteMode(on);
+    items_->clearSelection();
+    refresh();
+    if (!on) {
+        // The list as it now stands, its first row current.
+        browser_.setSearchText(browser_.searchText());
+        syncItemList();
+    }
+    items_->setFocus();
+}
+
+void BrowserPage::deleteSelected() {
+    std::vector<std::int64_t> recNos;
+    for (const QModelIndex& index : items_->selectionModel()->selectedRows())
+        if (const nu::FoodItem* item = browser_.itemAtRow(index.row())) recNos.push_back(item->recNo);
+    BoxMessages messages(this);
+    const auto outcome = nu::deleteFoods(*ctx_.userFile, recNos, messages);
+    if (outcome != nu::DeleteOutcome::DeletedStay && outcome != nu::DeleteOutcome::DeletedLeave) return;
+    if (!browser_.reloadCustomList()) MessageBox::warning(this, nu::kCustomListFailure);
+    syncItemList();
+    items_->clearSelection();
+    if (outcome == nu::DeleteOutcome::DeletedLeave) setDeleteMode(false);
+    else refresh();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -561,12 +726,16 @@ void BrowserPage::refresh() {
     quantityPanel_->setVisible(v.items && v.quantity);
     for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasItem);
     per100g_->setEnabled(hasItem);
-    viewIngredients_->setVisible(v.customButtons);
-    viewIngredients_->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
-    viewIngredients_->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
+    actions_->update(v, browser_.mode(), browser_.openName(), !browser_.sourceItems().empty(), hasItem);
+    actions_->viewIngredients->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
+    actions_->viewIngredients->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
+    deletePanel_->setVisible(v.deletePanel);
+    items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
+                                                   : QAbstractItemView::SingleSelection);
     help_->setVisible(v.help);
     ingredientsPanel_->setVisible(v.ingredients);
-    if (nutrients_) {
+    // The shared panel is drawn here only while this page holds it.
+    if (nutrients_ && isAncestorOf(nutrients_)) {
         nutrients_->setVisible(v.nutrients);
         nutrients_->setMicroShown(v.microNutrients);
         if (!hasItem) nutrients_->clear();

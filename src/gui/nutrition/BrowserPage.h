@@ -4,8 +4,7 @@
 // shared nutrient panel. Navigation state lives in nutrition::Browser; this page reads input
 // into it and shows what its view says.
 
-#include "nutrition/Browser.h"
-#include "nutrition/NutrientDisplay.h"
+#include "gui/nutrition/NutritionContext.h"
 
 #include <QWidget>
 
@@ -24,6 +23,7 @@ class QPushButton;
 
 namespace kestrova::gui {
 
+class ItemActions;
 class LinkLabel;
 class NutrientPanel;
 class FoodItemModel;
@@ -31,11 +31,19 @@ class FoodItemModel;
 class BrowserPage : public QWidget {
     Q_OBJECT
 public:
-    BrowserPage(nutrition::Browser& browser, const std::vector<std::string>& mainGroups,
-                nutrition::DisplayContext context, std::string userName, QWidget* parent = nullptr);
+    BrowserPage(NutritionContext& context, const std::vector<std::string>& mainGroups, QWidget* parent = nullptr);
 
-    // After browser.enter(): the main groups, the first (or the last picked) one current.
+    // After browser.enter() or enterInMode(): the main groups, the first (or the last picked)
+    // one current, the intake date today.
     void showEntered();
+    // Back from a recipe or meal plan view: the level the user left.
+    void showAgain();
+    // The customized list read again after a change elsewhere (capture, composite item).
+    void reloadCustomList();
+    // The meal both meal selectors show.
+    void setMeal(int code);
+    // The browser's Undo goes (the food database, a recipe or a plan closes).
+    void hideUndo();
     // Takes the shared nutrient panel into this page's layout.
     void takeNutrientPanel(NutrientPanel* panel);
     // Draws every part from the browser's state.
@@ -43,6 +51,11 @@ public:
 
 signals:
     void closeRequested();
+    void goToRecipeRequested();
+    void goToMealPlanRequested();
+    // The capture panel, empty or with the current customized item.
+    void captureRequested(bool modify);
+    void mealChanged(int code);
 
 private:
     QWidget* buildLeftColumn();
@@ -68,11 +81,18 @@ private:
     void creditClicked();
     void toggleIngredients();
     void updateButtons();
+    QWidget* buildDeletePanel(QWidget* parent);
+    void recordIntake();
+    void undoIntake();
+    void copyToList();
+    void addToRecipe();
+    void addToMealPlan();
+    void setDeleteMode(bool on);
+    void deleteSelected();
 
+    NutritionContext& ctx_;
     nutrition::Browser& browser_;
     std::vector<std::string> mainGroupNames_;
-    nutrition::DisplayContext context_;
-    std::string userName_;
     NutrientPanel* nutrients_ = nullptr;
     bool syncing_ = false;
     bool inQuantityEntry_ = false;
@@ -100,7 +120,8 @@ private:
     QLineEdit* ounces_ = nullptr;
     QPushButton* per100g_ = nullptr;
     QLabel* portionInfo_ = nullptr;
-    QPushButton* viewIngredients_ = nullptr;
+    ItemActions* actions_ = nullptr;
+    QWidget* deletePanel_ = nullptr;
     QPushButton* select_ = nullptr;
     QPushButton* back_ = nullptr;
     QLabel* help_ = nullptr;

@@ -3,10 +3,18 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/BrowserPage.h"
+#include "gui/nutrition/CapturePage.h"
+#include "gui/nutrition/CollectionPages.h"
+#include "gui/nutrition/MealPlanPage.h"
 #include "gui/nutrition/NutrientPanel.h"
+#include "gui/nutrition/NutritionContext.h"
 #include "gui/nutrition/OptionsPage.h"
 #include "gui/nutrition/PageParts.h"
+#include "gui/nutrition/RecipePages.h"
 #include "gui/nutrition/ReferencePage.h"
+#include "nutrition/CustomFoods.h"
+#include "nutrition/MealPlans.h"
+#include "nutrition/Recipes.h"
 #include "nutrition/ReferenceDisplay.h"
 #include "session/AppState.h"
 #include "store/FoodDatabase.h"
@@ -17,12 +25,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
 
 namespace nu = nutrition;
 using nutrition_ui::qs;
+
+namespace {
+const QString kModeLit = QStringLiteral("font-size: 17pt; font-weight: bold; color: #ffd84a;");
+const QString kModeDim = QStringLiteral("font-size: 17pt; font-weight: bold; color: transparent;");
+} // namespace
 
 FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");
@@ -35,7 +49,7 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     labelTitle_->setStyleSheet("font-size: 17pt; font-weight: bold;");
     labelMode_ = new QLabel(headerLayout->parentWidget());
     labelMode_->setObjectName("LabelMode");
-    labelMode_->setStyleSheet("font-size: 17pt; font-weight: bold; color: #ffd84a;");
+    labelMode_->setStyleSheet(kModeLit);
     labelMode_->hide();
     auto* labelEdition = new QLabel(headerLayout->parentWidget());
     labelEdition->setObjectName("LabelEdition");
@@ -48,6 +62,13 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     headerLayout->addWidget(labelMode_);
     headerLayout->addStretch();
     headerLayout->addWidget(labelEdition);
+    // The mode label blinks while a recipe or meal plan is open; its place stays.
+    blink_ = new QTimer(this);
+    blink_->setInterval(600);
+    connect(blink_, &QTimer::timeout, this, [this] {
+        modeLit_ = !modeLit_;
+        labelMode_->setStyleSheet(modeLit_ ? kModeLit : kModeDim);
+    });
 
     // The run's food database, opened once at the log-in preparation.
     std::vector<std::string> mainGroups;
@@ -61,26 +82,15 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     const bool macroOnly = user_ && user_->display()[users::DisplayPref::Nutri] == 1;
     browser_ = std::make_unique<nu::Browser>(fdb_.get(), state_.countryEdition, user_ ? &user_->db() : nullptr,
                                              macroOnly);
-    const nu::DisplayContext context{state_.settings.metric, user_ ? &user_->references() : nullptr};
+    ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->db() : nullptr, user_ ? user_->name() : std::string(),
+                                    nu::DisplayContext{state_.settings.metric, user_ ? &user_->references() : nullptr},
+                                    macroOnly, state_.today, {}, 1});
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlNutrition");
     root->addWidget(pages_, 1);
-    options_ = new OptionsPage(pages_);
-    browserPage_ = new BrowserPage(*browser_, mainGroups, context, user_ ? user_->name() : std::string(), pages_);
-    static const nu::DietaryReferenceSet none{};
-    references_ = new ReferencePage(user_ ? user_->references() : none, state_.settings.metric, pages_);
-    nutrients_ = new NutrientPanel(state_.settings.metric, browserPage_);
-    browserPage_->takeNutrientPanel(nutrients_);
-    pages_->addWidget(options_);
-    pages_->addWidget(browserPage_);
-    pages_->addWidget(references_);
-
-    connect(options_, &OptionsPage::foodDatabaseRequested, this, [this] { enterFoodDatabase(); });
-    connect(options_, &OptionsPage::referencesRequested, this, [this] { showReferences(); });
-    connect(options_, &OptionsPage::closeRequested, this, [this] { closeScreen(); });
-    connect(references_, &ReferencePage::closeRequested, this, [this] { showPage(options_, nu::kOptionsTitle); });
-    connect(browserPage_, &BrowserPage::closeRequested, this, [this] { closeFoodDatabase(); });
+    buildPages(mainGroups);
+    connectPages();
 
     // Enter in an input must never press a button of the screen.
     for (auto* b : findChildren<QPushButton*>()) {
@@ -102,22 +112,136 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
 
 FormNutrition::~FormNutrition() = default;
 
-void FormNutrition::showPage(QWidget* page, const QString& title) {
+void FormNutrition::buildPages(const std::vector<std::string>& mainGroups) {
+    options_ = new OptionsPage(pages_);
+    browserPage_ = new BrowserPage(*ctx_, mainGroups, pages_);
+    static const nu::DietaryReferenceSet none{};
+    references_ = new ReferencePage(user_ ? user_->references() : none, state_.settings.metric, pages_);
+    nutrients_ = new NutrientPanel(state_.settings.metric, browserPage_);
+    browserPage_->takeNutrientPanel(nutrients_);
+    for (QWidget* page : std::initializer_list<QWidget*>{options_, browserPage_, references_}) pages_->addWidget(page);
+    if (!user_) return;
+
+    capture_ = new CapturePage(pages_);
+    capture_->setDatabase(ctx_->userFile);
+    recipes_ = new CollectionPages(nu::Collection::Recipes, ctx_->userFile, ctx_->todayNumber(), pages_);
+    plans_ = new CollectionPages(nu::Collection::MealPlans, ctx_->userFile, ctx_->todayNumber(), pages_);
+    recipeDetails_ = new RecipeDetailsPage(*ctx_, pages_);
+    composite_ = new CompositePage(*ctx_, pages_);
+    mealPlan_ = new MealPlanPage(*ctx_, pages_);
+    pages_->addWidget(capture_);
+    for (QWidget* page : recipes_->pages()) pages_->addWidget(page);
+    for (QWidget* page : plans_->pages()) pages_->addWidget(page);
+    pages_->addWidget(recipeDetails_);
+    pages_->addWidget(composite_);
+    pages_->addWidget(mealPlan_);
+}
+
+void FormNutrition::connectPages() {
+    connect(options_, &OptionsPage::foodDatabaseRequested, this, [this] { enterFoodDatabase(); });
+    connect(options_, &OptionsPage::referencesRequested, this, [this] { showReferences(); });
+    connect(options_, &OptionsPage::closeRequested, this, [this] { closeScreen(); });
+    connect(references_, &ReferencePage::closeRequested, this, [this] { showPage(options_, nu::kOptionsTitle); });
+    connect(browserPage_, &BrowserPage::closeRequested, this, [this] { closeFoodDatabase(); });
+    if (!user_) return;
+
+    connect(options_, &OptionsPage::recipesRequested, this,
+            [this] { showPage(recipes_->optionsPage(), recipes_->optionsTitle()); });
+    connect(options_, &OptionsPage::mealPlansRequested, this, [this] {
+        setMeal(1);
+        showPage(plans_->optionsPage(), plans_->optionsTitle());
+    });
+    for (CollectionPages* pages : {recipes_, plans_}) {
+        connect(pages, &CollectionPages::showRequested, this,
+                [this](QWidget* page, const QString& title) { showPage(page, title); });
+        connect(pages, &CollectionPages::closeRequested, this, [this] {
+            browser_->close();
+            showPage(options_, nu::kOptionsTitle);
+        });
+    }
+    connect(recipes_, &CollectionPages::openRequested, this,
+            [this](const std::string& name) { openCollection(nu::BrowserMode::Recipe, name); });
+    connect(plans_, &CollectionPages::openRequested, this,
+            [this](const std::string& name) { openCollection(nu::BrowserMode::MealPlan, name); });
+
+    connect(browserPage_, &BrowserPage::goToRecipeRequested, this, [this] {
+        browserPage_->hideUndo();
+        showRecipeDetails();
+    });
+    connect(browserPage_, &BrowserPage::goToMealPlanRequested, this, [this] {
+        browserPage_->hideUndo();
+        showMealPlanDetails();
+    });
+    connect(browserPage_, &BrowserPage::mealChanged, this, [this](int code) { setMeal(code); });
+    connect(browserPage_, &BrowserPage::captureRequested, this, [this](bool modify) {
+        browserPage_->hideUndo();
+        showPage(capture_, modify ? nu::kCaptureModifyTitle : nu::kCaptureNewTitle);
+        if (modify && browser_->currentItem())
+            capture_->openModify(*browser_->currentItem());
+        else
+            capture_->openNew();
+    });
+    connect(capture_, &CapturePage::closed, this, [this](bool saved) {
+        showBrowser();
+        if (saved) browserPage_->reloadCustomList();
+    });
+
+    connect(recipeDetails_, &RecipeDetailsPage::goToFoodDatabase, this, [this] { showBrowser(); });
+    connect(recipeDetails_, &RecipeDetailsPage::recipeModeClosed, this, [this] { closeFoodDatabase(); });
+    connect(recipeDetails_, &RecipeDetailsPage::compositeRequested, this, [this] {
+        composite_->start();
+        showPage(composite_, nu::kCompositePageTitle);
+    });
+    connect(composite_, &CompositePage::closed, this, [this](bool saved) {
+        if (saved) browserPage_->reloadCustomList();
+        showRecipeDetails();
+    });
+
+    connect(mealPlan_, &MealPlanPage::goToFoodDatabase, this, [this] { showBrowser(); });
+    connect(mealPlan_, &MealPlanPage::mealPlanModeClosed, this, [this] { closeFoodDatabase(); });
+    connect(mealPlan_, &MealPlanPage::mealChanged, this, [this](int code) { setMeal(code); });
+}
+
+void FormNutrition::showPage(QWidget* page, const QString& title, const char* mode) {
     pages_->setCurrentWidget(page);
     labelTitle_->setText(title);
-    labelMode_->hide();
+    labelMode_->setVisible(mode != nullptr);
+    if (mode) {
+        labelMode_->setText(QString::fromUtf8(mode));
+        if (!blink_->isActive()) blink_->start();
+    } else {
+        blink_->stop();
+    }
+    modeLit_ = true;
+    labelMode_->setStyleSheet(kModeLit);
     if (auto* header = labelTitle_->parentWidget(); header && header->layout()) header->layout()->activate();
 }
 
 void FormNutrition::enterFoodDatabase() {
     browser_->enter();
+    setMeal(1);
     nutrients_->clear();
+    browserPage_->takeNutrientPanel(nutrients_);
     showPage(browserPage_, user_ ? nu::kFoodDatabaseTitle : nu::kFoodDatabaseAnonymousTitle);
     browserPage_->showEntered();
 }
 
+// Back to the browser where the user left it, in the mode that is open.
+void FormNutrition::showBrowser() {
+    browserPage_->takeNutrientPanel(nutrients_);
+    switch (browser_->mode()) {
+    case nu::BrowserMode::None: showPage(browserPage_, nu::kFoodDatabaseTitle); break;
+    case nu::BrowserMode::Recipe: showPage(browserPage_, nu::kModeTitle, nu::kRecipeModeLabel); break;
+    case nu::BrowserMode::MealPlan: showPage(browserPage_, nu::kModeTitle, nu::kMealPlanModeLabel); break;
+    }
+    browserPage_->showAgain();
+}
+
 void FormNutrition::closeFoodDatabase() {
     browser_->close();
+    browserPage_->hideUndo();
+    if (mealPlan_) mealPlan_->hideUndo();
+    setMeal(1);
     browserPage_->refresh();
     if (!user_) {
         closeScreen();
@@ -133,7 +257,38 @@ void FormNutrition::showReferences() {
     showPage(references_, nu::kReferencePageTitle);
 }
 
+void FormNutrition::openCollection(nu::BrowserMode mode, const std::string& name) {
+    // The browser is prepared at its top level in the mode, both intake dates today.
+    browser_->enterInMode(mode, name);
+    nutrients_->clear();
+    browserPage_->showEntered();
+    mealPlan_->resetIntakeDate();
+    if (mode == nu::BrowserMode::Recipe)
+        showRecipeDetails();
+    else
+        showMealPlanDetails();
+}
+
+void FormNutrition::showRecipeDetails() {
+    recipeDetails_->takeNutrientPanel(nutrients_);
+    if (!recipeDetails_->showRecipe()) return;
+    showPage(recipeDetails_, nu::kRecipeDetailsTitle);
+}
+
+void FormNutrition::showMealPlanDetails() {
+    mealPlan_->takeNutrientPanel(nutrients_);
+    if (!mealPlan_->showPlan()) return;
+    showPage(mealPlan_, nu::kPlanDetailsTitle);
+}
+
+void FormNutrition::setMeal(int code) {
+    ctx_->mealCode = code;
+    browserPage_->setMeal(code);
+    if (mealPlan_) mealPlan_->setMeal(code);
+}
+
 void FormNutrition::closeScreen() {
+    blink_->stop();
     browser_->close();
     fdb_.reset();
     done(QDialog::Accepted);
@@ -149,6 +304,7 @@ void FormNutrition::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormNutrition::closeEvent(QCloseEvent* e) {
+    blink_->stop();
     fdb_.reset();
     QDialog::closeEvent(e);
 }

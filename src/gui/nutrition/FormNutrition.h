@@ -1,9 +1,9 @@
 #pragma once
 // The nutrition screen: options page, food database browser with the customized food list
-// as a second source, the nutrients of a portion of the current item, and the dietary
-// reference values page. Opened modally from the console's "My Nutrition". The screen holds
-// the pages and moves between them; each page is its own widget and the browser's state is
-// core nutrition::Browser.
+// as a second source, the capture panel, recipes and daily meal plans with their operation
+// pages and details views, and the dietary reference values page. Opened modally from the
+// console's "My Nutrition". The screen holds the pages and moves between them; each page is
+// its own widget, the browser's state is core nutrition::Browser and every rule is in core.
 
 #include "nutrition/Browser.h"
 #include "nutrition/Portion.h"
@@ -16,6 +16,7 @@
 
 class QLabel;
 class QStackedWidget;
+class QTimer;
 
 namespace kestrova::session { struct AppState; class LoggedInUser; }
 namespace kestrova::store { class FoodDatabase; }
@@ -23,9 +24,15 @@ namespace kestrova::store { class FoodDatabase; }
 namespace kestrova::gui {
 
 class BrowserPage;
+class CapturePage;
+class CollectionPages;
+class CompositePage;
+class MealPlanPage;
 class NutrientPanel;
 class OptionsPage;
+class RecipeDetailsPage;
 class ReferencePage;
+struct NutritionContext;
 
 class FormNutrition : public QDialog {
     Q_OBJECT
@@ -42,16 +49,26 @@ public:
     nutrition::ListSource listSource() const { return browser_->listSource(); }
     int browseLevel() const { return browser_->browseLevel(); }
     const nutrition::PortionNutrients* currentPortion() const { return browser_->portion(); }
+    nutrition::BrowserMode mode() const { return browser_->mode(); }
+    const std::string& openName() const { return browser_->openName(); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void showPage(QWidget* page, const QString& title);
+    void buildPages(const std::vector<std::string>& mainGroups);
+    void connectPages();
+    // Shows a page; `mode` names the blinking mode label beside the title (none: hidden).
+    void showPage(QWidget* page, const QString& title, const char* mode = nullptr);
     void enterFoodDatabase();
+    void showBrowser();
     void closeFoodDatabase();
     void showReferences();
+    void openCollection(nutrition::BrowserMode mode, const std::string& name);
+    void showRecipeDetails();
+    void showMealPlanDetails();
+    void setMeal(int code);
     void closeScreen();
 
     session::AppState& state_;
@@ -59,14 +76,23 @@ private:
     session::LoggedInUser* user_ = nullptr;  // the named user, or none (anonymous)
     std::shared_ptr<store::FoodDatabase> fdb_;
     std::unique_ptr<nutrition::Browser> browser_;
+    std::unique_ptr<NutritionContext> ctx_;
 
     QLabel* labelTitle_ = nullptr;
     QLabel* labelMode_ = nullptr;
+    QTimer* blink_ = nullptr;
+    bool modeLit_ = true;
     QStackedWidget* pages_ = nullptr;
     OptionsPage* options_ = nullptr;
     BrowserPage* browserPage_ = nullptr;
     ReferencePage* references_ = nullptr;
     NutrientPanel* nutrients_ = nullptr;
+    CapturePage* capture_ = nullptr;
+    CollectionPages* recipes_ = nullptr;
+    CollectionPages* plans_ = nullptr;
+    RecipeDetailsPage* recipeDetails_ = nullptr;
+    CompositePage* composite_ = nullptr;
+    MealPlanPage* mealPlan_ = nullptr;
 };
 
 } // namespace kestrova::gui

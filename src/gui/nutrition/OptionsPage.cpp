@@ -46,8 +46,8 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     grid->addWidget(import, 3, 0, 1, 3);
     grid->addWidget(exchange, 4, 0, 1, 3);
     grid->addWidget(exportList, 5, 0, 1, 3);
-    // Recipes, meal plans, exchange and export arrive with their own features.
-    for (auto* later : {recipes, plans, import, exchange, exportList}) later->hide();
+    // Exchange and export arrive with their own features.
+    for (auto* later : {import, exchange, exportList}) later->hide();
     auto* close = big("AdvGlowButtonCloseNutrition", "Close\nMy Nutrition", "red");
     grid->addWidget(close, 6, 1);
     grid->setRowStretch(7, 1);

@@ -47,7 +47,7 @@ QPushButton* button(QWidget* parent, const char* objectName, const QString& capt
 
 QPushButton* smallButton(QWidget* parent, const char* objectName, const QString& caption, const char* accent) {
     auto* b = button(parent, objectName, caption, accent);
-    b->setStyleSheet("padding: 3px 6px; min-height: 18px;");
+    b->setStyleSheet("font-size: 8pt; padding: 3px 6px; min-height: 16px;");
     return b;
 }
 

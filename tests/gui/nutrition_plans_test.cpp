@@ -9,6 +9,10 @@
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/FoodRows.h"
+#include "nutrition/MealPlans.h"
+#include "nutrition/Recipes.h"
+#include "store/FoodDatabase.h"
+#include "support/ScriptedMessages.h"
 #include "session/AppState.h"
 #include "session/Session.h"
 #include "store/Database.h"
@@ -272,6 +276,62 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonAddToFoodList"));
         QCOMPARE(shownTexts(), QStringList(2, "Currently selected food item \nadded to customized food list."));
         QCOMPARE(real("SELECT COUNT(*) FROM UserFoods WHERE NDB_No = 9003"), 2.0);
+    }
+
+    // The longest description of the food database (longer than the declared 120 characters)
+    // and a 30-character portion unit are shown whole in both details views and in intake.
+    void longTextsInDetailsViewsFit() {
+        std::string longest;
+        for (const auto& g : store::kMainGroupTables) {
+            if (!state_.foodDatabase->database().hasTable(g.table)) continue;
+            for (const auto& item : nutrition::allFoodItems(*state_.foodDatabase, g.table))
+                if (item.description.size() > longest.size()) longest = item.description;
+        }
+        QVERIFY(longest.size() > 120);
+        nutrition::StoredPortion p;
+        p.description = longest;
+        p.portionUnit = "serving (cooked from 4 oz raw)";
+        p.units = 1;
+        p.grams = 85;
+        p.values[nutrition::Energy] = 200;
+        test::ScriptedMessages quiet;
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, "A recipe with a name of forty characters",
+                                        0, quiet),
+                 nutrition::NameOutcome::Done);
+        QVERIFY(nutrition::addIngredient(db(), "A recipe with a name of forty characters", p, quiet));
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::MealPlans, "A meal plan with a name of forty letters",
+                                        0, quiet),
+                 nutrition::NameOutcome::Done);
+        QVERIFY(nutrition::addMealItem(db(), "A meal plan with a name of forty letters", nutrition::kMeals[3], p, quiet));
+
+        QVERIFY(press(f(), "AdvGlowButtonRecipes"));
+        QVERIFY(press(f(), "AdvGlowButtonRecipeOpen"));
+        child<QListWidget>(f(), "ListBoxRecipeOpen")->setCurrentRow(0);
+        QVERIFY(press(f(), "AdvGlowButtonRecipeOpenAccept"));
+        QCOMPARE(textOf(f(), "LabelRecipeItemDescription"), QString::fromStdString(longest));
+        QCOMPARE(textOf(f(), "LabelRecipeQuantityPortion"), QStringLiteral("serving (cooked from 4 oz raw)"));
+        test::screenshot(f(), "recipe_long_texts");
+        expectPageFits("PageRecipeDetails");
+        QVERIFY(press(f(), "AdvGlowButtonChangeIngredientQuantity"));
+        expectPageFits("PageRecipeDetails");
+        MessageBox::queueAnswer(true);
+        QVERIFY(press(f(), "AdvGlowButtonCloseRecipeMode"));
+
+        QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpen"));
+        child<QListWidget>(f(), "ListBoxMealPlanOpen")->setCurrentRow(0);
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpenAccept"));
+        auto* meal = child<QComboBox>(f(), "ComboBoxSelectMeal");
+        meal->setCurrentIndex(meal->findText("Mid-Afternoon"));
+        QCOMPARE(textOf(f(), "LabelMealItemDescription"), QString::fromStdString(longest));
+        QVERIFY(press(f(), "AdvGlowButtonFoodMenuIntakeAddItem"));
+        QVERIFY(shownOn(f(), "AdvGlowButtonFoodMenuIntakeDelete"));
+        test::screenshot(f(), "plan_long_texts");
+        expectPageFits("PageMealPlanDetails");
+        QCOMPARE(text("SELECT Description FROM UserIntakeTracking"), longest);
+        QVERIFY(press(f(), "AdvGlowButtonChangeMealItemQuantity"));
+        test::screenshot(f(), "plan_long_change");
+        expectPageFits("PageMealPlanDetails");
     }
 
     void recipeFromBrowserItemsToCompositeItem() {

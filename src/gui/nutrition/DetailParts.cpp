@@ -45,9 +45,16 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     empty_->setWordWrap(true);
     empty_->setTextFormat(Qt::PlainText);
     empty_->setStyleSheet("color: #c7414a; font-weight: bold;");
+    // The list elides long descriptions; the current one is readable in full here.
+    description_ = new QLabel(this);
+    description_->setObjectName("Label" + prefix + "ItemDescription");
+    description_->setWordWrap(true);
+    description_->setTextFormat(Qt::PlainText);
+    description_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
     v->addWidget(title_);
     v->addWidget(list_);
     v->addWidget(empty_);
+    v->addWidget(description_);
 
     // Two rows of box layouts: a wrapped portion unit gets the height its lines need.
     quantity_ = new QWidget(this);
@@ -122,6 +129,8 @@ const nu::StoredPortion* PortionListView::current() const {
 int PortionListView::currentRow() const { return list_->currentRow(); }
 
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
+    description_->setText(qs(row.description));
+    description_->setVisible(list_->isVisibleTo(this));
     units_->setText(qs(base::fixed(row.units, 2)));
     portion_->setText(qs(row.portionUnit));
     grams_->setText(qs(base::fixed(row.grams, 0)));
@@ -131,6 +140,7 @@ void PortionListView::showQuantity(const nu::StoredPortion& row) {
 }
 
 void PortionListView::showTotalsQuantity(const QString& label, double grams) {
+    description_->hide();
     units_->setText("1");
     portion_->setText(label);
     grams_->setText(qs(base::fixed(grams, 0)));
@@ -140,7 +150,8 @@ void PortionListView::showTotalsQuantity(const QString& label, double grams) {
 }
 
 void PortionListView::clearQuantity() {
-    for (auto* l : {units_, portion_, grams_, ounces_}) l->clear();
+    for (auto* l : {units_, portion_, grams_, ounces_, description_}) l->clear();
+    description_->hide();
     quantity_->setVisible(false);
     updateGeometry();
 }
@@ -149,6 +160,7 @@ void PortionListView::setListShown(bool on) {
     title_->setVisible(on);
     list_->setVisible(on);
     empty_->setVisible(on && rows_.empty());
+    description_->setVisible(on && current());
     // The parent asks for this view's height again (its cached height would keep the list).
     updateGeometry();
 }
@@ -219,8 +231,9 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout();
-    auto* accept = nutrition_ui::smallButton(this, qPrintable("AdvGlowButton" + prefix + "ChangeAccept"), "Accept", "green");
-    auto* close = nutrition_ui::smallButton(this, qPrintable("AdvGlowButton" + prefix + "ChangeClose"), "Close\nQuantity", "red");
+    auto* accept = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeAccept"), "Accept", "green");
+    auto* close = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeClose"), "Close\nQuantity", "red");
+    for (auto* b : {accept, close}) b->setFixedHeight(48);
     buttons->addWidget(accept);
     buttons->addWidget(close);
     v->addLayout(buttons);

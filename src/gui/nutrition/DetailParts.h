@@ -50,6 +50,7 @@ private:
     QLabel* title_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* empty_ = nullptr;
+    QLabel* description_ = nullptr;
     QWidget* quantity_ = nullptr;
     QLabel* units_ = nullptr;
     QLabel* portion_ = nullptr;

@@ -224,6 +224,7 @@ void FormNutrition::enterFoodDatabase() {
     browserPage_->takeNutrientPanel(nutrients_);
     showPage(browserPage_, user_ ? nu::kFoodDatabaseTitle : nu::kFoodDatabaseAnonymousTitle);
     browserPage_->showEntered();
+    if (mealPlan_) mealPlan_->resetIntakeDate();
 }
 
 // Back to the browser where the user left it, in the mode that is open.

@@ -274,6 +274,8 @@ void MealPlanPage::fillSelector() {
     if (!names) return;
     for (const auto& n : *names) planSelector_->addItem(qs(n));
     planSelector_->setCurrentIndex(planSelector_->findText(qs(ctx_.browser.openName())));
+    // A long name does not fit the box; it is whole in the tip.
+    planSelector_->setToolTip(qs(ctx_.browser.openName()));
 }
 
 bool MealPlanPage::showPlan() {
@@ -426,8 +428,10 @@ void MealPlanPage::updateButtons() {
     const bool hasRows = !list_->rows().empty();
     const auto* row = list_->current();
     const bool idle = !totals_ && !instructions_;
+    // The change panel repeats the item and its quantity; it takes the list's place.
     buttons_->setVisible(!changing_);
     changePanel_->setVisible(changing_);
+    list_->setVisible(!changing_);
     // While totals show, the list, the item buttons, the intake panel and the selectors rest.
     selectors_->setEnabled(!totals_ && !changing_);
     intakePanel_->setVisible(!totals_ && !changing_);

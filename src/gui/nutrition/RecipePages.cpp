@@ -177,6 +177,8 @@ void RecipeDetailsPage::fillSelector() {
     if (!names) return;
     for (const auto& n : *names) selector_->addItem(qs(n));
     selector_->setCurrentIndex(selector_->findText(qs(ctx_.browser.openName())));
+    // A long name does not fit the box; it is whole in the tip.
+    selector_->setToolTip(qs(ctx_.browser.openName()));
 }
 
 bool RecipeDetailsPage::showRecipe() {
@@ -263,8 +265,10 @@ void RecipeDetailsPage::updateButtons() {
     const bool hasRows = !list_->rows().empty();
     const bool hasRow = list_->current() != nullptr;
     // While the instructions, the totals or a quantity change show, the ingredient buttons rest.
+    // The change panel repeats the item and its quantity; it takes the list's place.
     buttons_->setVisible(!changing_);
     changePanel_->setVisible(changing_);
+    list_->setVisible(!changing_);
     for (auto* b : {totalsButton_, deleteAll_, composite_}) b->setEnabled(hasRows && !totals_ && !instructions_);
     for (auto* b : {deleteOne_}) b->setEnabled(hasRow && !totals_ && !instructions_);
     const auto* row = list_->current();

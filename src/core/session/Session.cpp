@@ -2,6 +2,7 @@
 
 #include "session/Settings.h"
 #include "store/Database.h"
+#include "store/SafeFiles.h"
 #include "store/FoodDatabase.h"
 #include "base/Numbers.h"
 #include "users/UserDirectory.h"
@@ -52,6 +53,38 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.today = env.today;
     loadAndNormaliseSettings(s);
     s.begun = false;
+}
+
+std::string keySettingProblem(store::KeySetting setting, const fs::path& programFolder) {
+    const std::string file = (programFolder / store::kKeySettingFile).string();
+    switch (setting) {
+    case store::KeySetting::Loaded: return {};
+    case store::KeySetting::FileMissing:
+        return "The database key setting is missing -\n" + file + "\nwas not found.\n\nPlease reinstall Kestrova.";
+    case store::KeySetting::NotAFile:
+        return "The database key setting cannot be read -\n" + file + "\nis not a file.\n\nPlease reinstall Kestrova.";
+    case store::KeySetting::Unreadable:
+        return "The database key setting cannot be read -\n" + file +
+               "\ncould not be opened.\n\nPlease check its permissions or reinstall Kestrova.";
+    case store::KeySetting::NoKey:
+        return "The database key setting is empty -\n" + file +
+               "\nholds no \"DatabaseKey=\" line with a key.\n\nPlease reinstall Kestrova.";
+    }
+    return {};
+}
+
+std::string foodDatabaseProblem(const AppState& s) {
+    if (s.keySetting != store::KeySetting::Loaded) return keySettingProblem(s.keySetting, s.programFolder);
+    std::error_code ec;
+    if (!fs::is_regular_file(s.foodDatabasePath(), ec) || fs::file_size(s.foodDatabasePath(), ec) == 0)
+        return kFoodDatabaseCorrupted;
+    try {
+        // A key that opens the file but finds no version row: the file itself is at fault.
+        store::Database::open(s.foodDatabasePath(), store::OpenMode::ReadOnly);
+        return kFoodDatabaseCorrupted;
+    } catch (const std::exception&) {
+        return kKeyDoesNotOpen;
+    }
 }
 
 bool openFoodDatabase(AppState& s) {
@@ -106,11 +139,12 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages) {
 }
 
 bool prepareLogin(AppState& s, base::Messages& messages) {
-    if (!openFoodDatabase(s)) {
-        messages.error(kFoodDatabaseCorrupted);
+    if (s.keySetting != store::KeySetting::Loaded || !openFoodDatabase(s)) {
+        messages.error(foodDatabaseProblem(s));
         return false;
     }
     decideUserLocation(s, messages);
+    store::removeLeftovers(s.userFileLocation);
     std::error_code ec;
     fs::current_path(s.userFileLocation, ec);
     return true;

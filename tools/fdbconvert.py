@@ -11,6 +11,7 @@ Standard library only.  Usage: tools/fdbconvert.py [SOURCE_DIR] [--out DATA_DIR]
 """
 
 import argparse
+import math
 import re
 import sys
 from collections import Counter, defaultdict
@@ -203,34 +204,258 @@ def cut_portion(text, limit=PORTION_MAX):
     return tidy_end(text)
 
 
-def portions(weights):
-    """NDB_No -> (Portion, Portion_g) from the first measure of each food: Seq 1, or the
-    lowest Seq where a food's list starts later."""
-    first = {}
+# What a person counts a food in, best first.  Each SR28 measure of a food is reduced to one
+# unit (measure_unit) and given the kind below; the food's portion is its measure of the best
+# kind, ties going to the usual size (SIZE_ORDER), then to SR28's order (Seq 1 is the most
+# common measure).
+PORTION_RANKS = [
+    ("piece", "what lies on the plate and is counted: a fruit, an egg, a slice, a cookie, a chop"),
+    ("container", "a can, bottle, packet, jar or cup of yogurt that is used up at once"),
+    ("volume", "a plain cup or spoon for foods eaten by volume: milk, rice, cereal, oil, sauce"),
+    ("sized serving", "a serving, order or drink of a stated size (fries, fountain drinks)"),
+    ("prepared volume", "a cup of a cut or mashed form: only where no piece or plain cup exists"),
+    ("fl oz", "a fluid ounce is a sip, not a drink"),
+    ("label serving", "a label serving without shape or size"),
+    ("ounce", "a weight: only where nothing better exists (meat, cheese by weight)"),
+    ("small piece", "pieces too small to count one by one (a grape, a chip, a candy)"),
+    ("whole", "bought whole and eaten in parts: a head, a loaf, a roast, a can of vegetables"),
+    ("yield", "the yield of a pound of raw meat or of a recipe: no portion at all"),
+    ("weight", "pounds and grams"),
+]
+KIND_RANK = {kind: rank for rank, (kind, _reason) in enumerate(PORTION_RANKS)}
+
+# The usual size first; eggs are bought and cooked as large ones.
+SIZE_ORDER = ["medium", "", "large", "small", "extra large", "jumbo", "extra small"]
+EGG_SIZE_ORDER = ["large", "", "medium", "extra large", "small", "jumbo", "extra small"]
+
+VOLUMES = {"cup", "cups", "tbsp", "tablespoon", "tablespoons", "tsp", "teaspoon", "teaspoons",
+           "jigger", "ml", "milliliter", "milliliters", "liter", "liters", "quart", "pint",
+           "gallon", "dash", "pinch", "cubic"}
+CONTAINERS = {"can", "cans", "bottle", "packet", "container", "pouch", "carton", "jar",
+              "envelope", "sachet", "box", "package", "bag", "tube", "wrapper", "cup."}
+WHOLE_NOUNS = {"head", "loaf", "bunch", "roast", "rack", "block", "melon", "stalk", "chicken",
+               "duck", "goose", "capon", "guinea", "turkey"}
+SERVING_NOUNS = {"serving", "servings", "portion", "order", "drink", "individual", "entree"}
+# Volumes of a cut, mashed or otherwise changed form ("cup, chopped"); "cup, whole" or
+# "cup (8 fl oz)" are plain.
+PREPARED = re.compile(r"chop|dice|slice|mash|shred|grat|cube|piece|halve|crush|crumb|melt|"
+                      r"pure|strip|section|ball|flake|wedge|sprig|floweret|spear|"
+                      r"ring|cooked|thawed|drained|condensed|whipped|sifted|unsifted|spooned|"
+                      r"stirred|sprout|\bpods?\b|kernels|florets")
+SIZES = re.compile(r"\b(extra large|extra small|medium|large|small|jumbo)\b")
+
+IRREGULAR_SINGULARS = {"halves": "half", "leaves": "leaf", "loaves": "loaf", "fries": "fry",
+                       "pieces": "piece", "slices": "slice", "pancakes": "pancake",
+                       "cookies": "cookie", "cakes": "cake", "biscuits": "biscuit",
+                       "waffles": "waffle", "spears": "spear", "cloves": "clove"}
+
+
+def singular_word(word):
+    low = word.lower()
+    if low in IRREGULAR_SINGULARS:
+        return word[:1] + IRREGULAR_SINGULARS[low][1:]
+    if low in ("oz", "tbsp", "tsp", "fl", "lbs", "gas", "gummy") or len(low) <= 3:
+        return word
+    return singular(word)
+
+
+AMOUNT = r"(?:\d+/\d+|\d*\.?\d+)"
+STATED = re.compile(r"(" + AMOUNT + r") ?(fl oz|fluid oz|oz|g)\b\.?")
+
+
+def number(text):
+    """A decimal from "3", ".5" or "1/2"."""
+    if "/" in text:
+        top, bottom = text.split("/")
+        return Decimal(top) / Decimal(bottom)
+    return Decimal(text)
+
+
+def stated_grams(text):
+    """Grams that a text states in (fluid) ounces or grams, e.g. "(10 oz)", "(4 fl oz)"."""
+    m = STATED.search(text)
+    if not m:
+        return None
+    return number(m.group(1)) * (1 if m.group(2) == "g" else Decimal("28.35")) or None
+
+
+def restate(amount, text):
+    """Reads SR28's run-together texts ("oz 1 pouch", "grams 1 serving", "pie 1 pie (1/8 of
+    9" pie)", "cracker 1 cracker = 6.5g", "6 inch sub", "serving 2 cookies") as one unit and
+    the amount of it that the measure holds."""
+    a = decimal_text(amount)
+    one = Decimal(1)
+    rules = [
+        # A weight that is one named thing: "10 oz 1 pouch" is a pouch of 10 oz.
+        (r"^(oz|grams?|g) 1 (?:nlea )?(\w+)$",
+         lambda m: (f"{m[2]} ({a} {'oz' if m[1] == 'oz' else 'g'})", one)),
+        (r"^oz (bar)$", lambda m: (f"{m[1]} ({a} oz)", one)),
+        (r"^oz, (\d+) (links)$", lambda m: (m[2], Decimal(m[1]))),
+        (r"^oz,? [a-z][a-z ]*$", lambda m: ("oz", amount)),   # "oz whole", "oz crumbled"
+        (r"^oz serving ([\d.]+ oz)$", lambda m: ("oz", amount)),
+        # "serving 1.4 oz bar": a bar of 1.4 oz; "serving 2 cookies": two cookies.
+        (r"^serving ([\d.]+ (?:fl )?oz) (\w+)$", lambda m: (f"{m[2]} ({m[1]})", amount)),
+        (r"^serving,? \(?(" + AMOUNT + r") (?!(?:fl|fluid|oz|g|grams|ml|servings?)\b)"
+         r"([a-z][a-z' -]*?)\)?$", lambda m: (m[2], amount * number(m[1]))),
+        (r"^serving (\d+) servings? per [\d.]+ oz (package|box)$",
+         lambda m: (f"serving (1/{m[1]} {m[2]})", amount)),
+        (r"^package ([\d.]+ oz) pizza$", lambda m: (f"pizza ({m[1]})", amount)),
+        (r"^serving,? (child|kids|small|medium|large|regular|extra large)?,? ?"
+         r"([\d.]+ (?:fl )?oz)(?:,.*)?$",
+         lambda m: ((f"serving, {m[1]} ({m[2]})" if m[1] else f"serving ({m[2]})"), amount)),
+        (r"^serving (\d[\w/. ]*)$", lambda m: (f"serving ({m[1]})", amount)),
+        (r"^portion, amount to make (.*)$", lambda m: (f"portion to make {m[1]}", amount)),
+        # Drinks measured in fluid ounces: 8 are a cup, 1.5 a jigger, others a serving.
+        (r"^fl oz(?: \((?:1 )?(?:NLEA )?serving\))?$",
+         lambda m: (("cup (8 fl oz)" if amount == 8 else "jigger (1.5 fl oz)"
+                     if amount == Decimal("1.5") else f"serving ({a} fl oz)"), one)
+         if amount >= Decimal("1.5") else ("fl oz", amount)),
+        # "6 inch sub", "12 fl oz cup", "8 bottle 8 fl oz": the amount is a size.
+        (r"^inch (\w+)$", lambda m: (f"{m[1]} ({a} inch)", one)),
+        (r"^fl oz (cup)$", lambda m: (f"{m[1]} ({a} fl oz)", one)),
+        (r"^(bottle|can|carton|box) (" + re.escape(a) + r" fl oz)$",
+         lambda m: (f"{m[1]} ({m[2]})", one)),
+        # "pie 1 pie (1/8 of 9" pie)": the part named in parentheses.
+        (r"^(\w+) 1 \1 \((.+)\)$", lambda m: (f"piece ({m[2]})", one)),
+        (r"^(\w+) 1/\d+ of the \1$", lambda m: (m[1], amount)),
+        (r"^(slice),? (?:per )?(1/\d+ .*)$", lambda m: (f"{m[1]} ({m[2]})", amount)),
+        (r"^(crust) (?:\d+\" crust|1 serving \(from 9\" shell\))$", lambda m: (m[1], amount)),
+        (r"^(cup) \d+ \w+$", lambda m: (m[1], amount)),
+        (r"^(\w+) 1 \w+ = [\d.]+ ?g$", lambda m: (m[1], amount)),
+        (r"^(\w+) \d+ g package$", lambda m: (m[1], amount)),
+        # A size written after the unit: "bar 1.4 oz" is a bar of 1.4 oz.
+        (r"^([a-z][^()]*?[a-z])[ ,]+(" + AMOUNT + r" ?(?:fl oz|oz)\.?)$",
+         lambda m: (f"{m[1]} ({m[2].rstrip('.')})", amount)),
+    ]
+    for pattern, make in rules:
+        m = re.match(pattern, text, re.IGNORECASE)
+        if m:
+            return make(m)
+    return text, amount
+
+
+# Notes on where a measure comes from or how it was weighed, not what it is.
+ANNOTATIONS = [
+    r"\(approximate weight, 1 serving\)", r"\((?:1 )?(?:NLEA )?serving for [^)]*\)",
+    r"\(?\b1 ?NLEA serving( size)?\)?", r"\(NLEA serving( size)?\)", r"\(?\b1 ?serving\)?",
+    r"\b(serving size )?varied (by|from|on)\b.*$",
+    r"\b\d{4} label\b", r"\blabel \d{4}\b", r"(?-i:From) \d{5}\b", r"\b[A-Z][a-z]+ label$",
+    r"\((?:yield|cooked from|raw dimensions)[^)]*\)?", r",? ?\byields?$", r",? ?\bas purchased\b",
+    r"\bNFS$", r"\(\s*\)",
+]
+# Brand names in measures of jars and bottles ("jar Beech-Nut Stage 2 (4 oz)").
+CONTAINER_BRAND = re.compile(r"^(jar|bottle|envelope|container),? [A-Z][\w'.&-]*(?: (?:[A-Z][\w'.&-]*|"
+                             r"\d+|Stage|Foods?|First|Second|Third|Graduate|Strained|Junior))*")
+
+
+def measure_unit(amount, text, grams):
+    """One unit of an SR28 measure (Amount x Msre_Desc weighing Gm_Wgt): the unit text, the
+    grams of one unit and whether it is half of a piece.  The text reads as a unit: no
+    leading count, no amount said twice, no label notes."""
+    text = clean_spaces(text)
+    text = re.sub(r"^NLEA serving\b", "serving", text, flags=re.IGNORECASE)
+    text = re.sub(r"\b(\w+(?: \w+)*) \1\b", r"\1", text)   # "can can", "thigh thigh"
+    text = CONTAINER_BRAND.sub(r"\1 ", text).strip()
+    text, amount = restate(amount, text)
+    for pattern in ANNOTATIONS:
+        text = clean_spaces(re.sub(pattern, " ", text, flags=re.IGNORECASE)).strip(" ,")
+    text = text or "serving"
+    # A stated weight or volume that is the whole measure ("0.5 cup (4 fl oz)", "3 hotcakes
+    # 5.3 oz") says nothing of one unit.
+    stated = stated_grams(text)
+    if stated and amount != 1 and grams > 0:
+        whole = abs(math.log(grams / stated))
+        per_unit = abs(math.log(grams / amount / stated))
+        if whole < per_unit:
+            text = re.sub(r"\(\s*" + STATED.pattern + r"\s*\)|" + STATED.pattern + "$", " ", text)
+            text = clean_spaces(text).strip(" ,")
+    words = text.split(" ")
+    # "Burger", "TBSP": a unit word, not a name ("Fudge Marshmallow" is a cookie's).
+    if words[0].lower() in VOLUMES or (words[0][1:].islower() and
+                                       (len(words) == 1 or not words[1][:1].isupper())):
+        words[0] = words[0].lower()
+    if amount == 1:
+        return " ".join(words), grams, False
+    if amount > 1:
+        words[0] = singular_word(words[0])
+    return " ".join(words), grams / amount, amount == Decimal("0.5")
+
+
+def portion_kind(unit, grams, amount, raw, drink):
+    """The kind of a measure (PORTION_RANKS) from its unit text and weight."""
+    low = unit.lower()
+    if re.search(r"yield from 1 (lb|cooked roast)|^unit\b|\brecipe\b|\byield\)?$", raw.lower()):
+        return "yield"
+    first = re.split(r"[ ,(]", low)[0]
+    rest = low[len(first):]
+    if low.startswith("fl oz"):
+        return "fl oz"
+    if first in ("oz", "ounce", "ounces"):
+        return "ounce"
+    if first in ("lb", "lbs", "pound", "g", "grams", "gram", "kg"):
+        return "weight"
+    if first in VOLUMES:
+        if first in ("quart", "pint", "gallon", "liter", "liters") or grams > 450:
+            return "whole"
+        if first == "cubic" or PREPARED.search(re.sub(r"\(\d.*fl oz\)", "", rest)):
+            return "prepared volume"
+        return "volume"
+    if first in SERVING_NOUNS:
+        return "label serving" if not rest.strip() else "sized serving"
+    if grams > 450 or (first in WHOLE_NOUNS and grams > 150):
+        return "whole"
+    if first in ("can", "cans") and not (drink or "fl oz" in low):
+        return "whole"
+    if first in CONTAINERS:
+        return "container"
+    if amount >= 10 or grams < 2:
+        return "small piece"
+    return "piece"
+
+
+def size_of(unit):
+    m = SIZES.search(unit.lower())
+    return m.group(1) if m else ""
+
+
+def choose_portion(measures, description, drink):
+    """(unit, grams) of the measure a person counts the food in; measures are (seq, amount,
+    text, grams) as in WEIGHT.txt."""
+    sizes = EGG_SIZE_ORDER if re.match(r"(?i)eggs?,", description) else SIZE_ORDER
+    best = None
+    for seq, amount, text, grams in measures:
+        amount, grams = Decimal(amount), Decimal(grams)
+        if amount <= 0 or grams <= 0:
+            continue
+        unit, per_unit, half = measure_unit(amount, text, grams)
+        kind = portion_kind(unit, per_unit, amount, text, drink)
+        if half and kind == "piece":
+            unit, per_unit = "half " + unit, grams
+        size = size_of(unit)
+        order = ([""] + [z for z in sizes if z]) if kind == "sized serving" else sizes
+        key = (KIND_RANK[kind], order.index(size) if size in order else len(order), int(seq))
+        if best is None or key < best[0]:
+            best = (key, unit, per_unit)
+    if best is None:
+        return None
+    _key, unit, per_unit = best
+    return cut_portion(unit), decimal_text(per_unit.quantize(Decimal("0.0001")))
+
+
+def portions(weights, foods):
+    """NDB_No -> (Portion, Portion_g): the unit each food is counted in and the grams of one."""
+    measures = defaultdict(list)
     for ndb, seq, amount, desc, grams, *_ in weights:
-        if ndb not in first or int(seq) < int(first[ndb][0]):
-            first[ndb] = (seq, amount, desc, grams)
+        measures[ndb].append((seq, amount, desc, grams))
     result = {}
-    for ndb, (_seq, amount, desc, grams) in first.items():
-        amount = Decimal(amount)
-        if amount == 1:
-            result[ndb] = (cut_portion(desc), decimal_text(Decimal(grams)))
-        elif names_own_quantity(desc):
-            result[ndb] = (cut_portion(decimal_text(amount) + " " + clean_spaces(desc)),
-                           decimal_text(Decimal(grams)))
-        else:
-            per_unit = Decimal(grams) / amount
-            result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
+    for ndb, ms in measures.items():
+        food = foods.get(ndb)
+        if food is None:
+            continue
+        chosen = choose_portion(ms, food["desc"], food["group"] == "1400")
+        if chosen:
+            result[ndb] = chosen
     return result
-
-
-def names_own_quantity(desc):
-    """Whether a measure text states a count or size of its own ("cup (4 fl oz)", "oz 1
-    pouch", "tbsp (1 serving)", "pie 1 pie").  Such a text describes the whole measure,
-    so one unit of it is the whole measure; a bare unit ("cup", "slices") is one of
-    Amount units and is divided."""
-    low = desc.lower()
-    return bool(re.search(r"\d|serving", low))
 
 
 # ---------------------------------------------------------------- sub groups
@@ -1129,8 +1354,6 @@ def build(source, out):
             if not re.fullmatch(r"\d+(\.\d+)?", row[2]):
                 raise ValueError(f"unexpected nutrient value {row[2]!r} for {row[0]}")
             values[row[0]][row[1]] = row[2]
-    portion = portions(read_sr(sr, "WEIGHT.txt"))
-
     foods = {}
     for r in food_rows:
         ndb, group, desc, manuf, survey = r[0], r[1], clean_spaces(r[2]), r[5], r[6]
@@ -1138,6 +1361,8 @@ def build(source, out):
             raise ValueError(f"food {ndb} listed twice")
         foods[ndb] = {"group": group, "desc": desc, "manuf": clean_manufacturer(manuf),
                       "survey": survey == "Y", "table": table_of(group, desc)}
+
+    portion = portions(read_sr(sr, "WEIGHT.txt"), foods)
 
     candidates = defaultdict(dict)
     for ndb, f in foods.items():

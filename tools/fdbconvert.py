@@ -89,7 +89,7 @@ RESTAURANTS = ("RESTAURANTS", "Restaurants_US")
 # Foods of the American Indian/Alaska Native group whose first term names an animal whose
 # meat it is; these go to Game, the rest (dishes, plants, fish, oils) to Meals.
 NATIVE_MEATS = {
-    "bear", "buffalo", "caribou", "deer", "duck", "elk", "moose", "mutton", "owl", "seal",
+    "bear", "buffalo", "caribou", "deer", "elk", "moose", "mutton", "owl", "seal",
     "sea lion", "squirrel", "walrus", "whale",
 }
 
@@ -624,6 +624,27 @@ EARLY_PATTERNS = {
          "Fruits"),
         (r".", "Other baby foods"),
     ],
+    # Herbs fresh and dried, spices, seasonings and condiments, rather than one "Spices" beside
+    # a single-item group for each fresh herb.
+    "SpicesHerbs": [
+        (r"^salt\b|seasoning|pumpkin pie spice", "Salt and seasonings"),
+        (r"^(vinegar|capers|horseradish|mustard|vanilla)\b", "Vinegar and condiments"),
+        (r"^spices, (basil|bay leaf|chervil|coriander leaf|dill weed|marjoram|oregano|parsley|"
+         r"rosemary|sage|savory|tarragon|thyme)|^spearmint, dried", "Dried herbs"),
+        (r"^(basil|dill weed|peppermint|spearmint|rosemary|thyme)\b", "Fresh herbs"),
+        (r".", "Spices"),
+    ],
+    # Hot cereals by kind; ready-to-eat cereals by maker (below), unbranded ones together.
+    "BreakfastCereals": [
+        (r"^cereals, oats\b|^cereals, oat bran", "Oatmeal and oat bran"),
+        (r"^cereals, corn grits", "Grits"),
+        (r"^cereals, (cream of wheat|farina)", "Cream of Wheat and farina"),
+        (r"^cereals, (cream of rice|wheatena|whole wheat hot)|^incaparina", "Other hot cereals"),
+        (r"^cereals, ready-to-eat, malt-o-meal", "Malt-O-Meal"),
+        (r"^cereals ready-to-eat, (chocolate-flavored|frosted oat|granola|rice, puffed|"
+         r"wheat, puffed|wheat and bran|wheat germ)|^millet, puffed", "Other ready-to-eat cereals"),
+        (r"oat bran flakes, health valley", "Health Valley"),
+    ],
     "Meals": [
         (r"\(alaska native\)", "Alaska Native foods"), (r"\(navajo\)", "Navajo foods"),
         (r"\(hopi\)", "Hopi foods"), (r"\(apache\)", "Apache foods"),
@@ -895,7 +916,8 @@ SMALL_FAMILIES = {
          "Leafy greens and herbs"),
         (r"root|tuber|yam|taro|cassava|yautia|salsify|celeriac|arrowhead|arrowroot|jerusalem|"
          r"rutabaga|parsnip|kohlrabi|radish|ginger|wasabi|eppaw|poi|potato", "Roots and tubers"),
-        (r"gourd|balsam-pear|chayote|cucumber|pumpkin|squash|eggplant|tomatillo", "Squash and gourds"),
+        (r"gourd|balsam-pear|chayote|cucumber", "Cucumbers and gourds"),
+        (r"pumpkin|squash", "Squash"), (r"tomatillo", "Tomatoes"),
         (r"onion|leek|garlic|shallot|chive", "Onions"),
         (r"pods|winged|pea|succotash|edamame|soybeans|lentils|cowpeas", "Beans"),
     ],
@@ -903,11 +925,16 @@ SMALL_FAMILIES = {
         (r"berr|currants", "Berries"),
         (r"orange|lemon|lime|tangerine|grapefruit|clementine|kumquat|pummelo", "Citrus fruits"),
         (r"melon", "Melons"),
+        # Everyday fruits keep a sub group of their own (with a close kin where they have
+        # too few items); the rest are tropical fruits or other fruits.
+        (r"banana|plantain", "Bananas and plantains"), (r"avocado", "Avocados"),
+        (r"mango", "Mangos"), (r"papaya", "Papayas"), (r"olive", "Olives"),
+        (r"dates|figs", "Dates and figs"), (r"litchi|longan", "Litchis and longans"),
+        (r"pomegranate|quince|feijoa|jujube|prickly|roselle|rose-apple|rowal|loquat|persimmon",
+         "Other fruits"),
         (r"abiyuch|acerola|breadfruit|carambola|cherimoya|durian|guava|jackfruit|java-plum|"
-         r"litchi|longan|mammy|mango|nance|naranjilla|papaya|passion|pitanga|rambutan|"
-         r"sapodilla|sapote|soursop|sugar-apple|custard-apple|tamarind|feijoa|jujube|horned|"
-         r"rowal|roselle|rose-apple|guanabana|kiwi|plantain|banana|pineapple|persimmon|loquat|"
-         r"pomegranate|prickly|quince|olive|avocado|dates|figs", "Tropical and other fruits"),
+         r"mammy|nance|naranjilla|passion|pitanga|rambutan|sapodilla|sapote|soursop|"
+         r"sugar-apple|custard-apple|tamarind|horned|guanabana|kiwi|pineapple", "Tropical fruits"),
     ],
     "BakedProducts": [(r"muffin", "Muffins"), (r"cake", "Cake"),
                       (r"pastry|puff|strudel|phyllo|croissant|danish|popover|tart", "Pastries"),
@@ -942,7 +969,9 @@ OTHER_GROUP = {"Vegetables": "Other vegetables", "FruitsJuices": "Other fruits",
                "BakedProducts": "Other baked products", "Beverages": "Other beverages",
                "Legumes": "Other legumes", "Snacks": "Other snacks",
                "FishSeafood": "Other fish and seafood", "FatsOils": "Other fats and oils",
-               "Meals": "Other meals", "SoupsSaucesGravies": "Other soups and sauces"}
+               "Meals": "Other meals", "SoupsSaucesGravies": "Other soups and sauces",
+               "Game": "Other game meats", "Poultry": "Other poultry",
+               "BreakfastCereals": "Other brands", "Pork": "Other pork"}
 
 # The biggest sub groups split by their main ingredient, first pattern wins.
 SPLITS = {
@@ -1090,6 +1119,83 @@ def regroup(table, names, descriptions):
     return {ndb: str(n) for ndb, n in out.items()}
 
 
+# ---------------------------------------------------------------- tidy sub group lists
+
+# Sub groups that are one food under two names, or a food within a family where a user looks
+# for it: a full match of the lower-case sub group name gives the name it joins.
+MERGES = {
+    "BakedProducts": [(r"danish pastry", "Pastries"), (r"toaster pastries", "Toaster pastries"),
+                      (r"croutons", "Bread stuffing and croutons"),
+                      (r"bread stuffing", "Bread stuffing and croutons"),
+                      (r"french toast|pancakes", "Pancakes and French toast")],
+    "CerealGrainsPasta": [(r"spaghetti", "Pasta")],
+    "DairyEgg": [(r"cheese product", "Cheese"), (r"dulce de leche", "Milk")],
+    "FastFoods": [(r"fried chicken", "Chicken"), (r"burrito", "Mexican"),
+                  (r"croissant|biscuit", "Breakfast")],
+    "FishSeafood": [
+        (r"flatfish|turbot|halibut", "Flounder, sole and halibut"),
+        (r"lobster|spiny lobster", "Lobster"),
+        (r"squid|octopus|cuttlefish", "Squid and octopus"),
+        (r"mussel|abalone|whelk", "Mussels and other shellfish"),
+        (r"sardine|anchovy|smelt", "Sardines and anchovies"),
+        (r"cod|burbot|cusk|ling|whiting|pout", "Cod and related fish"),
+        (r"carp|perch|sucker|sunfish|drum|cisco|tilapia", "Freshwater fish"),
+        (r"snapper|grouper|sea bass|rockfish|ocean perch|scup|sheepshead|seatrout|croaker|spot|"
+         r"tilefish|wolffish|monkfish|lingcod", "Snapper, grouper and sea bass"),
+        (r"swordfish|mahimahi|shark|yellowtail|pompano|bluefish|butterfish|milkfish|mullet|shad|"
+         r"eel", "Swordfish, mahimahi and shark"),
+        (r"roe", "Caviar and roe"),
+    ],
+    "FruitsJuices": [(r"plantains", "Bananas and plantains"), (r"figs", "Dates and figs"),
+                     (r"citrus fruits", "Other citrus fruits"), (r"berries", "Other berries")],
+    "Game": [(r"bison|buffalo|beefalo", "Bison and buffalo")],
+    "Legumes": [(r"black turtle beans", "Black beans"), (r"hummus", "Chickpeas"),
+                (r"other beans and peas", "Other legumes")],
+    "Meals": [(r"klamath foods|shoshone bannock foods|apache foods|southwest indian foods",
+               "Other American Indian foods")],
+    "NutsSeeds": [(r"coconut meat", "Coconut"), (r"sesame butter", "Nut and seed butters")],
+    "Pork": [(r"composite cuts", "Other pork")],
+    "Poultry": [(r"pate de foie gras", "Goose"), (r"turkey (leg|neck)", "Turkey"),
+                (r"dove|grouse|guinea hen|poultry", "Other poultry")],
+    "SausagesLuncheonMeats": [(r"luncheon meat", "Loaves")],
+    "Sweets": [(r"jams", "Jams and jellies"), (r"rennin", "Puddings"), (r"snacks", "Candies")],
+    "Vegetables": [(r"vegetables", "Mixed vegetables"), (r"balsam-pear|gourd|squash and gourds",
+                                                        "Cucumbers and gourds")],
+}
+# Where the catch-all of a table would take single foods whose kind is plain from the
+# description ("SMART SOUP, Vietnamese Carrot Lemongrass" is a soup).
+FAMILIES_BY_DESCRIPTION = {
+    "FishSeafood": [(r"caviar", "Caviar and roe")],
+    "SoupsSaucesGravies": [(r"soup", "Vegetable and other soups"), (r".", "Other sauces")],
+}
+SMALLEST_GROUP = 3   # fewer items are no list of their own
+
+
+def merged_name(table, name):
+    for pattern, to in MERGES.get(table, []):
+        if re.fullmatch(pattern, name.lower()):
+            return to
+    return name
+
+
+def tidy(table, names, descriptions):
+    """The last word on a table's sub groups: duplicates and families merged, and no sub group
+    of fewer than SMALLEST_GROUP items (they join their family or the table's "Other")."""
+    out = {ndb: merged_name(table, n) for ndb, n in names.items()}
+    counts = Counter(out.values())
+    for ndb, n in out.items():
+        if counts[n] < SMALLEST_GROUP:
+            family = (first_match(SMALL_FAMILIES.get(table, []), n)
+                      or first_match(FAMILIES_BY_DESCRIPTION.get(table, []), descriptions[ndb])
+                      or first_match(SMALL_FAMILIES.get(table, []), descriptions[ndb]))
+            out[ndb] = merged_name(table, family) if family and family != n else OTHER_GROUP[table]
+    counts = Counter(out.values())
+    small = sorted(n for n, c in counts.items() if c < SMALLEST_GROUP)
+    if small:
+        raise ValueError(f"{table}: sub groups with fewer than {SMALLEST_GROUP} items: {small}")
+    return out
+
+
 # ---------------------------------------------------------------- tables of foods
 
 def table_of(group, description):
@@ -1101,6 +1207,8 @@ def table_of(group, description):
             return "Veal"
         return "Game"
     if group == "3500":
+        if first == "duck":
+            return "Poultry"
         return "Game" if first in NATIVE_MEATS else "Meals"
     return GROUP_TABLE[group]
 
@@ -1145,6 +1253,55 @@ def clean_manufacturer(name):
     short = LEGAL_SUFFIX.sub("", name)
     short = re.sub(r"^The ", "", short)
     return short or name
+
+
+# ---------------------------------------------------------------- the brand list
+
+# Makers with more items than one list shows, split by product line: the first pattern found
+# in the lower-case description.  A line is listed as "<maker>: <line>".
+PRODUCT_LINES = {
+    "Kellogg Company": [
+        (r"keebler", "Keebler"), (r"kashi", "Kashi"),
+        (r"morningstar|worthington|loma linda|gardenburger", "Morningstar Farms and vegetarian"),
+        (r"^cereals|special k20|nutri-grain cereal bars", "cereals"),
+        (r"kellogg", "Eggo, Pop-Tarts and bars"),
+        (r".", "cookies and crackers"),
+    ],
+    "Campbell Soup Company": [
+        (r"pepperidge farm", "Pepperidge Farm"), (r"prego|p rego|pace", "Prego and Pace"),
+        (r"v8|juice", "V8 and juices"), (r"^gravy", "gravies"), (r"condensed", "condensed soups"),
+        (r"soup|chowder|bisque|broth|chili|gumbo|tortilla", "Chunky and other soups"),
+        (r".", "SpaghettiOs and meals"),
+    ],
+}
+# Makers with this many items or fewer share one sub group: a list of a hundred makers of
+# one or two foods each is no help in finding any of them.
+SMALL_BRAND = 4
+OTHER_BRANDS = "Other brands"
+
+
+def brand_key(name):
+    return re.sub(r"[^a-z0-9]", "", LEGAL_SUFFIX.sub("", name).lower())
+
+
+def brand_groups(makers, descriptions):
+    """NDB_No -> sub group of the brand list: the maker, the maker's product line where it is
+    split, or the shared group of small makers.  A maker that is also the product line of
+    another ("Pepperidge Farm" of Campbell Soup Company) joins that line."""
+    lines = {brand_key(line): f"{maker}: {line}"
+             for maker, rules in PRODUCT_LINES.items() for _p, line in rules if line[:1].isupper()}
+    counts = Counter(makers.values())
+    out = {}
+    for ndb, maker in makers.items():
+        if maker in PRODUCT_LINES:
+            out[ndb] = f"{maker}: {first_match(PRODUCT_LINES[maker], descriptions[ndb])}"
+        elif brand_key(maker) in lines:
+            out[ndb] = lines[brand_key(maker)]
+        elif counts[maker] <= SMALL_BRAND:
+            out[ndb] = OTHER_BRANDS
+        else:
+            out[ndb] = maker
+    return out
 
 
 # ---------------------------------------------------------------- glycemic index
@@ -1373,7 +1530,8 @@ def build(source, out):
         brand_led = {ndb for ndb, c in cands.items()
                      if isinstance(c, BrandLed) or alias_of(c) in ALIAS_BRANDS}
         names = {ndb: BrandLed(n) if ndb in brand_led else n for ndb, n in names.items()}
-        subgroup.update(regroup(table, names, {ndb: foods[ndb]["desc"] for ndb in cands}))
+        descriptions = {ndb: foods[ndb]["desc"] for ndb in cands}
+        subgroup.update(tidy(table, regroup(table, names, descriptions), descriptions))
     for ndb, name in subgroup.items():
         if name <= ALL_SUBGROUPS:
             raise ValueError(f"sub group {name!r} of {ndb} would sort before the placeholder")
@@ -1391,13 +1549,15 @@ def build(source, out):
                         + [unit, grams, USDA_CREDIT])
     write_tsv(out / "foods.tsv", food_header, food_out)
 
+    brands = brand_groups({ndb: f["manuf"] for ndb, f in foods.items() if f["manuf"]},
+                          {ndb: f["desc"] for ndb, f in foods.items()})
     lists = []
     for ndb in sorted(foods, key=int):
         f = foods[ndb]
         if f["survey"]:
             lists.append((ABBREVIATED[1], groups[f["group"]], int(ndb)))
-        if f["manuf"]:
-            lists.append((US_BRANDS[1], f["manuf"], int(ndb)))
+        if ndb in brands:
+            lists.append((US_BRANDS[1], brands[ndb], int(ndb)))
     for table, name, ndb in lists:
         if name <= (ALL_BRANDS if table == US_BRANDS[1] else ALL_SUBGROUPS):
             raise ValueError(f"sub group {name!r} of {ndb} in {table} would sort before the placeholder")

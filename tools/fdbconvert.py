@@ -1351,6 +1351,12 @@ def gi_rules():
         ("Wheat tortilla", ["1800"], [r"^tortillas, ready-to-bake or -fry, flour"], []),
         ("Waffles, Aunt Jemima (Quaker Oats)", ["1800"], [r"^waffles, (plain|buttermilk)"], [r"gluten|whole wheat"]),
         ("Sponge cake, plain", ["1800"], [r"^cake, sponge"], []),
+        # Banana bread is the banana cake of the list, made with sugar; a frosted yellow cake
+        # is its vanilla cake with vanilla frosting.  The list's only fruit muffins are apple
+        # ones, which SR28 lacks: a blueberry muffin is another food and keeps GI 0.
+        ("Banana cake, made with sugar", ["1800"], [r"^bread, banana, prepared from recipe"], []),
+        ("Vanilla cake made from packet mix with vanilla frosting (Betty Crocker)", ["1800"],
+         [r"^cake, yellow, commercially prepared, with vanilla frosting"], []),
         ("Graham crackers", ["1800"], [r"^cookies, graham crackers"], [r"chocolate"]),
         ("Vanilla wafers", ["1800"], [r"^cookies, vanilla wafers"], []),
         ("Shortbread", ["1800"], [r"^cookies, shortbread"], []),
@@ -1379,9 +1385,15 @@ def gi_rules():
         ("White rice, average", ["2000"], [r"^rice, white, .*\bcooked"], [r"parboiled|glutinous|instant|precooked"]),
         ("Whole wheat kernels, average", ["2000"], [r"^wheat, (hard|soft|durum)"], [r"flour|germ|bran"]),
         ("Bulgur, average", ["2000"], [r"^bulgur, cooked"], []),
-        ("Spaghetti, wholemeal, boiled, average", ["2000"], [r"^spaghetti, whole-wheat, cooked"], []),
-        ("Spaghetti, white, boiled, average", ["2000"], [r"^spaghetti, cooked|^pasta, cooked, enriched"], []),
-        ("Macaroni, average", ["2000"], [r"^macaroni, cooked"], []),
+        # SR28 names boiled wholemeal spaghetti "Pasta, whole-wheat, cooked"; pasta partly of
+        # whole wheat is neither list food.  Plain cooked pasta (macaroni and spaghetti shapes,
+        # enriched or not) is the list's white spaghetti, vegetable macaroni its macaroni.
+        # SR28 has no plain fettuccine (the list's is egg pasta of that shape): egg pasta of
+        # another or no stated shape keeps GI 0, as do protein-fortified and spinach spaghetti.
+        ("Spaghetti, wholemeal, boiled, average", ["2000"], [r"^pasta, whole-wheat, cooked"], []),
+        ("Spaghetti, white, boiled, average", ["2000"],
+         [r"^spaghetti, cooked|^pasta, cooked, (un)?enriched"], []),
+        ("Macaroni, average", ["2000"], [r"^macaroni, (vegetable, enriched, )?cooked"], []),
         ("Macaroni and Cheese (Kraft)", ["2200"], [r"^macaroni and cheese, (box|dry) mix"], []),
         # Legumes, nuts
         ("Baked beans, average", ["1600"], [r"^beans, baked, canned"], []),

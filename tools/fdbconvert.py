@@ -295,7 +295,7 @@ def restate(amount, text):
         (r"^oz serving ([\d.]+ oz)$", lambda m: ("oz", amount)),
         # "serving 1.4 oz bar": a bar of 1.4 oz; "serving 2 cookies": two cookies.
         (r"^serving ([\d.]+ (?:fl )?oz) (\w+)$", lambda m: (f"{m[2]} ({m[1]})", amount)),
-        (r"^serving,? \(?(" + AMOUNT + r") (?!(?:fl|fluid|oz|g|grams|ml|servings?)\b)"
+        (r"^serving,? \(?(" + AMOUNT + r") (?!(?:fl|fluid|oz|g|grams|ml|servings?|nlea)\b)"
          r"([a-z][a-z' -]*?)\)?$", lambda m: (m[2], amount * number(m[1]))),
         (r"^serving (\d+) servings? per [\d.]+ oz (package|box)$",
          lambda m: (f"serving (1/{m[1]} {m[2]})", amount)),
@@ -381,7 +381,7 @@ def measure_unit(amount, text, grams):
     return " ".join(words), grams / amount, amount == Decimal("0.5")
 
 
-def portion_kind(unit, grams, amount, raw, drink):
+def portion_kind(unit, grams, amount, raw, drink, juice=False):
     """The kind of a measure (PORTION_RANKS) from its unit text and weight."""
     low = unit.lower()
     if re.search(r"yield from 1 (lb|cooked roast)|^unit\b|\brecipe\b|\byield\)?$", raw.lower()):
@@ -404,8 +404,13 @@ def portion_kind(unit, grams, amount, raw, drink):
         return "label serving" if not rest.strip() else "sized serving"
     if grams > 450 or (first in WHOLE_NOUNS and grams > 150):
         return "whole"
-    if first in ("can", "cans") and not (drink or "fl oz" in low):
+    # A can of tuna is eaten at once, a can of vegetables or tomato paste is not.
+    if first in ("can", "cans") and not (drink or "fl oz" in low) and grams > 160:
         return "whole"
+    # "fruit yields" of a juice: the juice of one fruit, a piece of another food; a package
+    # that yields a cooked weight is several portions.
+    if re.search(r"\byields?$", raw.lower()) and (juice or first in ("package", "box", "bag")):
+        return "yield" if juice else "whole"
     if first in CONTAINERS:
         return "container"
     if amount >= 10 or grams < 2:
@@ -421,6 +426,7 @@ def size_of(unit):
 def choose_portion(measures, description, drink):
     """(unit, grams) of the measure a person counts the food in; measures are (seq, amount,
     text, grams) as in WEIGHT.txt."""
+    juice = "juice" in description.lower()
     sizes = EGG_SIZE_ORDER if re.match(r"(?i)eggs?,", description) else SIZE_ORDER
     best = None
     for seq, amount, text, grams in measures:
@@ -428,7 +434,7 @@ def choose_portion(measures, description, drink):
         if amount <= 0 or grams <= 0:
             continue
         unit, per_unit, half = measure_unit(amount, text, grams)
-        kind = portion_kind(unit, per_unit, amount, text, drink)
+        kind = portion_kind(unit, per_unit, amount, text, drink, juice)
         if half and kind == "piece":
             unit, per_unit = "half " + unit, grams
         size = size_of(unit)

@@ -242,7 +242,7 @@ PREPARED = re.compile(r"chop|dice|slice|mash|shred|grat|cube|piece|halve|crush|c
                       r"pure|strip|section|ball|flake|wedge|sprig|floweret|spear|"
                       r"ring|cooked|thawed|drained|condensed|whipped|sifted|unsifted|spooned|"
                       r"stirred|sprout|\bpods?\b|kernels|florets")
-SIZES = re.compile(r"\b(extra large|extra small|medium|large|small|jumbo)\b")
+SIZES = re.compile(r"\b(extra large|extra small|medium|large|small|jumbo|child|kids)\b")
 
 IRREGULAR_SINGULARS = {"halves": "half", "leaves": "leaf", "loaves": "loaf", "fries": "fry",
                        "pieces": "piece", "slices": "slice", "pancakes": "pancake",
@@ -279,7 +279,13 @@ def stated_grams(text):
     return number(m.group(1)) * (1 if m.group(2) == "g" else Decimal("28.35")) or None
 
 
-def restate(amount, text):
+def drinkable(grams, fl_oz):
+    """Whether grams can be fl_oz fluid ounces of a drink (0.5 to 1.6 g per ml)."""
+    per_ml = grams / (fl_oz * Decimal("29.5735"))
+    return Decimal("0.5") <= per_ml <= Decimal("1.6")
+
+
+def restate(amount, text, grams):
     """Reads SR28's run-together texts ("oz 1 pouch", "grams 1 serving", "pie 1 pie (1/8 of
     9" pie)", "cracker 1 cracker = 6.5g", "6 inch sub", "serving 2 cookies") as one unit and
     the amount of it that the measure holds."""
@@ -305,11 +311,12 @@ def restate(amount, text):
          lambda m: ((f"serving, {m[1]} ({m[2]})" if m[1] else f"serving ({m[2]})"), amount)),
         (r"^serving (\d[\w/. ]*)$", lambda m: (f"serving ({m[1]})", amount)),
         (r"^portion, amount to make (.*)$", lambda m: (f"portion to make {m[1]}", amount)),
-        # Drinks measured in fluid ounces: 8 are a cup, 1.5 a jigger, others a serving.
+        # Drinks measured in fluid ounces: 8 are a cup, 1.5 a jigger, others a serving; unless
+        # the weight cannot be that volume of a drink (SR28 has 5 fl oz of formula at 30 g).
         (r"^fl oz(?: \((?:1 )?(?:NLEA )?serving\))?$",
          lambda m: (("cup (8 fl oz)" if amount == 8 else "jigger (1.5 fl oz)"
                      if amount == Decimal("1.5") else f"serving ({a} fl oz)"), one)
-         if amount >= Decimal("1.5") else ("fl oz", amount)),
+         if amount >= Decimal("1.5") and drinkable(grams, amount) else ("fl oz", amount)),
         # "6 inch sub", "12 fl oz cup", "8 bottle 8 fl oz": the amount is a size.
         (r"^inch (\w+)$", lambda m: (f"{m[1]} ({a} inch)", one)),
         (r"^fl oz (cup)$", lambda m: (f"{m[1]} ({a} fl oz)", one)),
@@ -356,7 +363,7 @@ def measure_unit(amount, text, grams):
     text = re.sub(r"^NLEA serving\b", "serving", text, flags=re.IGNORECASE)
     text = re.sub(r"\b(\w+(?: \w+)*) \1\b", r"\1", text)   # "can can", "thigh thigh"
     text = CONTAINER_BRAND.sub(r"\1 ", text).strip()
-    text, amount = restate(amount, text)
+    text, amount = restate(amount, text, grams)
     for pattern in ANNOTATIONS:
         text = clean_spaces(re.sub(pattern, " ", text, flags=re.IGNORECASE)).strip(" ,")
     text = text or "serving"
@@ -420,7 +427,7 @@ def portion_kind(unit, grams, amount, raw, drink, juice=False):
 
 def size_of(unit):
     m = SIZES.search(unit.lower())
-    return m.group(1) if m else ""
+    return ("small" if m.group(1) in ("child", "kids") else m.group(1)) if m else ""
 
 
 def choose_portion(measures, description, drink):

@@ -52,13 +52,21 @@ std::vector<std::string> formsOf(const std::string& w) {
     return {w};
 }
 
+// Blanks around the text are no part of it: "chicken " while the next word is typed still
+// finds every chicken.
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // A search text made ready for scanning: the whole folded text and, when it has two or more
 // words, each word's forms. Tokens without a letter or digit ("-", ",") are no words.
 struct Query {
     std::string whole;
     std::vector<std::vector<std::string>> words;
 
-    explicit Query(std::string_view text) : whole(FoodSearch::fold(text)) {
+    explicit Query(std::string_view text) : whole(FoodSearch::fold(trimmed(text))) {
         std::vector<std::string> tokens;
         std::size_t i = 0;
         while (i < whole.size()) {
@@ -126,6 +134,10 @@ std::vector<std::size_t> FoodSearch::matches(std::string_view searchText) const 
         return out;
     }
     const Query query(searchText);
+    if (query.whole.empty()) {
+        for (std::size_t i = 0; i < folded_.size(); ++i) out.push_back(i);
+        return out;
+    }
     if (query.words.empty()) {
         // One word, the common case while typing: one precomputed searcher for every row.
         const std::boyer_moore_horspool_searcher searcher(query.whole.begin(), query.whole.end());

@@ -4,7 +4,8 @@
 // when it occurs anywhere in the row's description: the plain substring test. Two or more
 // words keep a row when the whole text occurs in it, or when every word does, in any order,
 // a word also standing for its singular or plural ("white rice" finds "Rice, white, ...",
-// "french fries" finds "Potatoes, french fried"). An empty search keeps every row.
+// "french fries" finds "Potatoes, french fried"). Blanks around the text do not count; an
+// empty search keeps every row.
 
 #include <cstddef>
 #include <string>

@@ -3,6 +3,7 @@
 #include "nutrition/FoodRows.h"
 #include "nutrition/FoodSearch.h"
 #include "nutrition/NutrientSet.h"
+#include "nutrition/Portion.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/FoodDatabaseBuilder.h"
@@ -304,13 +305,22 @@ TEST_F(FoodDatabaseTest, EverydayFoodsComeInThePortionPeopleCountIn) {
         {8121, "BreakfastCereals", "cup", 234},                         // oatmeal, cooked
         {19095, "Sweets", "cup", 132},                                  // vanilla ice cream: 0.5 "serving 1/2 cup"
         {15121, "FishSeafood", "cup, solid or chunks", 154},            // canned tuna
-        {2003, "SpicesHerbs", "tsp, leaves", 0.7},                      // dried basil: under a gram, decimals kept
+        {2003, "SpicesHerbs", "tsp, leaves", 0.7},                      // dried basil: under a gram
     };
     for (const auto& c : cases) {
         const auto item = food(c.table, c.ndb);
         ASSERT_TRUE(item.has_value()) << c.ndb;
         EXPECT_EQ(item->portion.unit, c.portion) << item->description;
         EXPECT_DOUBLE_EQ(item->portion.gramsPerUnit, c.grams) << item->description;
+    }
+    // A unit under a gram shows its decimals, not "0g"; others stay whole grams.
+    const std::pair<std::int64_t, std::string> shown[] = {{2003, "0.7"}, {1001, "5"}, {4053, "14"}};
+    for (const auto& [ndb, grams] : shown) {
+        std::optional<FoodItem> item;
+        for (const auto& table : kGroupTables)
+            if (!item) item = food(table, ndb);
+        ASSERT_TRUE(item.has_value()) << ndb;
+        EXPECT_EQ(nutrition::unitWeightTexts(item->portion).grams, grams) << item->description;
     }
 }
 

@@ -232,7 +232,7 @@ VOLUMES = {"cup", "cups", "tbsp", "tablespoon", "tablespoons", "tsp", "teaspoon"
            "jigger", "ml", "milliliter", "milliliters", "liter", "liters", "quart", "pint",
            "gallon", "dash", "pinch", "cubic"}
 CONTAINERS = {"can", "cans", "bottle", "packet", "container", "pouch", "carton", "jar",
-              "envelope", "sachet", "box", "package", "bag", "tube", "wrapper", "cup."}
+              "envelope", "sachet", "box", "package", "bag", "tube", "wrapper"}
 WHOLE_NOUNS = {"head", "loaf", "bunch", "roast", "rack", "block", "melon", "stalk", "chicken",
                "duck", "goose", "capon", "guinea", "turkey"}
 SERVING_NOUNS = {"serving", "servings", "portion", "order", "drink", "individual", "entree"}
@@ -254,7 +254,7 @@ def singular_word(word):
     low = word.lower()
     if low in IRREGULAR_SINGULARS:
         return word[:1] + IRREGULAR_SINGULARS[low][1:]
-    if low in ("oz", "tbsp", "tsp", "fl", "lbs", "gas", "gummy") or len(low) <= 3:
+    if low in ("oz", "tbsp", "tsp", "fl", "lbs", "gummy") or len(low) <= 3:
         return word
     return singular(word)
 

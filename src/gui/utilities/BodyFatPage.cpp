@@ -127,7 +127,7 @@ BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(pa
     auto* close = makeGlowButton(this, "AdvGlowButtonCloseBodyFat", "Close\nCalculator", "red");
     close->setMinimumWidth(200);
     left->addWidget(close, 0, Qt::AlignLeft);
-    outer->addLayout(left, 1);
+    outer->addLayout(left, 0);
 
     // Right: how to measure.
     auto* right = new QVBoxLayout;
@@ -136,8 +136,13 @@ BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(pa
     auto* notesBox = new QVBoxLayout(notesPanel);
     notesBox->setContentsMargins(14, 10, 14, 10);
     notesBox->setSpacing(14);
+    // The texts keep their own line breaks, so they are not wrapped again.
     auto* notes = note(qs(ut::kSkinfoldNotes), notesPanel, "LabelSkinfoldNotes");
     locations_ = note(QString(), notesPanel, "LabelSkinfoldLocations");
+    for (QLabel* l : {notes, locations_}) {
+        l->setWordWrap(false);
+        l->setStyleSheet("font-size: 9pt;");
+    }
     notesBox->addWidget(notes);
     notesBox->addWidget(locations_);
     notesBox->addStretch();

@@ -82,12 +82,23 @@ EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(pare
     choices->addStretch();
     middle->addLayout(choices);
 
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(6);
+    // The chosen category heads its list.
+    listHeading_ = caption(QString(), this, "LabelActivityList");
+    listHeading_->setStyleSheet("font-weight: bold;");
+    listColumn->addWidget(listHeading_);
     list_ = new QListWidget(this);
     list_->setObjectName("ListBoxActivities");
-    middle->addWidget(list_, 1);
+    // Long activity names wrap rather than hide behind a sideways scroll bar.
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
+    listColumn->addWidget(list_, 1);
+    middle->addLayout(listColumn, 1);
 
     auto* resultPanel = panel(this, "PanelEnergyResult");
-    resultPanel->setMinimumWidth(230);
+    resultPanel->setMinimumWidth(220);
     auto* resultBox = new QVBoxLayout(resultPanel);
     resultBox->setContentsMargins(14, 12, 14, 12);
     resultBox->setSpacing(8);
@@ -156,6 +167,7 @@ bool EnergyPage::selectCategory(ut::EnergyCategory category) {
     list_->clear();
     activities_ = rows ? std::move(*rows) : std::vector<store::EnergyActivity>{};
     for (const auto& a : activities_) list_->addItem(qs(a.activity));
+    listHeading_->setText(rows ? categoryButtons_[chosen]->text().replace("&&", "&") : QString());
     list_->blockSignals(false);
     if (!activities_.empty()) list_->setCurrentRow(0);
     compute();

@@ -49,6 +49,7 @@ private:
     QLabel* weightUnit_ = nullptr;
     std::array<QPushButton*, 3> categoryButtons_{};
     std::array<QPushButton*, 4> durationButtons_{};
+    QLabel* listHeading_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* result_ = nullptr;
     QLabel* unit_ = nullptr;

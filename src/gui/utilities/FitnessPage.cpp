@@ -64,7 +64,7 @@ FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(pa
         const auto& site = ut::kFitnessSites[i];
         auto* b = makeGlowButton(testing, QString("AdvGlowButtonFitnessSite%1").arg(i + 1), qs(site.name));
         b->setIcon(web);
-        b->setIconSize(QSize(32, 32));
+        b->setIconSize(QSize(24, 24));
         b->setToolTip(qs(site.address));
         b->setMinimumHeight(52);
         testingBox->addWidget(b);

@@ -178,6 +178,8 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         {"last user is a folder name", true, "@", "..", false, session::LocationCase::LastUserMissing},
         // A name with a path in it never names a user of the location, even where it reaches a file.
         {"last user with a path", true, "@", "../my users/bob", true, session::LocationCase::LastUserMissing},
+        // Remembered in another letter case: the one file that matches it.
+        {"last user in capitals", true, "@", "BOB", true, session::LocationCase::BothValid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +234,23 @@ TEST(SessionLogin, KeySettingProblemsAreNamedInsteadOfADamagedFoodDatabase) {
     EXPECT_FALSE(session::prepareLogin(f.s, f.messages));
     store::setKey(right);
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::kKeyDoesNotOpen});
+}
+
+TEST(SessionLogin, LastUserInAnotherCaseNeedsExactlyOneMatchingFile) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    put(location / "bob.kvu", "x");
+    put(f.program / "UsrDir.ksf", location.string() + "\n");
+    put(f.program / "UsrLogin.ksf", "BOB\n");
+    EXPECT_EQ(session::decideUserLocation(f.s, f.messages), session::LocationCase::BothValid);
+    EXPECT_EQ(f.s.lastUserName, "bob");
+    EXPECT_EQ(f.ksf("UsrLogin.ksf"), "bob\n");
+    // Two files that match without regard to case: neither is guessed.
+    put(location / "Bob.kvu", "x");
+    put(f.program / "UsrLogin.ksf", "BOB\n");
+    EXPECT_EQ(session::decideUserLocation(f.s, f.messages), session::LocationCase::LastUserMissing);
+    EXPECT_EQ(f.s.lastUserName, "Anonymous");
 }
 
 TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -729,8 +730,11 @@ private slots:
         auto* timer = splash.findChild<QTimer*>("TimerSplash");
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 300);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(!splash.canClose());
         QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
+        QVERIFY2(shown.elapsed() >= 300, "the splash may close only after its minimum time");
         QVERIFY(!timer->isActive());
         QVERIFY(!splash.findChild<QLabel*>("LabelCloseHint")->isVisible());
         QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));

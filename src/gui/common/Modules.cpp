@@ -3,6 +3,7 @@
 #include "session/AppState.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/nutrition/FormNutrition.h"
+#include "gui/utilities/FormUtilities.h"
 
 namespace kestrova::gui {
 
@@ -21,7 +22,7 @@ QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* co
         return nullptr;
     }
     case Module::Results: return nullptr;
-    case Module::Utilities: return nullptr;
+    case Module::Utilities: return state.user ? new FormUtilities(state, console) : nullptr;
     }
     return nullptr;
 }

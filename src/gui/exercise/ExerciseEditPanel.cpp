@@ -1,6 +1,7 @@
 #include "gui/exercise/ExerciseEditPanel.h"
 
 #include "base/Numbers.h"
+#include "base/WebAddress.h"
 #include "exercise/Reference.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
@@ -335,7 +336,7 @@ std::optional<ex::ExerciseEntry> ExerciseEditPanel::entry() {
 void ExerciseEditPanel::LabelExerciseWebClick() {
     const QString address = QString::fromUtf8(ex::kReferenceSite);
     // Only web pages are ever handed to the desktop.
-    if (!ex::isWebAddress(ex::kReferenceSite) || !QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
+    if (!base::isWebAddress(ex::kReferenceSite) || !QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
         MessageBox::error(this, QString::fromUtf8(ex::kReferenceSiteFailure));
 }
 

@@ -1,4 +1,4 @@
-#include "exercise/Reference.h"
+#include "base/WebAddress.h"
 
 #include "base/Numbers.h"
 
@@ -6,10 +6,10 @@
 #include <cctype>
 #include <string>
 
-namespace kestrova::exercise {
+namespace kestrova::base {
 
 bool isWebAddress(std::string_view address) {
-    const std::string a = base::trimmed(address);
+    const std::string a = trimmed(address);
     auto startsWith = [&](std::string_view prefix) {
         if (a.size() <= prefix.size()) return false;
         for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -21,4 +21,4 @@ bool isWebAddress(std::string_view address) {
                         [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
 }
 
-} // namespace kestrova::exercise
+} // namespace kestrova::base

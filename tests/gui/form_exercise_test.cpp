@@ -3,8 +3,10 @@
 // catalogue, copy a day, record the day with a program update, undo the last save), and the
 // controls and texts along the way.
 
+#include "base/Dates.h"
 #include "exercise/Planner.h"
 #include "exercise/Programs.h"
+#include "exercise/Recording.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
@@ -14,7 +16,13 @@
 #include "store/FoodDatabase.h"
 #include "support/LoggedIn.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -53,6 +61,15 @@ QStringList rows(const QTreeWidget* t) {
     for (int i = 0; i < t->topLevelItemCount(); ++i) out << t->topLevelItem(i)->text(0);
     return out;
 }
+
+// Receives the addresses the screen asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 } // namespace
 
@@ -351,7 +368,7 @@ private slots:
                                              "session now?"));
         QCOMPARE(currentView(), QString("Recording"));
         QCOMPARE(list->currentItem(), list->topLevelItem(2));
-        store::Statement st = db().prepare("SELECT COUNT(*), SUM(Workload_kg) FROM UserActivityTracking");
+        store::Statement st = db().prepare("SELECT COUNT(*) FROM UserActivityTracking");
         st.step();
         QCOMPARE(st.integer(0), std::int64_t(3));
 
@@ -364,8 +381,178 @@ private slots:
         QCOMPARE(recorded, rows(list).mid(0, 2));
         shot("recording_after_undo");
 
-        click("AdvGlowButtonCloseRecording");
+        // Saved again; choosing another day then forgets the undo.
+        MessageBox::queueAnswer(false);
+        click("AdvGlowButtonActivityRecordAccept");
+        messages();
+        QVERIFY(child<QPushButton>(form(), "AdvGlowButtonActivityRecordDelete")->isVisible());
+        auto* day = child<QComboBox>(form(), "ComboBoxDayRecord");
+        day->setCurrentIndex(1);
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonActivityRecordDelete")->isVisible());
+        QVERIFY(child<QLabel>(form(), "LabelRecordDayEmpty")->isVisible());
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonActivityRecordAccept")->isEnabled());
+
+        // The same exercise on the same date: asked first; then Yes to leaving closes the view.
+        day->setCurrentIndex(0);
+        list->setCurrentItem(list->topLevelItem(2));
+        MessageBox::queueAnswer(true);
+        MessageBox::queueAnswer(true);
+        click("AdvGlowButtonActivityRecordAccept");
+        const QStringList asked = messages();
+        QCOMPARE(asked.value(0), QString::fromUtf8(exercise::kDuplicateQuestion));
+        QCOMPARE(asked.size(), 2);
         QCOMPARE(currentView(), QString("ExerciseOptions"));
+        st = db().prepare("SELECT COUNT(*) FROM UserActivityTracking");
+        st.step();
+        QCOMPARE(st.integer(0), std::int64_t(4));
+    }
+
+    void plannerControls() {
+        click("AdvGlowButtonExercisePlanner");
+        click("AdvGlowButtonSelectActivityPlan");
+        auto* openList = child<QListWidget>(form(), "ListBoxOpenActivityPlan");
+        QVERIFY(!child<QLabel>(form(), "LabelOpenEmpty")->isVisible());
+        openList->setCurrentRow(0);
+        click("AdvGlowButtonSelectActivityPlanAccept");
+        QCOMPARE(currentView(), QString("Planner"));
+        auto* list = child<QTreeWidget>(form(), "DBGridUserActivity");
+        const QStringList before = rows(list);
+        QCOMPARE(before.size(), 3);
+
+        // Moving the first down and up again restores the order.
+        list->setCurrentItem(list->topLevelItem(0));
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonMoveUp")->isEnabled());
+        click("AdvGlowButtonMoveDown");
+        QCOMPARE(rows(list), (QStringList{before[1], before[0], before[2]}));
+        shot("planner_moved");
+        QCOMPARE(list->currentItem()->text(0), before[0]);
+        click("AdvGlowButtonMoveUp");
+        QCOMPARE(rows(list), before);
+        QCOMPARE(list->currentItem(), list->topLevelItem(0));
+
+        // The start date: the user's date comes back after "No Start Date" is set and cleared.
+        auto* noDate = child<QCheckBox>(form(), "CheckBoxIgnoreStartDate");
+        auto* picker = child<QDateEdit>(form(), "DateTimePickerWeekStartDate");
+        noDate->click();
+        QVERIFY(!noDate->isChecked());
+        QVERIFY(picker->isEnabled());
+        picker->setDate(QDate(2011, 10, 3));
+        noDate->click();
+        QVERIFY(!picker->isEnabled());
+        QCOMPARE(picker->date(), QDate(2011, 9, 5));
+        noDate->click();
+        QCOMPARE(picker->date(), QDate(2011, 10, 3));
+        auto start = exercise::readStartDate(db(), "Strength Week");
+        QVERIFY(start && start->inUse);
+        QCOMPARE(start->day, double(base::dayNumber({2011, 10, 3})));
+
+        // Enter walks the boxes of the exercise's type, in order, to Accept.
+        list->setCurrentItem(list->topLevelItem(1));
+        click("AdvGlowButtonEditActivity");
+        auto* activity = child<QLineEdit>(form(), "EditActivity");
+        activity->setFocus();
+        QTest::keyClick(activity, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form(), "ComboBoxIntensity"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form(), "EditSetsMin"));
+        auto* weight = child<QLineEdit>(form(), "EditWeight");
+        weight->setFocus();
+        QTest::keyClick(weight, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form(), "AdvGlowButtonAcceptExercise"));
+
+        // The instructions' own menu.
+        auto* memo = child<QPlainTextEdit>(form(), "MemoInstructions");
+        QStringList menuTexts;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) menuTexts << a->text();
+                menu->close();
+            }
+        });
+        emit memo->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(menuTexts, (QStringList{"Cu&t", "&Copy", "&Paste"}));
+
+        // The reference site opens as a web page.
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        child<QToolButton>(form(), "ImageExerciseWeb")->click();
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened[0].scheme(), QString("https"));
+        QCOMPARE(messages(), QStringList{});
+        click("AdvGlowButtonCloseExercise");
+        QVERIFY(list->isEnabled());
+
+        // Delete one: No keeps it, Yes removes it; Delete All empties the day.
+        MessageBox::queueAnswer(false);
+        click("AdvGlowButtonUserActivityDelete");
+        QCOMPARE(messages(), QStringList{"The currently selected exercise will be removed from\nthe list for STRENGTH "
+                                         "WEEK: DAY 1 - MONDAY.\n\nAre you sure you want to do this?"});
+        QCOMPARE(rows(list), before);
+        MessageBox::queueAnswer(true);
+        click("AdvGlowButtonUserActivityDelete");
+        QCOMPARE(rows(list), (QStringList{before[0], before[2]}));
+        messages();
+        child<QComboBox>(form(), "ComboBoxDay")->setCurrentIndex(2);
+        QCOMPARE(rows(list), before);
+        MessageBox::queueAnswer(true);
+        click("AdvGlowButtonUserActivityClearAll");
+        messages();
+        QVERIFY(rows(list).isEmpty());
+        QVERIFY(child<QLabel>(form(), "LabelDayEmpty")->isVisible());
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonEditActivity")->isEnabled());
+        click("AdvGlowButtonClosePlanner");
+    }
+
+    void programPanels() {
+        click("AdvGlowButtonExercisePlanner");
+        // Copy the whole program.
+        click("AdvGlowButtonCopyActivityPlan");
+        auto* copyList = child<QListWidget>(form(), "ListBoxCopyActivityPlan");
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonCopyActivityPlanAccept")->isEnabled());
+        copyList->setCurrentRow(0);
+        type("EditCopyActivityPlan", "Strength Week B");
+        shot("copy_program");
+        MessageBox::queueAnswer(false);
+        click("AdvGlowButtonCopyActivityPlanAccept");
+        QCOMPARE(messages(), QStringList{"Exercise Program STRENGTH WEEK\nsuccessfully copied to STRENGTH WEEK B.\n\nDo "
+                                         "you wish to copy another Exercise Program?"});
+        QCOMPARE(exercise::loadDay(db(), "Strength Week B", "Day 1 - Monday").size(), std::size_t(2));
+
+        // Rename: its own name is refused; Yes reopens the panel with a fresh list.
+        click("AdvGlowButtonRenameActivityPlan");
+        auto* renameList = child<QListWidget>(form(), "ListBoxRenameActivityPlan");
+        QCOMPARE(renameList->count(), 2);
+        renameList->setCurrentRow(1);
+        shot("rename_panel");
+        type("EditRenameActivityPlan", "Strength Week B");
+        click("AdvGlowButtonRenameActivityPlanAccept");
+        QCOMPARE(messages(), QStringList{QString::fromStdString(exercise::duplicateNameWarning("Strength Week B"))});
+        QVERIFY(child<QLineEdit>(form(), "EditRenameActivityPlan")->text().isEmpty());
+        type("EditRenameActivityPlan", "Power Week");
+        MessageBox::queueAnswer(true);
+        click("AdvGlowButtonRenameActivityPlanAccept");
+        messages();
+        QCOMPARE(label("LabelProgramOptionsTitle"), QString("Rename Exercise Program"));
+        QStringList names;
+        for (int i = 0; i < renameList->count(); ++i) names << renameList->item(i)->text();
+        QCOMPARE(names, (QStringList{"Power Week", "Strength Week"}));
+        click("AdvGlowButtonCloseRename");
+
+        // Delete: the history recorded under the program stays.
+        click("AdvGlowButtonDeleteActivityPlan");
+        auto* deleteList = child<QListWidget>(form(), "ListBoxDeleteActivityPlan");
+        deleteList->setCurrentRow(1);
+        MessageBox::queueAnswer(true);
+        MessageBox::queueAnswer(false);
+        click("AdvGlowButtonDeleteActivityPlanAccept");
+        QCOMPARE(messages().value(1), QString("Exercise Program STRENGTH WEEK\nsuccessfully deleted. \n\nDo you wish to "
+                                              "delete another Exercise Program?"));
+        QCOMPARE(label("LabelProgramOptionsTitle"), QString("Exercise Program Options"));
+        store::Statement st = db().prepare("SELECT COUNT(*) FROM UserActivityTracking WHERE WeekNo = 'Strength Week'");
+        st.step();
+        QCOMPARE(st.integer(0), std::int64_t(4));
+        click("AdvGlowButtonCloseProgramOptions");
     }
 };
 

@@ -158,6 +158,9 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     printDay_ = new LinkLabel("LabelPrintDayPlan", "Exercise Day Print Preview", this);
     omitInstructions_ = new QCheckBox("&Omit Exercise Instructions on Prints", this);
     omitInstructions_->setObjectName("CheckBoxOmitInstructions");
+    // The printed programs come with the reports: until then their links stay hidden.
+    printWeek_->hide();
+    printDay_->hide();
     prints->addWidget(printWeek_);
     prints->addSpacing(20);
     prints->addWidget(printDay_);
@@ -272,9 +275,8 @@ void PlannerPage::updateButtons() {
     deleteAll_->setEnabled(browsing && b.removeAll);
     moveUp_->setEnabled(browsing && b.moveUp);
     moveDown_->setEnabled(browsing && b.moveDown);
-    // The printed program comes with the reports.
-    printWeek_->setEnabled(false);
-    printDay_->setEnabled(false);
+    printWeek_->setEnabled(browsing && b.print);
+    printDay_->setEnabled(browsing && b.print);
     omitInstructions_->setEnabled(browsing);
     list_->setEnabled(browsing);
     week_->setEnabled(browsing);

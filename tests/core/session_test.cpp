@@ -7,6 +7,7 @@
 #include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/Slack.h"
 #include "support/Unprivileged.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -277,18 +278,6 @@ TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
 }
 
 namespace {
-// Grows a user file and frees the space again so that compaction has something to do.
-void addSlack(store::Database& db) {
-    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
-    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
-    for (int i = 0; i < 200; ++i) {
-        st.bind(1, std::string(2000, 'a' + i % 26));
-        st.run();
-        st.reset();
-    }
-    db.executeScript("DROP TABLE Slack");
-}
-
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -304,7 +293,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     // "TmpAnna" is a user like any other; Anna's log-out must not touch her file.
     const fs::path other = test::makeUserFile(location, "TmpAnna");
     const std::string otherBytes = slurp(other);
-    addSlack(test::logIn(f.s, location, "Anna").db());
+    test::addSlack(test::logIn(f.s, location, "Anna").db());
     const fs::path file = location / "Anna.kvu";
     const auto before = fs::file_size(file);
     fs::current_path(location);

@@ -254,6 +254,25 @@ TEST(SessionLogin, LastUserInAnotherCaseNeedsExactlyOneMatchingFile) {
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
 }
 
+TEST(SessionLogin, LeftOversOfEndedRunsAreRemovedFromTheUserFolder) {
+    Fixture f;
+    f.makeFoodDatabase();
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    put(f.program / "UsrDir.ksf", location.string() + "\n");
+    // A copy left by a compaction that was killed, with its journal, and a user's own files.
+    const std::string leftOver = "bob.kvu.00c0ffee00c0ffee.kestrova-tmp";
+    put(location / leftOver, "half a copy");
+    put(location / (leftOver + "-journal"), "j");
+    put(location / "bob.kvu", "x");
+    put(location / "notes.kestrova-tmp.kvu", "a user with an odd name");
+    ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
+    EXPECT_FALSE(fs::exists(location / leftOver));
+    EXPECT_FALSE(fs::exists(location / (leftOver + "-journal")));
+    EXPECT_TRUE(fs::exists(location / "bob.kvu"));
+    EXPECT_TRUE(fs::exists(location / "notes.kestrova-tmp.kvu"));
+}
+
 TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
     struct Case { const char* what; void (*make)(Fixture&); const char* text; };
     const char* corrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";

@@ -185,3 +185,32 @@ TEST(Cli, UserNamesFollowTheScreensRule) {
         EXPECT_EQ(std::filesystem::exists(dir / (c.name + ".kvu")), c.accepted) << c.name;
     }
 }
+
+TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
+    TempDir dir;
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " a").exitCode, 0);
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " b").exitCode, 0);
+    for (const char* user : {"a", "b"}) {
+        CliRun r = cli("generate-history " + quoted(dir / (std::string(user) + ".kvu")) +
+                       " --years 1 --end 2011-09-05 --seed 7");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    auto summary = [&](const char* user) {
+        kestrova::store::Database db = kestrova::store::Database::open(dir / (std::string(user) + ".kvu"));
+        auto st = db.prepare("SELECT (SELECT count(*) FROM UserIntakeTracking), (SELECT min(LoginDate) FROM "
+                             "UserIntakeTracking), (SELECT max(LoginDate) FROM UserIntakeTracking), (SELECT "
+                             "round(sum(Kcal)) FROM UserIntakeTracking), (SELECT count(*) FROM "
+                             "UserWeightMeasureTracking), (SELECT count(*) FROM UserActivityTracking)");
+        st.step();
+        return std::vector<double>{st.real(0), st.real(1), st.real(2), st.real(3), st.real(4), st.real(5)};
+    };
+    const auto a = summary("a");
+    EXPECT_EQ(a, summary("b"));  // the same seed, the same history
+    EXPECT_GT(a[0], 365 * 15);
+    EXPECT_EQ(a[2], 40791);  // 5 Sep 2011 is the last day
+    EXPECT_EQ(a[2] - a[1], 364);
+    EXPECT_GT(a[3] / 365, 1000);  // a plausible daily energy
+    EXPECT_GT(a[4], 365 / 4);
+    EXPECT_GT(a[5], 52 * 3);
+    EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);
+}

@@ -1,7 +1,10 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
 #include "base/Messages.h"
+#include "history/GeneratedHistory.h"
+#include "base/Dates.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
@@ -30,6 +33,9 @@ constexpr const char* kUsage =
     "  check FILE             open FILE with the key, run the integrity check, list its tables\n"
     "                         and fields, and tell whether it needs converting\n"
     "  convert FILE           bring an older user file up to the current layout\n"
+    "  generate-history FILE --years N [--end YYYY-MM-DD] [--seed S]\n"
+    "                         add a realistic history of N years ending today (or on the\n"
+    "                         given day) to a user file, for demonstrations and benchmarks\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -130,11 +136,38 @@ int convert(const fs::path& file) {
     return 0;
 }
 
-int run(const std::vector<std::string>& args) {
+int generate(const fs::path& programFolder, const std::vector<std::string>& args) {
+    int years = 0;
+    unsigned seed = 1;
+    base::CivilDate end = base::localToday();
+    for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
+        const auto number = base::parseWhole(args[i + 1]);
+        if (args[i] == "--years" && number && *number > 0 && *number <= 100) {
+            years = static_cast<int>(*number);
+        } else if (args[i] == "--seed" && number && *number >= 0) {
+            seed = static_cast<unsigned>(*number);
+        } else if (args[i] == "--end" && base::parseIsoDate(args[i + 1], end)) {
+        } else {
+            throw Failure("wrong option or value: " + args[i] + " " + args[i + 1]);
+        }
+    }
+    if (years == 0 || args.size() % 2 != 0) throw Failure("generate-history needs --years N (1 to 100)");
+    store::UserFile user = openUserFile(args[1]);
+    if (!store::plannedConversion(user.db()).empty())
+        throw Failure(args[1] + " has an older layout: run convert first");
+    store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
+    const auto counts = history::generateHistory(user.db(), foods, end, years, seed);
+    std::cout << "Added " << counts.intakeRows << " intake rows, " << counts.bodyStateRows
+              << " body state records and " << counts.exerciseRows << " exercise records.\n";
+    return 0;
+}
+
+int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
     if (cmd == "check" && args.size() == 2) return check(args[1]);
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
+    if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
     std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
     return 2;
 }
@@ -158,7 +191,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     try {
-        return run(args);
+        return run(programFolder, args);
     } catch (const Failure& e) {
         std::cerr << "error: " << e.what() << "\n";
     } catch (const fs::filesystem_error& e) {

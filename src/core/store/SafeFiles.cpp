@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ void removeWithJournal(const fs::path& file) {
 TempFile::TempFile(const fs::path& target) {
     for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
         path_ = target.parent_path() / (target.filename().string() + "." + randomTag() + std::string(kTempSuffix));
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) throw DbError("cannot create a file beside " + target.string() + ": " + std::strerror(errno));
@@ -54,6 +55,9 @@ void TempFile::commit(const fs::path& target, bool replace) {
     if (::fsync(fd_) != 0) throw DbError("cannot write " + path_.string() + ": " + std::strerror(errno));
     crash::point();
     if (replace) {
+        // The replacement keeps the permissions of the file it replaces.
+        struct stat old {};
+        if (::stat(target.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw DbError("cannot replace " + target.string() + ": " + std::strerror(errno));
     } else {

@@ -1,0 +1,170 @@
+#include "history/GeneratedHistory.h"
+
+#include "nutrition/FoodRows.h"
+#include "nutrition/Portion.h"
+#include "store/Database.h"
+#include "store/FoodDatabase.h"
+#include "store/UserSchema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kestrova::history {
+
+namespace {
+
+constexpr const char* kProgram = "Generated Week";
+
+// A statement inserting whole rows of a table of the user file, prepared once.
+store::Statement insertStatement(store::Database& db, const std::string& table, std::vector<std::string>& columns) {
+    for (const auto& f : store::userTable(table).fields) columns.push_back(f.name);
+    std::string names, marks;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names += (i ? ", " : "") + columns[i];
+        marks += i ? ", ?" : "?";
+    }
+    return db.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+}
+
+int indexOf(const std::vector<std::string>& columns, const std::string& name) {
+    return static_cast<int>(std::find(columns.begin(), columns.end(), name) - columns.begin()) + 1;
+}
+
+struct Exercise {
+    int type;
+    const char* activity;
+    const char* muscleGroup;
+    double duration, speed, distance;
+    int sets, reps;
+    double weight;
+};
+
+constexpr Exercise kWeek[] = {
+    {1, "Running", "", 1800, 10, 5, 0, 0, 0},
+    {2, "Bench Press", "Chest", 0, 0, 0, 3, 10, 60},
+    {2, "Squat", "Legs", 0, 0, 0, 4, 8, 80},
+    {1, "Cycling", "", 2700, 22, 10, 0, 0, 0},
+    {3, "Plank", "Core", 120, 0, 0, 3, 1, 0},
+};
+
+} // namespace
+
+GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods, const base::CivilDate& lastDay,
+                                int years, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+    std::vector<nutrition::FoodItem> items = nutrition::allFoodItems(foods, "1_AbbreviatedFoodList");
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const nutrition::FoodItem& f) { return f.per100g[nutrition::Energy] <= 0; }),
+                items.end());
+    if (items.empty()) throw store::DbError("the food database lists no foods to eat");
+    std::shuffle(items.begin(), items.end(), rng);
+    items.resize(std::min<std::size_t>(items.size(), 400));  // a person eats a few hundred foods
+
+    const int last = base::dayNumber(lastDay);
+    const int first = last - static_cast<int>(std::lround(years * 365.25)) + 1;
+    GeneratedCounts counts;
+
+    store::Transaction tx(db);
+    std::int64_t intakeNo = db.nextRecNo("UserIntakeTracking");
+    std::int64_t bodyNo = db.nextRecNo("UserWeightMeasureTracking");
+    std::int64_t exerciseNo = db.nextRecNo("UserActivityTracking");
+
+    std::vector<std::string> intakeColumns, bodyColumns, exerciseColumns;
+    store::Statement intake = insertStatement(db, "UserIntakeTracking", intakeColumns);
+    store::Statement body = insertStatement(db, "UserWeightMeasureTracking", bodyColumns);
+    store::Statement exercise = insertStatement(db, "UserActivityTracking", exerciseColumns);
+    const auto& nutrientColumns = store::portionNutrientFields();  // GL_g first, then the set's order
+
+    // The program the exercise history refers to.
+    if (db.prepare("SELECT 1 FROM UserActivityWeekName WHERE WeekNo = ?").bind(1, kProgram).step() == false)
+        db.execute("INSERT INTO UserActivityWeekName (WeekNo, StartDate, IgnoreDate) VALUES (?, ?, 0)",
+                   {std::string(kProgram), static_cast<std::int64_t>(first)});
+
+    double weight = uniform(70, 95), fat = uniform(18, 30);
+    const double drift = uniform(-0.004, 0.004);  // kg per day
+    int nextBodyDay = first;
+    for (int day = first; day <= last; ++day) {
+        const int rows = pick(17, 25);
+        for (int r = 0; r < rows; ++r) {
+            const nutrition::FoodItem& item = items[static_cast<std::size_t>(pick(0, static_cast<int>(items.size()) - 1))];
+            const auto portion = nutrition::computePortion(item, std::round(uniform(0.25, 2.5) * 4) / 4);
+            intake.reset();
+            intake.bind(indexOf(intakeColumns, "RecNo"), intakeNo++);
+            intake.bind(indexOf(intakeColumns, "LoginDate"), static_cast<std::int64_t>(day));
+            intake.bind(indexOf(intakeColumns, "Description"), item.description);
+            intake.bind(indexOf(intakeColumns, nutrientColumns[0]), portion.portion.glycemicLoad);
+            for (std::size_t n = 0; n < nutrition::kNutrientCount; ++n)
+                intake.bind(indexOf(intakeColumns, nutrientColumns[n + 1]), portion.portion.amount[n]);
+            intake.bind(indexOf(intakeColumns, "Portion"), portion.definition.unit);
+            intake.bind(indexOf(intakeColumns, "PortionSize"), portion.quantity.units);
+            intake.bind(indexOf(intakeColumns, "PortionSize_g"), portion.quantity.grams);
+            intake.run();
+            ++counts.intakeRows;
+        }
+
+        weight += drift + uniform(-0.3, 0.3) * 0.1;
+        fat = std::clamp(fat + drift * 0.5 + uniform(-0.05, 0.05), 8.0, 45.0);
+        if (day >= nextBodyDay) {
+            body.reset();
+            body.bind(indexOf(bodyColumns, "RecNo"), bodyNo++);
+            body.bind(indexOf(bodyColumns, "LoginDate"), static_cast<std::int64_t>(day));
+            body.bind(indexOf(bodyColumns, "Age"), static_cast<std::int64_t>(40 - (last - day) / 365));
+            body.bind(indexOf(bodyColumns, "Height_m"), 1.78);
+            body.bind(indexOf(bodyColumns, "Weight_kg"), weight + uniform(-0.8, 0.8));  // the day's water
+            body.bind(indexOf(bodyColumns, "BodyFat"), fat);
+            body.bind(indexOf(bodyColumns, "Waist_cm"), 70 + weight * 0.25);
+            body.bind(indexOf(bodyColumns, "Hips_cm"), 95 + weight * 0.05);
+            body.bind(indexOf(bodyColumns, "BPUpper"), static_cast<std::int64_t>(pick(112, 138)));
+            body.bind(indexOf(bodyColumns, "BPLower"), static_cast<std::int64_t>(pick(70, 88)));
+            body.bind(indexOf(bodyColumns, "HR"), static_cast<std::int64_t>(pick(55, 75)));
+            body.bind(indexOf(bodyColumns, "CholTotal_mg"), uniform(160, 220));
+            body.bind(indexOf(bodyColumns, "GlucFast_mg"), uniform(80, 105));
+            body.bind(indexOf(bodyColumns, "MaxPushups"), static_cast<std::int64_t>(pick(15, 40)));
+            body.run();
+            ++counts.bodyStateRows;
+            nextBodyDay = day + pick(2, 4);
+        }
+
+        const int weekday = base::weekday(base::civilDate(day));  // 1 Monday .. 7 Sunday
+        if (weekday == 1 || weekday == 3 || weekday == 5) {
+            const std::string dayText = weekday == 1   ? "Day 1 - Monday"
+                                        : weekday == 3 ? "Day 3 - Wednesday"
+                                                       : "Day 5 - Friday";
+            std::int64_t exRecNo = 1;
+            for (const Exercise& e : kWeek) {
+                if (pick(0, 9) == 0) continue;  // a skipped exercise now and then
+                exercise.reset();
+                exercise.bind(indexOf(exerciseColumns, "RecNo"), exerciseNo++);
+                exercise.bind(indexOf(exerciseColumns, "ExRecNo"), exRecNo++);
+                exercise.bind(indexOf(exerciseColumns, "LoginDate"), static_cast<std::int64_t>(day));
+                exercise.bind(indexOf(exerciseColumns, "WeekNo"), kProgram);
+                exercise.bind(indexOf(exerciseColumns, "DayNo"), dayText);
+                exercise.bind(indexOf(exerciseColumns, "ActivityType"), static_cast<std::int64_t>(e.type));
+                exercise.bind(indexOf(exerciseColumns, "Activity"), e.activity);
+                exercise.bind(indexOf(exerciseColumns, "MuscleGroup"), e.muscleGroup);
+                exercise.bind(indexOf(exerciseColumns, "Duration"), e.duration);
+                exercise.bind(indexOf(exerciseColumns, "Intensity"), static_cast<std::int64_t>(pick(1, 3)));
+                exercise.bind(indexOf(exerciseColumns, "HeartRate"), static_cast<std::int64_t>(e.type == 1 ? pick(130, 165) : 0));
+                exercise.bind(indexOf(exerciseColumns, "FatigueLevel"), static_cast<std::int64_t>(pick(0, 4)));
+                exercise.bind(indexOf(exerciseColumns, "Speed_kph"), e.speed);
+                exercise.bind(indexOf(exerciseColumns, "Distance_km"), e.distance);
+                exercise.bind(indexOf(exerciseColumns, "Sets"), static_cast<std::int64_t>(e.sets));
+                exercise.bind(indexOf(exerciseColumns, "Reps"), static_cast<std::int64_t>(e.reps));
+                exercise.bind(indexOf(exerciseColumns, "Weight_kg"), e.weight);
+                exercise.bind(indexOf(exerciseColumns, "Workload_kg"), e.sets * e.reps * e.weight);
+                exercise.run();
+                ++counts.exerciseRows;
+            }
+        }
+    }
+    tx.commit();
+    return counts;
+}
+
+} // namespace kestrova::history

@@ -332,6 +332,17 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonChangeMealItemQuantity"));
         test::screenshot(f(), "plan_long_change");
         expectPageFits("PageMealPlanDetails");
+        QVERIFY(press(f(), "AdvGlowButtonMealChangeClose"));
+
+        // The browser in Meal Plan Mode, its tallest column: the longest description with its
+        // credit, the intake panel, the meal copy panel and the way back.
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanGoToFoodDatabase"));
+        pick("Beverages", "-- All Sub Groups --", longest.c_str());
+        QVERIFY(shownOn(f(), "LabelCreditNotice"));
+        QVERIFY(press(f(), "AdvGlowButtonIntakeAdd"));
+        QVERIFY(shownOn(f(), "AdvGlowButtonIntakeDelete"));
+        test::screenshot(f(), "plan_mode_long_description");
+        expectPageFits("PageFoodDatabase");
     }
 
     void recipeFromBrowserItemsToCompositeItem() {
@@ -384,7 +395,12 @@ private slots:
         const double carb = real("SELECT Carb_g FROM UserFoodComposition WHERE Description = 'Carrots, raw'");
         QVERIFY(press(f(), "AdvGlowButtonChangeIngredientQuantity"));
         QCOMPARE(textOf(f(), "LabelRecipeChangeQuantity"), QStringLiteral("Change Recipe Ingredient Quantity"));
-        QCOMPARE(textOf(f(), "LabelRecipeChangeStored"), QStringLiteral("1.56  X cup chopped"));
+        nutrition::PortionDefinition carrotPortion;
+        for (const auto& item : nutrition::foodItems(*state_.foodDatabase, "Vegetables", "Carrots"))
+            if (item.description == "Carrots, raw") carrotPortion = item.portion;
+        QCOMPARE(textOf(f(), "LabelRecipeChangeStored"),
+                 QString::number(200 / carrotPortion.gramsPerUnit, 'f', 2) + "  X " +
+                     QString::fromStdString(carrotPortion.unit));
         typeInto(child<QLineEdit>(f(), "EditRecipeChangeGrams"), "300");
         test::screenshot(f(), "recipe_change_quantity");
         expectPageFits("PageRecipeDetails");

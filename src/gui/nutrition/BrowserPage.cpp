@@ -61,7 +61,7 @@ BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::strin
     : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
     setObjectName("PageFoodDatabase");
     auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(12, 8, 10, 8);
+    h->setContentsMargins(12, 4, 10, 4);
     h->setSpacing(10);
     h->addWidget(buildLeftColumn());
     h->addWidget(buildRightColumn(), 1);
@@ -74,14 +74,19 @@ QWidget* BrowserPage::buildLeftColumn() {
     column->setFixedWidth(kLeftWidth);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(3);
+    // Tight: with a mode open, a long description, its credit and a recording to undo, the
+    // whole column has to fit the screen's height.
+    v->setSpacing(2);
 
     selectionPrompt_ = new QLabel(column);
     selectionPrompt_->setObjectName("LabelSelectionPrompt");
     selectionName_ = nutrition_ui::makeTitle(column, "LabelSelectionName");
-    v->addWidget(selectionPrompt_);
-    v->addWidget(selectionName_);
-    v->addSpacing(4);
+    // Prompt and name on one line when they fit; a long name wraps beside the prompt.
+    auto* path = new QHBoxLayout();
+    path->setSpacing(6);
+    path->addWidget(selectionPrompt_, 0, Qt::AlignTop);
+    path->addWidget(selectionName_, 1);
+    v->addLayout(path);
 
     // Hovering or focusing a list makes it the one Select acts on; Enter selects; Escape goes
     // back from the sub groups and the item lists.
@@ -181,14 +186,14 @@ QWidget* BrowserPage::buildLeftColumn() {
     auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", "Close Food\nDatabase", "red");
     for (auto* b : {select_, back_, close}) {
         b->setStyleSheet("padding: 4px 4px;");
-        b->setFixedSize(108, 56);
+        b->setFixedSize(108, 44);
     }
     // Each keeps its place whether or not the others show.
     auto* selectSlot = new QWidget(column);
-    selectSlot->setFixedSize(108, 56);
+    selectSlot->setFixedSize(108, 44);
     select_->setParent(selectSlot);
     auto* backSlot = new QWidget(column);
-    backSlot->setFixedSize(108, 56);
+    backSlot->setFixedSize(108, 44);
     back_->setParent(backSlot);
     nav->addWidget(selectSlot);
     nav->addWidget(backSlot);
@@ -239,8 +244,8 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     panel->setObjectName("PanelQuantity");
     panel->setProperty("panel", true);
     auto* outer = new QVBoxLayout(panel);
-    outer->setContentsMargins(8, 6, 8, 6);
-    outer->setSpacing(4);
+    outer->setContentsMargins(8, 4, 8, 4);
+    outer->setSpacing(3);
     auto* q = new QGridLayout();
     q->setContentsMargins(0, 0, 0, 0);
     q->setHorizontalSpacing(4);
@@ -249,7 +254,7 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     auto* specify = new QLabel(QStringLiteral("Specify Quantity:"), panel);
     specify->setObjectName("LabelSpecifyQuantity");
     specify->setStyleSheet("font-weight: bold;");
-    q->addWidget(specify, 0, 0, 1, 7);
+    q->addWidget(specify, 0, 0, 1, 4);
     auto input = [&](const char* name, nu::QuantityInput which) {
         auto* e = new QLineEdit(panel);
         e->setObjectName(name);
@@ -278,7 +283,7 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     q->addWidget(unitLabel("LabelOunces", "oz."), 1, 5);
     per100g_ = nutrition_ui::button(panel, "AdvGlowButtonPer100g", "per 100g");
     per100g_->setStyleSheet("min-height: 18px; padding: 2px 8px;");
-    q->addWidget(per100g_, 2, 0, 1, 2, Qt::AlignLeft);
+    q->addWidget(per100g_, 0, 4, 1, 3, Qt::AlignRight);
     q->setColumnStretch(6, 1);
     portionInfo_ = new QLabel(panel);
     portionInfo_->setObjectName("LabelPortionUnit");

@@ -26,7 +26,7 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    v->setSpacing(2);
 
     // The customized list's item buttons, two by two.
     customButtons_ = new QWidget(this);
@@ -50,9 +50,9 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     intake->setProperty("panel", true);
     intakePanel_ = intake;
     auto* iv = new QGridLayout(intake);
-    iv->setContentsMargins(8, 4, 8, 4);
+    iv->setContentsMargins(8, 2, 8, 2);
     iv->setHorizontalSpacing(6);
-    iv->setVerticalSpacing(3);
+    iv->setVerticalSpacing(2);
     auto* selectDate = new QLabel(QStringLiteral("Select Date..."), intake);
     selectDate->setObjectName("LabelIntakeSelectDate");
     intakeDate = new QDateEdit(intake);
@@ -101,10 +101,11 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     addToPlan = smallButton(planCopy_, "AdvGlowButtonAddToMealPlan", nu::kAddToPlanCaption, "green");
     copyMeal = new QComboBox(planCopy_);
     copyMeal->setObjectName("ComboBoxCopyMeal");
+    copyMeal->setStyleSheet("font-size: 8pt;");
     for (const auto& m : nu::kMeals) copyMeal->addItem(m.name, m.code);
     planName_ = nutrition_ui::makeTitle(planCopy_, "LabelCopyMealPlanName");
     pv->addWidget(addToPlan, 0, 0, 1, 2);
-    pv->addWidget(copyMeal, 1, 0);
+    pv->addWidget(copyMeal, 1, 0, Qt::AlignTop);
     pv->addWidget(planName_, 1, 1);
     pv->setColumnStretch(1, 1);
     cv->addWidget(planCopy_);

@@ -187,6 +187,8 @@ private slots:
         QCOMPARE(real("SELECT Fat_100g FROM UserFoods"), 10.0);
         QCOMPARE(real("SELECT GI FROM UserFoods"), 55.55);
         QCOMPARE(real("SELECT NDB_No FROM UserFoods"), 0.0);
+        // Left through the ounces (1.41 shown): the weight stays 40 g.
+        QCOMPARE(real("SELECT Portion_g FROM UserFoods"), 40.0);
         QCOMPARE(text("SELECT Composition FROM UserFoods"), std::string("Single Food Item:\n  Granola bar, honey & oats\n"));
 
         // Modify: GI shows whole on loading; passing through it keeps 55.55.

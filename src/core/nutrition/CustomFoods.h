@@ -16,8 +16,6 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::nutrition {
 
-inline constexpr const char* kCopyReadFailure =
-    "Error encountered while accessing food database - \nThe database could be corrupted.";
 inline constexpr const char* kCopyWriteFailure =
     "Could not access customized food list - \nThe database could be corrupted.";
 inline constexpr const char* kCopiedToList = "Currently selected food item \nadded to customized food list.";

@@ -21,6 +21,7 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, state, root);
+    addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
     auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(session::loggedInLabel(state)),
                              hl->parentWidget());
     user->setObjectName("LabelBodyUser");

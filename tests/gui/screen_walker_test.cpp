@@ -266,12 +266,84 @@ private slots:
         gui::setCurrent(current, false);
         QCOMPARE(edge(current), normal);
 
+        // A label that is off is dimmed, whatever its role.
+        for (gui::Role role : {gui::Role::Plain, gui::Role::Strong, gui::Role::Note, gui::Role::Heading}) {
+            auto* l = new QLabel("Imperial", w.get());
+            gui::setRole(l, role);
+            v->addWidget(l);
+            l->show();
+            l->ensurePolished();
+            QVERIFY(l->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+                    l->palette().color(QPalette::Active, QPalette::WindowText));
+        }
+
         // A link that does not react is not green.
         QVERIFY(link->styleSheet().contains("#1f8a3b"));
         link->setEnabled(false);
         QVERIFY(!link->styleSheet().contains("#1f8a3b"));
         link->setEnabled(true);
         QVERIFY(link->styleSheet().contains("#1f8a3b"));
+    }
+
+    // The pieces lists share: the list the user does not work in shows its current row as an
+    // outline only; a list as high as its rows; a marker that keeps its place when hidden.
+    void listPieces() {
+        auto w = lookWindow();
+        auto* h = new QHBoxLayout(w.get());
+        auto* worked = new QListWidget(w.get());
+        auto* other = new QListWidget(w.get());
+        for (auto* l : {worked, other}) {
+            l->addItems({"Beef", "Pork", "Lamb"});
+            l->setCurrentRow(0);
+            h->addWidget(l);
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto rowColour = [](QListWidget* l) {
+            QApplication::processEvents();
+            const QRect r = l->visualRect(l->model()->index(0, 0));
+            return l->viewport()->grab().toImage().pixelColor(r.center().x() + 30, r.center().y());
+        };
+        // The focused list may shade its row a little differently.
+        auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+        };
+        const QColor filled = rowColour(worked);
+        QVERIFY(near(rowColour(other), filled));
+        gui::setListPicked(other, false);
+        QVERIFY(!near(rowColour(other), filled));
+        QVERIFY(near(rowColour(worked), filled));
+        gui::setListPicked(other, true);
+        QVERIFY(near(rowColour(other), filled));
+
+        // Twenty-eight rows, all shown when there is room, none more than the room.
+        auto* groups = new QListWidget;
+        for (int i = 0; i < 28; ++i) groups->addItem(QStringLiteral("Group %1").arg(i + 1));
+        h->addWidget(groups);
+        QApplication::processEvents();
+        gui::fitListHeight(groups, 43, 2000);
+        QCOMPARE(groups->height(), groups->sizeHintForRow(0) * 28 + 2 * groups->frameWidth());
+        gui::fitListHeight(groups, 43, 200);
+        QCOMPARE(groups->height(), 200);
+        QApplication::processEvents();
+        QVERIFY(groups->verticalScrollBar()->maximum() > 0);
+
+        // A box beside a marker keeps its width when the marker comes and goes.
+        auto row = lookWindow();
+        auto* rl = new QHBoxLayout(row.get());
+        auto* search = new QLineEdit(row.get());
+        auto* marker = new QLabel("Search Active", row.get());
+        gui::setRole(marker, gui::Role::Alert);
+        gui::keepPlaceWhenHidden(marker);
+        rl->addWidget(search, 1);
+        rl->addWidget(marker);
+        marker->hide();
+        row->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row.get()));
+        const int width = search->width();
+        marker->show();
+        QApplication::processEvents();
+        QCOMPARE(search->width(), width);
     }
 
     // Every stop of the tour: a full-size screen stays at 950 x 680 and shows no fault.
@@ -292,6 +364,20 @@ private slots:
                     const QRect screen = s.window->screen()->availableGeometry();
                     if (s.window->frameGeometry().height() > screen.height())
                         problems << s.name + ": taller than the screen";
+                }
+                // The open parameter group is the one marked among its buttons.
+                if (s.name.startsWith("profile/") || s.name.startsWith("body state/")) {
+                    const QString suffix = s.name.startsWith("body") ? "Prompt" : "";
+                    const QString open = s.name.section('/', 2).section(' ', 0, 0);
+                    int marked = 0;
+                    for (const char* g : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
+                        auto* b = s.window->findChild<QPushButton*>(QString("AdvGlowButton") + g + suffix);
+                        if (!b || !b->property("current").toBool()) continue;
+                        ++marked;
+                        if (open != g && !s.name.endsWith("ratio typed") && !s.name.endsWith("activity other"))
+                            problems << s.name + ": " + b->objectName() + " is marked";
+                    }
+                    if (marked != 1) problems << s.name + QStringLiteral(": %1 group buttons marked").arg(marked);
                 }
                 for (const QString& p : gui::layoutProblems(s.window)) {
                     if (isPending(s.name, p, used)) pendingFound << s.name + ": " + p;

@@ -23,6 +23,10 @@
 #include <algorithm>
 #include <vector>
 
+// The look's pictures live in the screens' static library, whose resources register only
+// when asked to.
+static void initLookResources() { Q_INIT_RESOURCE(look); }
+
 namespace kestrova::gui {
 
 namespace {
@@ -117,10 +121,12 @@ QLineEdit, QComboBox, QDateEdit {
     background: #ffffff; border: 1px solid #8fa3b3; border-radius: 5px; padding: 3px;
 }
 QLineEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid #2b7db5; }
-QComboBox::drop-down {
+QComboBox::drop-down, QDateEdit::drop-down {
     subcontrol-origin: padding; subcontrol-position: center right; width: 18px;
     border: none; border-left: 1px solid #c9d4dd;
 }
+QComboBox::down-arrow, QDateEdit::down-arrow { image: url(:/look/images/arrow-down.png); width: 10px; height: 6px; }
+QComboBox::down-arrow:disabled, QDateEdit::down-arrow:disabled { image: url(:/look/images/arrow-down-off.png); }
 QLineEdit[readOnly="true"], QDateEdit[readOnly="true"] {
     background: #e3eaf0; border: 1px solid #e3eaf0; color: #12324a;
 }
@@ -207,6 +213,8 @@ const char* roleName(Role role) {
 } // namespace
 
 void applyCommonLook(QWidget* screen) {
+    static const bool resources = (initLookResources(), true);
+    (void)resources;
     followLookChanges();
     screen->setStyleSheet(commonStyleSheet());
 }

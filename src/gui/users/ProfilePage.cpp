@@ -59,8 +59,8 @@ ProfilePage::ProfilePage(session::AppState& state, QWidget* parent) : QWidget(pa
     setRole(helpHeading_, Role::Subheading);
     helpHeading_->setWordWrap(true);
     auto* help = new QLabel(
-        "Enter your values in either unit; the partner box follows when you leave a box. Use Enter to move on, "
-        "the group buttons to show the other parameters, and leave unused values at zero.",
+        "Enter your values in either unit: the partner box follows when you leave a box. Enter moves on; the "
+        "group buttons show the other parameters. Leave unused values at zero.",
         this);
     help->setObjectName("LabelProfileHelp");
     help->setWordWrap(true);
@@ -223,6 +223,8 @@ QWidget* ProfilePage::buildTargets() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_);
     buttons->addWidget(close_);
+    // The help above the buttons keeps a gap from them.
+    v->addSpacing(10);
     v->addLayout(buttons);
     connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
     connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);

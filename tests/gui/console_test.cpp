@@ -13,6 +13,7 @@
 #include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/Slack.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -125,14 +127,7 @@ struct Run {
 // Grows a user file and frees the space again, so that compaction visibly shrinks it.
 void addSlack(const fs::path& file) {
     auto db = store::Database::open(file);
-    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
-    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
-    for (int i = 0; i < 150; ++i) {
-        st.bind(1, std::string(2000, 'a' + i % 26));
-        st.run();
-        st.reset();
-    }
-    db.executeScript("DROP TABLE Slack");
+    test::addSlack(db);
 }
 
 // Names of the visible texts under `root` that do not fit their control: labels and buttons
@@ -729,8 +724,11 @@ private slots:
         auto* timer = splash.findChild<QTimer*>("TimerSplash");
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 300);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(!splash.canClose());
         QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
+        QVERIFY2(shown.elapsed() >= 300, "the splash may close only after its minimum time");
         QVERIFY(!timer->isActive());
         QVERIFY(!splash.findChild<QLabel*>("LabelCloseHint")->isVisible());
         QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));

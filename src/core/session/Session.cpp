@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "users/UserDirectory.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace kestrova::session {
@@ -129,10 +130,20 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages) {
     while (location.size() > 1 && location.back() == '/') location.pop_back();
     s.userFileLocation = fs::path(location);
     const auto userLine = readFirstLine(settingPath(s, SettingFile::UsrLogin));
-    // A name holding a path would reach a file outside the location; it is no user of it.
-    const bool userValid = userLine && users::isSafeEntryName(*userLine) &&
-                           fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
-    s.lastUserName = userValid ? *userLine : std::string(kAnonymousName);
+    // A name holding a path would reach a file outside the location; it is no user of it. A
+    // name remembered in another letter case means the one file whose name matches it.
+    std::string lastUser;
+    if (userLine && users::isSafeEntryName(*userLine)) {
+        if (fs::exists(s.userFileLocation / (*userLine + users::kUserFileExtension), ec)) {
+            lastUser = *userLine;
+        } else {
+            const auto names = users::listUsers(s.userFileLocation);
+            const auto same = [&](const std::string& n) { return users::indexOfUser({n}, *userLine) == 0; };
+            if (std::count_if(names.begin(), names.end(), same) == 1) lastUser = *std::find_if(names.begin(), names.end(), same);
+        }
+    }
+    const bool userValid = !lastUser.empty();
+    s.lastUserName = userValid ? lastUser : std::string(kAnonymousName);
     writeSetting(s, SettingFile::UsrDir);
     writeSetting(s, SettingFile::UsrLogin);
     return userValid ? LocationCase::BothValid : LocationCase::LastUserMissing;

@@ -10,7 +10,10 @@ namespace kestrova::gui {
 QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* console, FormLogin* login) {
     switch (module) {
     case Module::BodyManager: return new FormBodyManager(state, FormBodyManager::Mode::Body, console, login);
-    case Module::Exercise: return nullptr;
+    case Module::Exercise:
+        // Programs live in the user file: only a named user has them.
+        if (!state.user) return nullptr;
+        return new FormBodyManager(state, FormBodyManager::Mode::Exercise, console, login);
     case Module::Nutrition: {
         // A food database that cannot be opened has been reported; the screen is not shown.
         auto* screen = new FormNutrition(state, console);

@@ -3,6 +3,10 @@
 #include "session/AppState.h"
 #include "session/Session.h"
 #include "gui/common/Widgets.h"
+#include "gui/exercise/ExerciseLook.h"
+#include "gui/exercise/PlannerPage.h"
+#include "gui/exercise/ProgramOptionsPage.h"
+#include "gui/exercise/RecordingPage.h"
 #include "gui/users/FormLogin.h"
 
 #include <QFrame>
@@ -22,8 +26,7 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, state, root);
     addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
-    auto* user = new QLabel(QStringLiteral("Current User: ") + QString::fromStdString(session::loggedInLabel(state)),
-                             hl->parentWidget());
+    auto* user = new QLabel(QString::fromStdString(session::loggedInLabel(state)), hl->parentWidget());
     user->setObjectName("LabelBodyUser");
     hl->addStretch();
     hl->addWidget(user);
@@ -34,6 +37,20 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     bodyOptions_ = buildBodyOptions();
     views_->addWidget(bodyOptions_);
     views_->setCurrentWidget(bodyOptions_);
+    if (mode_ == Mode::Exercise && state_.user) {
+        exerciseOptions_ = buildExerciseOptions();
+        programOptions_ = new ProgramOptionsPage(state_, views_);
+        planner_ = new PlannerPage(state_, views_);
+        recording_ = new RecordingPage(state_, views_);
+        for (QWidget* v : {exerciseOptions_, static_cast<QWidget*>(programOptions_), static_cast<QWidget*>(planner_),
+                           static_cast<QWidget*>(recording_)})
+            views_->addWidget(v);
+        connect(programOptions_, &ProgramOptionsPage::closed, this, &FormBodyManager::showExerciseOptions);
+        connect(programOptions_, &ProgramOptionsPage::openProgram, this, &FormBodyManager::openPlanner);
+        connect(planner_, &PlannerPage::closed, this, &FormBodyManager::showExerciseOptions);
+        connect(recording_, &RecordingPage::closed, this, &FormBodyManager::showExerciseOptions);
+        showExerciseOptions();
+    }
 
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     trackFullSizeScreen(this, state_);
@@ -77,6 +94,53 @@ QWidget* FormBodyManager::buildBodyOptions() {
     connect(record, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonRecordBodyStateClick);
     connect(close, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonCloseBodyClick);
     return view;
+}
+
+QWidget* FormBodyManager::buildExerciseOptions() {
+    auto* view = new QWidget(views_);
+    view->setObjectName("ExerciseOptions");
+    auto* grid = new QGridLayout(view);
+    grid->setContentsMargins(120, 40, 120, 40);
+    grid->setHorizontalSpacing(30);
+    grid->setVerticalSpacing(24);
+    grid->addWidget(titleLabel(view, "LabelExerciseTitle", "Exercise Management Options"), 0, 0, 1, 2);
+    auto* planner = exerciseButton(view, "AdvGlowButtonExercisePlanner", "Exercise Planner", "green", 78);
+    auto* record = exerciseButton(view, "AdvGlowButtonRecordActivity", "Record\nExercise History", "green", 78);
+    auto* close = exerciseButton(view, "AdvGlowButtonCloseMyExercise", "Close\nMy Exercise", "red", 78);
+    for (auto* b : {planner, record, close}) b->setStyleSheet(b->styleSheet() + "QPushButton { font-size: 12pt; }");
+    grid->addWidget(planner, 1, 0);
+    grid->addWidget(record, 1, 1);
+    grid->addWidget(noteLabel(view, "LabelExerciseHelp",
+                              "Plan your weekly exercise programs: each day of a program lists the cardiovascular, "
+                              "weight-training and custom-defined exercises you mean to do, in order. Record what you "
+                              "actually did, exercise by exercise, to follow your progress in your history."),
+                    2, 0, 1, 2);
+    grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
+    close->setMinimumWidth(220);
+    grid->setRowStretch(4, 1);
+    connect(planner, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonExercisePlannerClick);
+    connect(record, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonRecordActivityClick);
+    connect(close, &QPushButton::clicked, this, &FormBodyManager::AdvGlowButtonCloseMyExerciseClick);
+    return view;
+}
+
+void FormBodyManager::showExerciseOptions() { views_->setCurrentWidget(exerciseOptions_); }
+
+void FormBodyManager::AdvGlowButtonExercisePlannerClick() {
+    programOptions_->showOptions();
+    views_->setCurrentWidget(programOptions_);
+}
+
+void FormBodyManager::AdvGlowButtonRecordActivityClick() {
+    recording_->start();
+    views_->setCurrentWidget(recording_);
+}
+
+void FormBodyManager::AdvGlowButtonCloseMyExerciseClick() { accept(); }
+
+void FormBodyManager::openPlanner(const QString& program) {
+    views_->setCurrentWidget(planner_);
+    planner_->openProgram(program);
 }
 
 void FormBodyManager::AdvGlowButtonViewProfileClick() { openLogin(users::EntryReason::EditProfile); }

@@ -1,7 +1,7 @@
 #pragma once
 // The exercise screen. In body mode ("My Body") it offers the profile and body state
-// recording, both through the user directory screen; the exercise mode views (programs,
-// planner, recording, import) join the same view stack.
+// recording, both through the user directory screen. In exercise mode ("My Exercise") it
+// offers the exercise options, the program options, the planner and the recording view.
 
 #include "users/ProfileChecks.h"
 
@@ -15,6 +15,9 @@ namespace kestrova::session { struct AppState; }
 namespace kestrova::gui {
 
 class FormLogin;
+class PlannerPage;
+class ProgramOptionsPage;
+class RecordingPage;
 
 class FormBodyManager : public QDialog {
     Q_OBJECT
@@ -33,9 +36,15 @@ private slots:
     void AdvGlowButtonViewProfileClick();
     void AdvGlowButtonRecordBodyStateClick();
     void AdvGlowButtonCloseBodyClick();
+    void AdvGlowButtonExercisePlannerClick();
+    void AdvGlowButtonRecordActivityClick();
+    void AdvGlowButtonCloseMyExerciseClick();
+    void showExerciseOptions();
+    void openPlanner(const QString& program);
 
 private:
     QWidget* buildBodyOptions();
+    QWidget* buildExerciseOptions();
     // Hides this screen and opens the user directory screen for the logged-in user; this
     // screen comes back when that one closes, with the user still logged in.
     void openLogin(users::EntryReason reason);
@@ -45,6 +54,10 @@ private:
     Mode mode_;
     QStackedWidget* views_ = nullptr;
     QWidget* bodyOptions_ = nullptr;
+    QWidget* exerciseOptions_ = nullptr;
+    ProgramOptionsPage* programOptions_ = nullptr;
+    PlannerPage* planner_ = nullptr;
+    RecordingPage* recording_ = nullptr;
     FormLogin* sharedLogin_ = nullptr;
     FormLogin* login_ = nullptr;
     bool ownsLogin_ = false;

@@ -1,0 +1,235 @@
+#include "exercise/Recording.h"
+
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "exercise/Scales.h"
+#include "store/Database.h"
+
+#include <exception>
+
+namespace kestrova::exercise {
+
+namespace {
+
+// The planned fields a program update may raise, in this order.
+const char* const kRaisedColumns[] = {"Duration", "Intensity", "Speed_kph", "Distance_km", "Weight_kg",
+                                      "Sets_Min", "Sets_Max",  "Reps_Min",  "Reps_Max"};
+
+std::vector<store::Value> raisedValues(const PlannedExercise& p) {
+    auto whole = [](int v) { return store::Value(static_cast<std::int64_t>(v)); };
+    return {p.duration, whole(p.intensity), p.speedKph, p.distanceKm, p.weightKg,
+            whole(p.setsMin), whole(p.setsMax), whole(p.repsMin), whole(p.repsMax)};
+}
+
+void writePlanValues(store::Database& db, const PlannedExercise& p) {
+    std::string sql = "UPDATE UserActivityPlan SET ";
+    int i = 0;
+    for (const char* c : kRaisedColumns) {
+        sql += (i ? ", " : "") + std::string(c) + " = ?" + std::to_string(i + 1);
+        ++i;
+    }
+    sql += " WHERE rowid = ?" + std::to_string(i + 1);
+    store::Statement st = db.prepare(sql);
+    const auto values = raisedValues(p);
+    for (std::size_t k = 0; k < values.size(); ++k) st.bind(static_cast<int>(k + 1), values[k]);
+    st.bind(i + 1, p.row);
+    st.run();
+}
+
+// The values of fields the exercise's type does not use count as 0.
+Performance usedValues(int type, Performance p) {
+    const TypeFields f = fieldsOf(type);
+    if (!f.duration) p.duration = {};
+    if (!f.speed) p.speedKph = 0;
+    if (!f.distance) p.distanceKm = 0;
+    if (!f.heartRate) p.heartRate = 0;
+    if (!f.sets) p.sets = 0;
+    if (!f.reps) p.reps = 0;
+    if (!f.weight) p.weightKg = 0;
+    return p;
+}
+
+} // namespace
+
+Performance defaultsFrom(const PlannedExercise& planned) {
+    Performance p;
+    p.duration = splitDuration(planned.duration);
+    p.intensity = planned.intensity;
+    p.heartRate = planned.heartRate;
+    p.speedKph = planned.speedKph;
+    p.distanceKm = planned.distanceKm;
+    p.sets = planned.setsMax;
+    p.reps = planned.repsMax;
+    p.weightKg = planned.weightKg;
+    return p;
+}
+
+namespace {
+Box boxKind(RecordBox box) {
+    switch (box) {
+    case RecordBox::Hours: return Box::Hours;
+    case RecordBox::Minutes: return Box::Minutes;
+    case RecordBox::Seconds: return Box::Seconds;
+    case RecordBox::Speed: return Box::Speed;
+    case RecordBox::Distance: return Box::Distance;
+    case RecordBox::Weight: return Box::Weight;
+    case RecordBox::HeartRate: return Box::HeartRate;
+    default: return Box::Count;
+    }
+}
+} // namespace
+
+std::optional<std::string> applyEntry(Performance& p, RecordBox box, std::string_view text, bool metric) {
+    const BoxEntry in = readBox(boxKind(box), text, metric);
+    if (!in.accepted) return in.warning;
+    switch (box) {
+    case RecordBox::Hours: p.duration.hours = in.value; break;
+    case RecordBox::Minutes: p.duration.minutes = in.value; break;
+    case RecordBox::Seconds: p.duration.seconds = in.value; break;
+    case RecordBox::Speed: p.speedKph = in.value; break;
+    case RecordBox::Distance: p.distanceKm = in.value; break;
+    case RecordBox::Weight: p.weightKg = in.value; break;
+    case RecordBox::HeartRate: p.heartRate = static_cast<int>(in.value); break;
+    case RecordBox::Sets: p.sets = static_cast<int>(in.value); break;
+    case RecordBox::Reps: p.reps = static_cast<int>(in.value); break;
+    }
+    return std::nullopt;
+}
+
+std::string entryText(const Performance& p, RecordBox box, bool metric) {
+    switch (box) {
+    case RecordBox::Hours: return showBox(Box::Hours, p.duration.hours, metric);
+    case RecordBox::Minutes: return showBox(Box::Minutes, p.duration.minutes, metric);
+    case RecordBox::Seconds: return showBox(Box::Seconds, p.duration.seconds, metric);
+    case RecordBox::Speed: return showBox(Box::Speed, p.speedKph, metric);
+    case RecordBox::Distance: return showBox(Box::Distance, p.distanceKm, metric);
+    case RecordBox::Weight: return showBox(Box::Weight, p.weightKg, metric);
+    case RecordBox::HeartRate: return std::to_string(p.heartRate);
+    case RecordBox::Sets: return std::to_string(p.sets);
+    case RecordBox::Reps: return std::to_string(p.reps);
+    }
+    return {};
+}
+
+double workloadKg(int sets, int reps, double weightKg) {
+    return static_cast<double>(sets) * static_cast<double>(reps) * weightKg;
+}
+
+PlannedExercise raisedPlan(const PlannedExercise& planned, const Performance& p) {
+    PlannedExercise r = planned;
+    const double duration = joinDuration(p.duration);
+    if (duration > r.duration) r.duration = duration;
+    if (p.speedKph > r.speedKph) r.speedKph = p.speedKph;
+    if (p.distanceKm > r.distanceKm) r.distanceKm = p.distanceKm;
+    if (p.weightKg > r.weightKg) r.weightKg = p.weightKg;
+    if (p.intensity > r.intensity) r.intensity = p.intensity;
+    auto raise = [](int done, int& lo, int& hi) {
+        if (done <= hi) return;
+        if (lo == hi) lo = done;
+        hi = done;
+    };
+    raise(p.sets, r.setsMin, r.setsMax);
+    raise(p.reps, r.repsMin, r.repsMax);
+    return r;
+}
+
+RecordResult recordExercise(store::Database& db, const std::vector<PlannedExercise>& day, int index,
+                            const Performance& performance, const base::CivilDate& date, bool updateProgram,
+                            base::Messages& messages) {
+    RecordResult result;
+    if (index < 0 || index >= static_cast<int>(day.size())) return result;
+    const PlannedExercise& planned = day[static_cast<std::size_t>(index)];
+    const Performance p = usedValues(planned.type, performance);
+    const std::int64_t loginDate = base::dayNumber(date);
+
+    try {
+        store::Statement st = db.prepare("SELECT 1 FROM UserActivityTracking WHERE WeekNo = ?1 AND DayNo = ?2 AND "
+                                         "ExRecNo = ?3 AND LoginDate = ?4 AND Activity = ?5");
+        st.bind(1, planned.program).bind(2, planned.day).bind(3, planned.recNo).bind(4, loginDate);
+        st.bind(5, planned.activity);
+        if (st.step() && !messages.ask(kDuplicateQuestion)) {
+            result.kind = RecordResult::Kind::Declined;
+            return result;
+        }
+    } catch (const std::exception&) {
+        messages.warn(kHistoryTableWarning);
+        return result;
+    }
+
+    UndoRecord undo;
+    std::optional<store::Transaction> tx;
+    try {
+        tx.emplace(db);
+        undo.recNo = db.nextRecNo("UserActivityTracking");
+        db.insertRow("UserActivityTracking",
+                     {"RecNo", "ExRecNo", "LoginDate", "WeekNo", "DayNo", "ActivityType", "Activity", "MuscleGroup",
+                      "Duration", "Intensity", "HeartRate", "FatigueLevel", "Speed_kph", "Distance_km", "Sets", "Reps",
+                      "Weight_kg", "Workload_kg"},
+                     {undo.recNo, planned.recNo, loginDate, planned.program, planned.day,
+                      static_cast<std::int64_t>(planned.type), planned.activity, planned.muscleGroup,
+                      joinDuration(p.duration), static_cast<std::int64_t>(p.intensity),
+                      static_cast<std::int64_t>(p.heartRate), static_cast<std::int64_t>(p.fatigue), p.speedKph,
+                      p.distanceKm, static_cast<std::int64_t>(p.sets), static_cast<std::int64_t>(p.reps), p.weightKg,
+                      workloadKg(p.sets, p.reps, p.weightKg)});
+        store::Statement id = db.prepare("SELECT last_insert_rowid()");
+        id.step();
+        undo.row = id.integer(0);
+    } catch (const std::exception&) {
+        messages.warn(kHistoryTableWarning);
+        return result;
+    }
+
+    bool updateFailed = false;
+    if (updateProgram) {
+        try {
+            store::Transaction update(db);  // a savepoint: its failure keeps the history row
+            writePlanValues(db, raisedPlan(planned, p));
+            update.commit();
+            result.planUpdated = true;
+            undo.planBefore = planned;
+        } catch (const std::exception&) {
+            updateFailed = true;
+        }
+    }
+    try {
+        tx->commit();
+    } catch (const std::exception&) {
+        messages.warn(kHistoryTableWarning);
+        result.planUpdated = false;
+        return result;
+    }
+    if (updateFailed) messages.warn(kPlanUpdateWarning);
+    result.kind = RecordResult::Kind::Saved;
+    result.undo = undo;
+
+    const std::string head = "Currently selected exercise added to\nexercise history records for " +
+                             base::formatDate(date, base::DateStyle::DayMonYear) + "." + "\n" +
+                             (result.planUpdated ? std::string(kProgramUpdatedLine) + "\n" : std::string()) + "\n";
+    if (index + 1 < static_cast<int>(day.size())) {
+        result.next = index + 1;
+        messages.inform(head + "The next exercise in the daily sequence has " + "\n" +
+                        "automatically been selected to be recorded next.");
+    } else {
+        result.exitRequested = messages.ask(head + "You have recorded the last exercise in the daily " + "\n" +
+                                            "exercise sequence for " + base::upper(base::trimmed(planned.program)) +
+                                            ": " + base::upper(base::trimmed(planned.day)) + "." + "\n" + "\n" +
+                                            "Do you wish to exit this recording session now?");
+    }
+    return result;
+}
+
+bool undoLastSave(store::Database& db, const UndoRecord& undo, base::Messages& messages) {
+    try {
+        store::Transaction tx(db);
+        db.execute("DELETE FROM UserActivityTracking WHERE rowid = ?1", {undo.row});
+        if (undo.planBefore) writePlanValues(db, *undo.planBefore);
+        tx.commit();
+    } catch (const std::exception&) {
+        messages.warn(kUndoFailedWarning);
+        return false;
+    }
+    messages.inform(kUndoneMessage);
+    return true;
+}
+
+} // namespace kestrova::exercise

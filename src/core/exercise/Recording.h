@@ -1,0 +1,91 @@
+#pragma once
+// Recording what was done: one UserActivityTracking row per exercise performed, taken from the
+// planned exercise with the values as performed; optionally raising the planned values the
+// performance exceeded; and undoing the last save, the program update included.
+
+#include "base/Dates.h"
+#include "exercise/Planner.h"
+#include "exercise/Values.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova::base { class Messages; }
+namespace kestrova::store { class Database; }
+
+namespace kestrova::exercise {
+
+inline constexpr const char* kHistoryTableWarning = "Could not open exercise history table. ";
+inline constexpr const char* kPlannerTableError = "Could not open Exercise Planner table. ";
+inline constexpr const char* kPlanUpdateWarning =
+    "Could not update the Exercise Program - \nthere could be a problem with the user file. ";
+inline constexpr const char* kUndoFailedWarning = "Could not delete exercise history entry in the database.";
+inline constexpr const char* kUndoneMessage = "Last entry removed from \nexercise history records.";
+inline constexpr const char* kDuplicateQuestion =
+    "The currently selected exercise has already\nbeen recorded for the selected recording date.\n\nDo you wish to "
+    "record an additional instance \nof this exercise?";
+inline constexpr const char* kProgramUpdatedLine = "The Exercise Program has also been updated.";
+inline constexpr const char* kChooseProgramTitle = "Please select Exercise Program to record";
+
+// The values as performed, metric and unrounded.
+struct Performance {
+    DurationParts duration;
+    int intensity = 0;
+    int heartRate = 0;
+    int fatigue = 0;
+    double speedKph = 0;
+    double distanceKm = 0;
+    int sets = 0;
+    int reps = 0;
+    double weightKg = 0;
+};
+
+// The planned values as defaults: sets the planned maximum, reps the planned maximum,
+// fatigue "Low".
+Performance defaultsFrom(const PlannedExercise& planned);
+
+// The numeric boxes of the recording view.
+enum class RecordBox { Hours, Minutes, Seconds, Speed, Distance, HeartRate, Sets, Reps, Weight };
+// Reads a typed text into the performance; on a warning (returned) nothing changes.
+std::optional<std::string> applyEntry(Performance& p, RecordBox box, std::string_view text, bool metric);
+std::string entryText(const Performance& p, RecordBox box, bool metric);
+
+// Sets × reps × equipment weight, kg.
+double workloadKg(int sets, int reps, double weightKg);
+
+// The planned exercise after the program update: durations, speed, distance, weight and
+// intensity raised where the performance exceeded them; sets and reps raise the maximum, and
+// the minimum with it when the two were equal. Heart rate and the rest stay.
+PlannedExercise raisedPlan(const PlannedExercise& planned, const Performance& p);
+
+// What "Undo Last Save" takes back: the history row, and the planned values the same save
+// raised.
+struct UndoRecord {
+    std::int64_t row = 0;    // the history row's row id
+    std::int64_t recNo = 0;  // its RecNo
+    std::optional<PlannedExercise> planBefore;
+};
+
+struct RecordResult {
+    enum class Kind { Saved, Declined, Failed } kind = Kind::Failed;
+    bool planUpdated = false;
+    std::optional<UndoRecord> undo;  // when saved
+    int next = -1;                   // the exercise to select next (-1: stay)
+    bool exitRequested = false;      // the last exercise was saved and the user chose to exit
+};
+
+// Saves the performance of day[index] for the date: the duplicate question, the history row,
+// the optional program update, then the move to the next exercise or the last-exercise
+// question. The history row and the update are written together; an update that fails warns
+// and leaves the history row saved without it.
+RecordResult recordExercise(store::Database& db, const std::vector<PlannedExercise>& day, int index,
+                            const Performance& performance, const base::CivilDate& date, bool updateProgram,
+                            base::Messages& messages);
+
+// Removes the saved history row and puts back the planned values its save raised, together.
+bool undoLastSave(store::Database& db, const UndoRecord& undo, base::Messages& messages);
+
+} // namespace kestrova::exercise

@@ -1,0 +1,355 @@
+#include "gui/exercise/ExerciseEditPanel.h"
+
+#include "base/Numbers.h"
+#include "base/WebAddress.h"
+#include "exercise/Reference.h"
+#include "exercise/Scales.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/exercise/ExerciseLook.h"
+#include "gui/exercise/FieldRow.h"
+#include "gui/exercise/ValueBoxes.h"
+#include "session/AppState.h"
+#include "store/FoodDatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace ex = kestrova::exercise;
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+} // namespace
+
+ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
+    : QFrame(parent), state_(state), metric_(state.settings.metric) {
+    setObjectName("PanelExerciseEdit");
+    setProperty("panel", true);
+    boxes_ = new ValueBoxes(this);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(14, 10, 14, 10);
+    v->setSpacing(7);
+
+    // Two columns of fields with aligned captions; a field of another type hides with its caption.
+    grid_ = new QGridLayout;
+    auto* grid = grid_;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    muscleGroups_ = new QComboBox;
+    muscleGroups_->setObjectName("ComboBoxMuscleGroups");
+    muscleGroups_->setMinimumWidth(220);
+    exercises_ = new QComboBox;
+    exercises_->setObjectName("ComboBoxExercise");
+    exercises_->setMinimumWidth(300);
+    exercises_->setMaxVisibleItems(16);
+    exercises_->setPlaceholderText(" ");
+    muscleRow_ = new FieldRow(this, "FieldMuscleGroup", "Muscle Group:", kLeftCaption);
+    muscleRow_->add(muscleGroups_).stretch();
+    exerciseRow_ = new FieldRow(this, "FieldExercise", "Select Exercise:", kLeftCaption);
+    exerciseRow_->add(exercises_).stretch();
+    grid->addWidget(muscleRow_, 0, 0, 1, 2);
+    grid->addWidget(exerciseRow_, 1, 0, 1, 2);
+
+    activity_ = new QLineEdit;
+    activity_->setObjectName("EditActivity");
+    activity_->setMaxLength(80);
+    auto* description = new FieldRow(this, "FieldActivity", "Exercise Description:", kLeftCaption);
+    description->add(activity_);
+    grid->addWidget(description, 2, 0, 1, 2);
+
+    hours_ = numberBox(this, "EditHours", 44);
+    minutes_ = numberBox(this, "EditMinutes", 44);
+    seconds_ = numberBox(this, "EditSeconds", 52);
+    durationRow_ = new FieldRow(this, "FieldDuration", "Duration:", kLeftCaption);
+    durationRow_->add(hours_).text("LabelHoursUnit", "h").add(minutes_).text("LabelMinutesUnit", "m").add(seconds_);
+    durationRow_->text("LabelSecondsUnit", "s");
+    durationRow_->stretch();
+    intensity_ = new QComboBox;
+    intensity_->setObjectName("ComboBoxIntensity");
+    for (auto n : ex::kIntensityNames) intensity_->addItem(qs(n));
+    intensityRow_ = new FieldRow(this, "FieldIntensity", "Intensity:", kRightCaption);
+    intensityRow_->add(intensity_).stretch();
+    grid->addWidget(durationRow_, 3, 0);
+    grid->addWidget(intensityRow_, 3, 1);
+
+    speed_ = numberBox(this, "EditSpeed");
+    distance_ = numberBox(this, "EditDistance");
+    speedRow_ = new FieldRow(this, "FieldSpeed", "Speed:", kLeftCaption);
+    speedRow_->add(speed_).unit("LabelSpeedUnit", qs(ex::speedUnit(metric_)));
+    speedRow_->stretch();
+    distanceRow_ = new FieldRow(this, "FieldDistance", "Distance:", kRightCaption);
+    distanceRow_->add(distance_).unit("LabelDistanceUnit", qs(ex::distanceUnit(metric_)));
+    distanceRow_->stretch();
+    grid->addWidget(speedRow_, 4, 0);
+    grid->addWidget(distanceRow_, 4, 1);
+
+    setsMin_ = numberBox(this, "EditSetsMin", 44);
+    setsMax_ = numberBox(this, "EditSetsMax", 44);
+    repsMin_ = numberBox(this, "EditRepsMin", 44);
+    repsMax_ = numberBox(this, "EditRepsMax", 44);
+    setsRow_ = new FieldRow(this, "FieldSets", "Sets:", kLeftCaption);
+    setsRow_->add(setsMin_).text("LabelSetsTo", "to").add(setsMax_).stretch();
+    repsRow_ = new FieldRow(this, "FieldReps", "Reps:", kRightCaption);
+    repsRow_->add(repsMin_).text("LabelRepsTo", "to").add(repsMax_).stretch();
+    grid->addWidget(setsRow_, 5, 0);
+    grid->addWidget(repsRow_, 5, 1);
+
+    heartRate_ = numberBox(this, "EditHeartRate");
+    weight_ = numberBox(this, "EditWeight");
+    heartRateRow_ = new FieldRow(this, "FieldHeartRate", "Target Heart Rate:", kLeftCaption);
+    heartRateRow_->add(heartRate_).unit("LabelHeartRateUnit", "bpm");
+    heartRateRow_->stretch();
+    weightRow_ = new FieldRow(this, "FieldWeight", "Equipment Weight:", kRightCaption);
+    weightRow_->add(weight_).unit("LabelWeightUnit", qs(ex::weightUnit(metric_)));
+    weightRow_->stretch();
+    grid->addWidget(heartRateRow_, 6, 0);
+    grid->addWidget(weightRow_, 6, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    v->addLayout(grid);
+
+    v->addWidget(promptLabel(this, "LabelInstructions", "Instructions:"));
+    instructions_ = new QPlainTextEdit(this);
+    instructions_->setObjectName("MemoInstructions");
+    instructions_->setContextMenuPolicy(Qt::CustomContextMenu);
+    instructions_->setTabChangesFocus(true);
+    v->addWidget(instructions_, 1);
+
+    auto* foot = new QHBoxLayout;
+    webLink_ = new LinkLabel("LabelExerciseWeb", QString::fromUtf8(ex::kReferenceCaption), this);
+    webLink_->setWordWrap(true);
+    webLink_->setToolTip(QString::fromUtf8(ex::kReferenceSite));
+    webPicture_ = new QToolButton(this);
+    webPicture_->setObjectName("ImageExerciseWeb");
+    webPicture_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    webPicture_->setIconSize(QSize(28, 28));
+    webPicture_->setAutoRaise(true);
+    webPicture_->setCursor(Qt::PointingHandCursor);
+    webPicture_->setToolTip(QString::fromUtf8(ex::kReferenceSite));
+    accept_ = exerciseButton(this, "AdvGlowButtonAcceptExercise", "Accept", "green", 50);
+    close_ = exerciseButton(this, "AdvGlowButtonCloseExercise", "Close\nExercise", "red", 50);
+    accept_->setMinimumWidth(110);
+    close_->setMinimumWidth(110);
+    foot->addWidget(webLink_, 1);
+    foot->addWidget(webPicture_);
+    foot->addSpacing(16);
+    foot->addWidget(accept_);
+    foot->addWidget(close_);
+    v->addLayout(foot);
+
+    auto addBox = [this](QLineEdit* box, ex::EntryBox kind) {
+        boxes_->add(
+            box,
+            [this, kind](const std::string& text) { return ex::applyEntry(entry_, kind, text, metric_); },
+            [this, kind] { return QString::fromStdString(ex::entryText(entry_, kind, metric_)); });
+    };
+    addBox(hours_, ex::EntryBox::Hours);
+    addBox(minutes_, ex::EntryBox::Minutes);
+    addBox(seconds_, ex::EntryBox::Seconds);
+    addBox(speed_, ex::EntryBox::Speed);
+    addBox(distance_, ex::EntryBox::Distance);
+    addBox(heartRate_, ex::EntryBox::HeartRate);
+    addBox(setsMin_, ex::EntryBox::SetsMin);
+    addBox(setsMax_, ex::EntryBox::SetsMax);
+    addBox(repsMin_, ex::EntryBox::RepsMin);
+    addBox(repsMax_, ex::EntryBox::RepsMax);
+    addBox(weight_, ex::EntryBox::Weight);
+    boxes_->setEnterOrder({activity_, hours_, minutes_, seconds_, intensity_, speed_, distance_, heartRate_, setsMin_,
+                           setsMax_, repsMin_, repsMax_, weight_, accept_});
+
+    connect(muscleGroups_, &QComboBox::currentIndexChanged, this, &ExerciseEditPanel::ComboBoxMuscleGroupsSelect);
+    connect(exercises_, &QComboBox::currentIndexChanged, this, &ExerciseEditPanel::ComboBoxExerciseSelect);
+    connect(webLink_, &LinkLabel::clicked, this, &ExerciseEditPanel::LabelExerciseWebClick);
+    connect(webPicture_, &QToolButton::clicked, this, &ExerciseEditPanel::LabelExerciseWebClick);
+    connect(instructions_, &QPlainTextEdit::customContextMenuRequested, this,
+            &ExerciseEditPanel::InstructionsContextMenu);
+    connect(accept_, &QPushButton::clicked, this, &ExerciseEditPanel::acceptClicked);
+    connect(close_, &QPushButton::clicked, this, &ExerciseEditPanel::closeClicked);
+}
+
+void ExerciseEditPanel::start(int type) {
+    const ex::TypeFields f = ex::fieldsOf(type);
+    muscleRow_->setVisible(f.muscleGroup);
+    exerciseRow_->setVisible(type == ex::kCardio || type == ex::kWeightTraining);
+    durationRow_->setVisible(f.duration);
+    speedRow_->setVisible(f.speed);
+    distanceRow_->setVisible(f.distance);
+    heartRateRow_->setVisible(f.heartRate);
+    setsRow_->setVisible(f.sets);
+    repsRow_->setVisible(f.reps);
+    weightRow_->setVisible(f.weight);
+    placePair(grid_, 3, durationRow_, intensityRow_, kLeftCaption, kRightCaption);
+    placePair(grid_, 4, speedRow_, distanceRow_, kLeftCaption, kRightCaption);
+    placePair(grid_, 5, setsRow_, repsRow_, kLeftCaption, kRightCaption);
+    placePair(grid_, 6, heartRateRow_, weightRow_, kLeftCaption, kRightCaption);
+    const QSignalBlocker blockGroups(muscleGroups_);
+    const QSignalBlocker blockExercises(exercises_);
+    muscleGroups_->clear();
+    exercises_->clear();
+}
+
+void ExerciseEditPanel::startAdd(int type) {
+    adding_ = true;
+    entry_ = ex::newEntry(type);
+    start(type);
+    if (type == ex::kCardio) {
+        fillCardio();
+    } else {
+        fillMuscleGroups(type == ex::kWeightTraining ? 2 : 3, QString());
+        entry_.muscleGroup = muscleGroups_->currentText().trimmed().toStdString();
+        if (type == ex::kWeightTraining) fillExercises();
+    }
+    showEntry();
+    activity_->setFocus();
+}
+
+void ExerciseEditPanel::startModify(const ex::PlannedExercise& e) {
+    adding_ = false;
+    entry_ = ex::entryOf(e);
+    start(e.type);
+    if (e.type == ex::kCardio) {
+        fillCardio();
+    } else {
+        fillMuscleGroups(e.type == ex::kWeightTraining ? 2 : 3, QString::fromStdString(entry_.muscleGroup));
+        if (e.type == ex::kWeightTraining) fillExercises();
+    }
+    showEntry();
+    activity_->setFocus();
+}
+
+void ExerciseEditPanel::fillCardio() {
+    const QSignalBlocker block(exercises_);
+    exercises_->clear();
+    exercises_->addItem(QString());
+    try {
+        if (state_.foodDatabase)
+            for (const auto& e : state_.foodDatabase->cardioExercises())
+                exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
+    } catch (const std::exception&) {
+        // A catalogue that cannot be read leaves the selector empty.
+    }
+    exercises_->setCurrentIndex(0);
+}
+
+void ExerciseEditPanel::fillMuscleGroups(int catalogueType, const QString& current) {
+    const QSignalBlocker block(muscleGroups_);
+    muscleGroups_->clear();
+    try {
+        if (state_.foodDatabase)
+            for (const auto& g : state_.foodDatabase->muscleGroups(catalogueType))
+                muscleGroups_->addItem(QString::fromStdString(base::trimmed(g.name)));
+    } catch (const std::exception&) {
+    }
+    if (current.isEmpty()) {
+        muscleGroups_->setCurrentIndex(muscleGroups_->count() > 0 ? 0 : -1);
+        return;
+    }
+    // A stored group the catalogue no longer lists stays choosable.
+    int at = muscleGroups_->findText(current);
+    if (at < 0) {
+        muscleGroups_->addItem(current);
+        at = muscleGroups_->count() - 1;
+    }
+    muscleGroups_->setCurrentIndex(at);
+}
+
+void ExerciseEditPanel::fillExercises() {
+    const QSignalBlocker block(exercises_);
+    exercises_->clear();
+    try {
+        if (state_.foodDatabase)
+            for (const auto& e : state_.foodDatabase->exercisesOf(muscleGroups_->currentText().trimmed().toStdString()))
+                exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
+    } catch (const std::exception&) {
+    }
+    exercises_->setCurrentIndex(-1);
+}
+
+void ExerciseEditPanel::ComboBoxMuscleGroupsSelect() {
+    entry_.muscleGroup = muscleGroups_->currentText().trimmed().toStdString();
+    if (entry_.type != ex::kWeightTraining) return;
+    activity_->clear();
+    instructions_->clear();
+    fillExercises();
+}
+
+void ExerciseEditPanel::ComboBoxExerciseSelect() {
+    const QString chosen = exercises_->currentText().trimmed();
+    if (entry_.type == ex::kWeightTraining && !chosen.isEmpty()) {
+        try {
+            if (state_.foodDatabase) {
+                const auto text = state_.foodDatabase->instructions(
+                    muscleGroups_->currentText().trimmed().toStdString(), chosen.toStdString());
+                if (text) instructions_->setPlainText(QString::fromStdString(base::trimmed(*text)));
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    if (!chosen.isEmpty()) activity_->setText(chosen.left(activity_->maxLength()));
+    activity_->setFocus();
+}
+
+void ExerciseEditPanel::showEntry() {
+    activity_->setText(QString::fromStdString(entry_.activity));
+    instructions_->setPlainText(QString::fromStdString(entry_.instructions));
+    intensity_->setCurrentIndex(entry_.intensity >= 0 && entry_.intensity < intensity_->count() ? entry_.intensity : 0);
+    boxes_->showAll();
+}
+
+void ExerciseEditPanel::clear() {
+    entry_ = ex::newEntry(0);
+    activity_->clear();
+    instructions_->clear();
+    intensity_->setCurrentIndex(0);
+    boxes_->clearAll();
+    const QSignalBlocker blockGroups(muscleGroups_);
+    const QSignalBlocker blockExercises(exercises_);
+    muscleGroups_->clear();
+    exercises_->clear();
+}
+
+std::optional<ex::ExerciseEntry> ExerciseEditPanel::entry() {
+    if (!boxes_->checkAll()) return std::nullopt;
+    entry_.activity = activity_->text().toStdString();
+    entry_.instructions = instructions_->toPlainText().toStdString();
+    entry_.intensity = intensity_->currentIndex() < 0 ? 0 : intensity_->currentIndex();
+    if (entry_.type != ex::kCardio) entry_.muscleGroup = muscleGroups_->currentText().trimmed().toStdString();
+    return entry_;
+}
+
+void ExerciseEditPanel::LabelExerciseWebClick() {
+    const QString address = QString::fromUtf8(ex::kReferenceSite);
+    // Only web pages are ever handed to the desktop.
+    if (!base::isWebAddress(ex::kReferenceSite) || !QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
+        MessageBox::error(this, QString::fromUtf8(ex::kReferenceSiteFailure));
+}
+
+void ExerciseEditPanel::InstructionsContextMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName("PopupMenuInstructions");
+    QAction* cut = menu.addAction("Cu&t", instructions_, &QPlainTextEdit::cut);
+    QAction* copy = menu.addAction("&Copy", instructions_, &QPlainTextEdit::copy);
+    QAction* paste = menu.addAction("&Paste", instructions_, &QPlainTextEdit::paste);
+    cut->setObjectName("MenuItemCut");
+    copy->setObjectName("MenuItemCopy");
+    paste->setObjectName("MenuItemPaste");
+    menu.exec(instructions_->mapToGlobal(at));
+}
+
+} // namespace kestrova::gui

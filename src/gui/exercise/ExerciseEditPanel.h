@@ -1,0 +1,99 @@
+#pragma once
+// The planner's edit panel: one exercise being added or modified, with the catalogue
+// selectors, the value boxes of its type, the instructions and the reference site link.
+
+#include "exercise/Planner.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class FieldRow;
+class LinkLabel;
+class ValueBoxes;
+
+class ExerciseEditPanel : public QFrame {
+    Q_OBJECT
+public:
+    ExerciseEditPanel(session::AppState& state, QWidget* parent);
+
+    // A new exercise of a type: every value 0, intensity "Low", texts empty.
+    void startAdd(int type);
+    // The boxes filled from the exercise.
+    void startModify(const exercise::PlannedExercise& e);
+    void clear();
+
+    bool adding() const { return adding_; }
+    int type() const { return entry_.type; }
+    // Every box read; nothing after a refused box (warned and focused).
+    std::optional<exercise::ExerciseEntry> entry();
+
+signals:
+    void acceptClicked();
+    void closeClicked();
+
+private:
+    void ComboBoxMuscleGroupsSelect();
+    void ComboBoxExerciseSelect();
+    void LabelExerciseWebClick();
+    void InstructionsContextMenu(const QPoint& at);
+
+    void start(int type);
+    void fillCardio();
+    void fillMuscleGroups(int catalogueType, const QString& current);
+    void fillExercises();
+    void showEntry();
+
+    session::AppState& state_;
+    bool metric_ = true;
+    bool adding_ = true;
+    exercise::ExerciseEntry entry_;
+    ValueBoxes* boxes_ = nullptr;
+
+    FieldRow* muscleRow_ = nullptr;
+    FieldRow* exerciseRow_ = nullptr;
+    FieldRow* durationRow_ = nullptr;
+    FieldRow* speedRow_ = nullptr;
+    FieldRow* distanceRow_ = nullptr;
+    FieldRow* heartRateRow_ = nullptr;
+    FieldRow* setsRow_ = nullptr;
+    FieldRow* repsRow_ = nullptr;
+    FieldRow* weightRow_ = nullptr;
+    FieldRow* intensityRow_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+
+    QComboBox* muscleGroups_ = nullptr;
+    QComboBox* exercises_ = nullptr;
+    QLineEdit* activity_ = nullptr;
+    QLineEdit* hours_ = nullptr;
+    QLineEdit* minutes_ = nullptr;
+    QLineEdit* seconds_ = nullptr;
+    QComboBox* intensity_ = nullptr;
+    QLineEdit* speed_ = nullptr;
+    QLineEdit* distance_ = nullptr;
+    QLineEdit* heartRate_ = nullptr;
+    QLineEdit* setsMin_ = nullptr;
+    QLineEdit* setsMax_ = nullptr;
+    QLineEdit* repsMin_ = nullptr;
+    QLineEdit* repsMax_ = nullptr;
+    QLineEdit* weight_ = nullptr;
+    QPlainTextEdit* instructions_ = nullptr;
+    LinkLabel* webLink_ = nullptr;
+    QToolButton* webPicture_ = nullptr;
+    QPushButton* accept_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace kestrova::gui

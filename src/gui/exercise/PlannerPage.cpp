@@ -1,0 +1,396 @@
+#include "gui/exercise/PlannerPage.h"
+
+#include "exercise/Programs.h"
+#include "exercise/Scales.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/exercise/ExerciseDetailsPanel.h"
+#include "gui/exercise/ExerciseEditPanel.h"
+#include "gui/exercise/ExerciseLook.h"
+#include "session/AppState.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace ex = kestrova::exercise;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+const char* kBrowsingHelpTitle = "How to use the exercise planner";
+const char* kBrowsingHelp =
+    "Choose the program and the day. The Add buttons put a new exercise at the end of the day; select one to see "
+    "its values, to modify or delete it, or to move it within the day's order.";
+const char* kCardioHelp =
+    "Pick an exercise from the list or type your own description, then enter the planned duration, intensity, "
+    "speed, distance and heart rate. A value left empty is 0 and shows as N/A.";
+const char* kWeightHelp =
+    "Choose a muscle group and one of its exercises: description and instructions are filled in and can be "
+    "edited. Enter the range of sets and reps (one number counts for both) and the weight.";
+const char* kCustomHelp =
+    "Choose the muscle group and type a description. Fill in the values that apply; the others stay 0 and show "
+    "as N/A.";
+
+QDate toQDate(const base::CivilDate& d) { return QDate(d.year, d.month, d.day); }
+base::CivilDate fromQDate(const QDate& d) { return {d.year(), d.month(), d.day()}; }
+
+} // namespace
+
+PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName("Planner");
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 10, 12, 10);
+    v->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    week_ = new QComboBox(this);
+    week_->setObjectName("ComboBoxWeek");
+    week_->setMinimumWidth(210);
+    week_->setMaxVisibleItems(20);
+    day_ = new QComboBox(this);
+    day_->setObjectName("ComboBoxDay");
+    for (auto d : ex::kDayTexts) day_->addItem(qs(d));
+    startDate_ = new QDateEdit(this);
+    startDate_->setObjectName("DateTimePickerWeekStartDate");
+    startDate_->setCalendarPopup(true);
+    startDate_->setDisplayFormat("dd MMM yyyy");
+    noStartDate_ = new QCheckBox("No Start Date", this);
+    noStartDate_->setObjectName("CheckBoxIgnoreStartDate");
+    top->addWidget(promptLabel(this, "LabelWeekPrompt", "Exercise Program:"));
+    top->addWidget(week_, 1);
+    top->addSpacing(8);
+    top->addWidget(promptLabel(this, "LabelDayPrompt", "Day:"));
+    top->addWidget(day_);
+    top->addSpacing(12);
+    top->addWidget(promptLabel(this, "LabelStartDatePrompt", "Week Start Date:"));
+    top->addWidget(startDate_);
+    top->addWidget(noStartDate_);
+    v->addLayout(top);
+    auto* dateHelp = noteLabel(this, "LabelStartDateHelp", QString::fromUtf8(ex::kStartDateHelp));
+    dateHelp->setStyleSheet("font-size: 8pt;");
+    v->addWidget(dateHelp);
+
+    constexpr int kListWidth = 270;
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(10);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(5);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("DBGridUserActivity");
+    list_->setColumnCount(1);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->header()->setStretchLastSection(true);
+    list_->setFixedWidth(kListWidth);
+    list_->setMinimumHeight(110);
+    left->addWidget(list_, 1);
+    listEmpty_ = noteLabel(this, "LabelDayEmpty", QString::fromUtf8(ex::kDayEmptyNote));
+    listEmpty_->setFixedWidth(kListWidth);
+    left->addWidget(listEmpty_);
+    auto* moves = new QHBoxLayout;
+    moves->setSpacing(6);
+    moveUp_ = exerciseButton(this, "AdvGlowButtonMoveUp", "Move Exercise\nUp in List", "blue", 46);
+    moveDown_ = exerciseButton(this, "AdvGlowButtonMoveDown", "Move Exercise\nDown in List", "blue", 46);
+    moves->addWidget(moveUp_);
+    moves->addWidget(moveDown_);
+    left->addLayout(moves);
+    auto* helpBox = whitePanel(this, "PanelPlannerHelp");
+    helpBox->setFixedWidth(kListWidth);
+    auto* hv = new QVBoxLayout(helpBox);
+    hv->setContentsMargins(10, 6, 10, 6);
+    hv->setSpacing(3);
+    helpTitle_ = promptLabel(helpBox, "LabelPlannerHelpTitle", "");
+    helpTitle_->setWordWrap(true);
+    help_ = noteLabel(helpBox, "LabelPlannerHelp", "");
+    hv->addWidget(helpTitle_);
+    hv->addWidget(help_);
+    hv->addStretch();
+    // Wrapped labels get no height of their own here: the help titles take two lines.
+    helpTitle_->setMinimumHeight(helpTitle_->fontMetrics().lineSpacing() * 2 + 2);
+    helpBox->setMinimumHeight(185);
+    left->addWidget(helpBox);
+    middle->addLayout(left);
+
+    panels_ = new QStackedWidget(this);
+    panels_->setObjectName("PlannerPanels");
+    details_ = new ExerciseDetailsPanel(state_.settings.metric, panels_);
+    edit_ = new ExerciseEditPanel(state_, panels_);
+    panels_->addWidget(details_);
+    panels_->addWidget(edit_);
+    middle->addWidget(panels_, 1);
+    v->addLayout(middle, 1);
+
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(8);
+    buttons->setVerticalSpacing(6);
+    auto button = [&](const char* name, const char* caption, int row, int col, const char* accent = "blue") {
+        auto* b = exerciseButton(this, name, QString::fromUtf8(caption), accent, 40);
+        buttons->addWidget(b, row, col);
+        return b;
+    };
+    addCardio_ = button("AdvGlowButtonAddCardio", "Add Cardiovascular Exercise", 0, 0, "green");
+    addWeight_ = button("AdvGlowButtonAddWeight", "Add Weight-Training Exercise", 0, 1, "green");
+    addOther_ = button("AdvGlowButtonAddOther", "Add Custom-Defined Exercise", 0, 2, "green");
+    modify_ = button("AdvGlowButtonEditActivity", "Modify Selected Exercise", 1, 0);
+    delete_ = button("AdvGlowButtonUserActivityDelete", "Delete Selected Exercise", 1, 1);
+    deleteAll_ = button("AdvGlowButtonUserActivityClearAll", "Delete All  Exercises", 1, 2);
+    close_ = exerciseButton(this, "AdvGlowButtonClosePlanner", "Close \nPlanner", "red", 86);
+    close_->setMinimumWidth(130);
+    buttons->addWidget(close_, 0, 3, 2, 1);
+    v->addLayout(buttons);
+
+    auto* prints = new QHBoxLayout;
+    printWeek_ = new LinkLabel("LabelPrintWeekPlan", "Exercise Week Print Preview", this);
+    printDay_ = new LinkLabel("LabelPrintDayPlan", "Exercise Day Print Preview", this);
+    omitInstructions_ = new QCheckBox("&Omit Exercise Instructions on Prints", this);
+    omitInstructions_->setObjectName("CheckBoxOmitInstructions");
+    // The printed programs come with the reports: until then their links stay hidden.
+    printWeek_->hide();
+    printDay_->hide();
+    prints->addWidget(printWeek_);
+    prints->addSpacing(20);
+    prints->addWidget(printDay_);
+    prints->addSpacing(20);
+    prints->addWidget(omitInstructions_);
+    prints->addStretch();
+    v->addLayout(prints);
+
+    connect(week_, &QComboBox::currentIndexChanged, this, &PlannerPage::ComboBoxWeekSelect);
+    connect(day_, &QComboBox::currentIndexChanged, this, &PlannerPage::ComboBoxWeekSelect);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &PlannerPage::DataSourceUserActivityDataChange);
+    connect(addCardio_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonAddCardioClick);
+    connect(addWeight_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonAddWeightClick);
+    connect(addOther_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonAddOtherClick);
+    connect(modify_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonEditActivityClick);
+    connect(delete_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonUserActivityDeleteClick);
+    connect(deleteAll_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonUserActivityClearAllClick);
+    connect(moveUp_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonMoveUpClick);
+    connect(moveDown_, &QPushButton::clicked, this, &PlannerPage::AdvGlowButtonMoveDownClick);
+    connect(close_, &QPushButton::clicked, this, &PlannerPage::closed);
+    connect(edit_, &ExerciseEditPanel::acceptClicked, this, &PlannerPage::AdvGlowButtonAcceptExerciseClick);
+    connect(edit_, &ExerciseEditPanel::closeClicked, this, &PlannerPage::AdvGlowButtonCloseExerciseClick);
+    connect(startDate_, &QDateEdit::dateChanged, this, &PlannerPage::DateTimePickerWeekStartDateChange);
+    connect(noStartDate_, &QCheckBox::clicked, this, &PlannerPage::CheckBoxIgnoreStartDateClick);
+    showBrowsingHelp();
+}
+
+store::Database& PlannerPage::db() { return state_.user->db(); }
+std::string PlannerPage::program() const { return week_->currentText().toStdString(); }
+std::string PlannerPage::day() const { return day_->currentText().toStdString(); }
+
+int PlannerPage::currentIndex() const {
+    QTreeWidgetItem* item = list_->currentItem();
+    return item ? list_->indexOfTopLevelItem(item) : -1;
+}
+
+void PlannerPage::refreshPrograms(const QString& select) {
+    BoxMessages messages(this);
+    const auto names = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    const QSignalBlocker block(week_);
+    week_->clear();
+    for (const auto& n : names) week_->addItem(QString::fromStdString(n));
+    week_->setCurrentIndex(week_->findText(select));
+}
+
+void PlannerPage::openProgram(const QString& name) {
+    if (editing_) stopEditing();
+    refreshPrograms(name);
+    {
+        const QSignalBlocker block(day_);
+        day_->setCurrentIndex(0);
+    }
+    omitInstructions_->setChecked(false);
+    startDate_->setEnabled(true);
+    noStartDate_->setEnabled(true);
+    loadDay();
+}
+
+void PlannerPage::ComboBoxWeekSelect() { loadDay(); }
+
+void PlannerPage::showStartDate() {
+    std::optional<ex::StartDate> s;
+    try {
+        s = ex::readStartDate(db(), program());
+    } catch (const std::exception&) {
+        BoxMessages(this).error(ex::kPlannerFileError);
+    }
+    const ex::StartDateView view = ex::startDateView(s.value_or(ex::StartDate{}), state_.today);
+    const QSignalBlocker blockDate(startDate_);
+    const QSignalBlocker blockCheck(noStartDate_);
+    startDate_->setDate(toQDate(view.shown));
+    startDate_->setEnabled(view.pickerEnabled && !editing_);
+    noStartDate_->setChecked(view.noStartDate);
+}
+
+void PlannerPage::loadDay(std::int64_t selectRow, int index) {
+    loading_ = true;
+    showStartDate();
+    BoxMessages messages(this);
+    rows_ = ex::loadDay(db(), program(), day(), messages).value_or(std::vector<ex::PlannedExercise>{});
+    list_->clear();
+    list_->setHeaderLabels({QString::fromStdString(ex::dayListTitle(day()))});
+    int select = rows_.empty() ? -1 : std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        list_->addTopLevelItem(new QTreeWidgetItem({QString::fromStdString(rows_[i].activity)}));
+        if (selectRow != 0 && rows_[i].row == selectRow) select = static_cast<int>(i);
+    }
+    listEmpty_->setVisible(rows_.empty());
+    loading_ = false;
+    if (select >= 0) {
+        list_->setCurrentItem(list_->topLevelItem(select));
+    } else {
+        details_->clear();
+    }
+    DataSourceUserActivityDataChange();
+}
+
+void PlannerPage::DataSourceUserActivityDataChange() {
+    if (loading_) return;
+    const int i = currentIndex();
+    if (i >= 0 && i < static_cast<int>(rows_.size())) details_->showExercise(rows_[static_cast<std::size_t>(i)]);
+    updateButtons();
+}
+
+void PlannerPage::updateButtons() {
+    const bool browsing = !editing_;
+    const bool program = week_->currentIndex() >= 0;
+    const ex::ListButtons b = ex::listButtons(static_cast<int>(rows_.size()), currentIndex());
+    for (QPushButton* add : {addCardio_, addWeight_, addOther_}) add->setEnabled(browsing && program);
+    modify_->setEnabled(browsing && b.modify);
+    delete_->setEnabled(browsing && b.remove);
+    deleteAll_->setEnabled(browsing && b.removeAll);
+    moveUp_->setEnabled(browsing && b.moveUp);
+    moveDown_->setEnabled(browsing && b.moveDown);
+    printWeek_->setEnabled(browsing && b.print);
+    printDay_->setEnabled(browsing && b.print);
+    omitInstructions_->setEnabled(browsing);
+    list_->setEnabled(browsing);
+    week_->setEnabled(browsing);
+    day_->setEnabled(browsing);
+    noStartDate_->setEnabled(browsing && program);
+    startDate_->setEnabled(browsing && program && !noStartDate_->isChecked());
+    close_->setEnabled(browsing);
+}
+
+void PlannerPage::DateTimePickerWeekStartDateChange() {
+    BoxMessages messages(this);
+    ex::setStartDate(db(), program(), fromQDate(startDate_->date()), messages);
+}
+
+void PlannerPage::CheckBoxIgnoreStartDateClick(bool checked) {
+    BoxMessages messages(this);
+    ex::setNoStartDate(db(), program(), checked, messages);
+    showStartDate();
+    updateButtons();
+}
+
+// ---- editing ----
+
+void PlannerPage::startEditing(bool adding, int type) {
+    editing_ = true;
+    if (adding) {
+        edit_->startAdd(type);
+    } else {
+        edit_->startModify(rows_[static_cast<std::size_t>(currentIndex())]);
+    }
+    panels_->setCurrentWidget(edit_);
+    list_->setHeaderLabels({QString::fromStdString(ex::editTitle(type, adding, day()))});
+    helpTitle_->setText(qs(ex::editHelpTitle(type)));
+    help_->setText(QString::fromUtf8(type == ex::kCardio ? kCardioHelp
+                                     : type == ex::kWeightTraining ? kWeightHelp
+                                                                   : kCustomHelp));
+    updateButtons();
+}
+
+void PlannerPage::stopEditing() {
+    editing_ = false;
+    edit_->clear();
+    panels_->setCurrentWidget(details_);
+    list_->setHeaderLabels({QString::fromStdString(ex::dayListTitle(day()))});
+    showBrowsingHelp();
+    showStartDate();
+    updateButtons();
+}
+
+void PlannerPage::showBrowsingHelp() {
+    helpTitle_->setText(QString::fromUtf8(kBrowsingHelpTitle));
+    help_->setText(QString::fromUtf8(kBrowsingHelp));
+}
+
+void PlannerPage::AdvGlowButtonAddCardioClick() { startEditing(true, ex::kCardio); }
+void PlannerPage::AdvGlowButtonAddWeightClick() { startEditing(true, ex::kWeightTraining); }
+void PlannerPage::AdvGlowButtonAddOtherClick() { startEditing(true, ex::kCustom); }
+
+void PlannerPage::AdvGlowButtonEditActivityClick() {
+    const int i = currentIndex();
+    if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+    startEditing(false, rows_[static_cast<std::size_t>(i)].type);
+}
+
+void PlannerPage::AdvGlowButtonAcceptExerciseClick() {
+    const auto entry = edit_->entry();
+    if (!entry) return;
+    BoxMessages messages(this);
+    std::int64_t select = 0;
+    if (edit_->adding()) {
+        const auto row = ex::addExercise(db(), program(), day(), *entry, messages);
+        if (!row) return;
+        select = *row;
+    } else {
+        const int i = currentIndex();
+        if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+        const ex::PlannedExercise& e = rows_[static_cast<std::size_t>(i)];
+        if (!ex::modifyExercise(db(), e, *entry, messages)) return;
+        select = e.row;
+    }
+    editing_ = false;
+    loadDay(select);
+    stopEditing();
+}
+
+void PlannerPage::AdvGlowButtonCloseExerciseClick() {
+    stopEditing();
+    list_->setFocus();
+}
+
+void PlannerPage::AdvGlowButtonUserActivityDeleteClick() {
+    const int i = currentIndex();
+    if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+    BoxMessages messages(this);
+    if (ex::deleteExercise(db(), rows_[static_cast<std::size_t>(i)], messages)) {
+        loadDay(0, i);
+    } else {
+        list_->setFocus();
+    }
+}
+
+void PlannerPage::AdvGlowButtonUserActivityClearAllClick() {
+    BoxMessages messages(this);
+    if (ex::deleteDay(db(), program(), day(), messages)) loadDay();
+}
+
+void PlannerPage::move(bool up) {
+    const int i = currentIndex();
+    if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+    const std::int64_t row = rows_[static_cast<std::size_t>(i)].row;
+    if (ex::moveExercise(db(), rows_, i, up)) loadDay(row);
+}
+
+void PlannerPage::AdvGlowButtonMoveUpClick() { move(true); }
+void PlannerPage::AdvGlowButtonMoveDownClick() { move(false); }
+
+} // namespace kestrova::gui

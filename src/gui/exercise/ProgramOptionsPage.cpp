@@ -1,0 +1,579 @@
+#include "gui/exercise/ProgramOptionsPage.h"
+
+#include "exercise/Programs.h"
+#include "exercise/Scales.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/exercise/ExerciseLook.h"
+#include "session/AppState.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace ex = kestrova::exercise;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const char* kOptionsHelp =
+    "An exercise program is a full seven-day week, Monday to Sunday, and each day can hold any number of "
+    "cardiovascular, weight-training and custom-defined exercises in the order you do them.\n\n"
+    "Open a program to plan its days in the exercise planner. While the planner is open you can choose another "
+    "program there without closing it.\n\n"
+    "Copy a program to start a variation of it, or copy a single day to another day of the same or of another "
+    "program.";
+const char* kOpenHelp =
+    "Select the exercise program to open in the exercise planner. The planner shows the program's first day; "
+    "choose any other day or program there.";
+const char* kCreateHelp =
+    "Type a name that describes the new program, for example \"Spring Strength Week\" (at most 40 characters). "
+    "The new program is empty and opens in the exercise planner, where you add the exercises of each day.";
+const char* kCopyHelp =
+    "A copy of a complete program takes its start date and every exercise of all seven days.\n\n"
+    "A copied day adds its exercises after those the target day already holds, in the same order. A day can be "
+    "copied to another day of the same program or to any day of another program.";
+const char* kRenameHelp =
+    "The program and all its exercises take the new name. Exercise history recorded earlier keeps the name it "
+    "was recorded under.";
+const char* kDeleteHelp =
+    "The program and all its exercises are removed for good. Exercise history recorded with the program stays "
+    "in your history.";
+
+struct PanelParts {
+    QWidget* panel;
+    QVBoxLayout* content;
+    QHBoxLayout* buttons;
+};
+
+// A panel: its controls on the left with accept and close at their foot, help on the right.
+PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, const char* help) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(40, 10, 40, 10);
+    row->setSpacing(30);
+    auto* box = whitePanel(panel, "");
+    box->setObjectName(QString::fromLatin1(name) + "Box");
+    auto* content = new QVBoxLayout(box);
+    content->setContentsMargins(18, 14, 18, 14);
+    content->setSpacing(8);
+    row->addWidget(box, 3);
+    auto* helpBox = new QVBoxLayout;
+    auto* helpText = noteLabel(panel, helpName, QString::fromUtf8(help));
+    helpBox->addWidget(helpText);
+    helpBox->addStretch();
+    row->addLayout(helpBox, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    return {panel, content, buttons};
+}
+
+QListWidget* programList(QWidget* parent, const char* name) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setMinimumHeight(150);
+    return l;
+}
+
+QLineEdit* nameBox(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(ex::kMaxProgramName);
+    return e;
+}
+
+QProgressBar* progressBar(QWidget* parent, const char* name) {
+    auto* p = new QProgressBar(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setTextVisible(false);
+    p->setFixedHeight(14);
+    p->setValue(0);
+    return p;
+}
+
+// Enter in a name box moves to the panel's accept button; Enter there presses it.
+class EnterToAccept : public QObject {
+public:
+    EnterToAccept(QLineEdit* box, QPushButton* accept) : QObject(box), accept_(accept) {
+        box->installEventFilter(this);
+        accept->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        if (watched == accept_) {
+            if (accept_->isEnabled()) accept_->click();
+        } else {
+            accept_->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+
+private:
+    QPushButton* accept_;
+};
+
+ex::Progress progressOn(QProgressBar* bar) {
+    return [bar](int done, int total) {
+        bar->setMaximum(total);
+        bar->setValue(done);
+    };
+}
+
+} // namespace
+
+ProgramOptionsPage::ProgramOptionsPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName("ProgramOptions");
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 16, 0, 12);
+    title_ = titleLabel(this, "LabelProgramOptionsTitle", "Exercise Program Options");
+    v->addWidget(title_);
+    v->addSpacing(10);
+    panels_ = new QStackedWidget(this);
+    panels_->setObjectName("ProgramOptionPanels");
+    v->addWidget(panels_, 1);
+    options_ = buildOptions();
+    open_ = buildOpen();
+    create_ = buildCreate();
+    copy_ = buildCopy();
+    rename_ = buildRename();
+    delete_ = buildDelete();
+    for (QWidget* p : {options_, open_, create_, copy_, rename_, delete_}) panels_->addWidget(p);
+    showOptions();
+}
+
+store::Database& ProgramOptionsPage::db() { return state_.user->db(); }
+
+QWidget* ProgramOptionsPage::buildOptions() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("PanelProgramOptionButtons");
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(90, 6, 90, 6);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(30);
+    grid->setVerticalSpacing(14);
+    auto add = [&](const char* name, const char* caption, int row, int col, void (ProgramOptionsPage::*slot)(),
+                   const char* accent = "blue") {
+        auto* b = exerciseButton(panel, name, QString::fromUtf8(caption), accent, 54);
+        grid->addWidget(b, row, col);
+        if (slot) connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    add("AdvGlowButtonSelectActivityPlan", "Open Existing\nExercise Program", 0, 0,
+        &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanClick, "green");
+    add("AdvGlowButtonCreateActivityPlan", "Create New\nExercise Program", 0, 1,
+        &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanClick, "green");
+    add("AdvGlowButtonCopyActivityPlan", "Create a Copy of an Exercise Program", 1, 0,
+        &ProgramOptionsPage::AdvGlowButtonCopyActivityPlanClick);
+    add("AdvGlowButtonRenameActivityPlan", "Rename an Existing Exercise Program", 1, 1,
+        &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanClick);
+    add("AdvGlowButtonDeleteActivityPlan", "Delete an Existing Exercise Program", 2, 0,
+        &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick);
+    // Importing and exchange files come with the exchange of programs.
+    add("AdvGlowButtonImportActivityPlan", "Import Exercise Programs into your User File", 2, 1, nullptr)
+        ->setEnabled(false);
+    add("AdvGlowButtonExportActivityPlan", "Create Exercise Program Exchange File", 3, 0, nullptr)->setEnabled(false);
+    v->addLayout(grid);
+    v->addSpacing(12);
+    v->addWidget(noteLabel(panel, "LabelProgramOptionsHelp", QString::fromUtf8(kOptionsHelp)));
+    v->addStretch();
+    auto* close = exerciseButton(panel, "AdvGlowButtonCloseProgramOptions", "Close\nOptions", "red", 54);
+    close->setMinimumWidth(200);
+    v->addWidget(close, 0, Qt::AlignHCenter);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::closed);
+    return panel;
+}
+
+QWidget* ProgramOptionsPage::buildOpen() {
+    auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", kOpenHelp);
+    QWidget* box = p.content->parentWidget();
+    p.content->addWidget(promptLabel(box, "LabelOpenPrompt", "Select Exercise Program to Open:"));
+    openList_ = programList(box, "ListBoxOpenActivityPlan");
+    p.content->addWidget(openList_, 1);
+    openEmpty_ = noteLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.");
+    p.content->addWidget(openEmpty_);
+    openAccept_ = exerciseButton(box, "AdvGlowButtonSelectActivityPlanAccept", "Accept", "green", 50);
+    auto* close = exerciseButton(box, "AdvGlowButtonCloseOpen", "Close\nProgram ", "red");
+    p.buttons->addWidget(openAccept_);
+    p.buttons->addWidget(close);
+    p.content->addLayout(p.buttons);
+    connect(openList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    connect(openList_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (openAccept_->isEnabled()) openAccept_->click();
+    });
+    connect(openAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return p.panel;
+}
+
+QWidget* ProgramOptionsPage::buildCreate() {
+    auto p = makePanel(this, "PanelCreateActivityPlan", "LabelCreateHelp", kCreateHelp);
+    QWidget* box = p.content->parentWidget();
+    p.content->addWidget(promptLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:"));
+    createName_ = nameBox(box, "EditCreateActivityPlan");
+    p.content->addWidget(createName_);
+    p.content->addStretch();
+    createAccept_ = exerciseButton(box, "AdvGlowButtonCreateActivityPlanAccept", "Accept", "green", 50);
+    auto* close = exerciseButton(box, "AdvGlowButtonCloseCreate", "Close\nCreate", "red");
+    p.buttons->addWidget(createAccept_);
+    p.buttons->addWidget(close);
+    p.content->addLayout(p.buttons);
+    new EnterToAccept(createName_, createAccept_);
+    connect(createAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return p.panel;
+}
+
+QWidget* ProgramOptionsPage::buildCopy() {
+    auto p = makePanel(this, "PanelCopyActivityPlan", "LabelCopyHelp", kCopyHelp);
+    QWidget* box = p.content->parentWidget();
+    auto* choice = new QHBoxLayout;
+    copyComplete_ = exerciseButton(box, "AdvGlowButtonCopyComplete", "Copy Complete\nExercise Program", "blue");
+    copyDay_ = exerciseButton(box, "AdvGlowButtonCopyDay", "Copy Day in\nExercise Program", "blue");
+    for (auto* b : {copyComplete_, copyDay_}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        choice->addWidget(b);
+    }
+    p.content->addLayout(choice);
+    copyModes_ = new QStackedWidget(box);
+    copyModes_->setObjectName("CopyModes");
+    p.content->addWidget(copyModes_, 1);
+
+    copyProgramPanel_ = new QWidget(copyModes_);
+    copyProgramPanel_->setObjectName("PanelCopyProgram");
+    auto* cv = new QVBoxLayout(copyProgramPanel_);
+    cv->setContentsMargins(0, 4, 0, 0);
+    cv->addWidget(promptLabel(copyProgramPanel_, "LabelCopyPrompt", "Select Exercise Program to Copy:"));
+    copyList_ = programList(copyProgramPanel_, "ListBoxCopyActivityPlan");
+    copyList_->setMinimumHeight(110);
+    cv->addWidget(copyList_, 1);
+    copyEmpty_ = noteLabel(copyProgramPanel_, "LabelCopyEmpty",
+                           "The list is empty - There are no exercise programs in this user file.");
+    cv->addWidget(copyEmpty_);
+    cv->addWidget(promptLabel(copyProgramPanel_, "LabelCopyNamePrompt",
+                              "Type a New Descriptive Name to Copy the Exercise Program to:"));
+    copyName_ = nameBox(copyProgramPanel_, "EditCopyActivityPlan");
+    cv->addWidget(copyName_);
+    copyProgress_ = progressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
+    cv->addWidget(copyProgress_);
+    copyAccept_ = exerciseButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
+    cv->addWidget(copyAccept_);
+    copyModes_->addWidget(copyProgramPanel_);
+
+    copyDayPanel_ = new QWidget(copyModes_);
+    copyDayPanel_->setObjectName("PanelCopyDay");
+    auto* dv = new QGridLayout(copyDayPanel_);
+    dv->setContentsMargins(0, 4, 0, 0);
+    dv->setVerticalSpacing(6);
+    auto combo = [&](const char* name) {
+        auto* c = new QComboBox(copyDayPanel_);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setMinimumWidth(220);
+        return c;
+    };
+    copyFromProgram_ = combo("ComboBoxCopyFromActivityPlan");
+    copyFromDay_ = combo("ComboBoxCopyFromDay");
+    copyToProgram_ = combo("ComboBoxCopyToActivityPlan");
+    copyToDay_ = combo("ComboBoxCopyToDay");
+    for (auto* c : {copyFromDay_, copyToDay_})
+        for (auto d : ex::kDayTexts) c->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
+    int r = 0;
+    auto section = [&](const char* name, const char* text, QComboBox* program, QComboBox* day, const char* pName,
+                       const char* dName) {
+        dv->addWidget(promptLabel(copyDayPanel_, name, QString::fromLatin1(text)), r++, 0, 1, 2);
+        dv->addWidget(new QLabel("Select Exercise Program:", copyDayPanel_), r, 0);
+        dv->itemAtPosition(r, 0)->widget()->setObjectName(QString::fromLatin1(pName));
+        dv->addWidget(program, r++, 1);
+        dv->addWidget(new QLabel("Select Exercise Day:", copyDayPanel_), r, 0);
+        dv->itemAtPosition(r, 0)->widget()->setObjectName(QString::fromLatin1(dName));
+        dv->addWidget(day, r++, 1);
+    };
+    section("LabelCopyFrom", "COPY FROM:", copyFromProgram_, copyFromDay_, "LabelCopyFromProgram", "LabelCopyFromDay");
+    section("LabelCopyTo", "COPY TO:", copyToProgram_, copyToDay_, "LabelCopyToProgram", "LabelCopyToDay");
+    copyDayEmpty_ = noteLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.");
+    dv->addWidget(copyDayEmpty_, r++, 0, 1, 2);
+    copyDayProgress_ = progressBar(copyDayPanel_, "ProgressBarCopyDay");
+    dv->addWidget(copyDayProgress_, r++, 0, 1, 2);
+    copyDayAccept_ = exerciseButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", "Accept", "green", 50);
+    dv->addWidget(copyDayAccept_, r++, 0, 1, 2);
+    dv->setRowStretch(r, 1);
+    copyModes_->addWidget(copyDayPanel_);
+
+    auto* close = exerciseButton(box, "AdvGlowButtonCloseCopy", "Close\nCopy", "red");
+    p.buttons->addStretch();
+    p.buttons->addWidget(close);
+    p.content->addLayout(p.buttons);
+
+    connect(copyComplete_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyCompleteClick);
+    connect(copyDay_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyDayClick);
+    connect(copyList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    for (auto* c : {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_})
+        connect(c, &QComboBox::currentIndexChanged, this, &ProgramOptionsPage::updateAccepts);
+    new EnterToAccept(copyName_, copyAccept_);
+    connect(copyAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyActivityPlanAcceptClick);
+    connect(copyDayAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyDayAcceptClick);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return p.panel;
+}
+
+QWidget* ProgramOptionsPage::buildRename() {
+    auto p = makePanel(this, "PanelRenameActivityPlan", "LabelRenameHelp", kRenameHelp);
+    QWidget* box = p.content->parentWidget();
+    p.content->addWidget(promptLabel(box, "LabelRenamePrompt", "Select Exercise Program to Rename:"));
+    renameList_ = programList(box, "ListBoxRenameActivityPlan");
+    p.content->addWidget(renameList_, 1);
+    renameEmpty_ = noteLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.");
+    p.content->addWidget(renameEmpty_);
+    p.content->addWidget(
+        promptLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:"));
+    renameName_ = nameBox(box, "EditRenameActivityPlan");
+    p.content->addWidget(renameName_);
+    renameAccept_ = exerciseButton(box, "AdvGlowButtonRenameActivityPlanAccept", "Accept", "green", 50);
+    auto* close = exerciseButton(box, "AdvGlowButtonCloseRename", "Close\nRename", "red");
+    p.buttons->addWidget(renameAccept_);
+    p.buttons->addWidget(close);
+    p.content->addLayout(p.buttons);
+    connect(renameList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    new EnterToAccept(renameName_, renameAccept_);
+    connect(renameAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return p.panel;
+}
+
+QWidget* ProgramOptionsPage::buildDelete() {
+    auto p = makePanel(this, "PanelDeleteActivityPlan", "LabelDeleteHelp", kDeleteHelp);
+    QWidget* box = p.content->parentWidget();
+    p.content->addWidget(promptLabel(box, "LabelDeletePrompt", "Select Exercise Program to Delete:"));
+    deleteList_ = programList(box, "ListBoxDeleteActivityPlan");
+    p.content->addWidget(deleteList_, 1);
+    deleteEmpty_ = noteLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.");
+    p.content->addWidget(deleteEmpty_);
+    deleteAccept_ = exerciseButton(box, "AdvGlowButtonDeleteActivityPlanAccept", "Accept", "green", 50);
+    auto* close = exerciseButton(box, "AdvGlowButtonCloseDelete", "Close\nDelete", "red");
+    p.buttons->addWidget(deleteAccept_);
+    p.buttons->addWidget(close);
+    p.content->addLayout(p.buttons);
+    connect(deleteList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    connect(deleteAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return p.panel;
+}
+
+// ---- navigation ----
+
+void ProgramOptionsPage::showOptions() { showPanel(options_, "Exercise Program Options"); }
+
+void ProgramOptionsPage::showPanel(QWidget* panel, const QString& title) {
+    title_->setText(title);
+    panels_->setCurrentWidget(panel);
+}
+
+void ProgramOptionsPage::AdvGlowButtonSelectActivityPlanClick() {
+    refresh();
+    showPanel(open_, "Open Exercise Program");
+    openList_->setFocus();
+}
+
+void ProgramOptionsPage::AdvGlowButtonCreateActivityPlanClick() {
+    refresh();
+    createName_->clear();
+    showPanel(create_, "Create New Exercise Program");
+    createName_->setFocus();
+}
+
+void ProgramOptionsPage::AdvGlowButtonCopyActivityPlanClick() {
+    refresh();
+    copyName_->clear();
+    copyProgress_->setValue(0);
+    copyDayProgress_->setValue(0);
+    clearCopyDaySelectors();
+    showPanel(copy_, "Copy Exercise Program");
+    AdvGlowButtonCopyCompleteClick();
+}
+
+void ProgramOptionsPage::markCopyChoice(QPushButton* chosen) {
+    chosen->setChecked(true);
+    // The chosen copy shows as the one going ahead.
+    styleGlowButton(copyComplete_, chosen == copyComplete_ ? "green" : "blue");
+    styleGlowButton(copyDay_, chosen == copyDay_ ? "green" : "blue");
+}
+
+void ProgramOptionsPage::AdvGlowButtonCopyCompleteClick() {
+    markCopyChoice(copyComplete_);
+    copyModes_->setCurrentWidget(copyProgramPanel_);
+    title_->setText("Copy Exercise Program");
+}
+
+void ProgramOptionsPage::AdvGlowButtonCopyDayClick() {
+    markCopyChoice(copyDay_);
+    copyModes_->setCurrentWidget(copyDayPanel_);
+    title_->setText("Copy a Day between or within Exercise Programs");
+}
+
+void ProgramOptionsPage::AdvGlowButtonRenameActivityPlanClick() {
+    refresh();
+    renameName_->clear();
+    showPanel(rename_, "Rename Exercise Program");
+    renameList_->setFocus();
+}
+
+void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick() {
+    refresh();
+    showPanel(delete_, "Delete Exercise Program");
+    deleteList_->setFocus();
+}
+
+void ProgramOptionsPage::refresh() {
+    BoxMessages messages(this);
+    names_ = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    QStringList items;
+    for (const auto& n : names_) items << qs(n);
+    for (QListWidget* l : {openList_, copyList_, renameList_, deleteList_}) {
+        const QSignalBlocker block(l);
+        l->clear();
+        l->addItems(items);
+        l->setCurrentRow(-1);
+    }
+    for (QComboBox* c : {copyFromProgram_, copyToProgram_}) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItems(items);
+        c->setCurrentIndex(-1);
+    }
+    const bool empty = names_.empty();
+    for (QLabel* note : {openEmpty_, copyEmpty_, copyDayEmpty_, renameEmpty_, deleteEmpty_}) note->setVisible(empty);
+    updateAccepts();
+}
+
+void ProgramOptionsPage::clearCopyDaySelectors() {
+    for (QComboBox* c : {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_}) {
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(-1);
+    }
+    updateAccepts();
+}
+
+QString ProgramOptionsPage::selected(const QListWidget* list) const {
+    const QListWidgetItem* item = list->currentItem();
+    return item && list->currentRow() >= 0 ? item->text().trimmed() : QString();
+}
+
+void ProgramOptionsPage::updateAccepts() {
+    openAccept_->setEnabled(!selected(openList_).isEmpty());
+    copyAccept_->setEnabled(!selected(copyList_).isEmpty());
+    renameAccept_->setEnabled(!selected(renameList_).isEmpty());
+    deleteAccept_->setEnabled(!selected(deleteList_).isEmpty());
+    bool all = true;
+    for (QComboBox* c : {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_})
+        all = all && c->currentIndex() >= 0 && !c->currentText().trimmed().isEmpty();
+    copyDayAccept_->setEnabled(all);
+}
+
+void ProgramOptionsPage::resetName(QLineEdit* box) {
+    box->clear();
+    box->setFocus();
+}
+
+// ---- the operations ----
+
+void ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick() {
+    const QString name = selected(openList_);
+    if (!name.isEmpty()) emit openProgram(name);
+}
+
+void ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick() {
+    BoxMessages messages(this);
+    const auto r = ex::createProgram(db(), createName_->text().toStdString(), state_.today, messages);
+    if (r.outcome != ex::Outcome::Done) {
+        resetName(createName_);
+        return;
+    }
+    refresh();
+    emit openProgram(qs(r.name));
+}
+
+void ProgramOptionsPage::AdvGlowButtonCopyActivityPlanAcceptClick() {
+    const QString source = selected(copyList_);
+    if (source.isEmpty()) return;
+    BoxMessages messages(this);
+    const auto r = ex::copyProgram(db(), source.toStdString(), copyName_->text().toStdString(), messages,
+                                   progressOn(copyProgress_));
+    if (r.outcome != ex::Outcome::Done) {
+        copyProgress_->setValue(0);
+        resetName(copyName_);
+        return;
+    }
+    if (r.again) {
+        AdvGlowButtonCopyActivityPlanClick();
+    } else {
+        showOptions();
+    }
+}
+
+void ProgramOptionsPage::AdvGlowButtonCopyDayAcceptClick() {
+    const ex::ProgramDay from{copyFromProgram_->currentText().toStdString(), copyFromDay_->currentText().toStdString()};
+    const ex::ProgramDay to{copyToProgram_->currentText().toStdString(), copyToDay_->currentText().toStdString()};
+    BoxMessages messages(this);
+    copyDayAccept_->setEnabled(false);
+    const auto r = ex::copyDay(db(), from, to, messages, progressOn(copyDayProgress_));
+    updateAccepts();
+    if (r.outcome != ex::Outcome::Done) {
+        copyDayProgress_->setValue(0);
+        return;
+    }
+    if (r.again) {
+        copyDayProgress_->setValue(0);
+        clearCopyDaySelectors();
+    } else {
+        showOptions();
+    }
+}
+
+void ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick() {
+    const QString old = selected(renameList_);
+    if (old.isEmpty()) return;
+    BoxMessages messages(this);
+    const auto r = ex::renameProgram(db(), old.toStdString(), renameName_->text().toStdString(), messages);
+    if (r.outcome != ex::Outcome::Done) {
+        resetName(renameName_);
+        return;
+    }
+    if (r.again) {
+        AdvGlowButtonRenameActivityPlanClick();
+    } else {
+        showOptions();
+    }
+}
+
+void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick() {
+    const QString name = selected(deleteList_);
+    if (name.isEmpty()) return;
+    BoxMessages messages(this);
+    const auto r = ex::deleteProgram(db(), name.toStdString(), messages);
+    if (r.outcome == ex::Outcome::Nothing) return;
+    if (r.outcome == ex::Outcome::Done && r.again) {
+        AdvGlowButtonDeleteActivityPlanClick();
+    } else if (r.outcome == ex::Outcome::Done) {
+        showOptions();
+    } else {
+        refresh();
+    }
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,117 @@
+#pragma once
+// The program options view of the exercise screen: the option buttons and, in their place, the
+// panels to open, create, copy (a whole program or one day), rename and delete programs.
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace kestrova::session { struct AppState; }
+namespace kestrova::store { class Database; }
+
+namespace kestrova::gui {
+
+class ProgramOptionsPage : public QWidget {
+    Q_OBJECT
+public:
+    ProgramOptionsPage(session::AppState& state, QWidget* parent);
+
+    // The option buttons under "Exercise Program Options".
+    void showOptions();
+
+signals:
+    // Open or Create chose a program for the planner.
+    void openProgram(const QString& name);
+    void closed();
+
+private:
+    void AdvGlowButtonSelectActivityPlanClick();
+    void AdvGlowButtonCreateActivityPlanClick();
+    void AdvGlowButtonCopyActivityPlanClick();
+    void AdvGlowButtonRenameActivityPlanClick();
+    void AdvGlowButtonDeleteActivityPlanClick();
+    void AdvGlowButtonCopyCompleteClick();
+    void AdvGlowButtonCopyDayClick();
+
+    void AdvGlowButtonSelectActivityPlanAcceptClick();
+    void AdvGlowButtonCreateActivityPlanAcceptClick();
+    void AdvGlowButtonCopyActivityPlanAcceptClick();
+    void AdvGlowButtonCopyDayAcceptClick();
+    void AdvGlowButtonRenameActivityPlanAcceptClick();
+    void AdvGlowButtonDeleteActivityPlanAcceptClick();
+
+    QWidget* buildOptions();
+    QWidget* buildOpen();
+    QWidget* buildCreate();
+    QWidget* buildCopy();
+    QWidget* buildRename();
+    QWidget* buildDelete();
+
+    // The one refresh behind every list of the view; the empty-list notes follow it.
+    void refresh();
+    void showPanel(QWidget* panel, const QString& title);
+    void updateAccepts();
+    void clearCopyDaySelectors();
+    void markCopyChoice(QPushButton* chosen);
+    // A refused or failed name: the box is cleared and focused.
+    void resetName(QLineEdit* box);
+    QString selected(const QListWidget* list) const;
+    store::Database& db();
+
+    session::AppState& state_;
+    std::vector<std::string> names_;
+
+    QLabel* title_ = nullptr;
+    QStackedWidget* panels_ = nullptr;
+    QWidget* options_ = nullptr;
+    QWidget* open_ = nullptr;
+    QWidget* create_ = nullptr;
+    QWidget* copy_ = nullptr;
+    QWidget* rename_ = nullptr;
+    QWidget* delete_ = nullptr;
+
+    QListWidget* openList_ = nullptr;
+    QLabel* openEmpty_ = nullptr;
+    QPushButton* openAccept_ = nullptr;
+
+    QLineEdit* createName_ = nullptr;
+    QPushButton* createAccept_ = nullptr;
+
+    QPushButton* copyComplete_ = nullptr;
+    QPushButton* copyDay_ = nullptr;
+    QStackedWidget* copyModes_ = nullptr;
+    QWidget* copyProgramPanel_ = nullptr;
+    QWidget* copyDayPanel_ = nullptr;
+    QListWidget* copyList_ = nullptr;
+    QLabel* copyEmpty_ = nullptr;
+    QLineEdit* copyName_ = nullptr;
+    QPushButton* copyAccept_ = nullptr;
+    QProgressBar* copyProgress_ = nullptr;
+    QComboBox* copyFromProgram_ = nullptr;
+    QComboBox* copyFromDay_ = nullptr;
+    QComboBox* copyToProgram_ = nullptr;
+    QComboBox* copyToDay_ = nullptr;
+    QLabel* copyDayEmpty_ = nullptr;
+    QPushButton* copyDayAccept_ = nullptr;
+    QProgressBar* copyDayProgress_ = nullptr;
+
+    QListWidget* renameList_ = nullptr;
+    QLabel* renameEmpty_ = nullptr;
+    QLineEdit* renameName_ = nullptr;
+    QPushButton* renameAccept_ = nullptr;
+
+    QListWidget* deleteList_ = nullptr;
+    QLabel* deleteEmpty_ = nullptr;
+    QPushButton* deleteAccept_ = nullptr;
+};
+
+} // namespace kestrova::gui

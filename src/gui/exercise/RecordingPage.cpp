@@ -1,0 +1,371 @@
+#include "gui/exercise/RecordingPage.h"
+
+#include "base/Numbers.h"
+#include "exercise/Programs.h"
+#include "exercise/Scales.h"
+#include "gui/common/MessageBox.h"
+#include "gui/exercise/ExerciseLook.h"
+#include "gui/exercise/FieldRow.h"
+#include "gui/exercise/ValueBoxes.h"
+#include "session/AppState.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace ex = kestrova::exercise;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+const char* kRecordingHelp =
+    "Choose the date, the program and the day you trained. The day's exercises are listed in their planned order "
+    "and the one selected shows its planned values: change them to what you actually did and press Accept. The "
+    "next exercise is then selected for you.\n\n"
+    "Check \"Update Exercise Program\" to raise the planned values your performance exceeded. \"Undo Last Save\" "
+    "takes back the last record, with its program update, until you choose another date, program or day.";
+
+} // namespace
+
+RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
+    : QWidget(parent), state_(state), metric_(state.settings.metric) {
+    setObjectName("Recording");
+    boxes_ = new ValueBoxes(this);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(14, 10, 14, 10);
+    v->setSpacing(6);
+    v->addWidget(titleLabel(this, "LabelRecordTitle", "Record Exercise History"));
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(14);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    date_ = new QDateEdit(this);
+    date_->setObjectName("DateTimePickerRecordDate");
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat("dd MMM yyyy");
+    week_ = new QComboBox(this);
+    week_->setObjectName("ComboBoxWeekRecord");
+    week_->setMaxVisibleItems(20);
+    week_->setPlaceholderText(" ");
+    startDate_ = valueLabel(this, "LabelRecordStartDate", 120);
+    day_ = new QComboBox(this);
+    day_->setObjectName("ComboBoxDayRecord");
+    for (auto d : ex::kDayTexts) day_->addItem(qs(d));
+    left->addWidget(promptLabel(this, "LabelRecordDatePrompt", "Select Recording Date:"));
+    left->addWidget(date_, 0, Qt::AlignLeft);
+    left->addWidget(promptLabel(this, "LabelRecordWeekPrompt", "Select Weekly Exercise Program:"));
+    left->addWidget(week_);
+    auto* start = new QHBoxLayout;
+    auto* startCaption = new QLabel("Start Date:", this);
+    startCaption->setObjectName("LabelRecordStartDateCaption");
+    start->addWidget(startCaption);
+    start->addWidget(startDate_);
+    start->addStretch();
+    left->addLayout(start);
+    left->addWidget(promptLabel(this, "LabelRecordDayPrompt", "Select Exercise Day:"));
+    left->addWidget(day_);
+    left->addSpacing(4);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("DBGridUserActivityRecord");
+    list_->setColumnCount(1);
+    list_->setRootIsDecorated(false);
+    list_->header()->setStretchLastSection(true);
+    left->addWidget(list_, 1);
+    listEmpty_ = noteLabel(this, "LabelRecordDayEmpty", QString::fromUtf8(ex::kDayEmptyNote));
+    left->addWidget(listEmpty_);
+    auto* leftBox = new QWidget(this);
+    leftBox->setObjectName("PanelRecordSelection");
+    leftBox->setFixedWidth(320);
+    leftBox->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(leftBox);
+
+    auto* right = new QVBoxLayout;
+    auto* group = new QGroupBox("Specify Exercise Parameters:", this);
+    group->setObjectName("GroupBoxRecordParameters");
+    auto* g = new QVBoxLayout(group);
+    g->setSpacing(8);
+    type_ = valueLabel(group, "LabelRecordTypeValue", 200);
+    muscle_ = valueLabel(group, "LabelRecordMuscleGroupValue", 140);
+    auto* typeRow = new FieldRow(group, "FieldRecordType", "Exercise Type:", 110);
+    typeRow->add(type_).stretch();
+    g->addWidget(typeRow);
+    muscleRow_ = new FieldRow(group, "FieldRecordMuscleGroup", "Muscle Group:", 110);
+    muscleRow_->add(muscle_).stretch();
+    g->addWidget(muscleRow_);
+
+    hours_ = numberBox(group, "EditRecordHours", 46);
+    minutes_ = numberBox(group, "EditRecordMinutes", 46);
+    seconds_ = numberBox(group, "EditRecordSeconds", 54);
+    durationRow_ = new FieldRow(group, "FieldRecordDuration", "Duration:", 110);
+    durationRow_->add(hours_).text("LabelRecordHoursUnit", "h").add(minutes_).text("LabelRecordMinutesUnit", "m");
+    durationRow_->add(seconds_).text("LabelRecordSecondsUnit", "s").stretch();
+    g->addWidget(durationRow_);
+    intensity_ = new QComboBox(group);
+    intensity_->setObjectName("ComboBoxRecordIntensity");
+    for (auto n : ex::kIntensityNames) intensity_->addItem(qs(n));
+    fatigue_ = new QComboBox(group);
+    fatigue_->setObjectName("ComboBoxFatigue");
+    for (auto n : ex::kFatigueNames) fatigue_->addItem(qs(n));
+    auto* effort = new QHBoxLayout;
+    auto* intensityRow = new FieldRow(group, "FieldRecordIntensity", "Intensity:", 110);
+    intensityRow->add(intensity_);
+    auto* fatigueRow = new FieldRow(group, "FieldRecordFatigue", "Fatigue:");
+    fatigueRow->add(fatigue_);
+    effort->addWidget(intensityRow);
+    effort->addSpacing(20);
+    effort->addWidget(fatigueRow);
+    effort->addStretch();
+    g->addLayout(effort);
+
+    speed_ = numberBox(group, "EditRecordSpeed");
+    distance_ = numberBox(group, "EditRecordDistance");
+    heartRate_ = numberBox(group, "EditRecordHeartRate");
+    speedRow_ = new FieldRow(group, "FieldRecordSpeed", "Speed:", 110);
+    speedRow_->add(speed_).unit("LabelRecordSpeedUnit", qs(ex::speedUnit(metric_)));
+    distanceRow_ = new FieldRow(group, "FieldRecordDistance", "Distance:");
+    distanceRow_->add(distance_).unit("LabelRecordDistanceUnit", qs(ex::distanceUnit(metric_)));
+    auto* cardio = new QHBoxLayout;
+    cardio->addWidget(speedRow_);
+    cardio->addSpacing(14);
+    cardio->addWidget(distanceRow_);
+    cardio->addStretch();
+    g->addLayout(cardio);
+    heartRateRow_ = new FieldRow(group, "FieldRecordHeartRate", "Heart Rate:", 110);
+    heartRateRow_->add(heartRate_).unit("LabelRecordHeartRateUnit", "bpm");
+    heartRateRow_->stretch();
+    g->addWidget(heartRateRow_);
+
+    sets_ = numberBox(group, "EditRecordSets", 50);
+    reps_ = numberBox(group, "EditRecordReps", 50);
+    weight_ = numberBox(group, "EditRecordWeight");
+    setsRow_ = new FieldRow(group, "FieldRecordSets", "Sets:", 110);
+    setsRow_->add(sets_);
+    repsRow_ = new FieldRow(group, "FieldRecordReps", "Reps:");
+    repsRow_->add(reps_);
+    weightRow_ = new FieldRow(group, "FieldRecordWeight", "Equipment Weight:");
+    weightRow_->add(weight_).unit("LabelRecordWeightUnit", qs(ex::weightUnit(metric_)));
+    auto* weights = new QHBoxLayout;
+    weights->addWidget(setsRow_);
+    weights->addSpacing(14);
+    weights->addWidget(repsRow_);
+    weights->addSpacing(14);
+    weights->addWidget(weightRow_);
+    weights->addStretch();
+    g->addLayout(weights);
+
+    update_ = new QCheckBox("Update Exercise Program", group);
+    update_->setObjectName("CheckBoxUpdateProgram");
+    accept_ = exerciseButton(group, "AdvGlowButtonActivityRecordAccept", "Accept", "green", 44);
+    undoButton_ = exerciseButton(group, "AdvGlowButtonActivityRecordDelete", "Undo Last Save", "blue", 44);
+    accept_->setMinimumWidth(130);
+    undoButton_->setMinimumWidth(150);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(update_);
+    actions->addStretch();
+    actions->addWidget(accept_);
+    actions->addWidget(undoButton_);
+    g->addSpacing(4);
+    g->addLayout(actions);
+    right->addWidget(group);
+    right->addWidget(noteLabel(this, "LabelRecordHelp", QString::fromUtf8(kRecordingHelp)));
+    right->addStretch();
+    auto* close = exerciseButton(this, "AdvGlowButtonCloseRecording", "Close \nRecording", "red", 52);
+    close->setMinimumWidth(180);
+    right->addWidget(close, 0, Qt::AlignRight);
+    middle->addLayout(right, 1);
+    v->addLayout(middle, 1);
+
+    auto addBox = [this](QLineEdit* box, ex::RecordBox kind) {
+        boxes_->add(
+            box,
+            [this, kind](const std::string& text) { return ex::applyEntry(performance_, kind, text, metric_); },
+            [this, kind] { return QString::fromStdString(ex::entryText(performance_, kind, metric_)); });
+    };
+    addBox(hours_, ex::RecordBox::Hours);
+    addBox(minutes_, ex::RecordBox::Minutes);
+    addBox(seconds_, ex::RecordBox::Seconds);
+    addBox(speed_, ex::RecordBox::Speed);
+    addBox(distance_, ex::RecordBox::Distance);
+    addBox(heartRate_, ex::RecordBox::HeartRate);
+    addBox(sets_, ex::RecordBox::Sets);
+    addBox(reps_, ex::RecordBox::Reps);
+    addBox(weight_, ex::RecordBox::Weight);
+    boxes_->setEnterOrder({hours_, minutes_, seconds_, intensity_, speed_, distance_, heartRate_, fatigue_, sets_,
+                           reps_, weight_, accept_});
+
+    connect(week_, &QComboBox::currentIndexChanged, this, &RecordingPage::ComboBoxWeekRecordSelect);
+    connect(day_, &QComboBox::currentIndexChanged, this, &RecordingPage::ComboBoxWeekRecordSelect);
+    connect(date_, &QDateEdit::dateChanged, this, &RecordingPage::DateTimePickerRecordDateChange);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &RecordingPage::DataSourceUserActivityRecordDataChange);
+    connect(accept_, &QPushButton::clicked, this, &RecordingPage::AdvGlowButtonActivityRecordAcceptClick);
+    connect(undoButton_, &QPushButton::clicked, this, &RecordingPage::AdvGlowButtonActivityRecordDeleteClick);
+    connect(close, &QPushButton::clicked, this, &RecordingPage::closed);
+}
+
+store::Database& RecordingPage::db() { return state_.user->db(); }
+
+int RecordingPage::currentIndex() const {
+    QTreeWidgetItem* item = list_->currentItem();
+    return item ? list_->indexOfTopLevelItem(item) : -1;
+}
+
+void RecordingPage::start() {
+    BoxMessages messages(this);
+    const auto names = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    {
+        const QSignalBlocker blockWeek(week_);
+        const QSignalBlocker blockDay(day_);
+        const QSignalBlocker blockDate(date_);
+        week_->clear();
+        for (const auto& n : names) week_->addItem(QString::fromStdString(n));
+        week_->setCurrentIndex(-1);
+        day_->setCurrentIndex(0);
+        date_->setDate(QDate(state_.today.year, state_.today.month, state_.today.day));
+    }
+    update_->setChecked(false);
+    forgetUndo();
+    rows_.clear();
+    list_->clear();
+    list_->setHeaderLabels({QString::fromUtf8(ex::kChooseProgramTitle)});
+    listEmpty_->hide();
+    startDate_->clear();
+    clearParameters();
+    accept_->setEnabled(false);
+}
+
+void RecordingPage::forgetUndo() {
+    undo_.reset();
+    undoButton_->hide();
+}
+
+void RecordingPage::clearParameters() {
+    performance_ = {};
+    boxes_->clearAll();
+    intensity_->setCurrentIndex(0);
+    fatigue_->setCurrentIndex(0);
+    type_->clear();
+    muscle_->clear();
+    showFields(ex::kCustom);
+}
+
+void RecordingPage::showFields(int type) {
+    const ex::TypeFields f = ex::fieldsOf(type);
+    muscleRow_->setVisible(f.muscleGroup);
+    durationRow_->setVisible(f.duration);
+    speedRow_->setVisible(f.speed);
+    distanceRow_->setVisible(f.distance);
+    heartRateRow_->setVisible(f.heartRate);
+    setsRow_->setVisible(f.sets);
+    repsRow_->setVisible(f.reps);
+    weightRow_->setVisible(f.weight);
+}
+
+void RecordingPage::ComboBoxWeekRecordSelect() {
+    clearParameters();
+    forgetUndo();
+    if (week_->currentIndex() < 0) return;
+    try {
+        const auto s = ex::readStartDate(db(), week_->currentText().toStdString());
+        startDate_->setText(s ? QString::fromStdString(ex::startDateText(*s)) : QString());
+    } catch (const std::exception&) {
+        startDate_->clear();
+    }
+    loadDay();
+}
+
+void RecordingPage::DateTimePickerRecordDateChange() { forgetUndo(); }
+
+void RecordingPage::loadDay() {
+    loading_ = true;
+    try {
+        rows_ = ex::loadDay(db(), week_->currentText().toStdString(), day_->currentText().toStdString());
+    } catch (const std::exception&) {
+        rows_.clear();
+        BoxMessages(this).error(ex::kPlannerTableError);
+    }
+    list_->clear();
+    list_->setHeaderLabels({QString::fromStdString(ex::dayListTitle(day_->currentText().toStdString()))});
+    for (const auto& r : rows_) list_->addTopLevelItem(new QTreeWidgetItem({QString::fromStdString(r.activity)}));
+    listEmpty_->setVisible(rows_.empty());
+    accept_->setEnabled(!rows_.empty());
+    loading_ = false;
+    if (!rows_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+    DataSourceUserActivityRecordDataChange();
+}
+
+void RecordingPage::reloadRows(int select) {
+    loading_ = true;
+    try {
+        rows_ = ex::loadDay(db(), week_->currentText().toStdString(), day_->currentText().toStdString());
+    } catch (const std::exception&) {
+        // The list keeps what it showed.
+    }
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(rows_.size()); ++i)
+        list_->topLevelItem(i)->setText(0, QString::fromStdString(rows_[static_cast<std::size_t>(i)].activity));
+    if (select >= 0 && select < list_->topLevelItemCount()) list_->setCurrentItem(list_->topLevelItem(select));
+    loading_ = false;
+}
+
+void RecordingPage::DataSourceUserActivityRecordDataChange() {
+    if (loading_) return;
+    const int i = currentIndex();
+    if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+    const ex::PlannedExercise& e = rows_[static_cast<std::size_t>(i)];
+    performance_ = ex::defaultsFrom(e);
+    showFields(e.type);
+    type_->setText(qs(ex::typeName(e.type)));
+    const std::string group = base::trimmed(e.muscleGroup);
+    muscle_->setText(group.empty() ? QString::fromUtf8(ex::kNotAvailable) : QString::fromStdString(group));
+    intensity_->setCurrentIndex(e.intensity >= 0 && e.intensity < intensity_->count() ? e.intensity : 0);
+    fatigue_->setCurrentIndex(0);
+    boxes_->showAll();
+}
+
+void RecordingPage::AdvGlowButtonActivityRecordAcceptClick() {
+    const int i = currentIndex();
+    if (i < 0 || i >= static_cast<int>(rows_.size())) return;
+    if (!boxes_->checkAll()) return;
+    performance_.intensity = std::max(0, intensity_->currentIndex());
+    performance_.fatigue = std::max(0, fatigue_->currentIndex());
+    const QDate d = date_->date();
+    BoxMessages messages(this);
+    const auto r = ex::recordExercise(db(), rows_, i, performance_, {d.year(), d.month(), d.day()},
+                                      update_->isChecked(), messages);
+    if (r.kind != ex::RecordResult::Kind::Saved) return;
+    undo_ = r.undo;
+    undoButton_->show();
+    update_->setChecked(false);
+    if (r.next >= 0) {
+        reloadRows(-1);
+        list_->setCurrentItem(list_->topLevelItem(r.next));
+    } else {
+        reloadRows(i);
+    }
+    if (r.exitRequested) emit closed();
+}
+
+void RecordingPage::AdvGlowButtonActivityRecordDeleteClick() {
+    undoButton_->hide();
+    if (!undo_) return;
+    const ex::UndoRecord undo = *undo_;
+    undo_.reset();
+    BoxMessages messages(this);
+    if (ex::undoLastSave(db(), undo, messages)) reloadRows(currentIndex());
+}
+
+} // namespace kestrova::gui

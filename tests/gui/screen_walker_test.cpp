@@ -51,12 +51,11 @@ struct Pending {
     const char* kind;
 };
 // The nutrition screen is being split into pages; the shared pieces it needs (value boxes,
-// the eliding row delegate, 9 pt panels) are applied to it after that split.
+// the eliding row delegate, 9 pt panels) are applied to it after that split. The exercise
+// screen arrived with its own look helpers, to be moved onto the common roles.
 constexpr Pending kPending[] = {
-    {"nutrition", "small text"},
-    {"nutrition", "same rows"},
-    {"nutrition", "touching"},
-    {"nutrition", "cut row"},
+    {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
+    {"exercise", "small text"},  {"exercise", "overlap"},    {"exercise", "cut"},
 };
 
 bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {

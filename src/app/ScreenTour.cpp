@@ -481,6 +481,8 @@ void Tour::walkModules() {
 void Tour::walkAnonymous() {
     press(console_.get(), "AdvGlowButtonLogout");
     if (!press(console_.get(), "AdvGlowButtonLogin")) return;
+    // Every page of the directory the walk has not shown, now that it is open again.
+    sweep(console_->loginScreen(), console_->loginScreen(), "directory");
     if (!press(console_->loginScreen(), "AdvGlowButtonLoginAnonymous")) return;
     settle();
     stop(console_.get(), "console/anonymous");
@@ -542,7 +544,6 @@ bool Tour::run(std::string& error) {
     }
     walkModules();
     sweep(console_.get(), console_.get(), "console");
-    sweep(login, login, "directory");
     walkAnonymous();
     walkMessages();
     console_->close();

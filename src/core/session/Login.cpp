@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "base/Messages.h"
+#include "history/HistoryIndexes.h"
 #include "session/Settings.h"
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
@@ -47,6 +48,9 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         // A failed conversion has warned and left the file as it was; the log-in goes on to
         // its own read, which reports a file it cannot read.
         store::convertUserFile(file_->db(), messages);
+        // The history screen finds its periods through these; a file that cannot take them
+        // is only slower.
+        history::ensureHistoryIndexes(file_->db());
     }
     UserProfile loaded;
     if (!loadProfile(db(), loaded, messages)) return refuse();

@@ -77,6 +77,7 @@ void HistoryChart::setData(const history::ChartData& data) {
     if (hi <= lo) hi = lo + 1;
     y->setRange(lo, hi * 1.05);
     y->applyNiceNumbers();
+    y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
     viewport()->update();
 }

@@ -80,7 +80,7 @@ QGridLayout* energyGrid(QWidget* parent, const QString& prefix, bool metric, QLi
     grid->addWidget(statusTitle, 0, 3, 1, 2, Qt::AlignCenter);
     requirementStatus = statusLabel(parent, "LabelRequirementStatus" + prefix);
     targetStatus = statusLabel(parent, "LabelTargetStatus" + prefix);
-    for (auto* l : {requirementStatus, targetStatus}) l->setMinimumSize(210, 62);
+    for (auto* l : {requirementStatus, targetStatus}) l->setMinimumSize(195, 62);
     grid->addWidget(requirementStatus, 1, 3, 2, 1);
     grid->addWidget(targetStatus, 1, 4, 2, 1);
     grid->setColumnMinimumWidth(2, 100);
@@ -187,12 +187,13 @@ IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
     quantity_ = valueBox(body_, "EditIntakeQuantity", 330);
     quantity_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     detail->addWidget(quantity_);
-    pie_ = new RatioPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 110);
-    detail->addWidget(pie_);
+    detail->addStretch();
     top->addLayout(detail);
     col->addLayout(top, 1);
     const auto* user = state_.user.get();
     fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), user ? &user->references() : nullptr);
+    pie_ = new RatioPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
+    fields_->addAside(pie_);
     col->addWidget(fields_);
     addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
 

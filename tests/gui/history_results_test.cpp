@@ -320,7 +320,11 @@ private slots:
         MessageBox::queueAnswer(true);
         bool panelSeen = false;
         QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] { panelSeen = panelSeen || form_->exportPanel()->isVisible(); });
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (panelSeen || !form_->exportPanel()->isVisible()) return;
+            panelSeen = true;
+            shot(form_.get(), "history_export_panel");
+        });
         watch.start(50);
         QElapsedTimer clock;
         clock.start();

@@ -37,6 +37,15 @@ const std::vector<n::FoodItem>& largestTable() {
     return items;
 }
 
+// The abbreviated list (3,404 foods), where everyday searches happen.
+const std::vector<n::FoodItem>& abbreviatedList() {
+    static const std::vector<n::FoodItem> items = [] {
+        auto fdb = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+        return n::allFoodItems(fdb, "1_AbbreviatedFoodList");
+    }();
+    return items;
+}
+
 std::vector<std::string> descriptions(const std::vector<n::FoodItem>& items) {
     std::vector<std::string> out;
     out.reserve(items.size());
@@ -62,6 +71,30 @@ void BM_SearchTypingOnLargestTable(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(word.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_SearchTypingOnLargestTable)->Unit(benchmark::kMicrosecond);
+
+// Typing natural phrases one letter at a time in the abbreviated list: from the first blank on
+// every word is matched on its own. The budget is 16 ms a keystroke with the repaint of the
+// list; "time/keystroke" is the filter's share.
+void BM_SearchTypingPhrasesInAbbreviatedList(benchmark::State& state) {
+    const n::FoodSearch search(descriptions(abbreviatedList()));
+    const std::vector<std::string> phrases = {"white rice", "french fries", "chicken breast", "whole wheat bread",
+                                              "CRÈME fraîche"};
+    std::size_t keystrokes = 0, kept = 0;
+    for (const auto& p : phrases) keystrokes += p.size();
+    for (auto _ : state) {
+        for (const auto& phrase : phrases)
+            for (std::size_t len = 1; len <= phrase.size(); ++len) {
+                auto rows = search.matches(std::string_view(phrase).substr(0, len));
+                kept += rows.size();
+                benchmark::DoNotOptimize(rows.data());
+            }
+    }
+    benchmark::DoNotOptimize(kept);
+    state.counters["rows"] = static_cast<double>(search.size());
+    state.counters["time/keystroke"] = benchmark::Counter(
+        static_cast<double>(keystrokes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SearchTypingPhrasesInAbbreviatedList)->Unit(benchmark::kMicrosecond);
 
 // Preparing the search when a sub group is listed (upper-casing every description once).
 void BM_SearchPrepareLargestTable(benchmark::State& state) {

@@ -11,6 +11,7 @@ Standard library only.  Usage: tools/fdbconvert.py [SOURCE_DIR] [--out DATA_DIR]
 """
 
 import argparse
+import math
 import re
 import sys
 from collections import Counter, defaultdict
@@ -88,7 +89,7 @@ RESTAURANTS = ("RESTAURANTS", "Restaurants_US")
 # Foods of the American Indian/Alaska Native group whose first term names an animal whose
 # meat it is; these go to Game, the rest (dishes, plants, fish, oils) to Meals.
 NATIVE_MEATS = {
-    "bear", "buffalo", "caribou", "deer", "duck", "elk", "moose", "mutton", "owl", "seal",
+    "bear", "buffalo", "caribou", "deer", "elk", "moose", "mutton", "owl", "seal",
     "sea lion", "squirrel", "walrus", "whale",
 }
 
@@ -203,34 +204,271 @@ def cut_portion(text, limit=PORTION_MAX):
     return tidy_end(text)
 
 
-def portions(weights):
-    """NDB_No -> (Portion, Portion_g) from the first measure of each food: Seq 1, or the
-    lowest Seq where a food's list starts later."""
-    first = {}
+# What a person counts a food in, best first.  Each SR28 measure of a food is reduced to one
+# unit (measure_unit) and given the kind below; the food's portion is its measure of the best
+# kind, ties going to the usual size (SIZE_ORDER), then to SR28's order (Seq 1 is the most
+# common measure).
+PORTION_RANKS = [
+    ("piece", "what lies on the plate and is counted: a fruit, an egg, a slice, a cookie, a chop"),
+    ("container", "a can, bottle, packet, jar or cup of yogurt that is used up at once"),
+    ("volume", "a plain cup or spoon for foods eaten by volume: milk, rice, cereal, oil, sauce"),
+    ("sized serving", "a serving, order or drink of a stated size (fries, fountain drinks)"),
+    ("prepared volume", "a cup of a cut or mashed form: only where no piece or plain cup exists"),
+    ("fl oz", "a fluid ounce is a sip, not a drink"),
+    ("label serving", "a label serving without shape or size"),
+    ("ounce", "a weight: only where nothing better exists (meat, cheese by weight)"),
+    ("small piece", "pieces too small to count one by one (a grape, a chip, a candy)"),
+    ("whole", "bought whole and eaten in parts: a head, a loaf, a roast, a can of vegetables"),
+    ("yield", "the yield of a pound of raw meat or of a recipe: no portion at all"),
+    ("weight", "pounds and grams"),
+]
+KIND_RANK = {kind: rank for rank, (kind, _reason) in enumerate(PORTION_RANKS)}
+
+# The usual size first; eggs are bought and cooked as large ones.
+SIZE_ORDER = ["medium", "", "large", "small", "extra large", "jumbo", "extra small"]
+EGG_SIZE_ORDER = ["large", "", "medium", "extra large", "small", "jumbo", "extra small"]
+
+VOLUMES = {"cup", "cups", "tbsp", "tablespoon", "tablespoons", "tsp", "teaspoon", "teaspoons",
+           "jigger", "ml", "milliliter", "milliliters", "liter", "liters", "quart", "pint",
+           "gallon", "dash", "pinch", "cubic"}
+CONTAINERS = {"can", "cans", "bottle", "packet", "container", "pouch", "carton", "jar",
+              "envelope", "sachet", "box", "package", "bag", "tube", "wrapper"}
+WHOLE_NOUNS = {"head", "loaf", "bunch", "roast", "rack", "block", "melon", "stalk", "chicken",
+               "duck", "goose", "capon", "guinea", "turkey"}
+SERVING_NOUNS = {"serving", "servings", "portion", "order", "drink", "individual", "entree"}
+# Volumes of a cut, mashed or otherwise changed form ("cup, chopped"); "cup, whole" or
+# "cup (8 fl oz)" are plain.
+PREPARED = re.compile(r"chop|dice|slice|mash|shred|grat|cube|piece|halve|crush|crumb|melt|"
+                      r"pure|strip|section|ball|flake|wedge|sprig|floweret|spear|"
+                      r"ring|cooked|thawed|drained|condensed|whipped|sifted|unsifted|spooned|"
+                      r"stirred|sprout|\bpods?\b|kernels|florets")
+SIZES = re.compile(r"\b(extra large|extra small|medium|large|small|jumbo|child|kids)\b")
+
+IRREGULAR_SINGULARS = {"halves": "half", "leaves": "leaf", "loaves": "loaf", "fries": "fry",
+                       "pieces": "piece", "slices": "slice", "pancakes": "pancake",
+                       "cookies": "cookie", "cakes": "cake", "biscuits": "biscuit",
+                       "waffles": "waffle", "spears": "spear", "cloves": "clove"}
+
+
+def singular_word(word):
+    low = word.lower()
+    if low in IRREGULAR_SINGULARS:
+        return word[:1] + IRREGULAR_SINGULARS[low][1:]
+    if low in ("oz", "tbsp", "tsp", "fl", "lbs", "gummy") or len(low) <= 3:
+        return word
+    return singular(word)
+
+
+AMOUNT = r"(?:\d+/\d+|\d*\.?\d+)"
+STATED = re.compile(r"(" + AMOUNT + r") ?(fl oz|fluid oz|oz|g)\b\.?")
+
+
+def number(text):
+    """A decimal from "3", ".5" or "1/2"."""
+    if "/" in text:
+        top, bottom = text.split("/")
+        return Decimal(top) / Decimal(bottom)
+    return Decimal(text)
+
+
+def stated_grams(text):
+    """Grams that a text states in (fluid) ounces or grams, e.g. "(10 oz)", "(4 fl oz)"."""
+    m = STATED.search(text)
+    if not m:
+        return None
+    return number(m.group(1)) * (1 if m.group(2) == "g" else Decimal("28.35")) or None
+
+
+def drinkable(grams, fl_oz):
+    """Whether grams can be fl_oz fluid ounces of a drink (0.5 to 1.6 g per ml)."""
+    per_ml = grams / (fl_oz * Decimal("29.5735"))
+    return Decimal("0.5") <= per_ml <= Decimal("1.6")
+
+
+def restate(amount, text, grams):
+    """Reads SR28's run-together texts ("oz 1 pouch", "grams 1 serving", "pie 1 pie (1/8 of
+    9" pie)", "cracker 1 cracker = 6.5g", "6 inch sub", "serving 2 cookies") as one unit and
+    the amount of it that the measure holds."""
+    a = decimal_text(amount)
+    one = Decimal(1)
+    rules = [
+        # A weight that is one named thing: "10 oz 1 pouch" is a pouch of 10 oz.
+        (r"^(oz|grams?|g) 1 (?:nlea )?(\w+)$",
+         lambda m: (f"{m[2]} ({a} {'oz' if m[1] == 'oz' else 'g'})", one)),
+        (r"^oz (bar)$", lambda m: (f"{m[1]} ({a} oz)", one)),
+        (r"^oz, (\d+) (links)$", lambda m: (m[2], Decimal(m[1]))),
+        (r"^oz,? [a-z][a-z ]*$", lambda m: ("oz", amount)),   # "oz whole", "oz crumbled"
+        (r"^oz serving ([\d.]+ oz)$", lambda m: ("oz", amount)),
+        # "serving 1.4 oz bar": a bar of 1.4 oz; "serving 2 cookies": two cookies.
+        (r"^serving ([\d.]+ (?:fl )?oz) (\w+)$", lambda m: (f"{m[2]} ({m[1]})", amount)),
+        (r"^serving,? \(?(" + AMOUNT + r") (?!(?:fl|fluid|oz|g|grams|ml|servings?|nlea)\b)"
+         r"([a-z][a-z' -]*?)\)?$", lambda m: (m[2], amount * number(m[1]))),
+        (r"^serving (\d+) servings? per [\d.]+ oz (package|box)$",
+         lambda m: (f"serving (1/{m[1]} {m[2]})", amount)),
+        (r"^package ([\d.]+ oz) pizza$", lambda m: (f"pizza ({m[1]})", amount)),
+        (r"^serving,? (child|kids|small|medium|large|regular|extra large)?,? ?"
+         r"([\d.]+ (?:fl )?oz)(?:,.*)?$",
+         lambda m: ((f"serving, {m[1]} ({m[2]})" if m[1] else f"serving ({m[2]})"), amount)),
+        (r"^serving (\d[\w/. ]*)$", lambda m: (f"serving ({m[1]})", amount)),
+        (r"^portion, amount to make (.*)$", lambda m: (f"portion to make {m[1]}", amount)),
+        # Drinks measured in fluid ounces: 8 are a cup, 1.5 a jigger, others a serving; unless
+        # the weight cannot be that volume of a drink (SR28 has 5 fl oz of formula at 30 g).
+        (r"^fl oz(?: \((?:1 )?(?:NLEA )?serving\))?$",
+         lambda m: (("cup (8 fl oz)" if amount == 8 else "jigger (1.5 fl oz)"
+                     if amount == Decimal("1.5") else f"serving ({a} fl oz)"), one)
+         if amount >= Decimal("1.5") and drinkable(grams, amount) else ("fl oz", amount)),
+        # "6 inch sub", "12 fl oz cup", "8 bottle 8 fl oz": the amount is a size.
+        (r"^inch (\w+)$", lambda m: (f"{m[1]} ({a} inch)", one)),
+        (r"^fl oz (cup)$", lambda m: (f"{m[1]} ({a} fl oz)", one)),
+        (r"^(bottle|can|carton|box) (" + re.escape(a) + r" fl oz)$",
+         lambda m: (f"{m[1]} ({m[2]})", one)),
+        # "pie 1 pie (1/8 of 9" pie)": the part named in parentheses.
+        (r"^(\w+) 1 \1 \((.+)\)$", lambda m: (f"piece ({m[2]})", one)),
+        (r"^(\w+) 1/\d+ of the \1$", lambda m: (m[1], amount)),
+        (r"^(slice),? (?:per )?(1/\d+ .*)$", lambda m: (f"{m[1]} ({m[2]})", amount)),
+        (r"^(crust) (?:\d+\" crust|1 serving \(from 9\" shell\))$", lambda m: (m[1], amount)),
+        (r"^(cup) \d+ \w+$", lambda m: (m[1], amount)),
+        (r"^(\w+) 1 \w+ = [\d.]+ ?g$", lambda m: (m[1], amount)),
+        (r"^(\w+) \d+ g package$", lambda m: (m[1], amount)),
+        # A size written after the unit: "bar 1.4 oz" is a bar of 1.4 oz.
+        (r"^([a-z][^()]*?[a-z])[ ,]+(" + AMOUNT + r" ?(?:fl oz|oz)\.?)$",
+         lambda m: (f"{m[1]} ({m[2].rstrip('.')})", amount)),
+    ]
+    for pattern, make in rules:
+        m = re.match(pattern, text, re.IGNORECASE)
+        if m:
+            return make(m)
+    return text, amount
+
+
+# Notes on where a measure comes from or how it was weighed, not what it is.
+ANNOTATIONS = [
+    r"\(approximate weight, 1 serving\)", r"\((?:1 )?(?:NLEA )?serving for [^)]*\)",
+    r"\(?\b1 ?NLEA serving( size)?\)?", r"\(NLEA serving( size)?\)", r"\(?\b1 ?serving\)?",
+    r"\b(serving size )?varied (by|from|on)\b.*$",
+    r"\b\d{4} label\b", r"\blabel \d{4}\b", r"(?-i:From) \d{5}\b", r"\b[A-Z][a-z]+ label$",
+    r"\((?:yield|cooked from|raw dimensions)[^)]*\)?", r",? ?\byields?$", r",? ?\bas purchased\b",
+    r"\bNFS$", r"\(\s*\)",
+]
+# Brand names in measures of jars and bottles ("jar Beech-Nut Stage 2 (4 oz)").
+CONTAINER_BRAND = re.compile(r"^(jar|bottle|envelope|container),? [A-Z][\w'.&-]*(?: (?:[A-Z][\w'.&-]*|"
+                             r"\d+|Stage|Foods?|First|Second|Third|Graduate|Strained|Junior))*")
+
+
+def measure_unit(amount, text, grams):
+    """One unit of an SR28 measure (Amount x Msre_Desc weighing Gm_Wgt): the unit text, the
+    grams of one unit and whether it is half of a piece.  The text reads as a unit: no
+    leading count, no amount said twice, no label notes."""
+    text = clean_spaces(text)
+    text = re.sub(r"^NLEA serving\b", "serving", text, flags=re.IGNORECASE)
+    text = re.sub(r"\b(\w+(?: \w+)*) \1\b", r"\1", text)   # "can can", "thigh thigh"
+    text = CONTAINER_BRAND.sub(r"\1 ", text).strip()
+    text, amount = restate(amount, text, grams)
+    for pattern in ANNOTATIONS:
+        text = clean_spaces(re.sub(pattern, " ", text, flags=re.IGNORECASE)).strip(" ,")
+    text = text or "serving"
+    # A stated weight or volume that is the whole measure ("0.5 cup (4 fl oz)", "3 hotcakes
+    # 5.3 oz") says nothing of one unit.
+    stated = stated_grams(text)
+    if stated and amount != 1 and grams > 0:
+        whole = abs(math.log(grams / stated))
+        per_unit = abs(math.log(grams / amount / stated))
+        if whole < per_unit:
+            text = re.sub(r"\(\s*" + STATED.pattern + r"\s*\)|" + STATED.pattern + "$", " ", text)
+            text = clean_spaces(text).strip(" ,")
+    words = text.split(" ")
+    # "Burger", "TBSP": a unit word, not a name ("Fudge Marshmallow" is a cookie's).
+    if words[0].lower() in VOLUMES or (words[0][1:].islower() and
+                                       (len(words) == 1 or not words[1][:1].isupper())):
+        words[0] = words[0].lower()
+    if amount == 1:
+        return " ".join(words), grams, False
+    if amount > 1:
+        words[0] = singular_word(words[0])
+    return " ".join(words), grams / amount, amount == Decimal("0.5")
+
+
+def portion_kind(unit, grams, amount, raw, drink, juice=False):
+    """The kind of a measure (PORTION_RANKS) from its unit text and weight."""
+    low = unit.lower()
+    if re.search(r"yield from 1 (lb|cooked roast)|^unit\b|\brecipe\b|\byield\)?$", raw.lower()):
+        return "yield"
+    first = re.split(r"[ ,(]", low)[0]
+    rest = low[len(first):]
+    if low.startswith("fl oz"):
+        return "fl oz"
+    if first in ("oz", "ounce", "ounces"):
+        return "ounce"
+    if first in ("lb", "lbs", "pound", "g", "grams", "gram", "kg"):
+        return "weight"
+    if first in VOLUMES:
+        if first in ("quart", "pint", "gallon", "liter", "liters") or grams > 450:
+            return "whole"
+        if first == "cubic" or PREPARED.search(re.sub(r"\(\d.*fl oz\)", "", rest)):
+            return "prepared volume"
+        return "volume"
+    if first in SERVING_NOUNS:
+        return "label serving" if not rest.strip() else "sized serving"
+    if grams > 450 or (first in WHOLE_NOUNS and grams > 150):
+        return "whole"
+    # A can of tuna is eaten at once, a can of vegetables or tomato paste is not.
+    if first in ("can", "cans") and not (drink or "fl oz" in low) and grams > 160:
+        return "whole"
+    # "fruit yields" of a juice: the juice of one fruit, a piece of another food; a package
+    # that yields a cooked weight is several portions.
+    if re.search(r"\byields?$", raw.lower()) and (juice or first in ("package", "box", "bag")):
+        return "yield" if juice else "whole"
+    if first in CONTAINERS:
+        return "container"
+    if amount >= 10 or grams < 2:
+        return "small piece"
+    return "piece"
+
+
+def size_of(unit):
+    m = SIZES.search(unit.lower())
+    return ("small" if m.group(1) in ("child", "kids") else m.group(1)) if m else ""
+
+
+def choose_portion(measures, description, drink):
+    """(unit, grams) of the measure a person counts the food in; measures are (seq, amount,
+    text, grams) as in WEIGHT.txt."""
+    juice = "juice" in description.lower()
+    sizes = EGG_SIZE_ORDER if re.match(r"(?i)eggs?,", description) else SIZE_ORDER
+    best = None
+    for seq, amount, text, grams in measures:
+        amount, grams = Decimal(amount), Decimal(grams)
+        if amount <= 0 or grams <= 0:
+            continue
+        unit, per_unit, half = measure_unit(amount, text, grams)
+        kind = portion_kind(unit, per_unit, amount, text, drink, juice)
+        if half and kind == "piece":
+            unit, per_unit = "half " + unit, grams
+        size = size_of(unit)
+        order = ([""] + [z for z in sizes if z]) if kind == "sized serving" else sizes
+        key = (KIND_RANK[kind], order.index(size) if size in order else len(order), int(seq))
+        if best is None or key < best[0]:
+            best = (key, unit, per_unit)
+    if best is None:
+        return None
+    _key, unit, per_unit = best
+    return cut_portion(unit), decimal_text(per_unit.quantize(Decimal("0.0001")))
+
+
+def portions(weights, foods):
+    """NDB_No -> (Portion, Portion_g): the unit each food is counted in and the grams of one."""
+    measures = defaultdict(list)
     for ndb, seq, amount, desc, grams, *_ in weights:
-        if ndb not in first or int(seq) < int(first[ndb][0]):
-            first[ndb] = (seq, amount, desc, grams)
+        measures[ndb].append((seq, amount, desc, grams))
     result = {}
-    for ndb, (_seq, amount, desc, grams) in first.items():
-        amount = Decimal(amount)
-        if amount == 1:
-            result[ndb] = (cut_portion(desc), decimal_text(Decimal(grams)))
-        elif names_own_quantity(desc):
-            result[ndb] = (cut_portion(decimal_text(amount) + " " + clean_spaces(desc)),
-                           decimal_text(Decimal(grams)))
-        else:
-            per_unit = Decimal(grams) / amount
-            result[ndb] = (cut_portion(desc), decimal_text(per_unit.quantize(Decimal("0.0001"))))
+    for ndb, ms in measures.items():
+        food = foods.get(ndb)
+        if food is None:
+            continue
+        chosen = choose_portion(ms, food["desc"], food["group"] == "1400")
+        if chosen:
+            result[ndb] = chosen
     return result
-
-
-def names_own_quantity(desc):
-    """Whether a measure text states a count or size of its own ("cup (4 fl oz)", "oz 1
-    pouch", "tbsp (1 serving)", "pie 1 pie").  Such a text describes the whole measure,
-    so one unit of it is the whole measure; a bare unit ("cup", "slices") is one of
-    Amount units and is divided."""
-    low = desc.lower()
-    return bool(re.search(r"\d|serving", low))
 
 
 # ---------------------------------------------------------------- sub groups
@@ -398,6 +636,27 @@ EARLY_PATTERNS = {
         (r"fruit|apple|banana|pear|peach|plum|prune|apricot|mango|berr|tropical|guava|papaya",
          "Fruits"),
         (r".", "Other baby foods"),
+    ],
+    # Herbs fresh and dried, spices, seasonings and condiments, rather than one "Spices" beside
+    # a single-item group for each fresh herb.
+    "SpicesHerbs": [
+        (r"^salt\b|seasoning|pumpkin pie spice", "Salt and seasonings"),
+        (r"^(vinegar|capers|horseradish|mustard|vanilla)\b", "Vinegar and condiments"),
+        (r"^spices, (basil|bay leaf|chervil|coriander leaf|dill weed|marjoram|oregano|parsley|"
+         r"rosemary|sage|savory|tarragon|thyme)|^spearmint, dried", "Dried herbs"),
+        (r"^(basil|dill weed|peppermint|spearmint|rosemary|thyme)\b", "Fresh herbs"),
+        (r".", "Spices"),
+    ],
+    # Hot cereals by kind; ready-to-eat cereals by maker (below), unbranded ones together.
+    "BreakfastCereals": [
+        (r"^cereals, oats\b|^cereals, oat bran", "Oatmeal and oat bran"),
+        (r"^cereals, corn grits", "Grits"),
+        (r"^cereals, (cream of wheat|farina)", "Cream of Wheat and farina"),
+        (r"^cereals, (cream of rice|wheatena|whole wheat hot)|^incaparina", "Other hot cereals"),
+        (r"^cereals, ready-to-eat, malt-o-meal", "Malt-O-Meal"),
+        (r"^cereals ready-to-eat, (chocolate-flavored|frosted oat|granola|rice, puffed|"
+         r"wheat, puffed|wheat and bran|wheat germ)|^millet, puffed", "Other ready-to-eat cereals"),
+        (r"oat bran flakes, health valley", "Health Valley"),
     ],
     "Meals": [
         (r"\(alaska native\)", "Alaska Native foods"), (r"\(navajo\)", "Navajo foods"),
@@ -670,7 +929,8 @@ SMALL_FAMILIES = {
          "Leafy greens and herbs"),
         (r"root|tuber|yam|taro|cassava|yautia|salsify|celeriac|arrowhead|arrowroot|jerusalem|"
          r"rutabaga|parsnip|kohlrabi|radish|ginger|wasabi|eppaw|poi|potato", "Roots and tubers"),
-        (r"gourd|balsam-pear|chayote|cucumber|pumpkin|squash|eggplant|tomatillo", "Squash and gourds"),
+        (r"gourd|balsam-pear|chayote|cucumber", "Cucumbers and gourds"),
+        (r"pumpkin|squash", "Squash"), (r"tomatillo", "Tomatoes"),
         (r"onion|leek|garlic|shallot|chive", "Onions"),
         (r"pods|winged|pea|succotash|edamame|soybeans|lentils|cowpeas", "Beans"),
     ],
@@ -678,11 +938,16 @@ SMALL_FAMILIES = {
         (r"berr|currants", "Berries"),
         (r"orange|lemon|lime|tangerine|grapefruit|clementine|kumquat|pummelo", "Citrus fruits"),
         (r"melon", "Melons"),
+        # Everyday fruits keep a sub group of their own (with a close kin where they have
+        # too few items); the rest are tropical fruits or other fruits.
+        (r"banana|plantain", "Bananas and plantains"), (r"avocado", "Avocados"),
+        (r"mango", "Mangos"), (r"papaya", "Papayas"), (r"olive", "Olives"),
+        (r"dates|figs", "Dates and figs"), (r"litchi|longan", "Litchis and longans"),
+        (r"pomegranate|quince|feijoa|jujube|prickly|roselle|rose-apple|rowal|loquat|persimmon",
+         "Other fruits"),
         (r"abiyuch|acerola|breadfruit|carambola|cherimoya|durian|guava|jackfruit|java-plum|"
-         r"litchi|longan|mammy|mango|nance|naranjilla|papaya|passion|pitanga|rambutan|"
-         r"sapodilla|sapote|soursop|sugar-apple|custard-apple|tamarind|feijoa|jujube|horned|"
-         r"rowal|roselle|rose-apple|guanabana|kiwi|plantain|banana|pineapple|persimmon|loquat|"
-         r"pomegranate|prickly|quince|olive|avocado|dates|figs", "Tropical and other fruits"),
+         r"mammy|nance|naranjilla|passion|pitanga|rambutan|sapodilla|sapote|soursop|"
+         r"sugar-apple|custard-apple|tamarind|horned|guanabana|kiwi|pineapple", "Tropical fruits"),
     ],
     "BakedProducts": [(r"muffin", "Muffins"), (r"cake", "Cake"),
                       (r"pastry|puff|strudel|phyllo|croissant|danish|popover|tart", "Pastries"),
@@ -717,7 +982,9 @@ OTHER_GROUP = {"Vegetables": "Other vegetables", "FruitsJuices": "Other fruits",
                "BakedProducts": "Other baked products", "Beverages": "Other beverages",
                "Legumes": "Other legumes", "Snacks": "Other snacks",
                "FishSeafood": "Other fish and seafood", "FatsOils": "Other fats and oils",
-               "Meals": "Other meals", "SoupsSaucesGravies": "Other soups and sauces"}
+               "Meals": "Other meals", "SoupsSaucesGravies": "Other soups and sauces",
+               "Game": "Other game meats", "Poultry": "Other poultry",
+               "BreakfastCereals": "Other brands", "Pork": "Other pork"}
 
 # The biggest sub groups split by their main ingredient, first pattern wins.
 SPLITS = {
@@ -865,6 +1132,83 @@ def regroup(table, names, descriptions):
     return {ndb: str(n) for ndb, n in out.items()}
 
 
+# ---------------------------------------------------------------- tidy sub group lists
+
+# Sub groups that are one food under two names, or a food within a family where a user looks
+# for it: a full match of the lower-case sub group name gives the name it joins.
+MERGES = {
+    "BakedProducts": [(r"danish pastry", "Pastries"), (r"toaster pastries", "Toaster pastries"),
+                      (r"croutons", "Bread stuffing and croutons"),
+                      (r"bread stuffing", "Bread stuffing and croutons"),
+                      (r"french toast|pancakes", "Pancakes and French toast")],
+    "CerealGrainsPasta": [(r"spaghetti", "Pasta")],
+    "DairyEgg": [(r"cheese product", "Cheese"), (r"dulce de leche", "Milk")],
+    "FastFoods": [(r"fried chicken", "Chicken"), (r"burrito", "Mexican"),
+                  (r"croissant|biscuit", "Breakfast")],
+    "FishSeafood": [
+        (r"flatfish|turbot|halibut", "Flounder, sole and halibut"),
+        (r"lobster|spiny lobster", "Lobster"),
+        (r"squid|octopus|cuttlefish", "Squid and octopus"),
+        (r"mussel|abalone|whelk", "Mussels and other shellfish"),
+        (r"sardine|anchovy|smelt", "Sardines and anchovies"),
+        (r"cod|burbot|cusk|ling|whiting|pout", "Cod and related fish"),
+        (r"carp|perch|sucker|sunfish|drum|cisco|tilapia", "Freshwater fish"),
+        (r"snapper|grouper|sea bass|rockfish|ocean perch|scup|sheepshead|seatrout|croaker|spot|"
+         r"tilefish|wolffish|monkfish|lingcod", "Snapper, grouper and sea bass"),
+        (r"swordfish|mahimahi|shark|yellowtail|pompano|bluefish|butterfish|milkfish|mullet|shad|"
+         r"eel", "Swordfish, mahimahi and shark"),
+        (r"roe", "Caviar and roe"),
+    ],
+    "FruitsJuices": [(r"plantains", "Bananas and plantains"), (r"figs", "Dates and figs"),
+                     (r"citrus fruits", "Other citrus fruits"), (r"berries", "Other berries")],
+    "Game": [(r"bison|buffalo|beefalo", "Bison and buffalo")],
+    "Legumes": [(r"black turtle beans", "Black beans"), (r"hummus", "Chickpeas"),
+                (r"other beans and peas", "Other legumes")],
+    "Meals": [(r"klamath foods|shoshone bannock foods|apache foods|southwest indian foods",
+               "Other American Indian foods")],
+    "NutsSeeds": [(r"coconut meat", "Coconut"), (r"sesame butter", "Nut and seed butters")],
+    "Pork": [(r"composite cuts", "Other pork")],
+    "Poultry": [(r"pate de foie gras", "Goose"), (r"turkey (leg|neck)", "Turkey"),
+                (r"dove|grouse|guinea hen|poultry", "Other poultry")],
+    "SausagesLuncheonMeats": [(r"luncheon meat", "Loaves")],
+    "Sweets": [(r"jams", "Jams and jellies"), (r"rennin", "Puddings"), (r"snacks", "Candies")],
+    "Vegetables": [(r"vegetables", "Mixed vegetables"), (r"balsam-pear|gourd|squash and gourds",
+                                                        "Cucumbers and gourds")],
+}
+# Where the catch-all of a table would take single foods whose kind is plain from the
+# description ("SMART SOUP, Vietnamese Carrot Lemongrass" is a soup).
+FAMILIES_BY_DESCRIPTION = {
+    "FishSeafood": [(r"caviar", "Caviar and roe")],
+    "SoupsSaucesGravies": [(r"soup", "Vegetable and other soups"), (r".", "Other sauces")],
+}
+SMALLEST_GROUP = 3   # fewer items are no list of their own
+
+
+def merged_name(table, name):
+    for pattern, to in MERGES.get(table, []):
+        if re.fullmatch(pattern, name.lower()):
+            return to
+    return name
+
+
+def tidy(table, names, descriptions):
+    """The last word on a table's sub groups: duplicates and families merged, and no sub group
+    of fewer than SMALLEST_GROUP items (they join their family or the table's "Other")."""
+    out = {ndb: merged_name(table, n) for ndb, n in names.items()}
+    counts = Counter(out.values())
+    for ndb, n in out.items():
+        if counts[n] < SMALLEST_GROUP:
+            family = (first_match(SMALL_FAMILIES.get(table, []), n)
+                      or first_match(FAMILIES_BY_DESCRIPTION.get(table, []), descriptions[ndb])
+                      or first_match(SMALL_FAMILIES.get(table, []), descriptions[ndb]))
+            out[ndb] = merged_name(table, family) if family and family != n else OTHER_GROUP[table]
+    counts = Counter(out.values())
+    small = sorted(n for n, c in counts.items() if c < SMALLEST_GROUP)
+    if small:
+        raise ValueError(f"{table}: sub groups with fewer than {SMALLEST_GROUP} items: {small}")
+    return out
+
+
 # ---------------------------------------------------------------- tables of foods
 
 def table_of(group, description):
@@ -876,6 +1220,8 @@ def table_of(group, description):
             return "Veal"
         return "Game"
     if group == "3500":
+        if first == "duck":
+            return "Poultry"
         return "Game" if first in NATIVE_MEATS else "Meals"
     return GROUP_TABLE[group]
 
@@ -920,6 +1266,55 @@ def clean_manufacturer(name):
     short = LEGAL_SUFFIX.sub("", name)
     short = re.sub(r"^The ", "", short)
     return short or name
+
+
+# ---------------------------------------------------------------- the brand list
+
+# Makers with more items than one list shows, split by product line: the first pattern found
+# in the lower-case description.  A line is listed as "<maker>: <line>".
+PRODUCT_LINES = {
+    "Kellogg Company": [
+        (r"keebler", "Keebler"), (r"kashi", "Kashi"),
+        (r"morningstar|worthington|loma linda|gardenburger", "Morningstar Farms and vegetarian"),
+        (r"^cereals|special k20|nutri-grain cereal bars", "cereals"),
+        (r"kellogg", "Eggo, Pop-Tarts and bars"),
+        (r".", "cookies and crackers"),
+    ],
+    "Campbell Soup Company": [
+        (r"pepperidge farm", "Pepperidge Farm"), (r"prego|p rego|pace", "Prego and Pace"),
+        (r"v8|juice", "V8 and juices"), (r"^gravy", "gravies"), (r"condensed", "condensed soups"),
+        (r"soup|chowder|bisque|broth|chili|gumbo|tortilla", "Chunky and other soups"),
+        (r".", "SpaghettiOs and meals"),
+    ],
+}
+# Makers with this many items or fewer share one sub group: a list of a hundred makers of
+# one or two foods each is no help in finding any of them.
+SMALL_BRAND = 4
+OTHER_BRANDS = "Other brands"
+
+
+def brand_key(name):
+    return re.sub(r"[^a-z0-9]", "", LEGAL_SUFFIX.sub("", name).lower())
+
+
+def brand_groups(makers, descriptions):
+    """NDB_No -> sub group of the brand list: the maker, the maker's product line where it is
+    split, or the shared group of small makers.  A maker that is also the product line of
+    another ("Pepperidge Farm" of Campbell Soup Company) joins that line."""
+    lines = {brand_key(line): f"{maker}: {line}"
+             for maker, rules in PRODUCT_LINES.items() for _p, line in rules if line[:1].isupper()}
+    counts = Counter(makers.values())
+    out = {}
+    for ndb, maker in makers.items():
+        if maker in PRODUCT_LINES:
+            out[ndb] = f"{maker}: {first_match(PRODUCT_LINES[maker], descriptions[ndb])}"
+        elif brand_key(maker) in lines:
+            out[ndb] = lines[brand_key(maker)]
+        elif counts[maker] <= SMALL_BRAND:
+            out[ndb] = OTHER_BRANDS
+        else:
+            out[ndb] = maker
+    return out
 
 
 # ---------------------------------------------------------------- glycemic index
@@ -969,6 +1364,12 @@ def gi_rules():
         ("Wheat tortilla", ["1800"], [r"^tortillas, ready-to-bake or -fry, flour"], []),
         ("Waffles, Aunt Jemima (Quaker Oats)", ["1800"], [r"^waffles, (plain|buttermilk)"], [r"gluten|whole wheat"]),
         ("Sponge cake, plain", ["1800"], [r"^cake, sponge"], []),
+        # Banana bread is the banana cake of the list, made with sugar; a frosted yellow cake
+        # is its vanilla cake with vanilla frosting.  The list's only fruit muffins are apple
+        # ones, which SR28 lacks: a blueberry muffin is another food and keeps GI 0.
+        ("Banana cake, made with sugar", ["1800"], [r"^bread, banana, prepared from recipe"], []),
+        ("Vanilla cake made from packet mix with vanilla frosting (Betty Crocker)", ["1800"],
+         [r"^cake, yellow, commercially prepared, with vanilla frosting"], []),
         ("Graham crackers", ["1800"], [r"^cookies, graham crackers"], [r"chocolate"]),
         ("Vanilla wafers", ["1800"], [r"^cookies, vanilla wafers"], []),
         ("Shortbread", ["1800"], [r"^cookies, shortbread"], []),
@@ -997,9 +1398,15 @@ def gi_rules():
         ("White rice, average", ["2000"], [r"^rice, white, .*\bcooked"], [r"parboiled|glutinous|instant|precooked"]),
         ("Whole wheat kernels, average", ["2000"], [r"^wheat, (hard|soft|durum)"], [r"flour|germ|bran"]),
         ("Bulgur, average", ["2000"], [r"^bulgur, cooked"], []),
-        ("Spaghetti, wholemeal, boiled, average", ["2000"], [r"^spaghetti, whole-wheat, cooked"], []),
-        ("Spaghetti, white, boiled, average", ["2000"], [r"^spaghetti, cooked|^pasta, cooked, enriched"], []),
-        ("Macaroni, average", ["2000"], [r"^macaroni, cooked"], []),
+        # SR28 names boiled wholemeal spaghetti "Pasta, whole-wheat, cooked"; pasta partly of
+        # whole wheat is neither list food.  Plain cooked pasta (macaroni and spaghetti shapes,
+        # enriched or not) is the list's white spaghetti, vegetable macaroni its macaroni.
+        # SR28 has no plain fettuccine (the list's is egg pasta of that shape): egg pasta of
+        # another or no stated shape keeps GI 0, as do protein-fortified and spinach spaghetti.
+        ("Spaghetti, wholemeal, boiled, average", ["2000"], [r"^pasta, whole-wheat, cooked"], []),
+        ("Spaghetti, white, boiled, average", ["2000"],
+         [r"^spaghetti, cooked|^pasta, cooked, (un)?enriched"], []),
+        ("Macaroni, average", ["2000"], [r"^macaroni, (vegetable, enriched, )?cooked"], []),
         ("Macaroni and Cheese (Kraft)", ["2200"], [r"^macaroni and cheese, (box|dry) mix"], []),
         # Legumes, nuts
         ("Baked beans, average", ["1600"], [r"^beans, baked, canned"], []),
@@ -1129,8 +1536,6 @@ def build(source, out):
             if not re.fullmatch(r"\d+(\.\d+)?", row[2]):
                 raise ValueError(f"unexpected nutrient value {row[2]!r} for {row[0]}")
             values[row[0]][row[1]] = row[2]
-    portion = portions(read_sr(sr, "WEIGHT.txt"))
-
     foods = {}
     for r in food_rows:
         ndb, group, desc, manuf, survey = r[0], r[1], clean_spaces(r[2]), r[5], r[6]
@@ -1138,6 +1543,8 @@ def build(source, out):
             raise ValueError(f"food {ndb} listed twice")
         foods[ndb] = {"group": group, "desc": desc, "manuf": clean_manufacturer(manuf),
                       "survey": survey == "Y", "table": table_of(group, desc)}
+
+    portion = portions(read_sr(sr, "WEIGHT.txt"), foods)
 
     candidates = defaultdict(dict)
     for ndb, f in foods.items():
@@ -1148,7 +1555,8 @@ def build(source, out):
         brand_led = {ndb for ndb, c in cands.items()
                      if isinstance(c, BrandLed) or alias_of(c) in ALIAS_BRANDS}
         names = {ndb: BrandLed(n) if ndb in brand_led else n for ndb, n in names.items()}
-        subgroup.update(regroup(table, names, {ndb: foods[ndb]["desc"] for ndb in cands}))
+        descriptions = {ndb: foods[ndb]["desc"] for ndb in cands}
+        subgroup.update(tidy(table, regroup(table, names, descriptions), descriptions))
     for ndb, name in subgroup.items():
         if name <= ALL_SUBGROUPS:
             raise ValueError(f"sub group {name!r} of {ndb} would sort before the placeholder")
@@ -1166,13 +1574,15 @@ def build(source, out):
                         + [unit, grams, USDA_CREDIT])
     write_tsv(out / "foods.tsv", food_header, food_out)
 
+    brands = brand_groups({ndb: f["manuf"] for ndb, f in foods.items() if f["manuf"]},
+                          {ndb: f["desc"] for ndb, f in foods.items()})
     lists = []
     for ndb in sorted(foods, key=int):
         f = foods[ndb]
         if f["survey"]:
             lists.append((ABBREVIATED[1], groups[f["group"]], int(ndb)))
-        if f["manuf"]:
-            lists.append((US_BRANDS[1], f["manuf"], int(ndb)))
+        if ndb in brands:
+            lists.append((US_BRANDS[1], brands[ndb], int(ndb)))
     for table, name, ndb in lists:
         if name <= (ALL_BRANDS if table == US_BRANDS[1] else ALL_SUBGROUPS):
             raise ValueError(f"sub group {name!r} of {ndb} in {table} would sort before the placeholder")

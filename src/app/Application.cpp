@@ -136,9 +136,9 @@ int runKestrova(int argc, char** argv) {
     const fs::path programFolder = findProgramFolder(options->programFolder);
     const fs::path screenshot = options->screenshot.empty() ? fs::path() : fs::absolute(options->screenshot, ec);
     fs::current_path(programFolder, ec);
-    store::loadKeySetting(programFolder);  // without a key the food database check at "Log In" fails
-
     session::AppState state;
+    // Without a key the food database check at "Log In" says what is wrong with the setting.
+    state.keySetting = store::readKeySetting(programFolder);
     auto splash = std::make_unique<FormSplash>(state, options->splashMs);
     splash->show();
     QApplication::processEvents();

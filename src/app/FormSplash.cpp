@@ -25,7 +25,20 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     timer_ = new QTimer(this);
     timer_->setObjectName("TimerSplash");
     timer_->setInterval(minimumShowMs);
-    connect(timer_, &QTimer::timeout, timer_, &QTimer::stop);  // fires once, then disabled
+    // A coarse timer may fire up to 5 % early; the minimum is a promise, so it is precise and
+    // the time shown is measured as well.
+    timer_->setTimerType(Qt::PreciseTimer);
+    // Fires once, then disabled; a firing before the minimum waits for the rest of it.
+    connect(timer_, &QTimer::timeout, this, [this] {
+        const qint64 left = minimumShowMs_ - shown_.elapsed();
+        if (left > 0) {
+            timer_->start(static_cast<int>(left));
+        } else {
+            timer_->stop();
+        }
+    });
+    minimumShowMs_ = minimumShowMs;
+    shown_.start();
     timer_->start();
 
     auto* root = new QVBoxLayout(this);
@@ -94,7 +107,7 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     }
 }
 
-bool FormSplash::canClose() const { return !timer_->isActive(); }
+bool FormSplash::canClose() const { return !timer_->isActive() && shown_.elapsed() >= minimumShowMs_; }
 
 FormSplash* FormSplash::showAbout(const session::AppState& state, QWidget* console) {
     auto* about = new FormSplash(state, 0, console);

@@ -2,6 +2,7 @@
 // The splash window shown at start-up (and again as the about box). It agrees to close
 // only once its timer has run out, so it stays up at least the minimum time.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -30,6 +31,8 @@ protected:
 
 private:
     QTimer* timer_;
+    QElapsedTimer shown_;
+    int minimumShowMs_ = 0;
     QLabel* closeHint_ = nullptr;
     bool about_ = false;
 };

@@ -1,7 +1,9 @@
 // The generated food database FDB.db0 and the builder that writes it.
 
 #include "nutrition/FoodRows.h"
+#include "nutrition/FoodSearch.h"
 #include "base/NutrientSet.h"
+#include "nutrition/Portion.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/FoodDatabaseBuilder.h"
@@ -183,13 +185,13 @@ TEST_F(FoodDatabaseTest, KnownFoodsCarryTheirSourceValuesAndPortions) {
     };
     const std::vector<Case> cases = {
         {1001, "DairyEgg", "Butter, salted", 717, 81.11, 0.06, 15.87, "pat (1\" sq, 1/3\" high)", 5},
-        {9003, "FruitsJuices", "Apples, raw, with skin", 52, 0.17, 13.81, 85.56, "cup, quartered or chopped", 125},
-        {9040, "FruitsJuices", "Bananas, raw", 89, 0.33, 22.84, 74.91, "cup, mashed", 225},
-        {11124, "Vegetables", "Carrots, raw", 41, 0.24, 9.58, 88.29, "cup chopped", 128},
+        {9003, "FruitsJuices", "Apples, raw, with skin", 52, 0.17, 13.81, 85.56, "medium (3\" dia)", 182},
+        {9040, "FruitsJuices", "Bananas, raw", 89, 0.33, 22.84, 74.91, "medium (7\" to 7-7/8\" long)", 118},
+        {11124, "Vegetables", "Carrots, raw", 41, 0.24, 9.58, 88.29, "medium", 61},
         {20045, "CerealGrainsPasta", "Rice, white, long-grain, regular, enriched, cooked", 130, 0.28, 28.17, 68.44,
          "cup", 158},
-        // First measure "4 oz" weighs 113 g: the unit is one ounce.
-        {1012, "DairyEgg", "Cheese, cottage, creamed, large or small curd", 98, 4.30, 3.38, 79.79, "oz", 28.25},
+        {1012, "DairyEgg", "Cheese, cottage, creamed, large or small curd", 98, 4.30, 3.38, 79.79,
+         "cup, large curd (not packed)", 210},
         // No measure at all: 100 g.
         {35001, "Meals", "Agutuk, fish/berry with seal oil (Alaskan ice cream) (Alaska Native)", 353, 31.80, 13.40,
          47.30, "100 g", 100},
@@ -226,6 +228,12 @@ TEST_F(FoodDatabaseTest, KnownFoodsCarryTheirSourceValuesAndPortions) {
 }
 
 TEST_F(FoodDatabaseTest, PortionUnitsAreShortCleanAndWeighSomething) {
+    // A unit reads as a unit: no count in front (only a food without any SR28 measure is
+    // counted in "100 g"), no label notes, no amount said twice ("can can 12 fl oz").
+    const std::regex leadingCount(R"(^[0-9.])");
+    const std::regex labelNote(R"(NLEA|\byields?\b|\b[0-9]{4} label|label [0-9]{4})", std::regex::icase);
+    const std::regex repeated(R"(\b(\w+) \1\b)");
+    std::size_t foods = 0;
     for (const auto& table : kGroupTables) {
         for (const auto& item : nutrition::allFoodItems(db(), table)) {
             SCOPED_TRACE(table + ": " + item.description);
@@ -236,7 +244,83 @@ TEST_F(FoodDatabaseTest, PortionUnitsAreShortCleanAndWeighSomething) {
             EXPECT_NE(p.front(), ' ');
             EXPECT_EQ(std::string(",; (-").find(p.back()), std::string::npos);
             EXPECT_GT(item.portion.gramsPerUnit, 0);
+            if (p != "100 g") {
+                EXPECT_FALSE(std::regex_search(p, leadingCount)) << p;
+            }
+            EXPECT_FALSE(std::regex_search(p, labelNote)) << p;
+            EXPECT_FALSE(std::regex_search(p, repeated)) << p;
+            ++foods;
         }
+    }
+    EXPECT_EQ(foods, kSr28Foods);
+}
+
+// The unit a person counts each everyday food in, and its weight as SR28 gives it: a whole
+// piece before a cup of a cut or mashed form, a plain cup or spoon for foods eaten by volume,
+// a can or container used up at once, ounces only for meat by weight.
+TEST_F(FoodDatabaseTest, EverydayFoodsComeInThePortionPeopleCountIn) {
+    struct Case {
+        std::int64_t ndb;
+        std::string table, portion;
+        double grams;
+    };
+    const std::vector<Case> cases = {
+        {9040, "FruitsJuices", "medium (7\" to 7-7/8\" long)", 118},  // banana, not "cup, mashed"
+        {9003, "FruitsJuices", "medium (3\" dia)", 182},                // apple, not "cup, quartered"
+        {9200, "FruitsJuices", "fruit (2-5/8\" dia)", 131},             // orange
+        {9132, "FruitsJuices", "cup", 151},                             // grapes: too small to count
+        {9037, "FruitsJuices", "avocado", 201},
+        {1123, "DairyEgg", "large", 50},                                // egg, raw
+        {1129, "DairyEgg", "large", 50},                                // hard-boiled egg, not "cup, chopped"
+        {18069, "BakedProducts", "slice", 29},                          // white bread
+        {18075, "BakedProducts", "slice", 32},                          // whole-wheat bread
+        {1001, "DairyEgg", "pat (1\" sq, 1/3\" high)", 5},              // butter
+        {1077, "DairyEgg", "cup", 244},                                 // whole milk
+        {1117, "DairyEgg", "container (6 oz)", 170},                    // yoghurt
+        {1009, "DairyEgg", "slice (1 oz)", 28},                         // cheddar
+        {5064, "Poultry", "half breast", 86},                           // chicken breast, roasted
+        {23568, "Beef", "patty", 77},                                   // beef patty
+        {15237, "FishSeafood", "half fillet", 178},                     // salmon fillet
+        {13498, "Beef", "oz", 28.25},                                   // raw ground beef: by weight
+        {20045, "CerealGrainsPasta", "cup", 158},                       // white rice, cooked
+        {20121, "CerealGrainsPasta", "cup spaghetti not packed", 124},  // pasta, cooked
+        {11674, "Vegetables", "potato medium", 173},                    // baked potato, not "NLEA serving"
+        {11124, "Vegetables", "medium", 61},                            // carrot
+        {11529, "Vegetables", "medium whole (2-3/5\" dia)", 123},       // tomato
+        {11252, "Vegetables", "leaf, medium", 8},                       // iceberg lettuce
+        {11282, "Vegetables", "medium (2-1/2\" dia)", 110},             // onion
+        {11215, "Vegetables", "clove", 3},                              // garlic
+        {16098, "Legumes", "tbsp", 16},                                 // peanut butter
+        {4053, "FatsOils", "tablespoon", 13.5},                         // olive oil
+        {19335, "Sweets", "cube", 2.3},                                 // sugar
+        {14209, "Beverages", "cup (8 fl oz)", 237},                     // coffee, not "fl oz"
+        {14003, "Beverages", "can", 356},                               // beer, not "fl oz"
+        {14148, "Beverages", "can or bottle (12 fl oz)", 370},          // cola
+        {14096, "Beverages", "serving (5 fl oz)", 147},                 // red wine: a glass
+        {9206, "FruitsJuices", "cup", 248},                             // orange juice, not "fruit yields"
+        {18159, "BakedProducts", "cookie, medium (2-1/4\" dia)", 10},   // chocolate chip cookie
+        {21297, "FastFoods", "slice", 113},                             // pizza
+        {21107, "FastFoods", "sandwich", 78},                           // hamburger
+        {21138, "FastFoods", "serving medium", 117},                    // french fries
+        {8121, "BreakfastCereals", "cup", 234},                         // oatmeal, cooked
+        {19095, "Sweets", "cup", 132},                                  // vanilla ice cream: 0.5 "serving 1/2 cup"
+        {15121, "FishSeafood", "cup, solid or chunks", 154},            // canned tuna
+        {2003, "SpicesHerbs", "tsp, leaves", 0.7},                      // dried basil: under a gram
+    };
+    for (const auto& c : cases) {
+        const auto item = food(c.table, c.ndb);
+        ASSERT_TRUE(item.has_value()) << c.ndb;
+        EXPECT_EQ(item->portion.unit, c.portion) << item->description;
+        EXPECT_DOUBLE_EQ(item->portion.gramsPerUnit, c.grams) << item->description;
+    }
+    // A unit under a gram shows its decimals, not "0g"; others stay whole grams.
+    const std::pair<std::int64_t, std::string> shown[] = {{2003, "0.7"}, {1001, "5"}, {4053, "14"}};
+    for (const auto& [ndb, grams] : shown) {
+        std::optional<FoodItem> item;
+        for (const auto& table : kGroupTables)
+            if (!item) item = food(table, ndb);
+        ASSERT_TRUE(item.has_value()) << ndb;
+        EXPECT_EQ(nutrition::unitWeightTexts(item->portion).grams, grams) << item->description;
     }
 }
 
@@ -294,6 +378,15 @@ TEST_F(FoodDatabaseTest, GlycemicIndexOnlyWhereTheListHasTheFood) {
         {18301, "BakedProducts", 0},      // apple pie
         {20044, "CerealGrainsPasta", 0},  // uncooked rice
         {1102, "DairyEgg", 0},            // chocolate milk is not plain milk
+        {20125, "CerealGrainsPasta", 42}, // whole-wheat pasta: the list's wholemeal spaghetti
+        {20421, "CerealGrainsPasta", 46}, // unenriched pasta is white spaghetti too
+        {20106, "CerealGrainsPasta", 47}, // vegetable macaroni
+        {18019, "BakedProducts", 47},     // banana bread: banana cake made with sugar
+        {18141, "BakedProducts", 42},     // yellow cake with vanilla frosting
+        {18274, "BakedProducts", 0},      // a blueberry muffin is not the list's apple muffin
+        {20097, "CerealGrainsPasta", 0},  // homemade egg pasta of no stated shape is no fettuccine
+        {20523, "CerealGrainsPasta", 0},  // protein-fortified spaghetti
+        {20127, "CerealGrainsPasta", 0},  // spinach spaghetti
     };
     for (const auto& c : cases) {
         const auto item = food(c.table, c.ndb);
@@ -302,8 +395,9 @@ TEST_F(FoodDatabaseTest, GlycemicIndexOnlyWhereTheListHasTheFood) {
     }
 }
 
-// A portion unit weighs what its text says: where the measure text states a count or size
-// of its own, the unit is the whole measure (amount and text), never the weight divided.
+// A portion unit weighs what its text says and reads as one unit: SR28's measure (an amount
+// of a text) becomes one unit of it, without the count, a second statement of the amount or
+// label notes; a text that names a whole thing of stated size keeps its whole weight.
 TEST_F(FoodDatabaseTest, PortionTextAndWeightAgree) {
     struct Case {
         std::int64_t ndb;
@@ -311,14 +405,18 @@ TEST_F(FoodDatabaseTest, PortionTextAndWeightAgree) {
         double grams;
     };
     const std::vector<Case> cases = {
-        {6001, "SoupsSaucesGravies", "0.5 cup (4 fl oz)", 126},  // was "cup (4 fl oz)" at 252 g
-        {18944, "BakedProducts", "0.125 pie 1 pie", 131},        // was 1,048 g for an eighth of a pie
-        {2073, "SpicesHerbs", "2 tbsp (1 serving)", 5.3},        // was 2.65 g for a serving
-        {6619, "SoupsSaucesGravies", "10 oz 1 pouch", 283},      // was 28.3 g for a pouch
-        {7029, "SausagesLuncheonMeats", "56 grams 1 serving", 56},  // was 1 g for a serving
-        {11048, "Vegetables", "0.333 package (10 oz)", 94},
-        // Plain units are still one of the measured amount.
-        {1012, "DairyEgg", "oz", 28.25},
+        {6001, "SoupsSaucesGravies", "cup", 252},                         // 0.5 "cup (4 fl oz)", 126 g
+        {18944, "BakedProducts", "piece (1/8 of 9\" pie)", 131},          // 0.125 "pie 1 pie (1/8 of 9" pie)"
+        {2073, "SpicesHerbs", "tbsp", 2.65},                              // 2 "tbsp (1 serving)", 5.3 g
+        {6619, "SoupsSaucesGravies", "pouch (10 oz)", 283},               // 10 "oz 1 pouch", 283 g
+        {8001, "BreakfastCereals", "cup", 62},                            // 0.5 "cup (1 NLEA serving)", 31 g
+        {18209, "BakedProducts", "cookie", 12},                           // 3 "cookies", 36 g
+        {18630, "BakedProducts", "cookie", 19},                           // 1 "serving 2 cookies", 38 g
+        {21124, "FastFoods", "sub (6 inch)", 196},                        // 6 "inch sub", 196 g
+        {11048, "Vegetables", "package (10 oz)", 282.2823},              // 0.333 "package (10 oz)", 94 g
+        {5064, "Poultry", "half breast", 86},                             // 0.5 "breast, bone and skin removed"
+        // Plain units are one of the measured amount.
+        {13498, "Beef", "oz", 28.25},                                     // 4 "oz", 113 g
         {20045, "CerealGrainsPasta", "cup", 158},
     };
     for (const auto& c : cases) {
@@ -347,31 +445,23 @@ TEST_F(FoodDatabaseTest, PortionTextAndWeightAgree) {
 }
 
 TEST_F(FoodDatabaseTest, SubGroupListsAreShortAndFindable) {
-    // Longest list and most single-food sub groups a group table may have (the brand list and
-    // restaurants list makers and chains; cereals are known by maker).
-    struct Limit {
-        std::string table;
-        std::size_t subGroups, singles;
-    };
-    const std::vector<Limit> limits = {
-        {"Vegetables", 60, 3}, {"FruitsJuices", 60, 3}, {"BakedProducts", 60, 3}, {"Legumes", 60, 3},
-        {"Snacks", 60, 3},     {"NutsSeeds", 60, 3},    {"CerealGrainsPasta", 60, 3}, {"DairyEgg", 60, 3},
-        {"FastFoods", 60, 3},  {"Beverages", 60, 3},    {"Sweets", 60, 3},  {"SoupsSaucesGravies", 60, 3},
-        {"FatsOils", 60, 3},   {"Meals", 60, 3},
-    };
-    for (const auto& l : limits) {
-        SCOPED_TRACE(l.table);
-        std::map<std::string, std::size_t> sizes;
-        for (const auto& item : nutrition::allFoodItems(db(), l.table)) ++sizes[item.subgroup];
-        EXPECT_LE(sizes.size(), l.subGroups);
-        EXPECT_LE(std::count_if(sizes.begin(), sizes.end(), [](const auto& s) { return s.second == 1; }),
-                  static_cast<std::ptrdiff_t>(l.singles));
-    }
-    // No sub group so big that it is no help in finding a food.
-    for (const auto& table : kGroupTables) {
+    // Every main group, the lists included: at most 60 sub groups, none of one or two foods
+    // (those join their family or the table's "Other"); no sub group of a food table so big
+    // that it is no help in finding a food, and in the brand list no maker's group beyond
+    // about 150 (it is split by product line). The abbreviated list keeps SR28's food groups.
+    for (const auto& table : allFoodTables()) {
+        SCOPED_TRACE(table);
         std::map<std::string, std::size_t> sizes;
         for (const auto& item : nutrition::allFoodItems(db(), table)) ++sizes[item.subgroup];
-        for (const auto& [name, size] : sizes) EXPECT_LE(size, 250u) << table << ": " << name;
+        EXPECT_LE(sizes.size(), 60u);
+        for (const auto& [name, size] : sizes) {
+            EXPECT_GE(size, 3u) << name;
+            if (table == "1_USBrands") {
+                EXPECT_LE(size, 150u) << name;
+            } else if (table != "1_AbbreviatedFoodList") {
+                EXPECT_LE(size, 250u) << name;
+            }
+        }
     }
 
     // Brand-led foods sit with their food where the brand is not the point; variants with their
@@ -397,13 +487,95 @@ TEST_F(FoodDatabaseTest, SubGroupListsAreShortAndFindable) {
         ASSERT_TRUE(item.has_value()) << c.ndb;
         EXPECT_EQ(item->subgroup, c.subGroup) << item->description;
     }
+    // Brand-led foods, variants, near-duplicates and one-species groups that must not come back.
     const std::vector<std::pair<std::string, std::string>> gone = {
-        {"Vegetables", "Campbell's"}, {"Vegetables", "Pace"},     {"Vegetables", "Snap beans"},
-        {"BakedProducts", "Keebler"}, {"BakedProducts", "Kellogg's"}, {"FruitsJuices", "Abiyuch"},
+        {"Vegetables", "Campbell's"},    {"Vegetables", "Pace"},           {"Vegetables", "Snap beans"},
+        {"BakedProducts", "Keebler"},    {"BakedProducts", "Kellogg's"},   {"FruitsJuices", "Abiyuch"},
+        {"FruitsJuices", "Tropical and other fruits"}, {"Vegetables", "Squash and gourds"},
+        {"Vegetables", "Gourd"},         {"Vegetables", "Vegetables"},     {"Game", "Buffalo"},
+        {"Game", "Duck"},                {"Sweets", "Jams"},               {"FishSeafood", "Burbot"},
+        {"FishSeafood", "Tilapia"},      {"SpicesHerbs", "Basil"},         {"CerealGrainsPasta", "Spaghetti"},
+        {"BreakfastCereals", "Chocolate-flavored frosted puffed corn"},   {"1_USBrands", "Kellogg Company"},
     };
     for (const auto& [table, name] : gone) {
         const auto subs = db().subGroups(table);
         EXPECT_EQ(std::find(subs.begin(), subs.end(), name), subs.end()) << table << ": " << name;
+    }
+}
+
+// Where a user looks for an everyday food: its own name or a family named after it, not a
+// catch-all and not a group per species or brand.
+TEST_F(FoodDatabaseTest, EverydayFoodsSitInTheSubGroupWhereAUserLooks) {
+    struct Case {
+        std::int64_t ndb;
+        std::string table, subGroup;
+    };
+    const std::vector<Case> cases = {
+        {9040, "FruitsJuices", "Bananas and plantains"},   {9037, "FruitsJuices", "Avocados"},
+        {9176, "FruitsJuices", "Mangos"},                  {9148, "FruitsJuices", "Tropical fruits"},  // kiwi
+        {9003, "FruitsJuices", "Apples"},                  {9316, "FruitsJuices", "Strawberries"},
+        {1123, "DairyEgg", "Eggs"},                        {1009, "DairyEgg", "Cheese"},
+        {1077, "DairyEgg", "Milk"},                        {5064, "Poultry", "Chicken breast"},
+        {15237, "FishSeafood", "Salmon"},                  {15261, "FishSeafood", "Freshwater fish"},  // tilapia
+        {15270, "FishSeafood", "Shrimp"},                  {15015, "FishSeafood", "Cod and related fish"},
+        {15036, "FishSeafood", "Flounder, sole and halibut"},
+        {15164, "FishSeafood", "Mussels and other shellfish"},
+        {20045, "CerealGrainsPasta", "Rice"},              {20121, "CerealGrainsPasta", "Pasta"},
+        {11124, "Vegetables", "Carrots"},                  {11205, "Vegetables", "Cucumbers and gourds"},
+        {11529, "Vegetables", "Tomatoes"},                 {18069, "BakedProducts", "Bread"},
+        {2047, "SpicesHerbs", "Salt and seasonings"},      {2044, "SpicesHerbs", "Fresh herbs"},    // basil
+        {2003, "SpicesHerbs", "Dried herbs"},              {8120, "BreakfastCereals", "Oatmeal and oat bran"},
+        {8013, "BreakfastCereals", "General Mills"},       // Cheerios
+        {17330, "Game", "Bison and buffalo"},              {19297, "Sweets", "Jams and jellies"},
+        {16158, "Legumes", "Chickpeas"},                   // hummus
+        {8020, "1_USBrands", "Kellogg Company: cereals"},  // Kellogg's Corn Flakes
+        {28068, "1_USBrands", "Kellogg Company: Keebler"}, // Club crackers
+        {14075, "1_USBrands", "Other brands"},             // Gerolsteiner, a maker of two foods
+    };
+    for (const auto& c : cases) {
+        const auto item = food(c.table, c.ndb);
+        ASSERT_TRUE(item.has_value()) << c.ndb;
+        EXPECT_EQ(item->subgroup, c.subGroup) << item->description;
+    }
+    // One food under one name: native duck is poultry, not game as well.
+    const auto game = db().subGroups("Game");
+    EXPECT_EQ(std::find(game.begin(), game.end(), "Duck"), game.end());
+    const auto poultry = db().subGroups("Poultry");
+    EXPECT_NE(std::find(poultry.begin(), poultry.end(), "Duck"), poultry.end());
+}
+
+// USDA names put the food first ("Rice, white, ..."), so natural phrases found nothing with one
+// substring; every word now matches on its own, in any order, without regard to case.
+TEST_F(FoodDatabaseTest, WordSearchFindsEverydayPhrasesInTheAbbreviatedList) {
+    const auto items = nutrition::allFoodItems(db(), "1_AbbreviatedFoodList");
+    ASSERT_EQ(items.size(), 3404u);
+    std::vector<std::string> descriptions;
+    for (const auto& item : items) descriptions.push_back(item.description);
+    const nutrition::FoodSearch search(descriptions);
+    auto kept = [&](const std::string& text) {
+        std::set<std::int64_t> out;
+        for (const auto row : search.matches(text)) out.insert(items[row].ndbNo);
+        return out;
+    };
+    struct Case {
+        std::vector<std::string> texts;  // one phrase as a user may type it
+        std::vector<std::int64_t> found, notFound;
+    };
+    const std::vector<Case> cases = {
+        {{"white rice", "Rice White", "WHITE  RICE"}, {20045, 20044, 20445}, {20037}},  // not brown rice
+        {{"french fries", "fries french"}, {11403, 21138}, {11674}},                    // not baked potatoes
+        {{"chicken breast", "breast chicken"}, {5064, 5062, 5327}, {5096, 5091}},      // not thighs
+        {{"whole wheat bread", "bread whole wheat"}, {18075, 18077}, {18069, 20080}},  // not white bread, flour
+    };
+    for (const auto& c : cases) {
+        const auto first = kept(c.texts.front());
+        for (const auto& text : c.texts) {
+            SCOPED_TRACE(text);
+            const auto got = kept(text);
+            EXPECT_EQ(got, first);
+            for (const auto ndb : c.found) EXPECT_TRUE(got.count(ndb)) << ndb;
+            for (const auto ndb : c.notFound) EXPECT_FALSE(got.count(ndb)) << ndb;
+        }
     }
 }
 
@@ -416,7 +588,7 @@ TEST_F(FoodDatabaseTest, EveryManufacturerHasOneSpelling) {
         {1276, "Dannon"},           // was "Danone"
         {14432, "Dannon"},          // was "The Dannon Company, Inc."
         {14440, "Dannon"},          // was "DANNON Fluoride To Go"
-        {14075, "Gerolsteiner"},    // was "Beverages, GEROLSTEINER BRUNNEN GmbH & Co.KG"
+        {14075, "Other brands"},    // was "Beverages, GEROLSTEINER BRUNNEN GmbH & Co.KG"; two foods
         {36006, "T.G.I. Friday's"}, // was "T.G.I Friday's", unlike the restaurant list
         {1188, "Kraft Foods"},
     };
@@ -461,11 +633,13 @@ TEST_F(FoodDatabaseTest, BrandListSortsWithoutRegardToCase) {
         EXPECT_NE(it, subs.end()) << name;
         return it - subs.begin();
     };
-    // Case-sensitive order put "ARBY'S" before "Abbott" and "bio-familia" after "Zevia".
-    EXPECT_LT(at("Abbott"), at("Arby's"));
-    EXPECT_LT(at("Bimbo Bakeries USA"), at("bio-familia"));
-    EXPECT_LT(at("bio-familia"), at("Bolthouse Farms"));
-    EXPECT_LT(at("bio-familia"), at("Zevia"));
+    // Case-sensitive order would put "GFA Brands" before "General Mills", "KFC" before the
+    // Kellogg lines, "MOM Brands" before "Mars" and a line in capitals before one in lower case.
+    EXPECT_LT(at("General Mills"), at("GFA Brands"));
+    EXPECT_LT(at("Kellogg Company: Keebler"), at("KFC"));
+    EXPECT_LT(at("Mars"), at("MOM Brands"));
+    EXPECT_LT(at("McDonald's"), at("MOM Brands"));
+    EXPECT_LT(at("Campbell Soup Company: gravies"), at("Campbell Soup Company: Pepperidge Farm"));
     EXPECT_EQ(subs.front(), "-- All Brands --");
 }
 

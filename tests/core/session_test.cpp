@@ -178,6 +178,8 @@ TEST(SessionLogin, LocationAndLastUserCases) {
         {"last user is a folder name", true, "@", "..", false, session::LocationCase::LastUserMissing},
         // A name with a path in it never names a user of the location, even where it reaches a file.
         {"last user with a path", true, "@", "../my users/bob", true, session::LocationCase::LastUserMissing},
+        // Remembered in another letter case: the one file that matches it.
+        {"last user in capitals", true, "@", "BOB", true, session::LocationCase::BothValid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,13 +208,61 @@ TEST(SessionLogin, LocationAndLastUserCases) {
     }
 }
 
+TEST(SessionLogin, KeySettingProblemsAreNamedInsteadOfADamagedFoodDatabase) {
+    struct Case {
+        store::KeySetting setting;
+        const char* says;
+    };
+    const Case cases[] = {{store::KeySetting::FileMissing, "was not found"},
+                          {store::KeySetting::NotAFile, "is not a file"},
+                          {store::KeySetting::NoKey, "holds no \"DatabaseKey=\" line"}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.makeFoodDatabase();
+        f.s.keySetting = c.setting;
+        EXPECT_FALSE(session::prepareLogin(f.s, f.messages));
+        ASSERT_EQ(f.messages.shown.size(), 1u);
+        EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Error);
+        EXPECT_NE(f.messages.shown[0].text.find((f.program / "kestrova.conf").string()), std::string::npos);
+        EXPECT_NE(f.messages.shown[0].text.find(c.says), std::string::npos) << f.messages.shown[0].text;
+    }
+    // A key that does not open the food database.
+    Fixture f;
+    f.makeFoodDatabase();
+    const std::string right = store::key();
+    store::setKey("not the key");
+    EXPECT_FALSE(session::prepareLogin(f.s, f.messages));
+    store::setKey(right);
+    EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::kKeyDoesNotOpen});
+}
+
+TEST(SessionLogin, LastUserInAnotherCaseNeedsExactlyOneMatchingFile) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    put(location / "bob.kvu", "x");
+    put(f.program / "UsrDir.ksf", location.string() + "\n");
+    put(f.program / "UsrLogin.ksf", "BOB\n");
+    EXPECT_EQ(session::decideUserLocation(f.s, f.messages), session::LocationCase::BothValid);
+    EXPECT_EQ(f.s.lastUserName, "bob");
+    EXPECT_EQ(f.ksf("UsrLogin.ksf"), "bob\n");
+    // Two files that match without regard to case: neither is guessed.
+    put(location / "Bob.kvu", "x");
+    put(f.program / "UsrLogin.ksf", "BOB\n");
+    EXPECT_EQ(session::decideUserLocation(f.s, f.messages), session::LocationCase::LastUserMissing);
+    EXPECT_EQ(f.s.lastUserName, "Anonymous");
+}
+
 TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
-    struct Case { const char* what; void (*make)(Fixture&); };
+    struct Case { const char* what; void (*make)(Fixture&); const char* text; };
+    const char* corrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
     const Case cases[] = {
-        {"missing", [](Fixture&) {}},
-        {"not a database", [](Fixture& f) { put(f.program / "FDB.db0", std::string(4096, 'z')); }},
-        {"no ZVersion row", [](Fixture& f) { f.makeFoodDatabase(false); }},
-        {"no ZVersion table", [](Fixture& f) { store::Database::create(f.program / "FDB.db0").close(); }},
+        {"missing", [](Fixture&) {}, corrupted},
+        // Undecipherable: damaged, or a wrong key; the message names both.
+        {"not a database", [](Fixture& f) { put(f.program / "FDB.db0", std::string(4096, 'z')); },
+         session::kKeyDoesNotOpen},
+        {"no ZVersion row", [](Fixture& f) { f.makeFoodDatabase(false); }, corrupted},
+        {"no ZVersion table", [](Fixture& f) { store::Database::create(f.program / "FDB.db0").close(); }, corrupted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +271,7 @@ TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
         EXPECT_FALSE(session::prepareLogin(f.s, f.messages));
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_EQ(f.messages.shown[0].kind, test::ScriptedMessages::Kind::Error);
-        EXPECT_EQ(f.messages.shown[0].text, "Food Database corrupted - \nPlease reinstall Kestrova.");
+        EXPECT_EQ(f.messages.shown[0].text, c.text);
         EXPECT_FALSE(fs::exists(f.program / "UsrDir.ksf"));  // stops before the location step
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -34,6 +35,17 @@ struct NormaliseCase {
     std::string rewritten;
 };
 
+// "UsrDet_missing", "UsrUnits_2": readable and the same in every build.
+std::string caseName(const NormaliseCase& c) {
+    std::string name = session::settingFileName(c.file);
+    name = name.substr(0, name.find('.')) + "_";
+    if (!c.content) return name + "missing";
+    if (c.content->empty()) return name + "empty";
+    for (char ch : *c.content) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << caseName(c); }
+
 class SettingsNormalise : public ::testing::TestWithParam<NormaliseCase> {};
 
 TEST_P(SettingsNormalise, ReadsMapsAndRewrites) {
@@ -60,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         NormaliseCase{SettingFile::UsrWin, "1\n", "1"}, NormaliseCase{SettingFile::UsrWin, std::nullopt, "0"},
         NormaliseCase{SettingFile::UsrSMTP, "  smtp.example.org \n", "smtp.example.org"},
         NormaliseCase{SettingFile::UsrEMF, std::nullopt, ""},
-        NormaliseCase{SettingFile::UsrEMT, "\tme@example.org\n", "me@example.org"}));
+        NormaliseCase{SettingFile::UsrEMT, "\tme@example.org\n", "me@example.org"}),
+    [](const auto& info) { return caseName(info.param) + "_" + std::to_string(info.index); });
 
 TEST(Settings, StartUpWritesEightFilesAndLeavesLocationFilesAlone) {
     test::TempDir dir;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,6 +147,36 @@ TEST(Database, KeySettingFileAndEnvironmentOverride) {
     unsetenv("KESTROVA_DB_KEY");
     TempDir empty;
     EXPECT_FALSE(loadKeySetting(empty.path()));
+}
+
+TEST(Database, KeySettingSaysWhatIsWrong) {
+    KeyGuard guard;
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& conf)> make;
+        KeySetting expected;
+        const char* key;  // after a load
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, KeySetting::FileMissing, nullptr},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         KeySetting::NotAFile, nullptr},
+        {"empty file", [](const std::filesystem::path& f) { std::ofstream(f).close(); }, KeySetting::NoKey, nullptr},
+        {"empty key", [](const std::filesystem::path& f) { std::ofstream(f) << "DatabaseKey=  \n"; },
+         KeySetting::NoKey, nullptr},
+        {"byte-order mark", [](const std::filesystem::path& f) { std::ofstream(f) << "\xEF\xBB\xBF" "DatabaseKey=bom\r\n"; },
+         KeySetting::Loaded, "bom"},
+        {"blanks and comments", [](const std::filesystem::path& f) { std::ofstream(f) << "# k\n  DatabaseKey= k2 \n"; },
+         KeySetting::Loaded, "k2"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        setKey("before");
+        c.make(dir / "kestrova.conf");
+        EXPECT_EQ(readKeySetting(dir.path()), c.expected) << c.what;
+        // A failed read leaves the key loaded before it alone.
+        EXPECT_EQ(key(), c.key ? c.key : "before") << c.what;
+    }
 }
 
 // ---------------------------------------------------------------- compaction

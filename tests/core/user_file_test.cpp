@@ -308,3 +308,80 @@ TEST(UserFileConversion, ReadOnlyOlderFileWarnsAndStaysUnchanged) {
     Database db = Database::open(file, OpenMode::ReadOnly);
     EXPECT_TRUE(db.hasColumn("UserMenuName", "MenuName"));
 }
+
+// ---------------------------------------------------------------- hostile and half-converted files
+
+TEST(UserFileConversion, TextReadFromTheFileNeverBecomesSql) {
+    TempDir dir;
+    // Someone else's file, with history.
+    const auto victim = dir / "victim.kvu";
+    {
+        ScriptedMessages messages;
+        ASSERT_TRUE(createUserFile(victim, messages));
+        Database db = Database::open(victim);
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (1, 40791, 'Soup', 90)");
+    }
+    // An older file whose declared column type is a script: the old name column makes the
+    // conversion rebuild the table.
+    const auto crafted = dir / "mallory.kvu";
+    writeOldLayoutFile(crafted);
+    const std::string script = "TEXT ); ATTACH DATABASE '" + victim.string() + "' AS v KEY '" + key() +
+                               "'; DELETE FROM v.UserIntakeTracking; CREATE TABLE kestrova_x ( y TEXT";
+    {
+        Database db = Database::open(crafted);
+        db.executeScript("PRAGMA writable_schema = ON");
+        db.execute("UPDATE sqlite_master SET sql = ? WHERE name = 'UserMenuName'",
+                   {"CREATE TABLE UserMenuName ( MenuNo \"" + script + "\", MenuName TEXT(40) )"});
+    }
+    {
+        Database db = Database::open(crafted, OpenMode::ReadOnly);
+        ASSERT_EQ(db.columns("UserMenuName")[0].declaredType, script);  // the type as a converter reads it
+    }
+
+    ScriptedMessages messages;
+    EXPECT_TRUE(convertFile(crafted, messages));
+    Database db = Database::open(crafted, OpenMode::ReadOnly);
+    EXPECT_FALSE(db.hasTable("kestrova_x"));
+    EXPECT_EQ(db.columns("UserMenuName")[0].declaredType, "TEXT(40)");
+    EXPECT_EQ(count(db, "UserMenuName"), 1);
+    Database other = Database::open(victim, OpenMode::ReadOnly);
+    EXPECT_EQ(count(other, "UserIntakeTracking"), 1);
+}
+
+TEST(UserFileConversion, NameKeysLeftNumericByAnEarlierConversionAreRepaired) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    ScriptedMessages messages;
+    ASSERT_TRUE(createUserFile(file, messages));
+    {
+        // As an earlier build left it: the item table's key still declared INTEGER, so the
+        // plan "007" was stored as 7 and lost its items.
+        Database db = Database::open(file);
+        std::string create = userTable("UserFoodMenu").createSql;
+        create.replace(create.find("MenuNo TEXT(40)"), 15, "MenuNo INTEGER");
+        db.executeScript("DROP TABLE UserFoodMenu; " + create);
+        db.executeScript("INSERT INTO UserMenuName (MenuNo) VALUES ('007'); INSERT INTO UserMenuName (MenuNo) VALUES "
+                         "('Workday'); INSERT INTO UserMenuName (MenuNo) VALUES ('12'); INSERT INTO UserMenuName "
+                         "(MenuNo) VALUES ('012');"
+                         "INSERT INTO UserFoodMenu (RecNo, MenuNo, MealCode, Description) VALUES (1, '007', 1, 'Eggs');"
+                         "INSERT INTO UserFoodMenu (RecNo, MenuNo, MealCode, Description) VALUES (2, 'Workday', 1, 'Oats');"
+                         "INSERT INTO UserFoodMenu (RecNo, MenuNo, MealCode, Description) VALUES (3, '12', 1, 'Tea');"
+                         "INSERT INTO UserFoodMenu (RecNo, MenuNo, MealCode, Description) VALUES (4, '5', 1, 'Jam')");
+        Statement st = db.prepare("SELECT typeof(MenuNo) FROM UserFoodMenu WHERE RecNo = 1");
+        ASSERT_TRUE(st.step());
+        ASSERT_EQ(st.text(0), "integer");
+    }
+    EXPECT_TRUE(convertFile(file, messages));
+    Database db = Database::open(file, OpenMode::ReadOnly);
+    EXPECT_EQ(db.columns("UserFoodMenu")[1].declaredType, "TEXT(40)");
+    std::map<std::int64_t, std::string> names;
+    Statement st = db.prepare("SELECT RecNo, MenuNo, typeof(MenuNo) FROM UserFoodMenu ORDER BY RecNo");
+    while (st.step()) {
+        EXPECT_EQ(st.text(2), "text");
+        names[st.integer(0)] = st.text(1);
+    }
+    // "007" is found again; "12" matches two names ("12" and "012") and keeps its own; a
+    // number no plan has stays as it is.
+    EXPECT_EQ(names, (std::map<std::int64_t, std::string>{{1, "007"}, {2, "Workday"}, {3, "12"}, {4, "5"}}));
+    EXPECT_TRUE(plannedConversion(db).empty());
+}

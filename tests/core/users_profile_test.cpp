@@ -33,6 +33,9 @@ struct EntryCase {
     Page page = Page::Profile;
 };
 
+// Test names and failure reports show the case's label, never the bytes of the struct.
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.label; }
+
 class EntryConversion : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryConversion, StoresMetricAndShowsBothBoxes) {
@@ -97,6 +100,8 @@ struct RefusedCase {
     const char* typed;
     const char* warning;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.label; }
 
 class EntryRefused : public ::testing::TestWithParam<RefusedCase> {};
 

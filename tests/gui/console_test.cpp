@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
+#include "session/Session.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -382,11 +384,15 @@ private slots:
 
     void foodDatabaseUnusableIsFatal_data() {
         QTest::addColumn<QString>("content");  // empty: the file is missing
-        QTest::newRow("missing") << QString();
-        QTest::newRow("not a database") << QString(5000, QLatin1Char('x'));
+        QTest::addColumn<QString>("message");
+        const QString corrupted = QStringLiteral("Food Database corrupted - \nPlease reinstall Kestrova.");
+        QTest::newRow("missing") << QString() << corrupted;
+        // Undecipherable: damaged, or a wrong key; the message names both.
+        QTest::newRow("not a database") << QString(5000, QLatin1Char('x')) << QString::fromUtf8(session::kKeyDoesNotOpen);
     }
     void foodDatabaseUnusableIsFatal() {
         QFETCH(QString, content);
+        QFETCH(QString, message);
         Run run(false);
         if (!content.isEmpty()) put(run.program / "FDB.db0", content.toStdString());
         auto* console = run.start();
@@ -401,7 +407,7 @@ private slots:
         connect(&stop, &QTimer::timeout, [] { QApplication::exit(99); });
         stop.start(10000);
         QCOMPARE(QApplication::exec(), 0);
-        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Food Database corrupted - \nPlease reinstall Kestrova.")});
+        QCOMPARE(MessageBox::shownTexts(), QStringList{message});
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Error);
         QVERIFY(!console->isVisible());
         QVERIFY(!console->loginScreen()->isVisible());
@@ -724,8 +730,11 @@ private slots:
         auto* timer = splash.findChild<QTimer*>("TimerSplash");
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 300);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(!splash.canClose());
         QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
+        QVERIFY2(shown.elapsed() >= 300, "the splash may close only after its minimum time");
         QVERIFY(!timer->isActive());
         QVERIFY(!splash.findChild<QLabel*>("LabelCloseHint")->isVisible());
         QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));

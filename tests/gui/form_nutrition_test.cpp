@@ -302,23 +302,23 @@ private slots:
         QCOMPARE(text(f, "EditSearch"), QString());
 
         // Apples, raw, with skin (SR28 09003): 52 kcal, 13.81 g carbohydrate, 2.4 g fiber per
-        // 100 g; portion "cup, quartered or chopped" of 125 g. Shown for one portion unit.
+        // 100 g; portion "medium (3" dia)" of 182 g. Shown for one portion unit.
         items->setCurrentIndex(items->model()->index(itemNames.indexOf("Apples, raw, with skin"), 0));
         QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("1.00"));
-        QCOMPARE(text(f, "EditGrams"), QStringLiteral("125"));
-        QCOMPARE(text(f, "EditOunces"), QStringLiteral("4.41"));
-        QCOMPARE(text(f, "EditKCal"), QStringLiteral("65"));
+        QCOMPARE(text(f, "EditGrams"), QStringLiteral("182"));
+        QCOMPARE(text(f, "EditOunces"), QStringLiteral("6.42"));
+        QCOMPARE(text(f, "EditKCal"), QStringLiteral("95"));
         QCOMPARE(text(f, "LabelKCalUnit"), QStringLiteral("Calories (kCal)"));
-        QCOMPARE(text(f, "EditCarb"), QStringLiteral("17.3"));
-        QCOMPARE(text(f, "EditFiber"), QStringLiteral("3.0"));
-        QVERIFY(text(f, "LabelPortionUnit").contains("cup, quartered or chopped  (125g / 4.41 oz. per"));
+        QCOMPARE(text(f, "EditCarb"), QStringLiteral("25.1"));
+        QCOMPARE(text(f, "EditFiber"), QStringLiteral("4.4"));
+        QVERIFY(text(f, "LabelPortionUnit").contains("medium (3\" dia)  (182g / 6.42 oz. per"));
         QVERIFY(shown(f, "LabelCreditNotice"));
         QVERIFY(text(f, "LabelCreditNotice").contains("USDA"));
         shot(f, "food_item");
 
         // per 100g shows the table's own values.
         click(f, "AdvGlowButtonPer100g");
-        QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("0.80"));
+        QCOMPARE(text(f, "EditPortionUnits"), QStringLiteral("0.55"));
         QCOMPARE(text(f, "EditGrams"), QStringLiteral("100"));
         QCOMPARE(text(f, "EditKCal"), QStringLiteral("52"));
         QCOMPARE(text(f, "EditCarb"), QStringLiteral("13.8"));
@@ -418,17 +418,17 @@ private slots:
         QTest::addColumn<bool>("leaveWithTab");  // otherwise Enter
         const QString zero = "The quantity you specify cannot be zero.";
         const QString invalid = "Invalid entry - only numbers allowed here.";
-        // Apples, raw, with skin: 125 g per portion unit.
-        QTest::newRow("units") << "EditPortionUnits" << "2" << "2.00" << "250" << "" << false;
-        QTest::newRow("negative units") << "EditPortionUnits" << "-2" << "2.00" << "250" << "" << false;
-        QTest::newRow("zero units") << "EditPortionUnits" << "0" << "1.00" << "125" << zero << false;
-        QTest::newRow("grams") << "EditGrams" << "250" << "2.00" << "250" << "" << false;
-        QTest::newRow("grams, leaving the input") << "EditGrams" << "62.5" << "0.50" << "63" << "" << true;
-        QTest::newRow("blank grams") << "EditGrams" << "" << "1.00" << "125" << zero << false;
-        QTest::newRow("ounces") << "EditOunces" << "8.82" << "2.00" << "250" << "" << false;
-        QTest::newRow("zero ounces") << "EditOunces" << "0" << "1.00" << "125" << zero << true;
-        QTest::newRow("not a number") << "EditGrams" << "ten" << "1.00" << "125" << invalid << false;
-        QTest::newRow("not a number, leaving the input") << "EditOunces" << "1..2" << "1.00" << "125" << invalid << true;
+        // Apples, raw, with skin: 182 g per portion unit.
+        QTest::newRow("units") << "EditPortionUnits" << "2" << "2.00" << "364" << "" << false;
+        QTest::newRow("negative units") << "EditPortionUnits" << "-2" << "2.00" << "364" << "" << false;
+        QTest::newRow("zero units") << "EditPortionUnits" << "0" << "1.00" << "182" << zero << false;
+        QTest::newRow("grams") << "EditGrams" << "364" << "2.00" << "364" << "" << false;
+        QTest::newRow("grams, leaving the input") << "EditGrams" << "90.5" << "0.50" << "91" << "" << true;
+        QTest::newRow("blank grams") << "EditGrams" << "" << "1.00" << "182" << zero << false;
+        QTest::newRow("ounces") << "EditOunces" << "12.84" << "2.00" << "364" << "" << false;
+        QTest::newRow("zero ounces") << "EditOunces" << "0" << "1.00" << "182" << zero << true;
+        QTest::newRow("not a number") << "EditGrams" << "ten" << "1.00" << "182" << invalid << false;
+        QTest::newRow("not a number, leaving the input") << "EditOunces" << "1..2" << "1.00" << "182" << invalid << true;
     }
     void quantityEntries() {
         QFETCH(QString, input);
@@ -527,7 +527,7 @@ private slots:
         auto state = baseState();
         auto form = open(state);
         auto* f = form.get();
-        browseTo(f, "Spices and Herbs", "Salt", "Salt, table");
+        browseTo(f, "Spices and Herbs", "Salt and seasonings", "Salt, table");
         QVERIFY(shown(f, "LabelMacroZero"));
         QCOMPARE(text(f, "LabelMacroZero"), QStringLiteral("Macro-nutrients zero"));
         QVERIFY(!shown(f, "ChartEnergyRatio"));
@@ -829,8 +829,8 @@ private slots:
         QTest::addColumn<bool>("named");
         // The longest sub group name, the longest description, the longest portion unit, and
         // the widest percentage labels of a named user.
-        QTest::newRow("long sub group") << "Breakfast Cereals" << "Chocolate-flavored frosted puffed corn" << ""
-                                        << false;
+        QTest::newRow("long sub group") << "UNITED STATES BRANDS" << "Kellogg Company: Morningstar Farms and vegetarian"
+                                        << "" << false;
         QTest::newRow("long description")
             << "Beverages" << "-- All Sub Groups --"
             << "Beverages, THE COCA-COLA COMPANY, NOS energy drink, Original, grape, loaded cherry, charged citrus, "

@@ -80,7 +80,15 @@ QuantityTexts quantityTexts(const PortionQuantity& q) {
 }
 
 UnitWeightTexts unitWeightTexts(const PortionDefinition& portion) {
-    return {base::fixed(portion.gramsPerUnit, 0), base::fixed(units::gramsToOz(portion.gramsPerUnit), 2)};
+    const double g = portion.gramsPerUnit;
+    std::string grams = base::fixed(g, 0);
+    if (g > 0 && g < 1) {
+        // A unit under a gram (a teaspoon of a dried herb) would read "0g": keep its decimals.
+        grams = base::fixed(g, 2);
+        while (grams.back() == '0') grams.pop_back();
+        if (grams.back() == '.') grams.pop_back();
+    }
+    return {grams, base::fixed(units::gramsToOz(g), 2)};
 }
 
 } // namespace kestrova::nutrition

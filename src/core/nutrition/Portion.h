@@ -56,7 +56,8 @@ struct QuantityTexts {
 };
 QuantityTexts quantityTexts(const PortionQuantity& quantity);
 
-// The weight of one portion unit: grams with 0 decimals and ounces with 2.
+// The weight of one portion unit: grams with 0 decimals (up to 2 under one gram) and ounces
+// with 2.
 struct UnitWeightTexts {
     std::string grams;
     std::string ounces;

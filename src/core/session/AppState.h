@@ -45,6 +45,8 @@ struct AppState {
     std::string versionText = kVersionText;
     ProgramSettings settings;
 
+    // How the database key setting was read at start-up.
+    store::KeySetting keySetting = store::KeySetting::Loaded;
     // The food database, opened once for the run by the first log-in preparation.
     std::shared_ptr<store::FoodDatabase> foodDatabase;
     store::FoodDatabaseVersion foodDbVersion;

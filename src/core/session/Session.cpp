@@ -2,10 +2,12 @@
 
 #include "session/Settings.h"
 #include "store/Database.h"
+#include "store/SafeFiles.h"
 #include "store/FoodDatabase.h"
 #include "base/Numbers.h"
 #include "users/UserDirectory.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace kestrova::session {
@@ -54,6 +56,38 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.begun = false;
 }
 
+std::string keySettingProblem(store::KeySetting setting, const fs::path& programFolder) {
+    const std::string file = (programFolder / store::kKeySettingFile).string();
+    switch (setting) {
+    case store::KeySetting::Loaded: return {};
+    case store::KeySetting::FileMissing:
+        return "The database key setting is missing -\n" + file + "\nwas not found.\n\nPlease reinstall Kestrova.";
+    case store::KeySetting::NotAFile:
+        return "The database key setting cannot be read -\n" + file + "\nis not a file.\n\nPlease reinstall Kestrova.";
+    case store::KeySetting::Unreadable:
+        return "The database key setting cannot be read -\n" + file +
+               "\ncould not be opened.\n\nPlease check its permissions or reinstall Kestrova.";
+    case store::KeySetting::NoKey:
+        return "The database key setting is empty -\n" + file +
+               "\nholds no \"DatabaseKey=\" line with a key.\n\nPlease reinstall Kestrova.";
+    }
+    return {};
+}
+
+std::string foodDatabaseProblem(const AppState& s) {
+    if (s.keySetting != store::KeySetting::Loaded) return keySettingProblem(s.keySetting, s.programFolder);
+    std::error_code ec;
+    if (!fs::is_regular_file(s.foodDatabasePath(), ec) || fs::file_size(s.foodDatabasePath(), ec) == 0)
+        return kFoodDatabaseCorrupted;
+    try {
+        // A key that opens the file but finds no version row: the file itself is at fault.
+        store::Database::open(s.foodDatabasePath(), store::OpenMode::ReadOnly);
+        return kFoodDatabaseCorrupted;
+    } catch (const std::exception&) {
+        return kKeyDoesNotOpen;
+    }
+}
+
 bool openFoodDatabase(AppState& s) {
     try {
         if (!s.foodDatabase)
@@ -96,21 +130,32 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages) {
     while (location.size() > 1 && location.back() == '/') location.pop_back();
     s.userFileLocation = fs::path(location);
     const auto userLine = readFirstLine(settingPath(s, SettingFile::UsrLogin));
-    // A name holding a path would reach a file outside the location; it is no user of it.
-    const bool userValid = userLine && users::isSafeEntryName(*userLine) &&
-                           fs::exists(s.userFileLocation / (*userLine + ".kvu"), ec);
-    s.lastUserName = userValid ? *userLine : std::string(kAnonymousName);
+    // A name holding a path would reach a file outside the location; it is no user of it. A
+    // name remembered in another letter case means the one file whose name matches it.
+    std::string lastUser;
+    if (userLine && users::isSafeEntryName(*userLine)) {
+        if (fs::exists(s.userFileLocation / (*userLine + users::kUserFileExtension), ec)) {
+            lastUser = *userLine;
+        } else {
+            const auto names = users::listUsers(s.userFileLocation);
+            const auto same = [&](const std::string& n) { return users::indexOfUser({n}, *userLine) == 0; };
+            if (std::count_if(names.begin(), names.end(), same) == 1) lastUser = *std::find_if(names.begin(), names.end(), same);
+        }
+    }
+    const bool userValid = !lastUser.empty();
+    s.lastUserName = userValid ? lastUser : std::string(kAnonymousName);
     writeSetting(s, SettingFile::UsrDir);
     writeSetting(s, SettingFile::UsrLogin);
     return userValid ? LocationCase::BothValid : LocationCase::LastUserMissing;
 }
 
 bool prepareLogin(AppState& s, base::Messages& messages) {
-    if (!openFoodDatabase(s)) {
-        messages.error(kFoodDatabaseCorrupted);
+    if (s.keySetting != store::KeySetting::Loaded || !openFoodDatabase(s)) {
+        messages.error(foodDatabaseProblem(s));
         return false;
     }
     decideUserLocation(s, messages);
+    store::removeLeftovers(s.userFileLocation);
     std::error_code ec;
     fs::current_path(s.userFileLocation, ec);
     return true;

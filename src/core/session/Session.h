@@ -11,6 +11,13 @@
 namespace kestrova::session {
 
 inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
+// The key setting was not usable, or does not open the food database: what is wrong, instead
+// of a damaged food database.
+std::string keySettingProblem(store::KeySetting setting, const std::filesystem::path& programFolder);
+// A food database the key does not open is damaged, or the key is wrong: both are said.
+inline constexpr const char* kKeyDoesNotOpen =
+    "Food Database corrupted - \nPlease reinstall Kestrova.\n\nIf the food database is intact, the database key\n"
+    "set in kestrova.conf is wrong.";
 inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
 inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
 
@@ -44,6 +51,8 @@ void setUpRun(AppState& s, const RunEnvironment& env);
 // its first ZVersion row into s. False when the file is missing, cannot be opened with the
 // key, or has no readable row.
 bool openFoodDatabase(AppState& s);
+// The fatal text for a food database that openFoodDatabase() could not open.
+std::string foodDatabaseProblem(const AppState& s);
 
 enum class LocationCase { FirstRun, LastUserMissing, BothValid };
 std::string firstRunMessage(const std::filesystem::path& folder);
@@ -52,8 +61,9 @@ std::string firstRunMessage(const std::filesystem::path& folder);
 LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 
 // The whole log-in preparation up to the user directory screen: food database version,
-// location and last user, the location as current directory. On a food database failure
-// shows the fatal error and returns false; the caller then ends the program.
+// location and last user, the location as current directory, left-overs of ended processes
+// removed from it. On a food database failure shows the fatal error and returns false; the
+// caller then ends the program.
 bool prepareLogin(AppState& s, base::Messages& messages);
 
 // Log-out: compacts a named user's file and closes it (warning on failure, the log-out goes

@@ -26,22 +26,35 @@ std::string trim(std::string s) {
 
 } // namespace
 
-bool loadKeySetting(const std::filesystem::path& programFolder) {
+KeySetting readKeySetting(const std::filesystem::path& programFolder) {
     if (const char* env = std::getenv("KESTROVA_DB_KEY"); env && *env) {
         keyStorage() = env;
-        return true;
+        return KeySetting::Loaded;
     }
-    std::ifstream in(programFolder / "kestrova.conf");
+    const auto file = programFolder / kKeySettingFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return KeySetting::FileMissing;
+    if (!std::filesystem::is_regular_file(file, ec)) return KeySetting::NotAFile;
+    std::ifstream in(file);
+    if (!in) return KeySetting::Unreadable;
     std::string line;
-    while (std::getline(in, line)) {
+    for (bool first = true; std::getline(in, line); first = false) {
+        // Editors on other systems may start the file with a byte-order mark.
+        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         line = trim(line);
         const std::string prefix = "DatabaseKey=";
         if (line.rfind(prefix, 0) == 0) {
-            keyStorage() = line.substr(prefix.size());
-            return !keyStorage().empty();
+            const std::string value = trim(line.substr(prefix.size()));
+            if (value.empty()) return KeySetting::NoKey;
+            keyStorage() = value;
+            return KeySetting::Loaded;
         }
     }
-    return false;
+    return in.bad() ? KeySetting::Unreadable : KeySetting::NoKey;
+}
+
+bool loadKeySetting(const std::filesystem::path& programFolder) {
+    return readKeySetting(programFolder) == KeySetting::Loaded;
 }
 
 void setKey(std::string k) { keyStorage() = std::move(k); }

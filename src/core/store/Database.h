@@ -33,8 +33,12 @@ private:
 };
 
 // The database key: a program setting read from kestrova.conf in the program folder
-// ("DatabaseKey=..."), overridden by the environment variable KESTROVA_DB_KEY.
-// Returns false when neither gives a key. The key is never logged.
+// ("DatabaseKey=..."), overridden by the environment variable KESTROVA_DB_KEY. The key is
+// never logged or shown.
+inline constexpr const char* kKeySettingFile = "kestrova.conf";
+enum class KeySetting { Loaded, FileMissing, NotAFile, Unreadable, NoKey };
+KeySetting readKeySetting(const std::filesystem::path& programFolder);
+// readKeySetting() == KeySetting::Loaded.
 bool loadKeySetting(const std::filesystem::path& programFolder);
 void setKey(std::string key);          // tests and tools
 const std::string& key();              // throws DbError when no key is loaded

@@ -4,6 +4,7 @@
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/history/FormResults.h"
 #include "gui/nutrition/FormNutrition.h"
+#include "gui/utilities/FormUtilities.h"
 
 namespace kestrova::gui {
 
@@ -19,7 +20,7 @@ QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* co
         return nullptr;
     }
     case Module::Results: return state.user ? new FormResults(state, console) : nullptr;
-    case Module::Utilities: return nullptr;
+    case Module::Utilities: return state.user ? new FormUtilities(state, console) : nullptr;
     }
     return nullptr;
 }

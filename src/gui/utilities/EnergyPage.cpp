@@ -1,0 +1,196 @@
+#include "gui/utilities/EnergyPage.h"
+
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/utilities/PageParts.h"
+#include "session/AppState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+using namespace utilities_pages;
+namespace ut = kestrova::utilities;
+
+namespace {
+constexpr const char* kNote =
+    "PLEASE NOTE:\nThe energy expenditure calculations are at best approximations.\nThere may be significant "
+    "variation in actual energy expenditure for any given activity between individuals.\nHOWEVER, the values are "
+    "good indicators of relative energy expenditure between different activities for the same individual.";
+
+// The chosen button of a group carries the "current" role of the common look.
+void markCurrent(QPushButton* b, bool on) {
+    b->setProperty("current", on);
+    b->style()->unpolish(b);
+    b->style()->polish(b);
+}
+} // namespace
+
+EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName("PageEnergy");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 16, 24, 16);
+    outer->setSpacing(12);
+
+    auto* who = panel(this, "PanelEnergyUser");
+    auto* whoRow = new QHBoxLayout(who);
+    whoRow->setContentsMargins(14, 8, 14, 8);
+    whoRow->addWidget(caption("Energy Expenditure Calculated For:", who));
+    userName_ = valueLabel("LabelEnergyUserName", who);
+    whoRow->addWidget(userName_);
+    whoRow->addStretch();
+    whoRow->addWidget(caption("Body Weight:", who));
+    weight_ = valueLabel("LabelEnergyWeight", who);
+    weightUnit_ = caption(QString(), who, "LabelEnergyWeightUnit");
+    whoRow->addWidget(weight_);
+    whoRow->addWidget(weightUnit_);
+    outer->addWidget(who);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(16);
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(8);
+    choices->addWidget(caption("Activity Category", this, "LabelActivityCategory"));
+    const std::array<std::pair<const char*, const char*>, 3> categories{{
+        {"AdvGlowButtonSpdBtnSedentary", "Sedentary Activities"},
+        {"AdvGlowButtonSpdBtnWork", "Work Activities"},
+        {"AdvGlowButtonSpdBtnSports", "Sports && Recreation"},
+    }};
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        categoryButtons_[i] = makeGlowButton(this, categories[i].first, qs(categories[i].second));
+        categoryButtons_[i]->setMinimumWidth(210);
+        choices->addWidget(categoryButtons_[i]);
+    }
+    choices->addSpacing(14);
+    choices->addWidget(caption("Activity Duration", this, "LabelActivityDuration"));
+    auto* durations = new QGridLayout;
+    durations->setSpacing(8);
+    const std::array<const char*, 4> durationNames{"AdvGlowButtonSpdBtn10Min", "AdvGlowButtonSpdBtn20Min",
+                                                   "AdvGlowButtonSpdBtn30Min", "AdvGlowButtonSpdBtn60Min"};
+    for (std::size_t i = 0; i < ut::kDurations.size(); ++i) {
+        durationButtons_[i] = makeGlowButton(this, durationNames[i], qs(ut::kDurations[i].caption));
+        durations->addWidget(durationButtons_[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+        connect(durationButtons_[i], &QPushButton::clicked, this, [this, i] { selectDuration(i); });
+    }
+    choices->addLayout(durations);
+    choices->addStretch();
+    middle->addLayout(choices);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(6);
+    // The chosen category heads its list.
+    listHeading_ = caption(QString(), this, "LabelActivityList");
+    listHeading_->setStyleSheet("font-weight: bold;");
+    listColumn->addWidget(listHeading_);
+    list_ = new QListWidget(this);
+    list_->setObjectName("ListBoxActivities");
+    // Long activity names wrap rather than hide behind a sideways scroll bar.
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
+    listColumn->addWidget(list_, 1);
+    middle->addLayout(listColumn, 1);
+
+    auto* resultPanel = panel(this, "PanelEnergyResult");
+    resultPanel->setMinimumWidth(220);
+    auto* resultBox = new QVBoxLayout(resultPanel);
+    resultBox->setContentsMargins(14, 12, 14, 12);
+    resultBox->setSpacing(8);
+    resultBox->addWidget(caption("Calculated Energy Expenditure", resultPanel, "LabelEnergyResultCaption"));
+    result_ = valueLabel("LabelEnergyResult", resultPanel);
+    result_->setStyleSheet("font-size: 22pt;");
+    result_->setAlignment(Qt::AlignCenter);
+    unit_ = caption(QString(), resultPanel, "LabelEnergyUnit");
+    unit_->setAlignment(Qt::AlignCenter);
+    time_ = caption(QString(), resultPanel, "LabelEnergyTime");
+    time_->setAlignment(Qt::AlignCenter);
+    resultBox->addWidget(result_);
+    resultBox->addWidget(unit_);
+    resultBox->addWidget(time_);
+    resultBox->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(resultPanel);
+    right->addStretch();
+    middle->addLayout(right);
+    outer->addLayout(middle, 1);
+
+    outer->addWidget(note(qs(kNote), this, "LabelEnergyNote"));
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseEnergy", "Close\nCalculator", "red");
+    close->setMinimumWidth(200);
+    outer->addWidget(close, 0, Qt::AlignHCenter);
+
+    connect(categoryButtons_[0], &QPushButton::clicked, this, &EnergyPage::AdvGlowButtonSpdBtnSedentaryClick);
+    connect(categoryButtons_[1], &QPushButton::clicked, this, &EnergyPage::AdvGlowButtonSpdBtnWorkClick);
+    connect(categoryButtons_[2], &QPushButton::clicked, this, &EnergyPage::AdvGlowButtonSpdBtnSportsClick);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { compute(); });
+    connect(close, &QPushButton::clicked, this, &EnergyPage::closeClicked);
+}
+
+void EnergyPage::prepare() {
+    userName_->setText(state_.user ? qs(state_.user->name()) : QString());
+    activities_.clear();
+    list_->clear();
+    result_->clear();
+}
+
+bool EnergyPage::start() {
+    const bool metric = state_.settings.metric;
+    weight_->setText(qs(ut::weightText(state_.user->profile()[users::ProfileValue::Weight], metric)));
+    weightUnit_->setText(qs(ut::weightUnit(metric)));
+    unit_->setText(qs(ut::energyUnitCaption(metric)));
+    selectDuration(0);
+    return selectCategory(ut::EnergyCategory::Sedentary);
+}
+
+void EnergyPage::AdvGlowButtonSpdBtnSedentaryClick() {
+    if (!selectCategory(ut::EnergyCategory::Sedentary)) emit closeClicked();
+}
+void EnergyPage::AdvGlowButtonSpdBtnWorkClick() {
+    if (!selectCategory(ut::EnergyCategory::Work)) emit closeClicked();
+}
+void EnergyPage::AdvGlowButtonSpdBtnSportsClick() {
+    if (!selectCategory(ut::EnergyCategory::Sports)) emit closeClicked();
+}
+
+bool EnergyPage::selectCategory(ut::EnergyCategory category) {
+    BoxMessages messages(this);
+    auto rows = ut::energyActivities(state_.foodDatabase.get(), category, messages);
+    const std::size_t chosen = static_cast<std::size_t>(category) - 1;
+    for (std::size_t i = 0; i < categoryButtons_.size(); ++i) markCurrent(categoryButtons_[i], rows && i == chosen);
+    list_->blockSignals(true);
+    list_->clear();
+    activities_ = rows ? std::move(*rows) : std::vector<store::EnergyActivity>{};
+    for (const auto& a : activities_) list_->addItem(qs(a.activity));
+    listHeading_->setText(rows ? categoryButtons_[chosen]->text().replace("&&", "&") : QString());
+    list_->blockSignals(false);
+    if (!activities_.empty()) list_->setCurrentRow(0);
+    compute();
+    return rows.has_value();
+}
+
+void EnergyPage::selectDuration(std::size_t index) {
+    duration_ = index;
+    for (std::size_t i = 0; i < durationButtons_.size(); ++i) markCurrent(durationButtons_[i], i == index);
+    time_->setText(qs(ut::kDurations[index].timeCaption));
+    compute();
+}
+
+void EnergyPage::compute() {
+    const int row = list_->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= activities_.size() || !state_.user) {
+        result_->clear();
+        return;
+    }
+    const double kj = ut::energyKj(activities_[static_cast<std::size_t>(row)].kjPerKgPer10Min,
+                                   state_.user->profile()[users::ProfileValue::Weight],
+                                   ut::kDurations[duration_].factor);
+    result_->setText(qs(ut::energyText(kj, state_.settings.metric)));
+}
+
+} // namespace kestrova::gui

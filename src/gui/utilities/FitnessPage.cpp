@@ -1,0 +1,150 @@
+#include "gui/utilities/FitnessPage.h"
+
+#include "base/WebAddress.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/utilities/PageParts.h"
+#include "session/AppState.h"
+#include "utilities/Fitness.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+using namespace utilities_pages;
+namespace ut = kestrova::utilities;
+
+namespace {
+constexpr const char* kHelp =
+    "Kestrova lets you track up to 16 fitness parameters in 8 categories in your User Profile: aerobic capacity, "
+    "muscle strength, strength endurance, flexibility, speed, anaerobic capacity, explosive power and agility. "
+    "How to do the tests, and how to calculate and evaluate their results, is explained on established web "
+    "resources such as the ones below. Once you have a result, you can write it into your User Profile here.";
+constexpr const char* kUpdateNote =
+    "PLEASE NOTE: You do not specifically have to use this utility to update your User Profile, it is just an "
+    "additional tool for your convenience, over and above regular User Profile updating in the 'My Body'-module. "
+    "Your User Profile is also automatically updated when you do body state history recording and input the "
+    "updated fitness parameter values there.";
+} // namespace
+
+FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName("PageFitness");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 16, 24, 16);
+    outer->setSpacing(14);
+    auto* halves = new QHBoxLayout;
+    halves->setSpacing(20);
+
+    // The reference sites.
+    auto* testing = panel(this, "PanelFitnessTesting");
+    auto* testingBox = new QVBoxLayout(testing);
+    testingBox->setContentsMargins(16, 12, 16, 12);
+    testingBox->setSpacing(12);
+    auto* testingTitle = heading("Fitness Assessment: Testing & Evaluation", testing, "LabelFitnessTesting");
+    testingTitle->setStyleSheet("font-size: 12pt;");
+    testingBox->addWidget(testingTitle);
+    auto* help = new QLabel(qs(kHelp), testing);
+    help->setObjectName("LabelFitnessHelp");
+    help->setWordWrap(true);
+    testingBox->addWidget(help);
+    testingBox->addWidget(caption("Select the web resource to access by clicking its button:", testing,
+                                  "LabelFitnessSitesPrompt"));
+    const QIcon web = style()->standardIcon(QStyle::SP_DriveNetIcon);
+    for (std::size_t i = 0; i < ut::kFitnessSites.size(); ++i) {
+        const auto& site = ut::kFitnessSites[i];
+        auto* b = makeGlowButton(testing, QString("AdvGlowButtonFitnessSite%1").arg(i + 1), qs(site.name));
+        b->setIcon(web);
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(qs(site.address));
+        b->setMinimumHeight(52);
+        testingBox->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { openSite(i); });
+    }
+    testingBox->addStretch();
+    halves->addWidget(testing, 1);
+
+    // The profile update.
+    auto* updatePanel = panel(this, "PanelFitnessUpdate");
+    auto* updateBox = new QVBoxLayout(updatePanel);
+    updateBox->setContentsMargins(16, 12, 16, 12);
+    updateBox->setSpacing(10);
+    auto* updateTitle = heading("User Profile Update", updatePanel, "LabelFitnessUpdate");
+    updateTitle->setStyleSheet("font-size: 12pt;");
+    updateBox->addWidget(updateTitle);
+    updateBox->addWidget(caption("Select fitness parameter to update:", updatePanel, "LabelFitnessParameter"));
+    parameter_ = new QComboBox(updatePanel);
+    parameter_->setObjectName("ComboBoxFitnessParameter");
+    parameter_->setMaxVisibleItems(16);
+    updateBox->addWidget(parameter_);
+    updateBox->addWidget(caption("Enter parameter value:", updatePanel, "LabelFitnessValue"));
+    value_ = new QLineEdit(updatePanel);
+    value_->setObjectName("EditFitnessValue");
+    value_->setAlignment(Qt::AlignRight);
+    value_->setMaximumWidth(140);
+    updateBox->addWidget(value_);
+    auto* update = makeGlowButton(updatePanel, "AdvGlowButtonFitnessUpdate", "Update\nFitness Parameter", "green");
+    update->setMinimumWidth(220);
+    updateBox->addWidget(update, 0, Qt::AlignLeft);
+    updateBox->addSpacing(8);
+    updateBox->addWidget(note(qs(kUpdateNote), updatePanel, "LabelFitnessNote"));
+    updateBox->addStretch();
+    halves->addWidget(updatePanel, 1);
+    outer->addLayout(halves, 1);
+
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseFitness", "Close\nTest Links", "red");
+    close->setMinimumWidth(200);
+    outer->addWidget(close, 0, Qt::AlignHCenter);
+
+    connect(parameter_, &QComboBox::activated, this, [this] { value_->setFocus(Qt::OtherFocusReason); });
+    connect(update, &QPushButton::clicked, this, &FitnessPage::AdvGlowButtonFitnessUpdateClick);
+    connect(close, &QPushButton::clicked, this, &FitnessPage::closeClicked);
+}
+
+void FitnessPage::start() {
+    parameter_->clear();
+    for (const auto& p : ut::kFitnessParameters) parameter_->addItem(qs(ut::selectorText(p, state_.settings.metric)));
+    parameter_->setCurrentIndex(0);
+    value_->clear();
+    parameter_->setFocus(Qt::OtherFocusReason);
+}
+
+void FitnessPage::openSite(std::size_t index) {
+    const std::string address = ut::kFitnessSites[index].address;
+    // Only web pages are handed to the desktop.
+    if (!base::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
+        MessageBox::error(this, qs(ut::kWebSiteError));
+}
+
+void FitnessPage::AdvGlowButtonFitnessUpdateClick() {
+    if (!state_.user || parameter_->currentIndex() < 0) return;
+    BoxMessages messages(this);
+    users::UserProfile p = state_.user->profile();
+    const QByteArray typed = value_->text().toUtf8();
+    const auto result = ut::updateFitnessParameter(state_.user->db(), p, static_cast<std::size_t>(parameter_->currentIndex()),
+                                                   std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())),
+                                                   state_.settings.metric, messages);
+    switch (result) {
+    case ut::FitnessUpdate::Updated:
+        state_.user->setProfile(p);
+        [[fallthrough]];
+    case ut::FitnessUpdate::Missing:
+    case ut::FitnessUpdate::NotANumber:
+        value_->clear();
+        value_->setFocus(Qt::OtherFocusReason);
+        break;
+    case ut::FitnessUpdate::Declined:
+    case ut::FitnessUpdate::Failed: break;
+    }
+}
+
+} // namespace kestrova::gui

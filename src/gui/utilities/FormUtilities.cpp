@@ -1,0 +1,113 @@
+#include "gui/utilities/FormUtilities.h"
+
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/utilities/BodyFatPage.h"
+#include "gui/utilities/EnergyPage.h"
+#include "gui/utilities/FitnessPage.h"
+#include "gui/utilities/UtilitiesMenuPage.h"
+#include "session/AppState.h"
+#include "utilities/BodyFat.h"
+#include "utilities/Energy.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+using PV = users::ProfileValue;
+
+namespace {
+const QString kUtilitiesTitle = QStringLiteral("Available Utilities");
+const QString kEnergyTitle = QStringLiteral("Energy Expenditure Calculation");
+const QString kBodyFatTitle = QStringLiteral("Body Fat Calculation by Skinfold Measurement");
+const QString kFitnessTitle = QStringLiteral("Online Fitness Assessment Links & User Profile Update");
+} // namespace
+
+FormUtilities::FormUtilities(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+    setObjectName("TFormUtilities");
+    setModal(true);
+    QVBoxLayout* root = nullptr;
+    QHBoxLayout* header = beginModuleScreen(this, state_, root);
+    title_ = new QLabel(header->parentWidget());
+    title_->setObjectName("LabelUtilitiesTitle");
+    title_->setStyleSheet("font-size: 17pt; font-weight: bold;");
+    header->addWidget(title_);
+    header->addStretch();
+
+    views_ = new QStackedWidget(this);
+    views_->setObjectName("PageControlUtilities");
+    root->addWidget(views_, 1);
+    menu_ = new UtilitiesMenuPage(state_, views_);
+    energy_ = new EnergyPage(state_, views_);
+    bodyFat_ = new BodyFatPage(state_, views_);
+    fitness_ = new FitnessPage(state_, views_);
+    for (QWidget* page : std::initializer_list<QWidget*>{menu_, energy_, bodyFat_, fitness_}) views_->addWidget(page);
+
+    connect(menu_, &UtilitiesMenuPage::energyClicked, this, &FormUtilities::AdvGlowButtonEnergyExpendClick);
+    connect(menu_, &UtilitiesMenuPage::bodyFatClicked, this, &FormUtilities::AdvGlowButtonCalcBodyFatClick);
+    connect(menu_, &UtilitiesMenuPage::fitnessClicked, this, &FormUtilities::AdvGlowButtonFitnessClick);
+    connect(menu_, &UtilitiesMenuPage::closeClicked, this, &FormUtilities::AdvGlowButtonCloseUtilitiesClick);
+    connect(energy_, &EnergyPage::closeClicked, this, &FormUtilities::showUtilities);
+    connect(bodyFat_, &BodyFatPage::closeClicked, this, &FormUtilities::showUtilities);
+    connect(fitness_, &FitnessPage::closeClicked, this, &FormUtilities::showUtilities);
+
+    // Enter in a box must never press a button of the screen.
+    for (auto* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    trackFullSizeScreen(this, state_);
+    showUtilities();
+}
+
+QString FormUtilities::currentView() const { return views_->currentWidget()->objectName(); }
+
+void FormUtilities::showView(QWidget* page, const QString& title) {
+    title_->setText(title);
+    views_->setCurrentWidget(page);
+}
+
+void FormUtilities::showUtilities() { showView(menu_, kUtilitiesTitle); }
+
+void FormUtilities::AdvGlowButtonEnergyExpendClick() {
+    BoxMessages messages(this);
+    energy_->prepare();
+    if (!state_.foodDatabase) {
+        messages.error(utilities::kUtilitiesDatabaseCorrupted);
+        reject();
+        return;
+    }
+    if (state_.user->profile()[PV::Weight] == 0) {
+        messages.warn(utilities::kEnergyWeightZeroWarning);
+        reject();
+        return;
+    }
+    showView(energy_, kEnergyTitle);
+    // A category that cannot be read closes the calculator again.
+    if (!energy_->start()) showUtilities();
+}
+
+void FormUtilities::AdvGlowButtonCalcBodyFatClick() {
+    bodyFat_->prepare();
+    const auto& p = state_.user->profile();
+    if (p[PV::Weight] == 0 || p[PV::Age] == 0) {
+        BoxMessages(this).warn(utilities::kBodyFatZeroWarning);
+        reject();
+        return;
+    }
+    showView(bodyFat_, kBodyFatTitle);
+    bodyFat_->start();
+}
+
+void FormUtilities::AdvGlowButtonFitnessClick() {
+    showView(fitness_, kFitnessTitle);
+    fitness_->start();
+}
+
+void FormUtilities::AdvGlowButtonCloseUtilitiesClick() { accept(); }
+
+} // namespace kestrova::gui

@@ -1,0 +1,47 @@
+#pragma once
+// The utilities screen: the utilities view, from which the energy expenditure calculator, the
+// skinfold body fat calculator and the fitness assessment open, one view at a time. Opened
+// modally from the console's "My Utilities" for the logged-in user.
+
+#include <QDialog>
+
+class QLabel;
+class QStackedWidget;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class UtilitiesMenuPage;
+class EnergyPage;
+class BodyFatPage;
+class FitnessPage;
+
+class FormUtilities : public QDialog {
+    Q_OBJECT
+public:
+    // Needs a named user logged in (state.user).
+    FormUtilities(session::AppState& state, QWidget* console);
+
+    // The view shown, for the screen tests: "PageUtilities", "PageEnergy", "PageBodyFat" or
+    // "PageFitness".
+    QString currentView() const;
+
+private:
+    void AdvGlowButtonEnergyExpendClick();
+    void AdvGlowButtonCalcBodyFatClick();
+    void AdvGlowButtonFitnessClick();
+    void AdvGlowButtonCloseUtilitiesClick();
+    void showView(QWidget* page, const QString& title);
+    void showUtilities();
+
+    session::AppState& state_;
+    QLabel* title_ = nullptr;
+    QStackedWidget* views_ = nullptr;
+    UtilitiesMenuPage* menu_ = nullptr;
+    EnergyPage* energy_ = nullptr;
+    BodyFatPage* bodyFat_ = nullptr;
+    FitnessPage* fitness_ = nullptr;
+};
+
+} // namespace kestrova::gui

@@ -1,0 +1,23 @@
+#pragma once
+// The utilities view: the logged-in user, one button and one line of help per utility, a note
+// on what the utilities rely on, and "Close\nUtilities".
+
+#include <QWidget>
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class UtilitiesMenuPage : public QWidget {
+    Q_OBJECT
+public:
+    UtilitiesMenuPage(session::AppState& state, QWidget* parent);
+
+signals:
+    void bodyFatClicked();
+    void energyClicked();
+    void fitnessClicked();
+    void closeClicked();
+};
+
+} // namespace kestrova::gui

@@ -350,6 +350,24 @@ private slots:
         QCOMPARE(test::slurp(file), std::string("earlier"));
     }
 
+    void macroNutrientsOnlyHidesTheMicroNutrientListing() {
+        auto profile = state_.user->profile();
+        profile.display[users::DisplayPref::Nutri] = 1;
+        state_.user->setProfile(profile);
+        QVERIFY(openForm());
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickLastMonth();
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake3"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonAverageNutrients"));
+        QVERIFY(child<QLineEdit>(form_.get(), "EditAverageIntakeFiber")->isVisible());
+        QVERIFY(!child<QLineEdit>(form_.get(), "EditAverageIntakeVitC")->isVisible());
+        QVERIFY(!form_->findChild<QLabel*>("LabelVitaminsAverageIntake"));
+        shot(form_.get(), "history_average_macro_only");
+        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        profile.display[users::DisplayPref::Nutri] = 0;
+        state_.user->setProfile(profile);
+    }
+
     void theEnergyThreshold() {
         QVERIFY(click(form_.get(), "AdvGlowButtonCompare"));
         QCOMPARE(text(form_.get(), "LabelSelectInfo"), QString("Calculate Daily Energy Threshold"));

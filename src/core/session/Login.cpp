@@ -48,12 +48,12 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         // A failed conversion has warned and left the file as it was; the log-in goes on to
         // its own read, which reports a file it cannot read.
         store::convertUserFile(file_->db(), messages);
-        // The history screen finds its periods through these; a file that cannot take them
-        // is only slower.
-        history::ensureHistoryIndexes(file_->db());
     }
     UserProfile loaded;
     if (!loadProfile(db(), loaded, messages)) return refuse();
+    // The history screen finds its periods through these. Made only once the log-in holds, so
+    // a refused file stays as it was; a file that cannot take them is only slower.
+    if (file_) history::ensureHistoryIndexes(file_->db());
     // The file name is the user's name; a renamed file writes its new name at the next save.
     name_ = chosenName;
     loaded.name = chosenName;

@@ -214,6 +214,7 @@ void RatioPie::fill(const std::array<nu::RatioSlice, 3>& slices) {
         slice->setColor(kSliceColours[i]);
         slice->setBorderColor(QColor("#5a6670"));
         legend_[i]->setText(qs(slices[i].text));
+        legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
     }
     box_->show();
     zero_->hide();

@@ -16,6 +16,7 @@
 #include "support/LoggedIn.h"
 #include "support/OldLayoutFile.h"
 #include "support/ScriptedMessages.h"
+#include "support/Slack.h"
 #include "support/TempDir.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
@@ -176,8 +177,7 @@ TEST(CrashSafety, CompactionAtLogOut) {
     test::makeUserFile(dir.path(), "TmpCarl");  // a user whose name looks like a copy
     {
         auto& carl = test::logIn(s, dir.path(), "carl");
-        carl.db().executeScript("CREATE TABLE Slack ( X TEXT ); INSERT INTO Slack VALUES (zeroblob(200000)); "
-                                "DROP TABLE Slack");
+        test::addSlack(carl.db());
         test::ScriptedMessages m;
         ASSERT_TRUE(users::writeBodyStateRecord(carl.db(), carl.profile(), {2011, 9, 5}, m));
         s.user.reset();

@@ -7,6 +7,7 @@
 #include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/Slack.h"
 #include "support/Unprivileged.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -253,6 +254,25 @@ TEST(SessionLogin, LastUserInAnotherCaseNeedsExactlyOneMatchingFile) {
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
 }
 
+TEST(SessionLogin, LeftOversOfEndedRunsAreRemovedFromTheUserFolder) {
+    Fixture f;
+    f.makeFoodDatabase();
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    put(f.program / "UsrDir.ksf", location.string() + "\n");
+    // A copy left by a compaction that was killed, with its journal, and a user's own files.
+    const std::string leftOver = "bob.kvu.00c0ffee00c0ffee.kestrova-tmp";
+    put(location / leftOver, "half a copy");
+    put(location / (leftOver + "-journal"), "j");
+    put(location / "bob.kvu", "x");
+    put(location / "notes.kestrova-tmp.kvu", "a user with an odd name");
+    ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
+    EXPECT_FALSE(fs::exists(location / leftOver));
+    EXPECT_FALSE(fs::exists(location / (leftOver + "-journal")));
+    EXPECT_TRUE(fs::exists(location / "bob.kvu"));
+    EXPECT_TRUE(fs::exists(location / "notes.kestrova-tmp.kvu"));
+}
+
 TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
     struct Case { const char* what; void (*make)(Fixture&); const char* text; };
     const char* corrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
@@ -277,18 +297,6 @@ TEST(SessionLogin, UnusableFoodDatabaseIsFatal) {
 }
 
 namespace {
-// Grows a user file and frees the space again so that compaction has something to do.
-void addSlack(store::Database& db) {
-    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
-    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
-    for (int i = 0; i < 200; ++i) {
-        st.bind(1, std::string(2000, 'a' + i % 26));
-        st.run();
-        st.reset();
-    }
-    db.executeScript("DROP TABLE Slack");
-}
-
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -304,7 +312,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     // "TmpAnna" is a user like any other; Anna's log-out must not touch her file.
     const fs::path other = test::makeUserFile(location, "TmpAnna");
     const std::string otherBytes = slurp(other);
-    addSlack(test::logIn(f.s, location, "Anna").db());
+    test::addSlack(test::logIn(f.s, location, "Anna").db());
     const fs::path file = location / "Anna.kvu";
     const auto before = fs::file_size(file);
     fs::current_path(location);

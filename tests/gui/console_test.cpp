@@ -13,6 +13,7 @@
 #include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/Slack.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
@@ -126,14 +127,7 @@ struct Run {
 // Grows a user file and frees the space again, so that compaction visibly shrinks it.
 void addSlack(const fs::path& file) {
     auto db = store::Database::open(file);
-    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
-    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
-    for (int i = 0; i < 150; ++i) {
-        st.bind(1, std::string(2000, 'a' + i % 26));
-        st.run();
-        st.reset();
-    }
-    db.executeScript("DROP TABLE Slack");
+    test::addSlack(db);
 }
 
 // Names of the visible texts under `root` that do not fit their control: labels and buttons

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed-decimal number texts and the reading of typed numbers.
 
+#include "base/Text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,5 @@ std::string fixed(double value, int decimals);
 std::optional<double> parseDecimal(std::string_view text);
 std::optional<long long> parseWhole(std::string_view text);
 
-std::string trimmed(std::string_view text);
-std::string upper(std::string_view text);
 
 } // namespace kestrova::base

@@ -1,5 +1,7 @@
 #include "nutrition/FoodSearch.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -52,13 +54,6 @@ std::vector<std::string> formsOf(const std::string& w) {
     return {w};
 }
 
-// Blanks around the text are no part of it: "chicken " while the next word is typed still
-// finds every chicken.
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A search text made ready for scanning: the whole folded text and, when it has two or more
 // words, each word's forms. Tokens without a letter or digit ("-", ",") are no words.
@@ -66,7 +61,9 @@ struct Query {
     std::string whole;
     std::vector<std::vector<std::string>> words;
 
-    explicit Query(std::string_view text) : whole(FoodSearch::fold(trimmed(text))) {
+    // Blanks around the text are no part of it: "chicken " while the next word is typed still
+    // finds every chicken.
+    explicit Query(std::string_view text) : whole(FoodSearch::fold(base::trimmed(text))) {
         std::vector<std::string> tokens;
         std::size_t i = 0;
         while (i < whole.size()) {

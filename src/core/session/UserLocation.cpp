@@ -36,7 +36,7 @@ DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages
                       "user permissions in your operating system.");
         return DeleteResult::Failed;
     }
-    rememberLastUser(state, "Anonymous");
+    rememberLastUser(state, kAnonymousName);
     deleteAnother = messages.ask("User " + base::upper(name) + "\n" + "has been successfully deleted." + "\n\n" +
                                  "Do you wish to delete another user?");
     return DeleteResult::Deleted;
@@ -45,7 +45,7 @@ DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages
 void acceptUserFileLocation(AppState& state, const fs::path& folder, base::Messages& messages) {
     state.userFileLocation = cleanFolder(folder);
     writeSetting(state, SettingFile::UsrDir);
-    rememberLastUser(state, "Anonymous");
+    rememberLastUser(state, kAnonymousName);
     std::error_code ec;
     fs::current_path(state.userFileLocation, ec);
     messages.inform("Default user file location set to\n" + state.userFileLocation.string() + ".");

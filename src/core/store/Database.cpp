@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "base/Text.h"
 #include "store/CrashPoints.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -17,12 +18,6 @@ std::string& keyStorage() {
     return k;
 }
 
-std::string trim(std::string s) {
-    const char* ws = " \t\r\n";
-    s.erase(0, s.find_first_not_of(ws));
-    s.erase(s.find_last_not_of(ws) + 1);
-    return s;
-}
 
 } // namespace
 
@@ -41,10 +36,10 @@ KeySetting readKeySetting(const std::filesystem::path& programFolder) {
     for (bool first = true; std::getline(in, line); first = false) {
         // Editors on other systems may start the file with a byte-order mark.
         if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        line = trim(line);
+        line = base::trimmed(line);
         const std::string prefix = "DatabaseKey=";
         if (line.rfind(prefix, 0) == 0) {
-            const std::string value = trim(line.substr(prefix.size()));
+            const std::string value = base::trimmed(line.substr(prefix.size()));
             if (value.empty()) return KeySetting::NoKey;
             keyStorage() = value;
             return KeySetting::Loaded;

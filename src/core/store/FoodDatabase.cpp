@@ -1,5 +1,7 @@
 #include "store/FoodDatabase.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,12 +9,6 @@ namespace kestrova::store {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 // The quoted name of a fixed food table; anything else is refused before it reaches SQL.
 std::string checkedFoodTable(std::string_view table) {
@@ -97,7 +93,7 @@ std::vector<std::string> FoodDatabase::subGroups(std::string_view table) {
 }
 
 Statement FoodDatabase::itemsQuery(std::string_view table, std::string_view subGroup) {
-    const std::string_view name = trimmed(subGroup);
+    const std::string name = base::trimmed(subGroup);
     if (name == kAllSubGroups || name == kAllBrands) return allItemsQuery(table);
     Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) + " WHERE Subgroup = ?1 "
                                "ORDER BY Description COLLATE NOCASE, Description");

@@ -2,16 +2,19 @@
 // Builds FDB.db0 from the project's data tables (data/*.tsv, written by tools/fdbconvert.py
 // and the hand-written exercise catalogue). Run at build time by kestrova-fdb-build.
 
+#include "store/Database.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace kestrova::store {
 
-// A data table that is missing, malformed or inconsistent with the fixed table lists.
-class FoodDataError : public std::runtime_error {
+// A data table that is missing, malformed or inconsistent with the fixed table lists: a store
+// failure like any other.
+class FoodDataError : public DbError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FoodDataError(const std::string& what) : DbError(what) {}
 };
 
 struct FoodDatabaseBuildCounts {

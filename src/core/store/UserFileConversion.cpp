@@ -26,12 +26,12 @@ public:
                 names.push_back(std::move(c.name));
                 types_[key(t, names.back())] = c.declaredType;
             }
-            tables_[lower(t)] = std::move(names);
+            tables_[base::lowerAscii(t)] = std::move(names);
         }
     }
-    bool hasTable(const std::string& t) const { return tables_.count(lower(t)) != 0; }
+    bool hasTable(const std::string& t) const { return tables_.count(base::lowerAscii(t)) != 0; }
     bool hasField(const std::string& t, const std::string& f) const {
-        auto it = tables_.find(lower(t));
+        auto it = tables_.find(base::lowerAscii(t));
         if (it == tables_.end()) return false;
         for (const auto& c : it->second)
             if (sameName(c, f)) return true;
@@ -48,19 +48,15 @@ public:
             names.push_back(f.name);
             types_[key(t, f.name)] = f.type;
         }
-        tables_[lower(t)] = std::move(names);
+        tables_[base::lowerAscii(t)] = std::move(names);
     }
     void addField(const std::string& t, const std::string& f, const std::string& type) {
-        tables_[lower(t)].push_back(f);
+        tables_[base::lowerAscii(t)].push_back(f);
         types_[key(t, f)] = type;
     }
 
 private:
-    static std::string lower(std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    }
-    static std::string key(const std::string& t, const std::string& f) { return lower(t) + "." + lower(f); }
+    static std::string key(const std::string& t, const std::string& f) { return base::lowerAscii(t) + "." + base::lowerAscii(f); }
     std::map<std::string, std::vector<std::string>> tables_;
     std::map<std::string, std::string> types_;
 };

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -76,16 +70,16 @@ std::vector<std::string> listUsers(const fs::path& folder) {
         users.push_back(file.substr(0, file.size() - 4));
     }
     std::sort(users.begin(), users.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
+        const std::string la = base::lowerAscii(a), lb = base::lowerAscii(b);
         return la != lb ? la < lb : a < b;
     });
     return users;
 }
 
 int indexOfUser(const std::vector<std::string>& users, std::string_view name) {
-    const std::string wanted = lower(name);
+    const std::string wanted = base::lowerAscii(name);
     for (std::size_t i = 0; i < users.size(); ++i)
-        if (lower(users[i]) == wanted) return static_cast<int>(i);
+        if (base::lowerAscii(users[i]) == wanted) return static_cast<int>(i);
     return -1;
 }
 

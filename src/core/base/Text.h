@@ -1,0 +1,18 @@
+#pragma once
+// Text helpers shared by every layer: blanks, capitals for messages, and the case folding of
+// names that are compared without regard to case.
+
+#include <string>
+#include <string_view>
+
+namespace kestrova::base {
+
+// Without white space at either end.
+std::string trimmed(std::string_view text);
+// In capitals, for any script (as names are shown inside messages).
+std::string upper(std::string_view text);
+// ASCII letters in lower case, other bytes as they are: the key of table, field and file names
+// compared without regard to case.
+std::string lowerAscii(std::string_view text);
+
+} // namespace kestrova::base

@@ -182,6 +182,16 @@ void BM_DetailedIntakeExportBareSql(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The one-time cost of the first log-in of a file without the indexes: all three made anew.
+void BM_CreateHistoryIndexes(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : history::kHistoryIndexes) db().executeScript(std::string("DROP INDEX ") + name);
+        state.ResumeTiming();
+        if (!history::ensureHistoryIndexes(db())) state.SkipWithError("indexes not made");
+    }
+}
+
 // Argument 1: the whole 20 years; 0: the last year.
 BENCHMARK(BM_DailyIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyIntakeBareSql)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -189,6 +199,7 @@ BENCHMARK(BM_DailyIntakeBareSqlWithoutIndex)->Arg(1)->Arg(0)->Unit(benchmark::kM
 BENCHMARK(BM_AverageIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedIntakeExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedIntakeExportBareSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateHistoryIndexes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

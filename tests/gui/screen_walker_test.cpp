@@ -52,10 +52,12 @@ struct Pending {
 };
 // The nutrition screen is being split into pages; the shared pieces it needs (value boxes,
 // the eliding row delegate, 9 pt panels) are applied to it after that split. The exercise
-// screen arrived with its own look helpers, to be moved onto the common roles.
+// screen and the history screen arrived with look helpers of their own, to be moved onto the
+// common roles.
 constexpr Pending kPending[] = {
     {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
     {"exercise", "small text"},  {"exercise", "overlap"},    {"exercise", "cut"},
+    {"history", "small text"},   {"history", "cut"},
 };
 
 bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <fstream>
 #include <functional>
 #include <cstdio>
@@ -213,4 +215,45 @@ TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
     EXPECT_GT(a[4], 365 / 4);
     EXPECT_GT(a[5], 52 * 3);
     EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);
+}
+
+TEST(Cli, ExportWritesTheHistoryScreensFilesBesideTheUserFile) {
+    TempDir dir;
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " Anna").exitCode, 0);
+    const auto file = dir / "Anna.kvu";
+    {
+        auto db = kestrova::store::Database::open(file);
+        for (auto [rec, day, kcal] : {std::tuple{1, 40791, 250.0}, std::tuple{2, 40791, 100.0}, std::tuple{3, 40795, 52.0}})
+            db.insertRow("UserIntakeTracking", {"RecNo", "LoginDate", "Description", "Kcal"},
+                         {std::int64_t{rec}, std::int64_t{day}, std::string("Item"), kcal});
+    }
+    CliRun daily = cli("export " + quoted(file) + " intake-daily --metric");
+    ASSERT_EQ(daily.exitCode, 0) << daily.output;
+    EXPECT_NE(daily.output.find("ANNA_INTAKE_DAILY.TXT"), std::string::npos) << daily.output;
+    const std::string text = kestrova::test::slurp(dir / "ANNA_INTAKE_DAILY.TXT");
+    EXPECT_EQ(text.rfind("Intake_Date\tkJ\tGL\tCarb_g\t", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\n05 Sep 2011\t1470\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n09 Sep 2011\t218.4\t"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+
+    CliRun one = cli("export " + quoted(file) + " intake-all --from 2011-09-05 --to 2011-09-05");
+    ASSERT_EQ(one.exitCode, 0) << one.output;
+    const std::string all = kestrova::test::slurp(dir / "ANNA_INTAKE_ALL.TXT");
+    EXPECT_NE(all.find("\r\n05 Sep 2011\tItem\t\t250\t"), std::string::npos) << all;
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3);
+
+    CliRun avg = cli("export " + quoted(file) + " intake-avg");
+    ASSERT_EQ(avg.exitCode, 0) << avg.output;
+    EXPECT_NE(kestrova::test::slurp(dir / "ANNA_INTAKE_AVG.TXT").find("\r\nAnna\t05 Sep 2011\t09 Sep 2011\t201\t"),
+              std::string::npos);
+
+    for (const std::string& wrong : {std::string(" intake-weekly"), std::string(" intake-all --from 2011-09-09 --to 2011-09-05"),
+                                     std::string(" intake-all --from 5.9.2011")}) {
+        CliRun r = cli("export " + quoted(file) + wrong);
+        EXPECT_EQ(r.exitCode, 1) << wrong << ": " << r.output;
+        EXPECT_EQ(r.output.rfind("error: ", 0), 0u) << r.output;
+    }
+    CliRun empty = cli("export " + quoted(file) + " intake-daily --from 2011-09-06 --to 2011-09-08");
+    EXPECT_EQ(empty.exitCode, 1) << empty.output;
+    EXPECT_NE(empty.output.find("nothing to export"), std::string::npos) << empty.output;
 }

@@ -1,7 +1,10 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
 #include "base/Messages.h"
+#include "history/Exports.h"
 #include "history/GeneratedHistory.h"
+#include "history/IntakeHistory.h"
+#include "history/Periods.h"
 #include "base/Dates.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +40,11 @@ constexpr const char* kUsage =
     "  generate-history FILE --years N [--end YYYY-MM-DD] [--seed S]\n"
     "                         add a realistic history of N years ending today (or on the\n"
     "                         given day) to a user file, for demonstrations and benchmarks\n"
+    "  export FILE KIND [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--metric]\n"
+    "                         write the tab-delimited export of KIND (intake-all, intake-daily,\n"
+    "                         intake-avg) beside FILE, as the history screen does, over the\n"
+    "                         period given (by default all of the history); energy in kJ with\n"
+    "                         --metric, else in kcal\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -162,12 +171,85 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
     return 0;
 }
 
+// The period of an export: the history's available period narrowed by --from and --to as the
+// history screen narrows it, with its messages.
+history::HistoryPeriod exportPeriod(store::Database& db, const std::optional<base::CivilDate>& from,
+                                    const std::optional<base::CivilDate>& to, base::Messages& messages) {
+    history::HistoryPeriod period;
+    if (!history::searchAvailablePeriod(db, history::HistoryKind::Intake, base::localToday(), period, messages))
+        throw Failure("the intake history cannot be read");
+    if (!period.available) return period;
+    history::PeriodRequest request;
+    request.pickerFrom = from ? base::dayNumber(*from) : period.availableStart;
+    request.pickerTo = to ? base::dayNumber(*to) : period.availableEnd;
+    if (request.pickerFrom > request.pickerTo) throw Failure("--from must not be later than --to");
+    history::evaluateInfoPeriod(period, request, messages);
+    return period;
+}
+
+int exportHistory(const std::vector<std::string>& args) {
+    static const std::pair<const char*, history::ExportKind> kKinds[] = {
+        {"intake-all", history::ExportKind::IntakeAll},
+        {"intake-daily", history::ExportKind::IntakeDaily},
+        {"intake-avg", history::ExportKind::IntakeAverage}};
+    if (args.size() < 3) throw Failure("export needs a user file and a kind (intake-all, intake-daily, intake-avg)");
+    const history::ExportKind* kind = nullptr;
+    for (const auto& [name, k] : kKinds)
+        if (args[2] == name) kind = &k;
+    if (!kind) throw Failure("unknown export kind: " + args[2] + " (intake-all, intake-daily, intake-avg)");
+    std::optional<base::CivilDate> from, to;
+    bool metric = false;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        base::CivilDate d;
+        if (args[i] == "--metric") {
+            metric = true;
+        } else if ((args[i] == "--from" || args[i] == "--to") && i + 1 < args.size() && base::parseIsoDate(args[i + 1], d)) {
+            (args[i] == "--from" ? from : to) = d;
+            ++i;
+        } else {
+            throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
+        }
+    }
+    store::UserFile user = openUserFile(args[1]);
+    if (!store::plannedConversion(user.db()).empty())
+        throw Failure(args[1] + " has an older layout: run convert first");
+    ConsoleMessages messages;
+    // The user's name is the file's name, as at log-in.
+    const history::ExportTarget target{fs::absolute(args[1]).parent_path(), fs::path(args[1]).stem().string()};
+    history::HistoryPeriod period = exportPeriod(user.db(), from, to, messages);
+    const std::string nothing = "nothing to export: the intake history of " + target.userName + " has no rows" +
+                                (from || to ? " in the period given" : "");
+    if (!period.valid) throw Failure(nothing);
+
+    history::ExportTable table;
+    if (*kind == history::ExportKind::IntakeAll) {
+        table = history::intakeAllExport(user.db(), period.dayFrom, period.dayTo, metric);
+    } else if (*kind == history::ExportKind::IntakeDaily) {
+        table = history::intakeDailyExport(user.db(), period.dayFrom, period.dayTo, metric);
+    } else {
+        const auto average = history::averageIntake(history::dailyTotals(user.db(), period.dayFrom, period.dayTo));
+        table = history::intakeAverageExport(target.userName, period,
+                                             average.dataDays ? history::intakeFields(average.mean, metric)
+                                                              : history::emptyIntakeFields(),
+                                             metric);
+    }
+    if (table.rows.empty()) throw Failure(nothing);
+    try {
+        history::writeExportFile(target.file(*kind), history::exportText(table));
+    } catch (const std::exception& e) {
+        throw Failure(target.file(*kind).string() + " cannot be written: " + e.what());
+    }
+    std::cout << history::exportDone(*kind, target) << "\n";
+    return 0;
+}
+
 int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
     if (cmd == "check" && args.size() == 2) return check(args[1]);
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
     if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
+    if (cmd == "export") return exportHistory(args);
     std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "base/Messages.h"
+#include "history/HistoryIndexes.h"
 #include "session/Settings.h"
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
@@ -50,6 +51,9 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
     }
     UserProfile loaded;
     if (!loadProfile(db(), loaded, messages)) return refuse();
+    // The history screen finds its periods through these. Made only once the log-in holds, so
+    // a refused file stays as it was; a file that cannot take them is only slower.
+    if (file_) history::ensureHistoryIndexes(file_->db());
     // The file name is the user's name; a renamed file writes its new name at the next save.
     name_ = chosenName;
     loaded.name = chosenName;

@@ -84,7 +84,12 @@ std::string settingText(const AppState& s, SettingFile f) {
     return {};
 }
 
-bool writeSetting(const AppState& s, SettingFile f) { return writeLine(settingPath(s, f), settingText(s, f)); }
+bool writeSetting(const AppState& s, SettingFile f) {
+    // Without a settings folder (a run that never set one up, as the tools and benchmarks) a
+    // setting would land in whatever the current directory is.
+    if (s.settingsFolder.empty()) return false;
+    return writeLine(settingPath(s, f), settingText(s, f));
+}
 
 void loadAndNormaliseSettings(AppState& s) {
     auto line = [&](SettingFile f) { return readFirstLine(settingPath(s, f)); };

@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "gui/exercise/FormBodyManager.h"
+#include "gui/history/FormResults.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "gui/utilities/FormUtilities.h"
 
@@ -21,7 +22,7 @@ QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* co
         delete screen;
         return nullptr;
     }
-    case Module::Results: return nullptr;
+    case Module::Results: return state.user ? new FormResults(state, console) : nullptr;
     case Module::Utilities: return state.user ? new FormUtilities(state, console) : nullptr;
     }
     return nullptr;

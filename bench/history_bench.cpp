@@ -1,0 +1,216 @@
+// The intake analyses of the history screen over a generated 20-year user file (some 150,000
+// intake rows), each beside the bare SQL statement it runs, in the same run: the consolidated
+// daily and the average intake over the whole history and over its last year, and the
+// detailed intake export. The user file is made once, in a temporary folder, with its
+// LoginDate indexes as a log-in leaves them.
+
+#include "base/Dates.h"
+#include "base/Messages.h"
+#include "history/Exports.h"
+#include "history/GeneratedHistory.h"
+#include "history/HistoryIndexes.h"
+#include "history/IntakeHistory.h"
+#include "store/Database.h"
+#include "store/FoodDatabase.h"
+#include "store/UserFile.h"
+#include "users/ProfileStore.h"
+#include "users/UserProfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+namespace store = kestrova::store;
+namespace history = kestrova::history;
+namespace base = kestrova::base;
+
+namespace {
+
+constexpr base::CivilDate kLastDay{2024, 12, 31};
+
+struct Fixture {
+    fs::path folder;
+    std::optional<store::UserFile> file;
+    std::int64_t intakeRows = 0;
+    int first = 0, last = 0;
+    ~Fixture() {
+        file.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+void build(Fixture& x) {
+        x.folder = fs::temp_directory_path() / ("kestrova-history-bench-" + std::to_string(::getpid()));
+        fs::create_directories(x.folder);
+        struct Quiet : base::Messages {
+            void inform(const std::string&) override {}
+            void warn(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); }
+            void error(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); }
+            bool ask(const std::string&) override { return true; }
+        } quiet;
+        x.file = kestrova::users::createUserWithProfile(x.folder / "Bench.kvu", kestrova::users::newUserProfile("Bench"),
+                                                        "Bench", quiet);
+        if (!x.file) std::abort();
+        auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+        x.intakeRows = history::generateHistory(x.file->db(), foods, kLastDay, 20, 1).intakeRows;
+        history::ensureHistoryIndexes(x.file->db());
+        x.last = base::dayNumber(kLastDay);
+        x.first = x.last - static_cast<int>(20 * 365.25) + 1;
+}
+
+Fixture& fixture() {
+    static Fixture f;
+    static const bool built = (build(f), true);
+    (void)built;
+    return f;
+}
+
+store::Database& db() { return fixture().file->db(); }
+
+int periodStart(bool wholeHistory) { return wholeHistory ? fixture().first : fixture().last - 364; }
+
+// The consolidated daily query as the history screen always wrote it, every column read.
+std::string bareDailySql(int from, int to, bool noIndex) {
+    return std::string(
+               "SELECT LoginDate, SUM(Kcal), (SUM(Kcal))*4.2, SUM(Carb_g), SUM(Prot_g), SUM(Fat_g), SUM(Fiber_g), "
+               "SUM(Sugar_g), SUM(Water_g), SUM(SatFat_g), SUM(MonoUnsatFat_g), SUM(PolyUnsatFat_g), SUM(Chol_mg), "
+               "SUM(EPA_g), SUM(DHA_g), SUM(AA_g), SUM(LA_g), SUM(ALA_g), SUM(VitAIU_IU), SUM(VitA_mcg), "
+               "SUM(VitC_mg), SUM(VitE_mcg), SUM(Thiamin_mg), SUM(Riboflavin_mg), SUM(Niacin_mg), SUM(VitB6_mg), "
+               "SUM(VitK_mcg), SUM(VitD_mcg), SUM(Folate_mcg), SUM(VitB12_mcg), SUM(PantoAcid_mg), "
+               "SUM(ACarot_mcg), SUM(BCarot_mcg), SUM(BCrypto_mcg), SUM(Lycopene_mcg), SUM(LutZea_mcg), "
+               "SUM(Sodium_mg), SUM(Calcium_mg), SUM(Phosphorus_mg), SUM(Magnesium_mg), SUM(Potassium_mg), "
+               "SUM(Iron_mg), SUM(Zinc_mg), SUM(Copper_mg), SUM(Selenium_mcg), SUM(Manganese_mg), SUM(GL_g) "
+               "FROM UserIntakeTracking ") +
+           (noIndex ? "NOT INDEXED " : "") + "WHERE LoginDate >= " + std::to_string(from) +
+           " AND LoginDate <= " + std::to_string(to) + " GROUP BY LoginDate ORDER BY LoginDate";
+}
+
+// Steps a statement through the engine's own API, reading every column as a number.
+std::int64_t bareRun(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db().handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) std::abort();
+    std::int64_t rows = 0;
+    double sink = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) sink += sqlite3_column_double(st, c);
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sink);
+    return rows;
+}
+
+void BM_DailyIntake(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    std::size_t days = 0;
+    for (auto _ : state) {
+        const auto totals = history::dailyTotals(db(), periodStart(whole), fixture().last);
+        days = totals.size();
+        benchmark::DoNotOptimize(totals.data());
+    }
+    state.counters["days"] = static_cast<double>(days);
+    state.counters["intakeRows"] = static_cast<double>(fixture().intakeRows);
+}
+
+void BM_DailyIntakeBareSql(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    const std::string sql = bareDailySql(periodStart(whole), fixture().last, false);
+    std::int64_t days = 0;
+    for (auto _ : state) days = bareRun(sql);
+    state.counters["days"] = static_cast<double>(days);
+}
+
+// The same statement made to read the whole table, as without the LoginDate index.
+void BM_DailyIntakeBareSqlWithoutIndex(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    const std::string sql = bareDailySql(periodStart(whole), fixture().last, true);
+    std::int64_t days = 0;
+    for (auto _ : state) days = bareRun(sql);
+    state.counters["days"] = static_cast<double>(days);
+}
+
+// The average daily intake: the daily totals, their mean and every text the panel shows.
+void BM_AverageIntake(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    for (auto _ : state) {
+        const auto average = history::averageIntake(history::dailyTotals(db(), periodStart(whole), fixture().last));
+        auto fields = history::intakeFields(average.mean, true);
+        const auto ratio = kestrova::nutrition::energyRatio(average.mean);
+        const auto status = history::energyStatus(average.mean[kestrova::nutrition::Energy], 2000,
+                                                  history::EnergyReference::Requirement, history::IntakeView::Average,
+                                                  true);
+        benchmark::DoNotOptimize(fields.energy.data());
+        benchmark::DoNotOptimize(ratio.fatPercent);
+        benchmark::DoNotOptimize(status.lines.data());
+    }
+}
+
+// The detailed intake export of the whole history: query, text and the file put in place.
+void BM_DetailedIntakeExport(benchmark::State& state) {
+    const history::ExportTarget target{fixture().folder, "Bench"};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto text =
+            history::exportText(history::intakeAllExport(db(), fixture().first, fixture().last, true));
+        history::writeExportFile(target.file(history::ExportKind::IntakeAll), text);
+        bytes = text.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_DetailedIntakeExportBareSql(benchmark::State& state) {
+    const std::string sql =
+        "SELECT LoginDate, Description, GL_g, (Kcal * 4.2), Carb_g, Prot_g, Fat_g, Fiber_g, Sugar_g, Water_g, "
+        "SatFat_g, MonoUnsatFat_g, PolyUnsatFat_g, Chol_mg, EPA_g, DHA_g, AA_g, LA_g, ALA_g, VitAIU_IU, VitA_mcg, "
+        "VitC_mg, VitE_mcg, Thiamin_mg, Riboflavin_mg, Niacin_mg, VitB6_mg, VitK_mcg, VitD_mcg, Folate_mcg, "
+        "VitB12_mcg, PantoAcid_mg, ACarot_mcg, BCarot_mcg, BCrypto_mcg, Lycopene_mcg, LutZea_mcg, Sodium_mg, "
+        "Calcium_mg, Phosphorus_mg, Magnesium_mg, Potassium_mg, Iron_mg, Zinc_mg, Copper_mg, Selenium_mcg, "
+        "Manganese_mg, Portion, PortionSize, PortionSize_g FROM  UserIntakeTracking WHERE LoginDate >= " +
+        std::to_string(fixture().first) + " AND LoginDate <= " + std::to_string(fixture().last) +
+        " ORDER BY LoginDate";
+    std::int64_t rows = 0;
+    for (auto _ : state) rows = bareRun(sql);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The one-time cost of the first log-in of a file without the indexes: all three made anew.
+void BM_CreateHistoryIndexes(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : history::kHistoryIndexes) db().executeScript(std::string("DROP INDEX ") + name);
+        state.ResumeTiming();
+        if (!history::ensureHistoryIndexes(db())) state.SkipWithError("indexes not made");
+    }
+}
+
+// Argument 1: the whole 20 years; 0: the last year.
+BENCHMARK(BM_DailyIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyIntakeBareSql)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyIntakeBareSqlWithoutIndex)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AverageIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedIntakeExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedIntakeExportBareSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateHistoryIndexes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!store::loadKeySetting(KESTROVA_PROGRAM_DIR)) {
+        std::fprintf(stderr, "no database key in %s\n", KESTROVA_PROGRAM_DIR);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What a history line chart shows: one point per row of a date list, each labelled with its
+// date as "ddMMMyy", and one or more named series over those points. The screens draw it; the
+// reports will print the same data.
+
+#include <string>
+#include <vector>
+
+namespace kestrova::history {
+
+struct ChartSeries {
+    std::string name;
+    std::vector<double> values;   // one per point
+};
+
+struct ChartData {
+    std::string title;
+    std::string axisTitle;                 // left axis
+    std::vector<std::string> pointLabels;  // "05Sep11"
+    std::vector<ChartSeries> series;
+    std::size_t points() const { return pointLabels.size(); }
+};
+
+// The point under a horizontal position given in point indices: the nearest whole index
+// (halves upward), kept within 0 .. points − 1. -1 when there are no points.
+int chartPointIndex(double position, std::size_t points);
+
+// "ddMMMyy" labels of a list of day numbers.
+std::vector<std::string> chartLabels(const std::vector<int>& days);
+
+} // namespace kestrova::history

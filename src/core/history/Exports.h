@@ -1,0 +1,88 @@
+#pragma once
+// Tab-delimited exports of the history: the file named after the user in the user-file
+// location, the messages of each kind, the text (header and data lines joined by TAB, every
+// line ended by CR LF) and its writing, which replaces an earlier file only once the new one
+// is complete. The intake exports are here; other kinds add their table builders.
+
+#include "history/IntakeHistory.h"
+#include "history/Periods.h"
+#include "store/Database.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kestrova::base { class Messages; }
+
+namespace kestrova::history {
+
+enum class ExportKind { IntakeAll, IntakeDaily, IntakeAverage, BodyStateAll, BodyStateProgress };
+
+struct ExportTexts {
+    const char* suffix;     // "_INTAKE_ALL.TXT"
+    const char* intro;      // start of the confirmation
+    const char* note1;
+    const char* note2;
+    const char* done;       // start of the done message
+    const char* error;      // warning on any failure
+    const char* emptyTable; // "The intake history table for user " (query exports)
+};
+const ExportTexts& exportTexts(ExportKind kind);
+
+// Where an export goes: the user-file location and the user's name as stored.
+struct ExportTarget {
+    std::filesystem::path location;
+    std::string userName;
+    std::filesystem::path file(ExportKind kind) const;   // location / NAME + suffix
+};
+
+std::string exportConfirmation(ExportKind kind, const ExportTarget& target);
+std::string exportDone(ExportKind kind, const ExportTarget& target);
+std::string exportEmpty(ExportKind kind, const ExportTarget& target);
+
+// The whole content of an export file.
+struct ExportTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// Header and rows joined by TAB, each line ended by CR LF. A TAB, CR or LF inside a field
+// would split its line or column, so it is written as a blank.
+std::string exportText(const ExportTable& table);
+
+// A value as the export writes it: nothing for null, whole numbers without a point, other
+// numbers with up to 15 significant digits and no exponent, text as it is.
+std::string exportField(const store::Value& value);
+
+// Writes the text beside the target and renames it over the target. Throws on failure; an
+// earlier file stays as it was.
+void writeExportFile(const std::filesystem::path& file, const std::string& text);
+
+// What a screen shows while an export runs: the progress panel goes up before the file is
+// written, waits after it, and comes down before the done message (or the error).
+class ExportProgress {
+public:
+    virtual ~ExportProgress() = default;
+    virtual void begin() = 0;
+    virtual void written() = 0;
+    virtual void end() = 0;
+};
+
+// The sequence of every export: the confirmation (No: nothing happens), the table (a query
+// export without rows: the empty-data information, no file), the progress, the file, the
+// done message; any failure from the query on: the export's warning, no done message. True
+// when the file was written.
+bool runExport(ExportKind kind, const ExportTarget& target, const std::function<ExportTable()>& build,
+               base::Messages& messages, ExportProgress* progress = nullptr);
+
+// The detailed intake history: one line per row of the period, a day's rows in record order,
+// energy in kJ when metric.
+ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool metric);
+// The consolidated daily intake history: one line per day with intake.
+ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool metric);
+// The average daily intake: the name as stored, the period's dates and the fields as shown.
+ExportTable intakeAverageExport(const std::string& userName, const HistoryPeriod& period, const IntakeFields& fields,
+                                bool metric);
+
+} // namespace kestrova::history

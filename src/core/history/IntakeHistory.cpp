@@ -1,0 +1,213 @@
+#include "history/IntakeHistory.h"
+
+#include "base/Numbers.h"
+#include "base/Units.h"
+#include "store/Database.h"
+
+#include <cmath>
+
+namespace kestrova::history {
+
+namespace nu = nutrition;
+
+namespace {
+
+// "SUM(Kcal), SUM(Carb_g), ..., SUM(Manganese_mg), SUM(GL_g)": the nutrient set's portion
+// columns, a fixed list of the program.
+const std::string& sumColumns() {
+    static const std::string text = [] {
+        std::string s;
+        for (const auto& n : nu::kNutrientSet) s += "SUM(" + std::string(n.portionColumn) + "), ";
+        return s + "SUM(" + std::string(base::kGlycemicLoadColumn) + ")";
+    }();
+    return text;
+}
+
+NutrientValues readSums(const store::Statement& st, int firstColumn) {
+    NutrientValues v;
+    for (std::size_t n = 0; n < nu::kNutrientCount; ++n) v.amount[n] = st.real(firstColumn + static_cast<int>(n));
+    v.glycemicLoad = st.real(firstColumn + static_cast<int>(nu::kNutrientCount));
+    return v;
+}
+
+} // namespace
+
+std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo) {
+    store::Statement st = db.prepare(
+        "SELECT LoginDate FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? GROUP BY LoginDate "
+        "ORDER BY LoginDate");
+    st.bind(1, dayFrom).bind(2, dayTo);
+    std::vector<int> out;
+    while (st.step()) out.push_back(static_cast<int>(st.real(0)));
+    return out;
+}
+
+std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day) {
+    store::Statement st = db.prepare("SELECT * FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
+    st.bind(1, day);
+    std::vector<IntakeItem> out;
+    std::array<int, nu::kNutrientCount> cols{};
+    int gl = -1;
+    bool first = true;
+    while (st.step()) {
+        if (first) {
+            for (std::size_t n = 0; n < nu::kNutrientCount; ++n) cols[n] = st.columnIndex(nu::kNutrientSet[n].portionColumn);
+            gl = st.columnIndex(base::kGlycemicLoadColumn);
+            first = false;
+        }
+        IntakeItem item;
+        item.recNo = st.integer("RecNo");
+        item.day = static_cast<int>(st.real("LoginDate"));
+        item.description = st.text("Description");
+        for (std::size_t n = 0; n < nu::kNutrientCount; ++n) item.values.amount[n] = cols[n] < 0 ? 0 : st.real(cols[n]);
+        item.values.glycemicLoad = gl < 0 ? 0 : st.real(gl);
+        item.portion = st.text("Portion");
+        item.portionSize = st.real("PortionSize");
+        item.portionSizeGrams = st.real("PortionSize_g");
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::string quantityText(const IntakeItem& item) {
+    return base::fixed(item.portionSize, 2) + " X " + item.portion + " = " + base::fixed(item.portionSizeGrams, 0) +
+           " g  " + base::fixed(units::gramsToOz(item.portionSizeGrams), 2) + " oz.";
+}
+
+std::array<double, DailyTotals::kColumns> DailyTotals::row() const {
+    std::array<double, kColumns> r{};
+    r[0] = day;
+    r[1] = totals[nu::Energy];
+    r[2] = units::kcalToKj(totals[nu::Energy]);
+    for (std::size_t n = 1; n < nu::kNutrientCount; ++n) r[2 + n] = totals.amount[n];
+    r[kColumns - 1] = totals.glycemicLoad;
+    return r;
+}
+
+std::vector<DailyTotals> dailyTotals(store::Database& db, int dayFrom, int dayTo) {
+    store::Statement st = db.prepare("SELECT LoginDate, " + sumColumns() +
+                                     " FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? "
+                                     "GROUP BY LoginDate ORDER BY LoginDate");
+    st.bind(1, dayFrom).bind(2, dayTo);
+    std::vector<DailyTotals> out;
+    while (st.step()) out.push_back({static_cast<int>(st.real(0)), readSums(st, 1)});
+    return out;
+}
+
+IntakeAverage averageIntake(const std::vector<DailyTotals>& days) {
+    IntakeAverage a;
+    a.dataDays = static_cast<int>(days.size());
+    if (days.empty()) return a;
+    for (const auto& d : days) a.mean += d.totals;
+    a.mean = a.mean.scaled(1.0 / a.dataDays);
+    return a;
+}
+
+EnergyStatus energyStatus(double intake, double reference, EnergyReference which, IntakeView view, bool metric) {
+    EnergyStatus s;
+    const bool requirement = which == EnergyReference::Requirement;
+    if (reference == 0) {
+        s.lines = requirement ? std::array<std::string, 3>{"No activity-related", "daily energy requirement",
+                                                            "specified by user."}
+                              : std::array<std::string, 3>{"No daily", "energy intake target", "specified by user."};
+        return s;
+    }
+    s.referenceField = base::fixed(metric ? units::kcalToKj(reference) : reference, 0);
+    const std::string first = view == IntakeView::Daily ? "Daily Energy Intake" : "Average Daily Energy Intake";
+    const std::string last = requirement ? "Daily Requirement." : "Daily Intake Target.";
+    if (std::fabs(intake - reference) <= 0.04) {
+        s.lines = {first, "EQUAL TO", last};
+        return s;
+    }
+    const std::string difference =
+        metric ? base::fixed(std::fabs(units::kcalToKj(intake) - units::kcalToKj(reference)), 0) + " kJ"
+               : base::fixed(std::fabs(intake - reference), 0) + " Calories (kCal)";
+    const bool below = intake < reference;
+    s.lines = {first, difference + (below ? " BELOW" : " ABOVE"), last};
+    s.colour = below ? StatusColour::Green : StatusColour::Red;
+    return s;
+}
+
+std::array<RatioStatus, 3> ratioStatuses(const nu::EnergyRatio& ratio, const IntakeTargets& targets, IntakeView view) {
+    static constexpr const char* kPrefix[] = {"Net Carbohydrate: ", "Protein: ", "Fat: "};
+    std::array<RatioStatus, 3> out;
+    if (ratio.zero && view == IntakeView::Daily) {
+        out[0].text = "Zero carbohydrate intake";
+        out[1].text = "Zero protein intake";
+        out[2].text = "Zero fat intake";
+        return out;
+    }
+    if (!targets.hasRatio()) {
+        for (auto& s : out) s.text = "No target macro-nutrient ratio";
+        return out;
+    }
+    const double shares[] = {ratio.netCarbPercent, ratio.proteinPercent, ratio.fatPercent};
+    const double wanted[] = {targets.percentCarb, targets.percentProt, targets.percentFat};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double d = shares[i] - wanted[i];
+        if (std::fabs(d) <= 0.04) {
+            out[i].text = std::string(kPrefix[i]) + "ON Target";
+        } else {
+            out[i].text = std::string(kPrefix[i]) + base::fixed(std::fabs(d), 0) + (d < 0 ? "% BELOW Target" : "% ABOVE Target");
+            out[i].colour = d < 0 ? StatusColour::Green : StatusColour::Red;
+        }
+    }
+    return out;
+}
+
+TargetPie targetPie(const IntakeTargets& t) {
+    TargetPie p;
+    p.empty = !t.hasRatio();
+    p.slices = {{{"Net Carb", t.percentCarb}, {"Protein", t.percentProt}, {"Fat", t.percentFat}}};
+    return p;
+}
+
+IntakeFields intakeFields(const NutrientValues& v, bool metric) {
+    IntakeFields f;
+    f.energy = nu::valueText(nu::Energy, v[nu::Energy], metric);
+    f.glycemicLoad = nu::glycemicLoadText(v.glycemicLoad);
+    for (std::size_t n = 0; n < nu::kNutrientCount; ++n)
+        f.nutrients[n] = nu::valueText(static_cast<nu::Nutrient>(n), v.amount[n], metric);
+    return f;
+}
+
+IntakeFields emptyIntakeFields() { return {}; }
+
+ChartData intakeChart(IntakeChart chart, const std::vector<DailyTotals>& days, const IntakeTargets& targets,
+                      bool metric) {
+    ChartData c;
+    std::vector<int> dayNumbers;
+    for (const auto& d : days) dayNumbers.push_back(d.day);
+    c.pointLabels = chartLabels(dayNumbers);
+    auto series = [&](const char* name, auto value) {
+        ChartSeries s{name, {}};
+        s.values.reserve(days.size());
+        for (const auto& d : days) s.values.push_back(value(d.totals));
+        c.series.push_back(std::move(s));
+    };
+    const auto energy = [metric](double kcal) { return metric ? units::kcalToKj(kcal) : kcal; };
+    switch (chart) {
+    case IntakeChart::Energy:
+        c.title = "Daily Energy Profile";
+        c.axisTitle = metric ? "Energy (kJ)" : "Energy (kCal)";
+        series("Energy Intake", [&](const NutrientValues& v) { return energy(v[nu::Energy]); });
+        series("Intake Target", [&](const NutrientValues&) { return energy(targets.targetKcal); });
+        series("Energy Requirement", [&](const NutrientValues&) { return energy(targets.requirementKcal); });
+        break;
+    case IntakeChart::MacroNutrients:
+        c.title = "Daily Macro-Nutrient Profile";
+        c.axisTitle = "Intake (g)";
+        series("Net Carbohydrate", [](const NutrientValues& v) { return v.netCarbohydrate(); });
+        series("Protein", [](const NutrientValues& v) { return v[nu::Protein]; });
+        series("Fat", [](const NutrientValues& v) { return v[nu::TotalFat]; });
+        break;
+    case IntakeChart::GlycemicLoad:
+        c.title = "Daily Glycemic Load Profile";
+        c.axisTitle = "Glycemic Load";
+        series("Glycemic Load", [](const NutrientValues& v) { return v.glycemicLoad; });
+        break;
+    }
+    return c;
+}
+
+} // namespace kestrova::history

@@ -1,0 +1,212 @@
+#include "history/Periods.h"
+
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "store/Database.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kestrova::history {
+
+namespace {
+
+constexpr KindTexts kIntake{"View Recorded Intake History", "Period of Available History:", "Close Intake\nHistory",
+                            "No Information available",
+                            "Could not access intake history - \nThe database could be corrupted."};
+constexpr KindTexts kBodyState{"View Recorded Body State History", "Period of Available History:",
+                               "Close Body\nState History", "No Information available",
+                               "Could not access body state history - \nThe database could be corrupted."};
+constexpr KindTexts kExercise{"View Recorded Exercise History", "Period of Available History:",
+                              "Close Exercise\nHistory", "No Information available",
+                              "Could not access exercise history - \nThe database could be corrupted."};
+constexpr KindTexts kThreshold{"Calculate Daily Energy Threshold", "Overlapping Period of Available History:",
+                               "Close Energy\nThreshold", "Insufficient Overlap Period",
+                               "Could not access history - \nThe database could be corrupted."};
+
+// First and last LoginDate of a table and whether it has at least `rows` rows. Rows without
+// a date take no part (the first row in date order would otherwise be one without a date).
+struct TableSpan {
+    bool enough = false;
+    int first = 0;
+    int last = 0;
+};
+
+TableSpan span(store::Database& db, const char* table, int rows) {
+    TableSpan s;
+    const std::string from = std::string(" FROM ") + table + " WHERE LoginDate IS NOT NULL";
+    store::Statement count = db.prepare("SELECT count(*) FROM (SELECT 1" + from + " LIMIT ?)");
+    count.bind(1, rows);
+    count.step();
+    if (count.integer(0) < rows) return s;
+    store::Statement ends = db.prepare("SELECT min(LoginDate), max(LoginDate)" + from);
+    ends.step();
+    s.enough = true;
+    s.first = static_cast<int>(ends.real(0));
+    s.last = static_cast<int>(ends.real(1));
+    return s;
+}
+
+} // namespace
+
+const KindTexts& kindTexts(HistoryKind kind) {
+    switch (kind) {
+    case HistoryKind::Intake: return kIntake;
+    case HistoryKind::BodyState: return kBodyState;
+    case HistoryKind::Exercise: return kExercise;
+    case HistoryKind::EnergyThreshold: return kThreshold;
+    }
+    return kIntake;
+}
+
+const char* historyTable(HistoryKind kind) {
+    switch (kind) {
+    case HistoryKind::Intake:
+    case HistoryKind::EnergyThreshold: return "UserIntakeTracking";
+    case HistoryKind::BodyState: return "UserWeightMeasureTracking";
+    case HistoryKind::Exercise: return "UserActivityTracking";
+    }
+    return "UserIntakeTracking";
+}
+
+std::string onlyAvailableMessage(long long days) {
+    return "Information only available for\nthe last " + std::to_string(days) + " days." + "\n" +
+           "The last number of days you selected will be" + "\n" + "adjusted accordingly and used instead.";
+}
+
+std::optional<SelectionPanel> searchAvailablePeriod(store::Database& db, HistoryKind kind, const base::CivilDate& today,
+                                                    HistoryPeriod& period, base::Messages& messages) {
+    bool found = false;
+    int start = 0, end = 0;
+    try {
+        if (kind == HistoryKind::EnergyThreshold) {
+            // Both tables need two rows, and the overlap at least one day.
+            const TableSpan intake = span(db, "UserIntakeTracking", 2);
+            const TableSpan body = intake.enough ? span(db, "UserWeightMeasureTracking", 2) : TableSpan{};
+            start = std::max(intake.first, body.first);
+            end = std::min(intake.last, body.last);
+            found = intake.enough && body.enough && end - start >= 1;
+        } else {
+            const TableSpan s = span(db, historyTable(kind), 1);
+            found = s.enough;
+            start = s.first;
+            end = s.last;
+        }
+    } catch (const std::exception&) {
+        messages.warn(kindTexts(kind).searchFailure);
+        return std::nullopt;
+    }
+
+    period = HistoryPeriod{};
+    period.kind = kind;
+    SelectionPanel panel;
+    if (found) {
+        period.available = true;
+        period.availableStart = start;
+        period.availableEnd = end;
+        panel.startText = base::formatDay(start, base::DateStyle::WeekdayDayMon);
+        panel.endText = base::formatDay(end, base::DateStyle::WeekdayDayMon);
+        panel.lastNoDaysText = "1";
+        panel.pickerFrom = start;
+        panel.pickerTo = end;
+        panel.enabled = true;
+    } else {
+        panel.startText = panel.endText = kindTexts(kind).noHistoryText;
+        panel.lastNoDaysText = "0";
+        panel.pickerFrom = panel.pickerTo = base::dayNumber(today);
+        panel.enabled = false;
+    }
+    return panel;
+}
+
+LastNoDaysEntry readLastNoDays(std::string_view text, base::Messages& messages) {
+    if (base::trimmed(text).empty()) return {true, std::nullopt};
+    const auto v = base::parseWhole(text);
+    if (!v) {
+        messages.warn(kInvalidWholeNumber);
+        return {false, std::nullopt};
+    }
+    return {true, std::llabs(*v)};
+}
+
+std::optional<int> pickerConsistency(Picker changed, int from, int to, base::Messages& messages) {
+    if (from <= to) return std::nullopt;
+    if (changed == Picker::From) {
+        messages.warn(kStartLaterThanEnd);
+        return to;
+    }
+    messages.warn(kEndEarlierThanStart);
+    return from;
+}
+
+PeriodEvaluation evaluateInfoPeriod(HistoryPeriod& period, const PeriodRequest& request, base::Messages& messages) {
+    PeriodEvaluation out;
+    period.method = request.method;
+    period.valid = false;
+    const int S = period.availableStart;
+    const int E = period.availableEnd;
+
+    if (request.method == SelectMethod::LastNoDays) {
+        const auto entry = base::parseWhole(request.lastNoDaysText);
+        if (!entry) {
+            // A text the box would have refused on leaving it.
+            messages.warn(kInvalidWholeNumber);
+            out.lastNoDaysText = "";
+            return out;
+        }
+        if (*entry == 0) {
+            period.lastNoDays = 0;
+            messages.inform(kLastZeroDays);
+            period.select(S, E);
+            period.valid = false;
+            return out;
+        }
+        long long n = std::llabs(*entry);
+        if (static_cast<long long>(E) - (n - 1) >= S) {
+            period.select(static_cast<int>(E - (n - 1)), E);
+        } else {
+            n = static_cast<long long>(E) - S + 1;
+            messages.inform(onlyAvailableMessage(n));
+            out.lastNoDaysText = std::to_string(n);
+            period.select(S, E);
+        }
+        period.lastNoDays = n;
+        period.valid = out.valid = true;
+        return out;
+    }
+
+    const int F = request.pickerFrom;
+    const int T = request.pickerTo;
+    if (F > T) {
+        messages.warn(kStartLaterThanEnd);
+        out.pickerFrom = T;
+        return out;
+    }
+    if (T < S || F > E) {
+        messages.warn(T < S ? kBothPredate : kBothPostdate);
+        out.pickerFrom = S;
+        out.pickerTo = E;
+        period.select(S, E);
+        return out;
+    }
+    if (F < S && T > E) {
+        messages.inform(kBothAdjusted);
+        out.pickerFrom = S;
+        out.pickerTo = E;
+        period.select(S, E);
+    } else if (F < S) {
+        messages.inform(kStartAdjusted);
+        out.pickerFrom = S;
+        period.select(S, T);
+    } else if (T > E) {
+        messages.inform(kEndAdjusted);
+        out.pickerTo = E;
+        period.select(F, E);
+    } else {
+        period.select(F, T);
+    }
+    period.valid = out.valid = true;
+    return out;
+}
+
+} // namespace kestrova::history

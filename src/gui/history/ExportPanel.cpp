@@ -1,0 +1,71 @@
+#include "gui/history/ExportPanel.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kestrova::gui {
+
+ExportPanel::ExportPanel(QWidget* screen) : QFrame(screen) {
+    setObjectName("PanelExport");
+    setFixedSize(343, 149);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(20, 20, 20, 20);
+    auto* text = new QLabel("Exporting - Please wait......", this);
+    text->setObjectName("LabelExport");
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet("font-size: 11pt; font-weight: bold; color: #12324a;");
+    col->addWidget(text);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("ProgressBarExport");
+    bar_->setRange(0, 1000);
+    bar_->setTextVisible(false);
+    col->addWidget(bar_);
+    timer_ = new QTimer(this);
+    timer_->setObjectName("TimerExport");
+    timer_->setInterval(250);
+    connect(timer_, &QTimer::timeout, this, [this] { TimerExportTimer(); });
+    hide();
+}
+
+void ExportPanel::begin() {
+    counter_ = 0;
+    bar_->setValue(0);
+    QWidget* screen = parentWidget();
+    // Centred on the screen it belongs to, in front of everything.
+    move((screen->width() + 1) / 2 - 172, (screen->height() + 1) / 2 - 75);
+    show();
+    raise();
+    repaint();
+}
+
+void ExportPanel::TimerExportTimer() {
+    if (counter_ > 1000) {
+        timer_->stop();
+        return;
+    }
+    counter_ += 250;
+}
+
+void ExportPanel::written() {
+    counter_ = 0;
+    timer_->start();
+    QEventLoop wait;
+    while (counter_ <= 1000) {
+        bar_->setValue(std::min(counter_, 1000));
+        wait.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    bar_->setValue(1000);
+}
+
+void ExportPanel::end() {
+    timer_->stop();
+    hide();
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,62 @@
+#pragma once
+// The history screen (opened from the console's "My History"): the introduction with the four
+// kinds, the selection panel of the chosen kind, and the result panels of the analyses, with
+// the export progress panel over them.
+
+#include "history/Exports.h"
+#include "history/Periods.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class AverageIntakePage;
+class DailyIntakePage;
+class ExportPanel;
+class IntakeListPage;
+class PeriodPanel;
+class ThresholdPage;
+
+class FormResults : public QDialog {
+    Q_OBJECT
+public:
+    FormResults(session::AppState& state, QWidget* console);
+
+    QWidget* currentPage() const;
+    PeriodPanel* periodPanel() const { return select_; }
+    ExportPanel* exportPanel() const { return exportPanel_; }
+
+private:
+    // Introduction.
+    void AdvGlowButtonIntakeTrackingClick();
+    void AdvGlowButtonCompareClick();
+    void chooseKind(history::HistoryKind kind);
+    // Analyses of the selection panel.
+    void AdvGlowButtonIntake1Click();
+    void AdvGlowButtonIntake2Click();
+    void AdvGlowButtonIntake3Click();
+    void AdvGlowButtonCalculateClick();
+    // Exports of the result panels.
+    void runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build);
+    void showPage(QWidget* page);
+
+    session::AppState& state_;
+    QStackedWidget* pages_;
+    QWidget* intro_;
+    PeriodPanel* select_;
+    IntakeListPage* intakeList_;
+    DailyIntakePage* dailyIntake_;
+    AverageIntakePage* averageIntake_;
+    ThresholdPage* threshold_;
+    ExportPanel* exportPanel_;
+};
+
+} // namespace kestrova::gui

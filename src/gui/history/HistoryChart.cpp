@@ -1,0 +1,125 @@
+#include "gui/history/HistoryChart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova::gui {
+
+namespace {
+// Series colours in order: the first series stands out, targets and references follow.
+const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
+constexpr int kMaxLabels = 8;
+} // namespace
+
+HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(parent) {
+    setObjectName(objectName);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(180);
+    auto* c = new QChart();
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    setChart(c);
+}
+
+void HistoryChart::setData(const history::ChartData& data) {
+    data_ = data;
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) {
+        c->removeAxis(a);
+        delete a;
+    }
+    c->setTitle(QString::fromStdString(data_.title));
+    const int n = static_cast<int>(data_.points());
+
+    auto* x = new QCategoryAxis();
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, std::max(0.5, n - 0.5));
+    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxLabels))));
+    for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data_.pointLabels[static_cast<std::size_t>(i)]), i);
+    x->setLabelsAngle(n > 4 ? -45 : 0);
+    auto* y = new QValueAxis();
+    y->setTitleText(QString::fromStdString(data_.axisTitle));
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::size_t s = 0; s < data_.series.size(); ++s) {
+        auto* line = new QLineSeries();
+        line->setName(QString::fromStdString(data_.series[s].name));
+        QList<QPointF> points;
+        points.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const double v = data_.series[s].values[static_cast<std::size_t>(i)];
+            points.append(QPointF(i, v));
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        line->replace(points);
+        QPen pen(kSeriesColours[s % 4]);
+        pen.setWidth(s == 0 ? 2 : 1);
+        line->setPen(pen);
+        c->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    lo = std::min(lo, 0.0);
+    if (hi <= lo) hi = lo + 1;
+    y->setRange(lo, hi * 1.05);
+    y->applyNiceNumbers();
+    y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
+    current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
+    viewport()->update();
+}
+
+void HistoryChart::setCurrent(int index) {
+    if (data_.points() == 0) return;
+    current_ = std::clamp(index, 0, static_cast<int>(data_.points()) - 1);
+    viewport()->update();
+}
+
+int HistoryChart::indexAt(const QPoint& position) const {
+    const QPointF inChart = chart()->mapFromScene(mapToScene(position));
+    return history::chartPointIndex(chart()->mapToValue(inChart).x(), data_.points());
+}
+
+QPoint HistoryChart::positionOf(int index) const {
+    const QPointF inChart = chart()->mapToPosition(QPointF(index, 0));
+    QPointF p = mapFromScene(chart()->mapToScene(inChart));
+    p.setY(mapFromScene(chart()->mapToScene(chart()->plotArea().center())).y());
+    return p.toPoint();
+}
+
+void HistoryChart::mousePressEvent(QMouseEvent* event) {
+    QChartView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || data_.points() == 0) return;
+    const int index = indexAt(event->position().toPoint());
+    if (index < 0) return;
+    setCurrent(index);
+    emit rowClicked(index);
+}
+
+void HistoryChart::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (data_.points() == 0) return;
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(current_, 0)));
+    const QPointF top = chart()->mapToScene(plot.topLeft());
+    const QPointF bottom = chart()->mapToScene(plot.bottomLeft());
+    painter->save();
+    painter->setPen(QPen(Qt::black, 2));
+    painter->drawLine(QPointF(at.x(), top.y()), QPointF(at.x(), bottom.y()));
+    painter->restore();
+}
+
+} // namespace kestrova::gui

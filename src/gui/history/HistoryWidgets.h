@@ -1,0 +1,105 @@
+#pragma once
+// Pieces the history pages share: the period summary of a result panel, the nutrient fields of
+// an intake, the macro-nutrient pies, status fields, and the look of the history screen.
+
+#include "history/IntakeHistory.h"
+#include "history/Periods.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QPieSeries;
+class QChartView;
+
+namespace kestrova::nutrition { struct DietaryReferenceSet; }
+
+namespace kestrova::gui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The history screen's style sheet on top of the common look: read-only value boxes, the
+// status roles (highlight, green, red) and the compact nutrient panels.
+const QString& historyStyleSheet();
+
+// A read-only value box.
+QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width = 70);
+// A label that shows a status in its colour role.
+QLabel* statusLabel(QWidget* parent, const QString& objectName);
+void showStatus(QLabel* label, const std::string& text, history::StatusColour colour);
+// A heading label of a page or a group.
+QLabel* headingLabel(QWidget* parent, const QString& objectName, const QString& text, bool group = false);
+// A list of dates ("dd MMM yyyy"), one per day number.
+QListWidget* dateList(QWidget* parent, const QString& objectName);
+void fillDateList(QListWidget* list, const std::vector<int>& days);
+
+// "FROM:", "TO:", "Total Calendar Days:" and "Total Data Days:" of a result panel. The threshold
+// shows two data-day counts ("Data Days Intake:", "Data Days Body State:").
+class PeriodSummary : public QFrame {
+public:
+    PeriodSummary(QWidget* parent, const QString& prefix, bool twoDataDays = false);
+    void show(const history::HistoryPeriod& period, int dataDays, int secondDataDays = 0);
+    QLineEdit* from() const { return from_; }
+    QLineEdit* to() const { return to_; }
+
+private:
+    QLineEdit* from_;
+    QLineEdit* to_;
+    QLineEdit* calendar_;
+    QLineEdit* data_;
+    QLineEdit* data2_ = nullptr;
+};
+
+// The macro-nutrient energy ratio pie (net carbohydrate, protein, fat), or a text instead.
+class RatioPie : public QFrame {
+public:
+    RatioPie(QWidget* parent, const QString& objectName, const QString& title, int size = 130);
+    void showRatio(const nutrition::EnergyRatio& ratio, bool metric, const QString& zeroText);
+    void showTarget(const history::TargetPie& pie);
+    void clear();
+    QPieSeries* series() const { return series_; }
+    QLabel* zeroLabel() const { return zero_; }
+
+private:
+    void fill(const std::array<nutrition::RatioSlice, 3>& slices);
+    QPieSeries* series_;
+    QChartView* view_;
+    QLabel* zero_;
+    std::array<QLabel*, 3> legend_{};
+    QWidget* box_;
+};
+
+// The values of an intake (an item, a day, an average) with the captions, decimals and
+// reference percentages of the nutrient set: energy and macro-nutrients, then the micro-
+// nutrient listing ("Fatty Acids:", "Vitamins:", "Minerals:") unless the user shows macro-
+// nutrients only. Controls are named prefix + the nutrient's stem ("EditDailyKcal").
+class NutrientFields : public QFrame {
+public:
+    NutrientFields(QWidget* parent, const QString& prefix, bool micro, bool metric,
+                   const nutrition::DietaryReferenceSet* references);
+    void showValues(const nutrition::NutrientValues& values);
+    void clear();
+    QLineEdit* value(nutrition::Nutrient n) const { return values_[n]; }
+    QLineEdit* glycemicLoad() const { return gl_; }
+    // A widget beside the values: under the minerals, or right of the macro-nutrients when
+    // the micro-nutrients are hidden.
+    void addAside(QWidget* widget);
+
+private:
+    void addRow(QGridLayout* grid, int row, int column, nutrition::Nutrient n);
+    bool metric_;
+    bool micro_;
+    const nutrition::DietaryReferenceSet* references_;
+    std::array<QLineEdit*, nutrition::kNutrientCount> values_{};
+    std::array<QLabel*, nutrition::kNutrientCount> units_{};
+    QLineEdit* gl_ = nullptr;
+};
+
+} // namespace kestrova::gui

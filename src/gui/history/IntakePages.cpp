@@ -1,0 +1,609 @@
+#include "gui/history/IntakePages.h"
+
+#include "base/Dates.h"
+#include "base/Numbers.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/users/ButtonHeight.h"
+#include "gui/history/HistoryChart.h"
+#include "gui/history/HistoryWidgets.h"
+#include "session/AppState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace nu = nutrition;
+using history::EnergyReference;
+using history::IntakeView;
+
+namespace {
+
+QLabel* emptyLabel(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(history::kIntakeListEmpty, parent);
+    l->setObjectName(name);
+    l->setStyleSheet("color: #d3202e; font-weight: bold;");
+    l->hide();
+    return l;
+}
+
+// A caption with a read-only value box and its unit.
+QLineEdit* captionedValue(QGridLayout* grid, QWidget* parent, int row, const QString& caption, const QString& name,
+                          const QString& unit = {}, int width = 80) {
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* e = valueBox(parent, name, width);
+    grid->addWidget(e, row, 1);
+    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, parent), row, 2);
+    return e;
+}
+
+// Option buttons in a row; the chosen one is disabled so it reads as the one shown.
+QPushButton* optionButton(QHBoxLayout* row, QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = makeGlowButton(parent, name, caption);
+    b->setMinimumWidth(130);
+    setButtonHeight(b, 46);
+    row->addWidget(b);
+    return b;
+}
+
+void showEnergy(QLineEdit* intake, QLineEdit* requirement, QLineEdit* target, QLabel* requirementStatus,
+                QLabel* targetStatus, double kcal, const history::IntakeTargets& t, IntakeView view, bool metric) {
+    intake->setText(qs(nu::valueText(nu::Energy, kcal, metric)));
+    const auto r = history::energyStatus(kcal, t.requirementKcal, EnergyReference::Requirement, view, metric);
+    const auto g = history::energyStatus(kcal, t.targetKcal, EnergyReference::Target, view, metric);
+    requirement->setText(qs(r.referenceField));
+    target->setText(qs(g.referenceField));
+    showStatus(requirementStatus, r.text(), r.colour);
+    showStatus(targetStatus, g.text(), g.colour);
+}
+
+void showRatioStatuses(const std::array<QLabel*, 3>& labels, const std::array<history::RatioStatus, 3>& statuses) {
+    for (std::size_t i = 0; i < 3; ++i) showStatus(labels[i], statuses[i].text, statuses[i].colour);
+}
+
+QGridLayout* energyGrid(QWidget* parent, const QString& prefix, bool metric, QLineEdit*& intake, QLineEdit*& requirement,
+                        QLineEdit*& target, QLabel*& requirementStatus, QLabel*& targetStatus, const QString& first) {
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(8);
+    const QString unit = nu::energyLabel(metric);
+    intake = captionedValue(grid, parent, 0, first, "Edit" + prefix + "EnergyIntake", unit);
+    requirement = captionedValue(grid, parent, 1, "Daily Energy Requirement", "Edit" + prefix + "Requirement", unit);
+    target = captionedValue(grid, parent, 2, "Daily Energy Intake Target", "Edit" + prefix + "Target", unit);
+    auto* statusTitle = headingLabel(parent, "LabelEnergyStatus" + prefix, "Daily Energy Status", true);
+    grid->addWidget(statusTitle, 0, 3, 1, 2, Qt::AlignCenter);
+    requirementStatus = statusLabel(parent, "LabelRequirementStatus" + prefix);
+    targetStatus = statusLabel(parent, "LabelTargetStatus" + prefix);
+    for (auto* l : {requirementStatus, targetStatus}) l->setMinimumSize(195, 62);
+    grid->addWidget(requirementStatus, 1, 3, 2, 1);
+    grid->addWidget(targetStatus, 1, 4, 2, 1);
+    grid->setColumnMinimumWidth(2, 100);
+    grid->setColumnStretch(5, 1);
+    return grid;
+}
+
+std::array<QLabel*, 3> ratioStatusColumn(QVBoxLayout* col, QWidget* parent, const QString& prefix, const QString& title) {
+    std::array<QLabel*, 3> out{};
+    const char* names[] = {"LabelCarbStatus", "LabelProtStatus", "LabelFatStatus"};
+    auto* heading = headingLabel(parent, "LabelRatioStatus" + prefix, title, true);
+    heading->setWordWrap(true);
+    col->addWidget(heading);
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = statusLabel(parent, names[i] + prefix);
+        out[i]->setMinimumSize(200, 24);
+        col->addWidget(out[i]);
+    }
+    col->addStretch();
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- result page
+
+ResultPage::ResultPage(QWidget* parent, session::AppState& state, const QString& objectName, const QString& title,
+                       const QString& prefix, bool twoDataDays)
+    : QFrame(parent), state_(state) {
+    setObjectName(objectName);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(12, 8, 12, 8);
+    col->setSpacing(6);
+    auto* top = new QHBoxLayout();
+    top->addWidget(headingLabel(this, "LabelTitle" + prefix, title));
+    top->addStretch();
+    col->addLayout(top);
+    summary_ = new PeriodSummary(this, prefix, twoDataDays);
+    col->addWidget(summary_);
+    body_ = new QWidget(this);
+    col->addWidget(body_, 1);
+}
+
+void ResultPage::addButtons(const QString& exportName, const QString& exportCaption, const QString& closeName,
+                            const QString& closeCaption) {
+    auto* row = new QHBoxLayout();
+    if (!exportName.isEmpty()) {
+        export_ = makeGlowButton(this, exportName, exportCaption);
+        setButtonHeight(export_, 44);
+        row->addWidget(export_);
+        connect(export_, &QPushButton::clicked, this, &ResultPage::exportClicked);
+    }
+    row->addStretch();
+    close_ = makeGlowButton(this, closeName, closeCaption, "red");
+    close_->setMinimumWidth(130);
+    setButtonHeight(close_, 44);
+    row->addWidget(close_);
+    connect(close_, &QPushButton::clicked, this, &ResultPage::closeClicked);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+bool ResultPage::metric() const { return state_.settings.metric; }
+
+bool ResultPage::micro() const { return !state_.user || state_.user->display()[users::DisplayPref::Nutri] != 1; }
+
+history::IntakeTargets ResultPage::targets() const {
+    history::IntakeTargets t;
+    if (!state_.user) return t;
+    const auto& p = state_.user->profile();
+    t.requirementKcal = p.dailyActivityKcal;
+    t.targetKcal = p.dailyEnergyKcal;
+    t.percentCarb = p.percentCarb;
+    t.percentProt = p.percentProt;
+    t.percentFat = p.percentFat;
+    return t;
+}
+
+// ---------------------------------------------------------------- detailed list
+
+IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelIntakeList", "Detailed Intake History", "IntakeList") {
+    auto* col = new QVBoxLayout(body_);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout();
+    auto* datesCol = new QVBoxLayout();
+    datesCol->addWidget(headingLabel(body_, "LabelIntakeDates", "Date", true));
+    dates_ = dateList(body_, "ListIntakeDates");
+    dates_->setFixedWidth(120);
+    datesCol->addWidget(dates_);
+    top->addLayout(datesCol);
+    auto* itemsCol = new QVBoxLayout();
+    itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
+    itemsCol->addWidget(itemsHeading_);
+    items_ = dateList(body_, "ListIntakeItems");
+    items_->setMinimumWidth(330);
+    itemsCol->addWidget(items_);
+    top->addLayout(itemsCol, 1);
+    auto* detail = new QVBoxLayout();
+    empty_ = emptyLabel(body_, "LabelIntakeListEmpty");
+    detail->addWidget(empty_);
+    description_ = valueBox(body_, "EditIntakeDescription", 330);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    detail->addWidget(description_);
+    quantity_ = valueBox(body_, "EditIntakeQuantity", 330);
+    quantity_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    detail->addWidget(quantity_);
+    detail->addStretch();
+    top->addLayout(detail);
+    col->addLayout(top, 1);
+    const auto* user = state_.user.get();
+    fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), user ? &user->references() : nullptr);
+    pie_ = new RatioPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
+    fields_->addAside(pie_);
+    col->addWidget(fields_);
+    addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
+
+    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dateChanged(r); });
+    connect(items_, &QListWidget::currentRowChanged, this, [this](int r) { itemChanged(r); });
+}
+
+bool IntakeListPage::open(const history::HistoryPeriod& period) {
+    try {
+        days_ = history::intakeDates(state_.user->db(), period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kIntakeTableFailure);
+        return false;
+    }
+    period_ = period;
+    period_.dataDays = static_cast<int>(days_.size());
+    summary_->show(period_, period_.dataDays);
+    items_->clear();
+    fillDateList(dates_, days_);
+    empty_->setVisible(days_.empty());
+    if (days_.empty()) {
+        itemChanged(-1);
+        itemsHeading_->setText("Food Items Consumed on");
+    } else {
+        dates_->setCurrentRow(0);
+    }
+    return true;
+}
+
+void IntakeListPage::dateChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(days_.size())) return;
+    const int day = days_[static_cast<std::size_t>(row)];
+    try {
+        dayItems_ = history::intakeItemsOn(state_.user->db(), day);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kIntakeTableFailure);
+        return;
+    }
+    itemsHeading_->setText("Food Items Consumed on " + qs(base::formatDay(day, base::DateStyle::DayMonYear)));
+    const QSignalBlocker quiet(items_);
+    items_->clear();
+    for (const auto& item : dayItems_) items_->addItem(qs(item.description));
+    items_->setCurrentRow(dayItems_.empty() ? -1 : 0);
+    itemChanged(items_->currentRow());
+}
+
+void IntakeListPage::itemChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(dayItems_.size())) {
+        description_->clear();
+        quantity_->clear();
+        fields_->clear();
+        pie_->clear();
+        return;
+    }
+    const auto& item = dayItems_[static_cast<std::size_t>(row)];
+    description_->setText(qs(item.description));
+    description_->setCursorPosition(0);
+    quantity_->setText(qs(history::quantityText(item)));
+    fields_->showValues(item.values);
+    pie_->showRatio(nu::energyRatio(item.values), metric(), nu::kMacroZeroText);
+}
+
+history::ExportTable IntakeListPage::exportTable() const {
+    return history::intakeAllExport(state_.user->db(), period_.dayFrom, period_.dayTo, metric());
+}
+
+// ---------------------------------------------------------------- consolidated daily intake
+
+DailyIntakePage::DailyIntakePage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelDailyIntake", "Consolidated Daily Intake History", "DailyIntake") {
+    const bool m = metric();
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* datesCol = new QVBoxLayout();
+    datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
+    dates_ = dateList(body_, "ListDailyDates");
+    dates_->setFixedWidth(110);
+    datesCol->addWidget(dates_);
+    row->addLayout(datesCol);
+
+    auto* right = new QVBoxLayout();
+    auto* buttons = new QHBoxLayout();
+    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonIntakeOverview", "Intake\nOverview");
+    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonEnergyIntake", "Energy\nIntake");
+    optionButtons_[2] = optionButton(buttons, body_, "AdvGlowButtonMacroIntake", "Macro-Nutrient\nIntake");
+    optionButtons_[3] = optionButton(buttons, body_, "AdvGlowButtonGlycemicLoad", "Glycemic\nLoad");
+    empty_ = emptyLabel(body_, "LabelDailyIntakeEmpty");
+    buttons->addWidget(empty_);
+    buttons->addStretch();
+    right->addLayout(buttons);
+    options_ = new QStackedWidget(body_);
+    options_->setObjectName("PageControlDailyIntake");
+    right->addWidget(options_, 1);
+    row->addLayout(right, 1);
+
+    // Intake overview.
+    auto* overview = new QWidget(options_);
+    auto* ov = new QVBoxLayout(overview);
+    ov->setContentsMargins(0, 0, 0, 0);
+    ov->addWidget(headingLabel(overview, "LabelDailyOverview", "Daily Intake History Overview", true));
+    const auto* user = state_.user.get();
+    overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, user ? &user->references() : nullptr);
+    overviewPie_ = new RatioPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
+    overview_->addAside(overviewPie_);
+    ov->addWidget(overview_);
+    ov->addStretch();
+    options_->addWidget(overview);
+
+    // Energy intake.
+    auto* energy = new QWidget(options_);
+    auto* en = new QVBoxLayout(energy);
+    en->setContentsMargins(0, 0, 0, 0);
+    en->addLayout(energyGrid(energy, "Daily", m, energyIntake_, requirement_, target_, requirementStatus_, targetStatus_,
+                             "Recorded Daily Energy Intake"));
+    energyChart_ = new HistoryChart(energy, "ChartDailyEnergy");
+    en->addWidget(energyChart_, 1);
+    options_->addWidget(energy);
+
+    // Macro-nutrient intake.
+    auto* macro = new QWidget(options_);
+    auto* ma = new QVBoxLayout(macro);
+    ma->setContentsMargins(0, 0, 0, 0);
+    auto* macroTop = new QHBoxLayout();
+    auto* grams = new QGridLayout();
+    grams->setHorizontalSpacing(4);
+    netCarb_ = captionedValue(grams, macro, 0, "Net Carbohydrate", "EditDailyNetCarb", "g", 60);
+    protein_ = captionedValue(grams, macro, 1, "Protein", "EditDailyProtein", "g", 60);
+    fat_ = captionedValue(grams, macro, 2, "Total Fat", "EditDailyFat", "g", 60);
+    grams->setRowStretch(3, 1);
+    macroTop->addLayout(grams);
+    dayPie_ = new RatioPie(macro, "PieDailyRatio", "Daily Macro-Nutrient Energy Ratio", 80);
+    targetPie_ = new RatioPie(macro, "PieDailyTarget", "Target Macro-Nutrient Energy Ratio", 80);
+    dayPie_->setFixedWidth(215);
+    targetPie_->setFixedWidth(170);
+    macroTop->addWidget(dayPie_);
+    macroTop->addWidget(targetPie_);
+    auto* statusCol = new QVBoxLayout();
+    ratioStatus_ = ratioStatusColumn(statusCol, macro, "Daily", "Daily Macro-Nutrient Ratio Status");
+    macroTop->addLayout(statusCol);
+    ma->addLayout(macroTop);
+    macroChart_ = new HistoryChart(macro, "ChartDailyMacro");
+    ma->addWidget(macroChart_, 1);
+    options_->addWidget(macro);
+
+    // Glycemic load.
+    auto* gl = new QWidget(options_);
+    auto* g = new QVBoxLayout(gl);
+    g->setContentsMargins(0, 0, 0, 0);
+    auto* glGrid = new QGridLayout();
+    glycemicLoad_ = captionedValue(glGrid, gl, 0, "Daily Glycemic Load", "EditDailyGlycemicLoad");
+    glGrid->setColumnStretch(3, 1);
+    g->addLayout(glGrid);
+    glChart_ = new HistoryChart(gl, "ChartDailyGlycemicLoad");
+    g->addWidget(glChart_, 1);
+    options_->addWidget(gl);
+
+    addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
+               "Close Daily\nIntake");
+
+    for (int i = 0; i < 4; ++i)
+        connect(optionButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { showOption(static_cast<Option>(i)); });
+    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dayChanged(r); });
+    for (HistoryChart* c : {energyChart_, macroChart_, glChart_})
+        connect(c, &HistoryChart::rowClicked, this, [this](int r) { dates_->setCurrentRow(r); });
+}
+
+HistoryChart* DailyIntakePage::chart(Option option) const {
+    switch (option) {
+    case Option::Energy: return energyChart_;
+    case Option::MacroNutrients: return macroChart_;
+    case Option::GlycemicLoad: return glChart_;
+    case Option::Overview: break;
+    }
+    return nullptr;
+}
+
+bool DailyIntakePage::open(const history::HistoryPeriod& period) {
+    try {
+        days_ = history::dailyTotals(state_.user->db(), period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kIntakeTableFailure);
+        return false;
+    }
+    period_ = period;
+    period_.dataDays = static_cast<int>(days_.size());
+    summary_->show(period_, period_.dataDays);
+    std::vector<int> dayNumbers;
+    for (const auto& d : days_) dayNumbers.push_back(d.day);
+    {
+        const QSignalBlocker quiet(dates_);
+        fillDateList(dates_, dayNumbers);
+    }
+    const auto t = targets();
+    energyChart_->setData(history::intakeChart(history::IntakeChart::Energy, days_, t, metric()));
+    macroChart_->setData(history::intakeChart(history::IntakeChart::MacroNutrients, days_, t, metric()));
+    glChart_->setData(history::intakeChart(history::IntakeChart::GlycemicLoad, days_, t, metric()));
+    targetPie_->showTarget(history::targetPie(t));
+    const bool any = !days_.empty();
+    empty_->setVisible(!any);
+    optionButtons_[1]->setEnabled(any);
+    optionButtons_[2]->setEnabled(any);
+    showOption(Option::Overview);
+    if (any) {
+        dates_->setCurrentRow(0);
+        dayChanged(0);
+    } else {
+        overview_->clear();
+        overviewPie_->clear();
+    }
+    return true;
+}
+
+void DailyIntakePage::showOption(Option option) {
+    option_ = option;
+    options_->setCurrentIndex(static_cast<int>(option));
+    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
+        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+}
+
+void DailyIntakePage::dayChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(days_.size())) return;
+    const auto& v = days_[static_cast<std::size_t>(row)].totals;
+    const bool m = metric();
+    const auto t = targets();
+    overview_->showValues(v);
+    const auto ratio = nu::energyRatio(v);
+    overviewPie_->showRatio(ratio, m, history::kZeroMacroIntake);
+    showEnergy(energyIntake_, requirement_, target_, requirementStatus_, targetStatus_, v[nu::Energy], t,
+               IntakeView::Daily, m);
+    netCarb_->setText(qs(base::fixed(v.netCarbohydrate(), 1)));
+    protein_->setText(qs(base::fixed(v[nu::Protein], 1)));
+    fat_->setText(qs(base::fixed(v[nu::TotalFat], 1)));
+    dayPie_->showRatio(ratio, m, history::kZeroMacroIntake);
+    showRatioStatuses(ratioStatus_, history::ratioStatuses(ratio, t, IntakeView::Daily));
+    glycemicLoad_->setText(qs(nu::glycemicLoadText(v.glycemicLoad)));
+    for (HistoryChart* c : {energyChart_, macroChart_, glChart_}) c->setCurrent(row);
+}
+
+history::ExportTable DailyIntakePage::exportTable() const {
+    return history::intakeDailyExport(state_.user->db(), period_.dayFrom, period_.dayTo, metric());
+}
+
+// ---------------------------------------------------------------- average daily intake
+
+AverageIntakePage::AverageIntakePage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelAverageIntake", "Average Daily Intake History", "AverageIntake") {
+    const bool m = metric();
+    auto* col = new QVBoxLayout(body_);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout();
+    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonAverageEnergy", "Average Daily\nEnergy Intake");
+    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonAverageNutrients", "Average Daily\nNutrient Intake");
+    for (auto* b : optionButtons_) b->setMinimumWidth(170);
+    empty_ = emptyLabel(body_, "LabelAverageIntakeEmpty");
+    buttons->addWidget(empty_);
+    buttons->addStretch();
+    heading_ = headingLabel(body_, "LabelAverageHeading", "", true);
+    buttons->addWidget(heading_);
+    col->addLayout(buttons);
+    options_ = new QStackedWidget(body_);
+    options_->setObjectName("PageControlAverageIntake");
+    col->addWidget(options_, 1);
+
+    auto* energy = new QWidget(options_);
+    auto* en = new QVBoxLayout(energy);
+    en->setContentsMargins(0, 8, 0, 0);
+    en->addLayout(energyGrid(energy, "Average", m, energy_, requirement_, target_, requirementStatus_, targetStatus_,
+                             "Average Daily Energy Intake"));
+    en->addStretch();
+    options_->addWidget(energy);
+
+    auto* nutrients = new QWidget(options_);
+    auto* nc = new QVBoxLayout(nutrients);
+    nc->setContentsMargins(0, 0, 0, 0);
+    const auto* user = state_.user.get();
+    fields_ = new NutrientFields(nutrients, "AverageIntake", micro(), m, user ? &user->references() : nullptr);
+    auto* statusBox = new QWidget(nutrients);
+    auto* statusCol = new QVBoxLayout(statusBox);
+    statusCol->setContentsMargins(0, 0, 0, 0);
+    statusCol->setSpacing(3);
+    ratioStatus_ = ratioStatusColumn(statusCol, statusBox, "Average", "Average Macro-Nutrient Ratio Status");
+    for (auto* l : ratioStatus_) l->setMinimumWidth(250);
+    fields_->addAside(statusBox);
+    nc->addWidget(fields_);
+    auto* pies = new QHBoxLayout();
+    pie_ = new RatioPie(nutrients, "PieAverageRatio", "Average Daily Macro-Nutrient Energy Ratio", 70);
+    targetPie_ = new RatioPie(nutrients, "PieAverageTarget", "Target Macro-Nutrient Energy Ratio", 70);
+    pies->addWidget(pie_);
+    pies->addSpacing(30);
+    pies->addWidget(targetPie_);
+    pies->addStretch();
+    nc->addLayout(pies);
+    nc->addStretch();
+    options_->addWidget(nutrients);
+
+    addButtons("AdvGlowButtonIntake3Export", "Export Average Daily Intake History", "AdvGlowButtonCloseAverageIntake",
+               "Close Average\nIntake");
+    connect(optionButtons_[0], &QPushButton::clicked, this, [this] { showOption(Option::Energy); });
+    connect(optionButtons_[1], &QPushButton::clicked, this, [this] { showOption(Option::Nutrients); });
+}
+
+void AverageIntakePage::showOption(Option option) {
+    options_->setCurrentIndex(static_cast<int>(option));
+    heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
+                                               : "Average Daily Nutrient Intake History");
+    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
+        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+}
+
+bool AverageIntakePage::open(const history::HistoryPeriod& period) {
+    std::vector<history::DailyTotals> days;
+    try {
+        days = history::dailyTotals(state_.user->db(), period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kIntakeTableFailure);
+        return false;
+    }
+    period_ = period;
+    const auto average = history::averageIntake(days);
+    period_.dataDays = average.dataDays;
+    summary_->show(period_, period_.dataDays);
+    const bool m = metric();
+    const auto t = targets();
+    empty_->setVisible(average.dataDays == 0);
+    showOption(Option::Energy);
+    if (average.dataDays == 0) {
+        shown_ = history::emptyIntakeFields();
+        for (auto* e : {energy_, requirement_, target_}) e->clear();
+        for (auto* l : {requirementStatus_, targetStatus_}) showStatus(l, "", history::StatusColour::Highlight);
+        for (auto* l : ratioStatus_) showStatus(l, "", history::StatusColour::Highlight);
+        fields_->clear();
+        pie_->clear();
+        targetPie_->clear();
+        return true;
+    }
+    const auto& v = average.mean;
+    shown_ = history::intakeFields(v, m);
+    showEnergy(energy_, requirement_, target_, requirementStatus_, targetStatus_, v[nu::Energy], t, IntakeView::Average, m);
+    fields_->showValues(v);
+    const auto ratio = nu::energyRatio(v);
+    pie_->showRatio(ratio, m, history::kZeroMacroIntake);
+    targetPie_->showTarget(history::targetPie(t));
+    showRatioStatuses(ratioStatus_, history::ratioStatuses(ratio, t, IntakeView::Average));
+    return true;
+}
+
+history::ExportTable AverageIntakePage::exportTable() const {
+    return history::intakeAverageExport(state_.user->name(), period_, shown_, metric());
+}
+
+// ---------------------------------------------------------------- energy threshold
+
+ThresholdPage::ThresholdPage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelThreshold", "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
+    auto* col = new QVBoxLayout(body_);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));
+    const auto* user = state_.user.get();
+    fields_ = new NutrientFields(body_, "Threshold", micro(), metric(), user ? &user->references() : nullptr);
+    pie_ = new RatioPie(body_, "PieThresholdRatio", "Average Daily Macro-Nutrient Energy Ratio", 90);
+    fields_->addAside(pie_);
+    col->addWidget(fields_);
+
+    auto* results = new QHBoxLayout();
+    auto* change = new QGridLayout();
+    change->setHorizontalSpacing(10);
+    change->addWidget(headingLabel(body_, "LabelBodyStateChange", "Body State Change", true), 0, 0, 1, 2);
+    change->addWidget(new QLabel("Body Weight Change", body_), 1, 0);
+    weightChange_ = statusLabel(body_, "LabelWeightChange");
+    weightChange_->setMinimumWidth(250);
+    change->addWidget(weightChange_, 1, 1);
+    change->addWidget(new QLabel("Body Fat Change", body_), 2, 0);
+    bodyFatChange_ = statusLabel(body_, "LabelBodyFatChange");
+    change->addWidget(bodyFatChange_, 2, 1);
+    change->setRowStretch(3, 1);
+    results->addLayout(change);
+    results->addSpacing(12);
+    auto* energy = new QGridLayout();
+    energy->setHorizontalSpacing(10);
+    energy->addWidget(headingLabel(body_, "LabelThresholdCaption", "Average Daily Energy Threshold:", true), 1, 0);
+    threshold_ = valueBox(body_, "EditThreshold", 200);
+    threshold_->setAlignment(Qt::AlignCenter);
+    threshold_->setStyleSheet("font-weight: bold;");
+    energy->addWidget(threshold_, 1, 1);
+    energy->addWidget(headingLabel(body_, "LabelEnergyBalanceCaption", history::kEnergyBalanceCaption, true), 2, 0);
+    balance_ = valueBox(body_, "EditEnergyBalance", 200);
+    balance_->setAlignment(Qt::AlignCenter);
+    energy->addWidget(balance_, 2, 1);
+    balanceNote_ = new QLabel(history::kEnergyBalanceNote, body_);
+    balanceNote_->setObjectName("LabelEnergyBalanceNote");
+    balanceNote_->setWordWrap(true);
+    balanceNote_->setStyleSheet("font-size: 8pt; color: #44525e;");
+    energy->addWidget(balanceNote_, 3, 0, 1, 2);
+    energy->setRowMinimumHeight(0, 18);
+    results->addLayout(energy, 1);
+    col->addLayout(results);
+    col->addStretch();
+    addButtons({}, {}, "AdvGlowButtonCloseCalculation", "Close\nCalculation");
+}
+
+void ThresholdPage::showResult(const history::HistoryPeriod& period, const history::ThresholdResult& r) {
+    summary_->show(period, r.intakeDays, r.bodyStateDays);
+    fields_->showValues(r.average.mean);
+    pie_->showRatio(nu::energyRatio(r.average.mean), metric(), history::kZeroMacroIntake);
+    if (nu::energyRatio(r.average.mean).zero) pie_->clear();
+    showStatus(weightChange_, r.weightChange.text, r.weightChange.colour);
+    showStatus(bodyFatChange_, r.bodyFatChange.text, r.bodyFatChange.colour);
+    threshold_->setText(qs(r.thresholdText));
+    balance_->setText(qs(r.balance.text));
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,171 @@
+#pragma once
+// The result panels of the intake history (detailed list, consolidated daily intake, average
+// daily intake) and of the daily energy threshold, each over the selected period.
+
+#include "history/EnergyThreshold.h"
+#include "history/Exports.h"
+#include "history/IntakeHistory.h"
+#include "history/Periods.h"
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class HistoryChart;
+class NutrientFields;
+class PeriodSummary;
+class RatioPie;
+
+// What every result page shares: its title, the period fields, an export button and a close
+// button at the bottom. Export and close go to the screen.
+class ResultPage : public QFrame {
+    Q_OBJECT
+public:
+    ResultPage(QWidget* parent, session::AppState& state, const QString& objectName, const QString& title,
+               const QString& prefix, bool twoDataDays = false);
+    QPushButton* exportButton() const { return export_; }
+    QPushButton* closeButton() const { return close_; }
+
+signals:
+    void exportClicked();
+    void closeClicked();
+
+protected:
+    // The page's body, between the period fields and the buttons.
+    QWidget* body() const { return body_; }
+    void addButtons(const QString& exportName, const QString& exportCaption, const QString& closeName,
+                    const QString& closeCaption);
+    bool metric() const;
+    history::IntakeTargets targets() const;
+    bool micro() const;
+
+    session::AppState& state_;
+    PeriodSummary* summary_;
+    QWidget* body_;
+    QPushButton* export_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+// "Detailed Intake History": the days with intake, the items of the current day and the
+// values of the current item.
+class IntakeListPage : public ResultPage {
+public:
+    IntakeListPage(QWidget* parent, session::AppState& state);
+    // Lists the period's days; false after the warning when the table cannot be read.
+    bool open(const history::HistoryPeriod& period);
+    history::ExportTable exportTable() const;
+    QListWidget* dates() const { return dates_; }
+    QListWidget* items() const { return items_; }
+
+private:
+    void dateChanged(int row);
+    void itemChanged(int row);
+    history::HistoryPeriod period_;
+    std::vector<int> days_;
+    std::vector<history::IntakeItem> dayItems_;
+    QListWidget* dates_;
+    QListWidget* items_;
+    QLabel* itemsHeading_;
+    QLabel* empty_;
+    QLineEdit* quantity_;
+    QLineEdit* description_;
+    NutrientFields* fields_;
+    RatioPie* pie_;
+};
+
+// "Consolidated Daily Intake History": one total per day with its statuses and live charts.
+class DailyIntakePage : public ResultPage {
+public:
+    enum class Option { Overview, Energy, MacroNutrients, GlycemicLoad };
+    DailyIntakePage(QWidget* parent, session::AppState& state);
+    bool open(const history::HistoryPeriod& period);
+    void showOption(Option option);
+    Option option() const { return option_; }
+    history::ExportTable exportTable() const;
+    QListWidget* dates() const { return dates_; }
+    HistoryChart* chart(Option option) const;
+
+private:
+    void dayChanged(int row);
+    history::HistoryPeriod period_;
+    std::vector<history::DailyTotals> days_;
+    Option option_ = Option::Overview;
+    QListWidget* dates_;
+    QLabel* empty_;
+    std::array<QPushButton*, 4> optionButtons_{};
+    QStackedWidget* options_;
+    NutrientFields* overview_;
+    RatioPie* overviewPie_;
+    QLineEdit* energyIntake_;
+    QLineEdit* requirement_;
+    QLineEdit* target_;
+    QLabel* requirementStatus_;
+    QLabel* targetStatus_;
+    QLineEdit* netCarb_;
+    QLineEdit* protein_;
+    QLineEdit* fat_;
+    RatioPie* dayPie_;
+    RatioPie* targetPie_;
+    std::array<QLabel*, 3> ratioStatus_{};
+    QLineEdit* glycemicLoad_;
+    HistoryChart* energyChart_;
+    HistoryChart* macroChart_;
+    HistoryChart* glChart_;
+};
+
+// "Average Daily Intake History": the mean of the daily totals over the days with intake.
+class AverageIntakePage : public ResultPage {
+public:
+    enum class Option { Energy, Nutrients };
+    AverageIntakePage(QWidget* parent, session::AppState& state);
+    bool open(const history::HistoryPeriod& period);
+    void showOption(Option option);
+    history::ExportTable exportTable() const;
+
+private:
+    history::HistoryPeriod period_;
+    history::IntakeFields shown_;
+    std::array<QPushButton*, 2> optionButtons_{};
+    QLabel* heading_;
+    QStackedWidget* options_;
+    QLabel* empty_;
+    QLineEdit* energy_;
+    QLineEdit* requirement_;
+    QLineEdit* target_;
+    QLabel* requirementStatus_;
+    QLabel* targetStatus_;
+    NutrientFields* fields_;
+    RatioPie* pie_;
+    RatioPie* targetPie_;
+    std::array<QLabel*, 3> ratioStatus_{};
+};
+
+// "Daily Energy Threshold (Daily Metabolic Rate)" with the energy-balance estimate beside it.
+class ThresholdPage : public ResultPage {
+public:
+    ThresholdPage(QWidget* parent, session::AppState& state);
+    void showResult(const history::HistoryPeriod& period, const history::ThresholdResult& result);
+
+private:
+    NutrientFields* fields_;
+    RatioPie* pie_;
+    QLabel* weightChange_;
+    QLabel* bodyFatChange_;
+    QLineEdit* threshold_;
+    QLineEdit* balance_;
+    QLabel* balanceNote_;
+};
+
+} // namespace kestrova::gui

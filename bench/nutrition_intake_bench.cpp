@@ -2,10 +2,10 @@
 // intake rows): recording a whole meal as intake, undoing it, and opening a daily meal plan or
 // a recipe, each beside the bare statements it runs. The budget of each operation is 50 ms.
 //
-// A recording takes the next RecNo as the last one in RecNo order plus 1. The user file
-// declares no index, so that read scans the whole history; the benchmarks marked indexed run
-// on a copy of the same file with an index on the intake table's RecNo, to show what such an
-// index in the user file's layout would give.
+// A recording takes the next RecNo as the last one in RecNo order plus 1. The nutrition screen
+// gives the intake table an index on RecNo when it opens (nutrition::ensureIntakeIndex); the
+// benchmarks run on the file as the screen leaves it (index:1) and on a copy without that index
+// (index:0), where that one read scans the whole history.
 
 #include "base/Messages.h"
 #include "nutrition/Collections.h"
@@ -62,8 +62,8 @@ struct Fixture {
     explicit Fixture(bool indexed) {
         const auto original = bench::userFileWithHistory("Eater", 20);
         auto path = original;
-        if (indexed) {
-            path = original.parent_path() / "EaterIndexed.kvu";
+        if (!indexed) {
+            path = original.parent_path() / "EaterWithoutIndex.kvu";
             std::filesystem::copy_file(original, path, std::filesystem::copy_options::overwrite_existing);
         }
         file.emplace(store::UserFile::open(path));
@@ -74,11 +74,12 @@ struct Fixture {
             count.step();
             intakeRows = count.integer(0);
         }
-        // The copy has the plans and recipes of the plain file already.
-        if (indexed) {
-            db.executeScript("CREATE INDEX IntakeRecNo ON UserIntakeTracking (RecNo)");
+        // The copy has the plans, the recipes and the index of the screen's file; it drops the index.
+        if (!indexed) {
+            db.executeScript(std::string("DROP INDEX IF EXISTS ") + nu::kIntakeRecNoIndex);
             return;
         }
+        if (!nu::ensureIntakeIndex(db)) std::exit(1);
         int item = 0;
         for (int p = 1; p <= 30; ++p) {
             const std::string plan = "Plan " + std::to_string(p);
@@ -97,12 +98,13 @@ struct Fixture {
     store::Database& db() { return file->db(); }
 };
 
-// The plain file, or (indexed) its copy with the RecNo index; the plain one is made first.
-Fixture& fixture(bool indexed = false) {
-    static Fixture plain(false);
-    if (!indexed) return plain;
-    static Fixture withIndex(true);
-    return withIndex;
+// The file as the nutrition screen leaves it, or (indexed false) a copy without the RecNo
+// index; the first is made first.
+Fixture& fixture(bool indexed = true) {
+    static Fixture screen(true);
+    if (indexed) return screen;
+    static Fixture withoutIndex(false);
+    return withoutIndex;
 }
 
 void counters(benchmark::State& state) {
@@ -133,7 +135,7 @@ void BM_RecordWholeMeal(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(meal.size());
     counters(state);
 }
-BENCHMARK(BM_RecordWholeMeal)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordWholeMeal)->Arg(1)->Arg(0)->ArgName("index")->Unit(benchmark::kMillisecond);
 
 void BM_UndoWholeMeal(benchmark::State& state) {
     store::Database& db = fixture(state.range(0) != 0).db();
@@ -149,7 +151,7 @@ void BM_UndoWholeMeal(benchmark::State& state) {
     }
     counters(state);
 }
-BENCHMARK(BM_UndoWholeMeal)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoWholeMeal)->Arg(1)->Arg(0)->ArgName("index")->Unit(benchmark::kMillisecond);
 
 // The statements of the recording, then of its undo, each in its own transaction.
 void BM_RecordAndUndoBareStatements(benchmark::State& state) {
@@ -196,7 +198,7 @@ void BM_RecordAndUndoBareStatements(benchmark::State& state) {
     }
     counters(state);
 }
-BENCHMARK(BM_RecordAndUndoBareStatements)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordAndUndoBareStatements)->Arg(1)->Arg(0)->ArgName("index")->Unit(benchmark::kMillisecond);
 
 // The number the Part's statement would read ("SELECT * ... ORDER BY RecNo", the last row),
 // alone: the part of a recording that grows with the history.
@@ -205,7 +207,20 @@ void BM_NextIntakeNumberBareStatement(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(db.nextRecNo("UserIntakeTracking"));
     counters(state);
 }
-BENCHMARK(BM_NextIntakeNumberBareStatement)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextIntakeNumberBareStatement)->Arg(1)->Arg(0)->ArgName("index")->Unit(benchmark::kMillisecond);
+
+// The one-time cost of the first opening of the nutrition screen on a file without the index.
+void BM_CreateIntakeIndex(benchmark::State& state) {
+    store::Database& db = fixture(false).db();
+    for (auto _ : state) {
+        if (!nu::ensureIntakeIndex(db)) state.SkipWithError("index not made");
+        state.PauseTiming();
+        db.executeScript(std::string("DROP INDEX ") + nu::kIntakeRecNoIndex);
+        state.ResumeTiming();
+    }
+    counters(state);
+}
+BENCHMARK(BM_CreateIntakeIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- opening a meal plan or a recipe ----
 

@@ -310,6 +310,30 @@ TEST_F(PlansTest, AWholeMealIsRecordedTogetherAndUndoneExactly) {
     EXPECT_FALSE(recorder.undo(db_, n::IntakeRecorder::Place::MealPlan, messages));
 }
 
+TEST_F(PlansTest, TheNextNumberIsFoundThroughTheRecNoIndex) {
+    auto plan = [&] {
+        auto st = db_.prepare("EXPLAIN QUERY PLAN SELECT RecNo FROM \"UserIntakeTracking\" ORDER BY RecNo DESC LIMIT 1");
+        std::string text;
+        while (st.step()) text += st.text(st.columnCount() - 1) + "\n";
+        return text;
+    };
+    EXPECT_EQ(plan().find(n::kIntakeRecNoIndex), std::string::npos);
+    ASSERT_TRUE(n::ensureIntakeIndex(db_));
+    EXPECT_TRUE(n::ensureIntakeIndex(db_));   // a second time changes nothing
+    EXPECT_NE(plan().find(n::kIntakeRecNoIndex), std::string::npos) << plan();
+    // Numbers still follow the last RecNo, whatever order the rows were written in.
+    for (std::int64_t recNo : {7, 3, 12, 5})
+        db_.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description) VALUES (?, 40000, 'x')", {recNo});
+    n::IntakeRecorder recorder;
+    ScriptedMessages messages;
+    ASSERT_TRUE(recorder.recordItem(db_, n::IntakeRecorder::Place::Browser, item("A", 1, 1), today_, messages));
+    EXPECT_EQ(recorder.lastRecNos(n::IntakeRecorder::Place::Browser), std::vector<std::int64_t>{13});
+
+    // A file without the intake table takes no index and says so.
+    db_.execute("DROP TABLE UserIntakeTracking");
+    EXPECT_FALSE(n::ensureIntakeIndex(db_));
+}
+
 TEST_F(PlansTest, EmptyOrFailedMealRecordsNothingAndOffersNoUndo) {
     n::IntakeRecorder recorder;
     ScriptedMessages messages;

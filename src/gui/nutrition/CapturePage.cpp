@@ -85,7 +85,7 @@ void CapturePage::build() {
     auto column = [&](std::initializer_list<std::pair<const char*, std::vector<int>>> groups) {
         auto* grid = new QGridLayout();
         grid->setHorizontalSpacing(5);
-        grid->setVerticalSpacing(2);
+        grid->setVerticalSpacing(3);
         int row = 0;
         for (const auto& [title, inputs] : groups) {
             if (title) {

@@ -99,6 +99,7 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     v->addWidget(quantity_);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this] { emit currentChanged(); });
+    setRows({}, QString());
 }
 
 void PortionListView::setTitle(const QString& title) { title_->setText(title); }

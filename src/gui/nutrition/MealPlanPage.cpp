@@ -143,7 +143,7 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : QWidget
                              "green");
     v->addWidget(goTo);
     auto* close = nutrition_ui::button(left, "AdvGlowButtonCloseMealPlanMode", "Close Meal\nPlan Mode", "red");
-    close->setFixedSize(140, 50);
+    close->setFixedSize(140, 54);
     v->addWidget(close, 0, Qt::AlignLeft);
     h->addWidget(left);
 

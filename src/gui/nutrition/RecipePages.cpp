@@ -89,7 +89,7 @@ RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
                                            "Go To Food Database to Add Ingredients", "green");
     v->addWidget(goTo);
     auto* close = nutrition_ui::button(left, "AdvGlowButtonCloseRecipeMode", "Close Recipe\nMode", "red");
-    close->setFixedSize(140, 50);
+    close->setFixedSize(140, 54);
     v->addWidget(close, 0, Qt::AlignLeft);
     h->addWidget(left);
 

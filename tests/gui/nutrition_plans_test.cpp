@@ -71,8 +71,9 @@ class NutritionPlansTest : public QObject {
         profile[users::ProfileValue::Age] = 30;
         const std::filesystem::path folder = dir_.path().toStdString();
         if (!std::filesystem::exists(folder / "Tester.kvu")) test::makeUserFile(folder, "Tester", profile);
-        test::logIn(state_, folder, "Tester");
+        // Settings the log-in writes go to the test's folder.
         state_.settingsFolder = folder;
+        test::logIn(state_, folder, "Tester");
         form_ = std::make_unique<FormNutrition>(state_, nullptr);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -8,7 +8,7 @@
 #include "base/Messages.h"
 #include "history/Exports.h"
 #include "history/GeneratedHistory.h"
-#include "history/HistoryIndexes.h"
+#include "store/UserIndexes.h"
 #include "history/IntakeHistory.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
@@ -61,7 +61,7 @@ void build(Fixture& x) {
         if (!x.file) std::abort();
         auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
         x.intakeRows = history::generateHistory(x.file->db(), foods, kLastDay, 20, 1).intakeRows;
-        history::ensureHistoryIndexes(x.file->db());
+        store::ensureUserIndexes(x.file->db());
         x.last = base::dayNumber(kLastDay);
         x.first = x.last - static_cast<int>(20 * 365.25) + 1;
 }
@@ -186,9 +186,10 @@ void BM_DetailedIntakeExportBareSql(benchmark::State& state) {
 void BM_CreateHistoryIndexes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        for (const char* name : history::kHistoryIndexes) db().executeScript(std::string("DROP INDEX ") + name);
+        for (const auto& index : store::kUserIndexes)
+            db().executeScript("DROP INDEX IF EXISTS " + std::string(index.name));
         state.ResumeTiming();
-        if (!history::ensureHistoryIndexes(db())) state.SkipWithError("indexes not made");
+        if (!store::ensureUserIndexes(db())) state.SkipWithError("indexes not made");
     }
 }
 

@@ -2,9 +2,9 @@
 // intake rows): recording a whole meal as intake, undoing it, and opening a daily meal plan or
 // a recipe, each beside the bare statements it runs. The budget of each operation is 50 ms.
 //
-// A recording takes the next RecNo as the last one in RecNo order plus 1. The nutrition screen
-// gives the intake table an index on RecNo when it opens (nutrition::ensureIntakeIndex); the
-// benchmarks run on the file as the screen leaves it (index:1) and on a copy without that index
+// A recording takes the next RecNo as the last one in RecNo order plus 1. A log-in gives the
+// intake table an index on RecNo (store::ensureUserIndexes); the
+// benchmarks run on the file as a log-in leaves it (index:1) and on a copy without that index
 // (index:0), where that one read scans the whole history.
 
 #include "base/Messages.h"
@@ -13,6 +13,7 @@
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
 #include "store/Database.h"
+#include "store/UserIndexes.h"
 #include "store/UserFile.h"
 #include "support/UserFiles.h"
 
@@ -76,10 +77,10 @@ struct Fixture {
         }
         // The copy has the plans, the recipes and the index of the screen's file; it drops the index.
         if (!indexed) {
-            db.executeScript(std::string("DROP INDEX IF EXISTS ") + nu::kIntakeRecNoIndex);
+            db.executeScript(std::string("DROP INDEX IF EXISTS ") + std::string("UserIntakeTracking_RecNo"));
             return;
         }
-        if (!nu::ensureIntakeIndex(db)) std::exit(1);
+        if (!store::ensureUserIndexes(db)) std::exit(1);
         int item = 0;
         for (int p = 1; p <= 30; ++p) {
             const std::string plan = "Plan " + std::to_string(p);
@@ -213,9 +214,9 @@ BENCHMARK(BM_NextIntakeNumberBareStatement)->Arg(1)->Arg(0)->ArgName("index")->U
 void BM_CreateIntakeIndex(benchmark::State& state) {
     store::Database& db = fixture(false).db();
     for (auto _ : state) {
-        if (!nu::ensureIntakeIndex(db)) state.SkipWithError("index not made");
+        if (!store::ensureUserIndexes(db)) state.SkipWithError("index not made");
         state.PauseTiming();
-        db.executeScript(std::string("DROP INDEX ") + nu::kIntakeRecNoIndex);
+        db.executeScript(std::string("DROP INDEX ") + std::string("UserIntakeTracking_RecNo"));
         state.ResumeTiming();
     }
     counters(state);

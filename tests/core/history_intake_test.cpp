@@ -4,7 +4,7 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "history/ChartData.h"
-#include "history/HistoryIndexes.h"
+#include "store/UserIndexes.h"
 #include "history/IntakeHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
@@ -233,13 +233,14 @@ TEST(HistoryChart, AClickSelectsTheNearestDay) {
 
 TEST_F(IntakeFile, LogInCreatesTheHistoryIndexesAndTheAnalysesUseThem) {
     // The user file of the fixture was opened by a log-in.
-    for (const char* name : history::kHistoryIndexes) {
+    for (const auto& index : store::kUserIndexes) {
+        const std::string name(index.name);
         store::Statement st = db->prepare("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
         st.bind(1, name);
         st.step();
         EXPECT_EQ(st.integer(0), 1) << name;
     }
-    EXPECT_TRUE(history::ensureHistoryIndexes(*db));  // a second time changes nothing
+    EXPECT_TRUE(store::ensureUserIndexes(*db));  // a second time changes nothing
     store::Statement plan = db->prepare(
         "EXPLAIN QUERY PLAN SELECT LoginDate, SUM(Kcal) FROM UserIntakeTracking WHERE LoginDate >= 1 AND "
         "LoginDate <= 2 GROUP BY LoginDate ORDER BY LoginDate");

@@ -7,6 +7,7 @@
 #include "nutrition/MealPlans.h"
 #include "nutrition/NutrientDisplay.h"
 #include "store/Database.h"
+#include "store/UserIndexes.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -317,10 +318,12 @@ TEST_F(PlansTest, TheNextNumberIsFoundThroughTheRecNoIndex) {
         while (st.step()) text += st.text(st.columnCount() - 1) + "\n";
         return text;
     };
-    EXPECT_EQ(plan().find(n::kIntakeRecNoIndex), std::string::npos);
-    ASSERT_TRUE(n::ensureIntakeIndex(db_));
-    EXPECT_TRUE(n::ensureIntakeIndex(db_));   // a second time changes nothing
-    EXPECT_NE(plan().find(n::kIntakeRecNoIndex), std::string::npos) << plan();
+    const std::string index = "UserIntakeTracking_RecNo";
+    db_.executeScript("DROP INDEX IF EXISTS " + index);
+    EXPECT_EQ(plan().find(index), std::string::npos);
+    ASSERT_TRUE(store::ensureUserIndexes(db_));
+    EXPECT_TRUE(store::ensureUserIndexes(db_));   // a second time changes nothing
+    EXPECT_NE(plan().find(index), std::string::npos) << plan();
     // Numbers still follow the last RecNo, whatever order the rows were written in.
     for (std::int64_t recNo : {7, 3, 12, 5})
         db_.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description) VALUES (?, 40000, 'x')", {recNo});
@@ -331,7 +334,7 @@ TEST_F(PlansTest, TheNextNumberIsFoundThroughTheRecNoIndex) {
 
     // A file without the intake table takes no index and says so.
     db_.execute("DROP TABLE UserIntakeTracking");
-    EXPECT_FALSE(n::ensureIntakeIndex(db_));
+    EXPECT_FALSE(store::ensureUserIndexes(db_));
 }
 
 TEST_F(PlansTest, EmptyOrFailedMealRecordsNothingAndOffersNoUndo) {

@@ -18,17 +18,6 @@ constexpr const char* kWriteFailureEnd =
 std::string dayText(double day) { return base::formatDay(std::floor(day), base::DateStyle::DayMonYear); }
 } // namespace
 
-bool ensureIntakeIndex(store::Database& db) {
-    try {
-        if (!db.hasTable("UserIntakeTracking")) return false;
-        db.executeScript(std::string("CREATE INDEX IF NOT EXISTS ") + kIntakeRecNoIndex +
-                         " ON UserIntakeTracking (RecNo)");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 std::optional<std::int64_t> IntakeRecorder::nextRecNo(store::Database& db, Place place, base::Messages& messages) {
     try {
         return db.nextRecNo("UserIntakeTracking");

@@ -20,14 +20,6 @@ inline constexpr const char* kRecordMealItemCaption = "Record Meal Item as Intak
 inline constexpr const char* kRecordMealCaption = "Record Complete Meal as Intake";
 inline constexpr const char* kUndoIntakeCaption = "Undo Last Intake Recording";
 
-// The index that lets a recording find the next RecNo (the last in RecNo order) without reading
-// the whole intake history. It holds nothing of its own: every statement gives the same rows
-// with or without it, and a file that has it opens in any build.
-inline constexpr const char* kIntakeRecNoIndex = "UserIntakeTracking_RecNo";
-// Creates it where missing; a file that cannot take it (read-only) goes without. Returns
-// whether it is there afterwards.
-bool ensureIntakeIndex(store::Database& db);
-
 class IntakeRecorder {
 public:
     // The browser's intake panel and the meal plan view's each have their own Undo.

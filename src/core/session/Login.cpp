@@ -2,9 +2,9 @@
 
 #include "session/AppState.h"
 #include "base/Messages.h"
-#include "history/HistoryIndexes.h"
 #include "session/Settings.h"
 #include "store/UserFile.h"
+#include "store/UserIndexes.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
@@ -53,7 +53,7 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
     if (!loadProfile(db(), loaded, messages)) return refuse();
     // The history screen finds its periods through these. Made only once the log-in holds, so
     // a refused file stays as it was; a file that cannot take them is only slower.
-    if (file_) history::ensureHistoryIndexes(file_->db());
+    if (file_) store::ensureUserIndexes(file_->db());
     // The file name is the user's name; a renamed file writes its new name at the next save.
     name_ = chosenName;
     loaded.name = chosenName;

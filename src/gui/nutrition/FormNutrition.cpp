@@ -81,8 +81,6 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
         fdb_.reset();
     }
     const bool macroOnly = user_ && user_->display()[users::DisplayPref::Nutri] == 1;
-    // Recordings find their next number through this index; made once, kept in the file.
-    if (user_) nu::ensureIntakeIndex(user_->db());
     browser_ = std::make_unique<nu::Browser>(fdb_.get(), state_.countryEdition, user_ ? &user_->db() : nullptr,
                                              macroOnly);
     ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->db() : nullptr, user_ ? user_->name() : std::string(),

@@ -207,7 +207,8 @@ QWidget* ProgramOptionsPage::buildOpen() {
     p.content->addWidget(makeLabel(box, "LabelOpenPrompt", "Select Exercise Program to Open:", Role::Strong));
     openList_ = programList(box, "ListBoxOpenActivityPlan");
     p.content->addWidget(openList_, 1);
-    openEmpty_ = makeLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.", Role::Note, true);
+    openEmpty_ =
+        makeLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.", Role::Note, true);
     p.content->addWidget(openEmpty_);
     openAccept_ = makeGlowButton(box, "AdvGlowButtonSelectActivityPlanAccept", "Accept", "green", 50);
     auto* close = makeGlowButton(box, "AdvGlowButtonCloseOpen", "Close\nProgram ", "red", 50);
@@ -226,7 +227,8 @@ QWidget* ProgramOptionsPage::buildOpen() {
 QWidget* ProgramOptionsPage::buildCreate() {
     auto p = makePanel(this, "PanelCreateActivityPlan", "LabelCreateHelp", kCreateHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(makeLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:", Role::Strong));
+    p.content->addWidget(
+        makeLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:", Role::Strong));
     createName_ = nameBox(box, "EditCreateActivityPlan");
     p.content->addWidget(createName_);
     p.content->addStretch();
@@ -265,9 +267,11 @@ QWidget* ProgramOptionsPage::buildCopy() {
     copyList_ = programList(copyProgramPanel_, "ListBoxCopyActivityPlan");
     copyList_->setMinimumHeight(110);
     cv->addWidget(copyList_, 1);
-    copyEmpty_ = makeLabel(copyProgramPanel_, "LabelCopyEmpty", "The list is empty - There are no exercise programs in this user file.", Role::Note, true);
+    copyEmpty_ = makeLabel(copyProgramPanel_, "LabelCopyEmpty",
+                           "The list is empty - There are no exercise programs in this user file.", Role::Note, true);
     cv->addWidget(copyEmpty_);
-    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyNamePrompt", "Type a New Descriptive Name to Copy the Exercise Program to:", Role::Strong));
+    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyNamePrompt",
+                            "Type a New Descriptive Name to Copy the Exercise Program to:", Role::Strong));
     copyName_ = nameBox(copyProgramPanel_, "EditCopyActivityPlan");
     cv->addWidget(copyName_);
     copyProgress_ = progressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
@@ -306,7 +310,8 @@ QWidget* ProgramOptionsPage::buildCopy() {
     };
     section("LabelCopyFrom", "COPY FROM:", copyFromProgram_, copyFromDay_, "LabelCopyFromProgram", "LabelCopyFromDay");
     section("LabelCopyTo", "COPY TO:", copyToProgram_, copyToDay_, "LabelCopyToProgram", "LabelCopyToDay");
-    copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.", Role::Note, true);
+    copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.",
+                              Role::Note, true);
     dv->addWidget(copyDayEmpty_, r++, 0, 1, 2);
     copyDayProgress_ = progressBar(copyDayPanel_, "ProgressBarCopyDay");
     dv->addWidget(copyDayProgress_, r++, 0, 1, 2);
@@ -338,7 +343,8 @@ QWidget* ProgramOptionsPage::buildRename() {
     p.content->addWidget(makeLabel(box, "LabelRenamePrompt", "Select Exercise Program to Rename:", Role::Strong));
     renameList_ = programList(box, "ListBoxRenameActivityPlan");
     p.content->addWidget(renameList_, 1);
-    renameEmpty_ = makeLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.", Role::Note, true);
+    renameEmpty_ =
+        makeLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.", Role::Note, true);
     p.content->addWidget(renameEmpty_);
     p.content->addWidget(
         makeLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:", Role::Strong));
@@ -362,7 +368,8 @@ QWidget* ProgramOptionsPage::buildDelete() {
     p.content->addWidget(makeLabel(box, "LabelDeletePrompt", "Select Exercise Program to Delete:", Role::Strong));
     deleteList_ = programList(box, "ListBoxDeleteActivityPlan");
     p.content->addWidget(deleteList_, 1);
-    deleteEmpty_ = makeLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.", Role::Note, true);
+    deleteEmpty_ =
+        makeLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.", Role::Note, true);
     p.content->addWidget(deleteEmpty_);
     deleteAccept_ = makeGlowButton(box, "AdvGlowButtonDeleteActivityPlanAccept", "Accept", "green", 50);
     auto* close = makeGlowButton(box, "AdvGlowButtonCloseDelete", "Close\nDelete", "red", 50);

@@ -2,6 +2,10 @@
 
 #include "app/FormMain.h"
 #include "base/Messages.h"
+#include "base/Text.h"
+#include "exercise/Planner.h"
+#include "exercise/Programs.h"
+#include "exercise/Scales.h"
 #include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -10,6 +14,7 @@
 #include "session/Login.h"
 #include "session/Session.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "users/Diet.h"
 #include "users/ProfileChecks.h"
 #include "users/UserProfile.h"
@@ -32,6 +37,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -44,6 +50,9 @@ using PV = users::ProfileValue;
 namespace {
 
 constexpr const char* kDemoUser = "Jane Sample";
+// Her exercise programs: the first holds one exercise of each type on its first day.
+constexpr const char* kDemoProgram = "Spring Strength Week";
+constexpr const char* kDemoSecondProgram = "Easy Recovery Week";
 
 // Questions asked while the demonstration user is made are answered Yes.
 class YesMessages : public base::Messages {
@@ -102,10 +111,13 @@ public:
     bool run(std::string& error);
 
 private:
+    // The unit system a module screen is opened in (it takes the setting when it opens).
+    enum class Units { AsSet, Imperial, Metric };
     struct ModuleWalk {
         const char* button;  // the console button that opens the module
         const char* name;    // the first part of the stops' names
         void (Tour::*walk)(QWidget* screen);
+        Units units = Units::AsSet;
     };
 
     // ---- stepping
@@ -130,6 +142,8 @@ private:
     void walkBody(QWidget* screen);
     void walkNutrition(QWidget* screen);
     void walkUtilities(QWidget* screen);
+    bool makeDemoPrograms();
+    void walkExercise(QWidget* screen);
     void walkModules();
     void walkAnonymous();
     void walkMessages();
@@ -450,16 +464,174 @@ void Tour::walkUtilities(QWidget* screen) {
     }
 }
 
+// The demonstration programs, made once: the first with a week start date and, on its first
+// day, a cardiovascular and a weight-training exercise from the catalogue and a custom one;
+// the second empty.
+bool Tour::makeDemoPrograms() {
+    namespace ex = exercise;
+    if (!state_.user || !state_.foodDatabase) {
+        failed(QStringLiteral("no user or food database for the exercise programs"));
+        return false;
+    }
+    store::Database& db = state_.user->db();
+    const auto names = ex::programNames(db);
+    if (std::find(names.begin(), names.end(), kDemoProgram) != names.end()) return true;
+    YesMessages m;
+    ex::createProgram(db, kDemoProgram, state_.today, m);
+    ex::createProgram(db, kDemoSecondProgram, state_.today, m);
+    ex::setStartDate(db, kDemoProgram, state_.today, m);
+
+    store::FoodDatabase& fdb = *state_.foodDatabase;
+    const std::string day(ex::kDayTexts[0]);
+    const auto add = [&](ex::ExerciseEntry e, std::initializer_list<std::pair<ex::EntryBox, const char*>> values) {
+        for (auto [box, text] : values)
+            if (auto warning = ex::applyEntry(e, box, text, true)) m.problems.push_back(*warning);
+        ex::addExercise(db, kDemoProgram, day, e, m);
+    };
+    using B = ex::EntryBox;
+    const auto cardio = fdb.cardioExercises();
+    const auto weightGroups = fdb.muscleGroups(ex::kWeightTraining);
+    const auto customGroups = fdb.muscleGroups(ex::kCustom);
+    if (cardio.empty() || weightGroups.empty() || customGroups.empty()) {
+        failed(QStringLiteral("the exercise catalogue is empty"));
+        return false;
+    }
+    ex::ExerciseEntry run = ex::newEntry(ex::kCardio);
+    run.activity = base::trimmed(cardio.back().exercise);
+    run.intensity = 2;
+    add(run, {{B::Minutes, "45"}, {B::Speed, "9.5"}, {B::Distance, "7.2"}, {B::HeartRate, "145"}});
+
+    ex::ExerciseEntry lift = ex::newEntry(ex::kWeightTraining);
+    lift.muscleGroup = base::trimmed(weightGroups.front().name);
+    const auto ofGroup = fdb.exercisesOf(lift.muscleGroup);
+    if (!ofGroup.empty()) {
+        lift.activity = base::trimmed(ofGroup.front().exercise);
+        lift.instructions = base::trimmed(fdb.instructions(lift.muscleGroup, ofGroup.front().exercise).value_or(""));
+    }
+    lift.intensity = 1;
+    add(lift, {{B::SetsMin, "3"}, {B::SetsMax, "4"}, {B::RepsMin, "8"}, {B::RepsMax, "12"}, {B::Weight, "20"}});
+
+    ex::ExerciseEntry circuit = ex::newEntry(ex::kCustom);
+    circuit.muscleGroup = base::trimmed(customGroups.front().name);
+    circuit.activity = "Plank and push-up circuit";
+    circuit.instructions = "Hold each plank for 45 seconds; push-ups between the planks.";
+    add(circuit, {{B::Minutes, "20"}, {B::HeartRate, "120"}, {B::SetsMin, "3"}, {B::RepsMin, "15"}});
+
+    if (!m.problems.empty()) {
+        failed(QStringLiteral("the exercise programs: ") + QString::fromStdString(m.problems.front()));
+        return false;
+    }
+    return true;
+}
+
+// The exercise screen on the demonstration programs: every program panel with a program
+// picked or a name typed, the planner showing and editing each exercise type and adding from
+// the catalogue, and the recording view on each exercise.
+void Tour::walkExercise(QWidget* screen) {
+    const QString at = QStringLiteral("exercise/") + (state_.settings.metric ? "metric" : "imperial");
+    const QString demo = QString::fromLatin1(kDemoProgram);
+    stop(screen, at + "/options");
+    if (!makeDemoPrograms() || !press(screen, "AdvGlowButtonExercisePlanner")) return;
+    stop(screen, at + "/program options");
+
+    struct Panel {
+        const char* open;
+        const char* list;  // the program list, where the demonstration program is picked
+        const char* name;  // the name box, where a name is typed
+        const char* close;
+        const char* stop;
+    };
+    const Panel panels[] = {
+        {"AdvGlowButtonSelectActivityPlan", "ListBoxOpenActivityPlan", nullptr, "AdvGlowButtonCloseOpen", "open"},
+        {"AdvGlowButtonCreateActivityPlan", nullptr, "EditCreateActivityPlan", "AdvGlowButtonCloseCreate", "create"},
+        {"AdvGlowButtonCopyActivityPlan", "ListBoxCopyActivityPlan", "EditCopyActivityPlan", nullptr, "copy"},
+        {"AdvGlowButtonRenameActivityPlan", "ListBoxRenameActivityPlan", "EditRenameActivityPlan",
+         "AdvGlowButtonCloseRename", "rename"},
+        {"AdvGlowButtonDeleteActivityPlan", "ListBoxDeleteActivityPlan", nullptr, "AdvGlowButtonCloseDelete", "delete"},
+    };
+    for (const Panel& p : panels) {
+        if (!press(screen, p.open)) continue;
+        if (p.list) pickRow(find<QAbstractItemView>(screen, p.list), demo);
+        if (p.name)
+            if (auto* e = find<QLineEdit>(screen, p.name)) e->setText(QStringLiteral("Autumn Endurance Week"));
+        stop(screen, at + "/program " + QString::fromLatin1(p.stop));
+        if (p.close) {
+            press(screen, p.close);
+            continue;
+        }
+        // The copy of a day, its four selectors chosen.
+        if (press(screen, "AdvGlowButtonCopyDay")) {
+            const std::pair<const char*, int> choices[] = {{"ComboBoxCopyFromActivityPlan", 1},
+                                                           {"ComboBoxCopyFromDay", 0},
+                                                           {"ComboBoxCopyToActivityPlan", 0},
+                                                           {"ComboBoxCopyToDay", 2}};
+            for (auto [name, index] : choices)
+                if (auto* c = find<QComboBox>(screen, name)) c->setCurrentIndex(index);
+            stop(screen, at + "/program copy day");
+        }
+        press(screen, "AdvGlowButtonCloseCopy");
+    }
+
+    // The planner: each exercise as shown and as modified, then new ones from the catalogue.
+    const char* types[] = {"cardio", "weight training", "custom"};
+    if (press(screen, "AdvGlowButtonSelectActivityPlan") &&
+        pickRow(find<QAbstractItemView>(screen, "ListBoxOpenActivityPlan"), demo) &&
+        press(screen, "AdvGlowButtonSelectActivityPlanAccept")) {
+        if (auto* list = find<QAbstractItemView>(screen, "DBGridUserActivity")) {
+            for (int i = 0; i < 3 && i < list->model()->rowCount(); ++i) {
+                list->setCurrentIndex(list->model()->index(i, 0));
+                settle();
+                stop(screen, at + "/planner " + types[i]);
+                if (press(screen, "AdvGlowButtonEditActivity")) {
+                    stop(screen, at + "/planner modify " + types[i]);
+                    press(screen, "AdvGlowButtonCloseExercise");
+                }
+            }
+        }
+        if (press(screen, "AdvGlowButtonAddCardio")) {
+            stop(screen, at + "/planner add cardio");
+            press(screen, "AdvGlowButtonCloseExercise");
+        }
+        if (press(screen, "AdvGlowButtonAddWeight")) {
+            if (auto* exercises = find<QComboBox>(screen, "ComboBoxExercise")) exercises->setCurrentIndex(0);
+            settle();
+            stop(screen, at + "/planner add weight training");
+            press(screen, "AdvGlowButtonCloseExercise");
+        }
+        press(screen, "AdvGlowButtonClosePlanner");
+    }
+
+    // The recording view on each exercise of the day.
+    if (press(screen, "AdvGlowButtonRecordActivity")) {
+        stop(screen, at + "/recording");
+        auto* week = find<QComboBox>(screen, "ComboBoxWeekRecord");
+        auto* list = find<QAbstractItemView>(screen, "DBGridUserActivityRecord");
+        if (week && list) {
+            week->setCurrentIndex(week->findText(demo));
+            settle();
+            for (int i = 0; i < 3 && i < list->model()->rowCount(); ++i) {
+                list->setCurrentIndex(list->model()->index(i, 0));
+                settle();
+                stop(screen, at + "/recording " + types[i]);
+            }
+        }
+        press(screen, "AdvGlowButtonCloseRecording");
+    }
+}
+
 // Each module the console opens: its walk where there is one, then every page not yet shown.
 void Tour::walkModules() {
     static const ModuleWalk walks[] = {
         {"AdvGlowButtonBodyManager", "body", &Tour::walkBody},
         {"AdvGlowButtonNutrition", "nutrition", &Tour::walkNutrition},
-        {"AdvGlowButtonExercise", "exercise", nullptr},
+        {"AdvGlowButtonExercise", "exercise/imperial", &Tour::walkExercise, Units::Imperial},
+        {"AdvGlowButtonExercise", "exercise/metric", &Tour::walkExercise, Units::Metric},
         {"AdvGlowButtonResults", "history", nullptr},
         {"AdvGlowButtonUtilities", "utilities", &Tour::walkUtilities},
     };
+    const bool metric = state_.settings.metric;
     for (const ModuleWalk& m : walks) {
+        state_.settings.metric = m.units == Units::AsSet ? metric : m.units == Units::Metric;
         QPointer<QWidget> screen = openModule(m.button);
         if (!screen) continue;
         const QString name = QString::fromLatin1(m.name);
@@ -476,6 +648,7 @@ void Tour::walkModules() {
         settle();
         if (!console_->isVisible()) failed(name + ": the console did not come back");
     }
+    state_.settings.metric = metric;
 }
 
 void Tour::walkAnonymous() {

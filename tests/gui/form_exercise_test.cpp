@@ -301,6 +301,9 @@ private slots:
         QVERIFY(child<QPushButton>(form(), "AdvGlowButtonCopyComplete")->isChecked());
         click("AdvGlowButtonCopyDay");
         QCOMPARE(label("LabelProgramOptionsTitle"), QString("Copy a Day between or within Exercise Programs"));
+        // The chosen kind of copy is the one marked.
+        QVERIFY(child<QPushButton>(form(), "AdvGlowButtonCopyDay")->property("current").toBool());
+        QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonCopyComplete")->property("current").toBool());
         QVERIFY(!child<QPushButton>(form(), "AdvGlowButtonCopyDayAccept")->isEnabled());
         child<QComboBox>(form(), "ComboBoxCopyFromActivityPlan")->setCurrentIndex(0);
         child<QComboBox>(form(), "ComboBoxCopyFromDay")->setCurrentIndex(0);

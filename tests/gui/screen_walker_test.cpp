@@ -51,12 +51,10 @@ struct Pending {
     const char* kind;
 };
 // The nutrition screen is being split into pages; the shared pieces it needs (value boxes,
-// the eliding row delegate, 9 pt panels) are applied to it after that split. The exercise
-// screen and the history screen arrived with look helpers of their own, to be moved onto the
-// common roles.
+// the eliding row delegate, 9 pt panels) are applied to it after that split. The history
+// screen arrived with look helpers of its own, to be moved onto the common roles.
 constexpr Pending kPending[] = {
     {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
-    {"exercise", "small text"},  {"exercise", "overlap"},    {"exercise", "cut"},
     {"history", "small text"},   {"history", "cut"},
 };
 
@@ -407,7 +405,11 @@ private slots:
                                    "nutrition/customized food list", "nutrition/references",
                                    "nutrition anonymous/main groups", "utilities/PageUtilities",
                                    "utilities/energy sedentary", "utilities/body fat calculated",
-                                   "utilities/fitness"};
+                                   "utilities/fitness",
+                                   "exercise/imperial/program copy day", "exercise/metric/program open",
+                                   "exercise/imperial/planner cardio", "exercise/metric/planner modify weight training",
+                                   "exercise/imperial/planner modify custom", "exercise/metric/planner add cardio",
+                                   "exercise/imperial/recording weight training", "exercise/metric/recording custom"};
         for (const QString& r : required) QVERIFY2(names.contains(r), qPrintable(r + " was not visited"));
         QVERIFY(std::any_of(names.begin(), names.end(), [](const QString& n) { return n.startsWith("message/"); }));
         if (!pendingFound.isEmpty()) qInfo("%lld problems left for screens still to be aligned", static_cast<long long>(pendingFound.size()));

@@ -136,6 +136,9 @@ QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled {
 QLineEdit[readOnly="true"]:disabled { background: #eef1f4; border: 1px solid #eef1f4; color: #a3adb5; }
 QLabel:disabled, QRadioButton:disabled, QCheckBox:disabled { color: #a3adb5; }
 
+QProgressBar { background: #e3eaf0; border: none; border-radius: 4px; }
+QProgressBar::chunk { background: #34a552; border-radius: 4px; }
+
 QListView, QTreeView { background: #ffffff; border: 1px solid #8fa3b3; border-radius: 3px; }
 QListView::item:selected, QTreeView::item:selected { background: #2b7db5; color: #ffffff; }
 QAbstractItemView[picked="false"]::item:selected {
@@ -239,6 +242,16 @@ Role roleOf(const QWidget* widget) {
                    Role::Footer, Role::MarkOn, Role::MarkOff})
         if (name == QLatin1String(roleName(r))) return r;
     return Role::Plain;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, Role role, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(wrap);
+    if (role != Role::Plain) setRole(label, role);
+    return label;
 }
 
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
@@ -453,11 +466,18 @@ void styleGlowButton(QPushButton* button, const char* accent) {
     button->style()->polish(button);
 }
 
-QPushButton* makeGlowButton(QWidget* parent, const QString& objectName, const QString& caption, const char* accent) {
+QPushButton* makeGlowButton(QWidget* parent, const QString& objectName, const QString& caption, const char* accent,
+                            int height) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
     styleGlowButton(b, accent);
+    if (height > 0) setButtonHeight(b, height);
     return b;
+}
+
+void setButtonHeight(QPushButton* button, int pixels) {
+    // Padding and border of a glow button take 14 pixels of its outer height.
+    button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton { min-height: %1px; }").arg(pixels - 14));
 }
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, Kind kind)

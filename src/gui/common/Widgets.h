@@ -61,6 +61,11 @@ enum class Role {
 void setRole(QWidget* widget, Role role);
 Role roleOf(const QWidget* widget);
 
+// A label of a role with plain text (texts like "<No Start Date>" stay as they are); `wrap`
+// lets a paragraph wrap to the label's width.
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, Role role = Role::Plain,
+                  bool wrap = false);
+
 // A read-only value box: flat and tinted, so that it never looks like an entry box.
 // `width` 0 leaves the width to the layout.
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width = 0);
@@ -124,9 +129,13 @@ private:
 
 // A push button in the glow style. `accent` picks the colour family: "blue" (default),
 // "green" (accept, start), "red" (exit, close, log out).
+// `height`, when given, is the button's outer height (see setButtonHeight).
 void styleGlowButton(QPushButton* button, const char* accent = "blue");
 QPushButton* makeGlowButton(QWidget* parent, const QString& objectName, const QString& caption,
-                            const char* accent = "blue");
+                            const char* accent = "blue", int height = 0);
+// The look gives every glow button its height through the style sheet, which wins over
+// setMinimumHeight(); buttons of two-line captions or of a menu ask for more here.
+void setButtonHeight(QPushButton* button, int pixels);
 
 // A text that acts as a link. A Link is green and bold, turning red, bold and underlined
 // under the mouse; a Banner is white, turning green and bold.

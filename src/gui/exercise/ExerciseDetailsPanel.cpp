@@ -3,7 +3,7 @@
 #include "exercise/Planner.h"
 #include "exercise/Scales.h"
 #include "exercise/Values.h"
-#include "gui/exercise/ExerciseLook.h"
+#include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 
 #include <QGridLayout>
@@ -39,8 +39,8 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     grid->setVerticalSpacing(9);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    type_ = valueLabel(this, "LabelTypeValue", 200);
-    muscle_ = valueLabel(this, "LabelMuscleGroupValue", 140);
+    type_ = shownValue(this, "LabelTypeValue", 200);
+    muscle_ = shownValue(this, "LabelMuscleGroupValue", 140);
     auto* typeRow = new FieldRow(this, "FieldTypeView", "Exercise Type:", kLeftCaption);
     typeRow->add(type_).stretch();
     muscleRow_ = new FieldRow(this, "FieldMuscleGroupView", "Muscle Group:", kLeftCaption);
@@ -48,22 +48,22 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     grid->addWidget(typeRow, 0, 0, 1, 2);
     grid->addWidget(muscleRow_, 1, 0, 1, 2);
 
-    hours_ = valueLabel(this, "LabelHoursValue", 30);
-    minutes_ = valueLabel(this, "LabelMinutesValue", 30);
-    seconds_ = valueLabel(this, "LabelSecondsValue", 30);
+    hours_ = shownValue(this, "LabelHoursValue", 30);
+    minutes_ = shownValue(this, "LabelMinutesValue", 30);
+    seconds_ = shownValue(this, "LabelSecondsValue", 30);
     for (QLabel* l : {hours_, minutes_, seconds_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     durationRow_ = new FieldRow(this, "FieldDurationView", "Duration:", kLeftCaption);
     durationRow_->add(hours_).text("LabelHoursViewUnit", "h").add(minutes_).text("LabelMinutesViewUnit", "m");
     durationRow_->add(seconds_).text("LabelSecondsViewUnit", "s");
     durationRow_->stretch();
-    intensity_ = valueLabel(this, "LabelIntensityValue", 80);
+    intensity_ = shownValue(this, "LabelIntensityValue", 80);
     intensityRow_ = new FieldRow(this, "FieldIntensityView", "Intensity:", kRightCaption);
     intensityRow_->add(intensity_).stretch();
     grid->addWidget(durationRow_, 2, 0);
     grid->addWidget(intensityRow_, 2, 1);
 
-    speed_ = valueLabel(this, "LabelSpeedValue", 44);
-    distance_ = valueLabel(this, "LabelDistanceValue", 44);
+    speed_ = shownValue(this, "LabelSpeedValue", 44);
+    distance_ = shownValue(this, "LabelDistanceValue", 44);
     speedRow_ = new FieldRow(this, "FieldSpeedView", "Speed:", kLeftCaption);
     speedRow_->add(speed_).unit("LabelSpeedViewUnit", qs(ex::speedUnit(metric_)));
     speedRow_->stretch();
@@ -73,10 +73,10 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     grid->addWidget(speedRow_, 3, 0);
     grid->addWidget(distanceRow_, 3, 1);
 
-    setsMin_ = valueLabel(this, "LabelSetsMinValue", 34);
-    setsMax_ = valueLabel(this, "LabelSetsMaxValue", 34);
-    repsMin_ = valueLabel(this, "LabelRepsMinValue", 34);
-    repsMax_ = valueLabel(this, "LabelRepsMaxValue", 34);
+    setsMin_ = shownValue(this, "LabelSetsMinValue", 34);
+    setsMax_ = shownValue(this, "LabelSetsMaxValue", 34);
+    repsMin_ = shownValue(this, "LabelRepsMinValue", 34);
+    repsMax_ = shownValue(this, "LabelRepsMaxValue", 34);
     setsRow_ = new FieldRow(this, "FieldSetsView", "Sets:", kLeftCaption);
     setsRow_->add(setsMin_).text("LabelSetsViewTo", "to").add(setsMax_).stretch();
     repsRow_ = new FieldRow(this, "FieldRepsView", "Reps:", kRightCaption);
@@ -84,8 +84,8 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     grid->addWidget(setsRow_, 4, 0);
     grid->addWidget(repsRow_, 4, 1);
 
-    heartRate_ = valueLabel(this, "LabelHeartRateValue", 44);
-    weight_ = valueLabel(this, "LabelWeightValue", 44);
+    heartRate_ = shownValue(this, "LabelHeartRateValue", 44);
+    weight_ = shownValue(this, "LabelWeightValue", 44);
     heartRateRow_ = new FieldRow(this, "FieldHeartRateView", "Target Heart Rate:", kLeftCaption);
     heartRateRow_->add(heartRate_).unit("LabelHeartRateViewUnit", "bpm");
     heartRateRow_->stretch();
@@ -98,7 +98,7 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     grid->setColumnStretch(1, 2);
     v->addLayout(grid);
 
-    v->addWidget(promptLabel(this, "LabelInstructionsView", "Instructions:"));
+    v->addWidget(makeLabel(this, "LabelInstructionsView", "Instructions:", Role::Strong));
     instructions_ = new QPlainTextEdit(this);
     instructions_->setObjectName("MemoInstructionsView");
     instructions_->setReadOnly(true);

@@ -6,7 +6,6 @@
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/exercise/ExerciseLook.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
 #include "session/AppState.h"
@@ -41,13 +40,13 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     setProperty("panel", true);
     boxes_ = new ValueBoxes(this);
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(14, 10, 14, 10);
+    v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(7);
 
     // Two columns of fields with aligned captions; a field of another type hides with its caption.
     grid_ = new QGridLayout;
     auto* grid = grid_;
-    grid->setHorizontalSpacing(14);
+    grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
 
@@ -75,7 +74,7 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
 
     hours_ = numberBox(this, "EditHours", 44);
     minutes_ = numberBox(this, "EditMinutes", 44);
-    seconds_ = numberBox(this, "EditSeconds", 52);
+    seconds_ = numberBox(this, "EditSeconds", 44);
     durationRow_ = new FieldRow(this, "FieldDuration", "Duration:", kLeftCaption);
     durationRow_->add(hours_).text("LabelHoursUnit", "h").add(minutes_).text("LabelMinutesUnit", "m").add(seconds_);
     durationRow_->text("LabelSecondsUnit", "s");
@@ -124,7 +123,7 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     grid->setColumnStretch(1, 2);
     v->addLayout(grid);
 
-    v->addWidget(promptLabel(this, "LabelInstructions", "Instructions:"));
+    v->addWidget(makeLabel(this, "LabelInstructions", "Instructions:", Role::Strong));
     instructions_ = new QPlainTextEdit(this);
     instructions_->setObjectName("MemoInstructions");
     instructions_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -142,8 +141,8 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     webPicture_->setAutoRaise(true);
     webPicture_->setCursor(Qt::PointingHandCursor);
     webPicture_->setToolTip(QString::fromUtf8(ex::kReferenceSite));
-    accept_ = exerciseButton(this, "AdvGlowButtonAcceptExercise", "Accept", "green", 50);
-    close_ = exerciseButton(this, "AdvGlowButtonCloseExercise", "Close\nExercise", "red", 50);
+    accept_ = makeGlowButton(this, "AdvGlowButtonAcceptExercise", "Accept", "green", 50);
+    close_ = makeGlowButton(this, "AdvGlowButtonCloseExercise", "Close\nExercise", "red", 50);
     accept_->setMinimumWidth(110);
     close_->setMinimumWidth(110);
     foot->addWidget(webLink_, 1);

@@ -1,5 +1,7 @@
 #include "gui/exercise/FieldRow.h"
 
+#include "gui/common/Widgets.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +67,13 @@ QLineEdit* numberBox(QWidget* parent, const char* name, int width) {
     e->setAlignment(Qt::AlignRight);
     e->setMaxLength(12);
     return e;
+}
+
+QLabel* shownValue(QWidget* parent, const char* name, int minWidth) {
+    QLabel* l = makeLabel(parent, QString::fromLatin1(name), {}, Role::Strong);
+    l->setMinimumWidth(minWidth);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
 }
 
 } // namespace kestrova::gui

@@ -33,7 +33,7 @@ private:
 
 // Caption widths of the two columns of an exercise panel.
 inline constexpr int kLeftCaption = 148;
-inline constexpr int kRightCaption = 124;
+inline constexpr int kRightCaption = 132;
 
 // Puts two fields on a row of a two-column grid, the shown one on the left when only one is
 // shown, each with the caption width of its column.
@@ -41,5 +41,7 @@ void placePair(QGridLayout* grid, int row, FieldRow* first, FieldRow* second, in
 
 // A narrow, right-aligned box for a number.
 QLineEdit* numberBox(QWidget* parent, const char* name, int width = 64);
+// A value the user reads and cannot type in: a label in the common look's strong role.
+QLabel* shownValue(QWidget* parent, const char* name, int minWidth);
 
 } // namespace kestrova::gui

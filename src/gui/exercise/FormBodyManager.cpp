@@ -3,7 +3,6 @@
 #include "session/AppState.h"
 #include "session/Session.h"
 #include "gui/common/Widgets.h"
-#include "gui/exercise/ExerciseLook.h"
 #include "gui/exercise/PlannerPage.h"
 #include "gui/exercise/ProgramOptionsPage.h"
 #include "gui/exercise/RecordingPage.h"
@@ -34,9 +33,6 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     views_ = new QStackedWidget(this);
     views_->setObjectName("BodyManagerViews");
     root->addWidget(views_, 1);
-    bodyOptions_ = buildBodyOptions();
-    views_->addWidget(bodyOptions_);
-    views_->setCurrentWidget(bodyOptions_);
     if (mode_ == Mode::Exercise && state_.user) {
         exerciseOptions_ = buildExerciseOptions();
         programOptions_ = new ProgramOptionsPage(state_, views_);
@@ -50,6 +46,10 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
         connect(planner_, &PlannerPage::closed, this, &FormBodyManager::showExerciseOptions);
         connect(recording_, &RecordingPage::closed, this, &FormBodyManager::showExerciseOptions);
         showExerciseOptions();
+    } else {
+        bodyOptions_ = buildBodyOptions();
+        views_->addWidget(bodyOptions_);
+        views_->setCurrentWidget(bodyOptions_);
     }
 
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -63,15 +63,13 @@ QWidget* FormBodyManager::buildBodyOptions() {
     grid->setContentsMargins(120, 40, 120, 40);
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(24);
-    auto* title = new QLabel("Body Management Options", view);
-    title->setObjectName("LabelBodyTitle");
-    title->setProperty("heading", true);
+    auto* title = makeLabel(view, "LabelBodyTitle", "Body Management Options", Role::Heading);
     title->setAlignment(Qt::AlignCenter);
     grid->addWidget(title, 0, 0, 1, 2);
 
     auto big = [&](const char* name, const char* caption, const char* accent) {
         auto* b = makeGlowButton(view, name, QString::fromUtf8(caption), accent);
-        b->setStyleSheet("min-height: 64px; font-size: 12pt;");
+        setButtonHeight(b, 78);
         return b;
     };
     auto* profile = big("AdvGlowButtonViewProfile", "View or Modify\nUser Profile", "green");
@@ -79,13 +77,11 @@ QWidget* FormBodyManager::buildBodyOptions() {
     auto* close = big("AdvGlowButtonCloseBody", "Close\nMy Body", "red");
     grid->addWidget(profile, 1, 0);
     grid->addWidget(record, 1, 1);
-    auto* help = new QLabel(
-        "Keep your profile up to date: age, height, weight and the other body values, your targets, activity level "
-        "and diet. Record your body state regularly to follow its progress in your history.",
-        view);
-    help->setObjectName("LabelBodyHelp");
-    help->setWordWrap(true);
-    help->setProperty("note", true);
+    auto* help = makeLabel(view, "LabelBodyHelp",
+                           "Keep your profile up to date: age, height, weight and the other body values, your "
+                           "targets, activity level and diet. Record your body state regularly to follow its "
+                           "progress in your history.",
+                           Role::Note, true);
     grid->addWidget(help, 2, 0, 1, 2);
     grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
     close->setMinimumWidth(220);
@@ -103,17 +99,20 @@ QWidget* FormBodyManager::buildExerciseOptions() {
     grid->setContentsMargins(120, 40, 120, 40);
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(24);
-    grid->addWidget(titleLabel(view, "LabelExerciseTitle", "Exercise Management Options"), 0, 0, 1, 2);
-    auto* planner = exerciseButton(view, "AdvGlowButtonExercisePlanner", "Exercise Planner", "green", 78);
-    auto* record = exerciseButton(view, "AdvGlowButtonRecordActivity", "Record\nExercise History", "green", 78);
-    auto* close = exerciseButton(view, "AdvGlowButtonCloseMyExercise", "Close\nMy Exercise", "red", 78);
-    for (auto* b : {planner, record, close}) b->setStyleSheet(b->styleSheet() + "QPushButton { font-size: 12pt; }");
+    auto* title = makeLabel(view, "LabelExerciseTitle", "Exercise Management Options", Role::Heading);
+    title->setAlignment(Qt::AlignCenter);
+    grid->addWidget(title, 0, 0, 1, 2);
+    auto* planner = makeGlowButton(view, "AdvGlowButtonExercisePlanner", "Exercise Planner", "green");
+    auto* record = makeGlowButton(view, "AdvGlowButtonRecordActivity", "Record\nExercise History", "green");
+    auto* close = makeGlowButton(view, "AdvGlowButtonCloseMyExercise", "Close\nMy Exercise", "red");
+    for (auto* b : {planner, record, close}) setButtonHeight(b, 78);
     grid->addWidget(planner, 1, 0);
     grid->addWidget(record, 1, 1);
-    grid->addWidget(noteLabel(view, "LabelExerciseHelp",
+    grid->addWidget(makeLabel(view, "LabelExerciseHelp",
                               "Plan your weekly exercise programs: each day of a program lists the cardiovascular, "
                               "weight-training and custom-defined exercises you mean to do, in order. Record what you "
-                              "actually did, exercise by exercise, to follow your progress in your history."),
+                              "actually did, exercise by exercise, to follow your progress in your history.",
+                              Role::Note, true),
                     2, 0, 1, 2);
     grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
     close->setMinimumWidth(220);

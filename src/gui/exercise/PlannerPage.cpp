@@ -6,13 +6,13 @@
 #include "gui/common/Widgets.h"
 #include "gui/exercise/ExerciseDetailsPanel.h"
 #include "gui/exercise/ExerciseEditPanel.h"
-#include "gui/exercise/ExerciseLook.h"
 #include "session/AppState.h"
 
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,8 +55,6 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(6);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
     week_ = new QComboBox(this);
     week_->setObjectName("ComboBoxWeek");
     week_->setMinimumWidth(210);
@@ -70,21 +68,31 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     startDate_->setDisplayFormat("dd MMM yyyy");
     noStartDate_ = new QCheckBox("No Start Date", this);
     noStartDate_->setObjectName("CheckBoxIgnoreStartDate");
-    top->addWidget(promptLabel(this, "LabelWeekPrompt", "Exercise Program:"));
-    top->addWidget(week_, 1);
-    top->addSpacing(8);
-    top->addWidget(promptLabel(this, "LabelDayPrompt", "Day:"));
-    top->addWidget(day_);
-    top->addSpacing(12);
-    top->addWidget(promptLabel(this, "LabelStartDatePrompt", "Week Start Date:"));
-    top->addWidget(startDate_);
-    top->addWidget(noStartDate_);
+    // The program and its day on one line; the week start date with its note on the next.
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
+    top->setVerticalSpacing(6);
+    auto* programRow = new QHBoxLayout;
+    programRow->setSpacing(8);
+    programRow->addWidget(week_, 1);
+    programRow->addSpacing(12);
+    programRow->addWidget(makeLabel(this, "LabelDayPrompt", "Day:", Role::Strong));
+    programRow->addWidget(day_);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(8);
+    dateRow->addWidget(startDate_);
+    dateRow->addWidget(noStartDate_);
+    dateRow->addSpacing(12);
+    dateRow->addWidget(
+        makeLabel(this, "LabelStartDateHelp", QString::fromUtf8(ex::kStartDateHelp), Role::SmallNote, true), 1);
+    top->addWidget(makeLabel(this, "LabelWeekPrompt", "Exercise Program:", Role::Strong), 0, 0);
+    top->addLayout(programRow, 0, 1);
+    top->addWidget(makeLabel(this, "LabelStartDatePrompt", "Week Start Date:", Role::Strong), 1, 0);
+    top->addLayout(dateRow, 1, 1);
+    top->setColumnStretch(1, 1);
     v->addLayout(top);
-    auto* dateHelp = noteLabel(this, "LabelStartDateHelp", QString::fromUtf8(ex::kStartDateHelp));
-    dateHelp->setStyleSheet("font-size: 8pt;");
-    v->addWidget(dateHelp);
 
-    constexpr int kListWidth = 270;
+    constexpr int kListWidth = 276;
     auto* middle = new QHBoxLayout;
     middle->setSpacing(10);
     auto* left = new QVBoxLayout;
@@ -95,27 +103,35 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->header()->setStretchLastSection(true);
+    // The list's title names the day and, while an exercise is edited, what is done to it: it
+    // wraps rather than lose the day's name.
+    QHeaderView* header = list_->header();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) | Qt::Alignment(Qt::TextWordWrap));
+    header->ensurePolished();
+    header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 8);
     list_->setFixedWidth(kListWidth);
     list_->setMinimumHeight(110);
+    ElidingItemDelegate::install(list_);
     left->addWidget(list_, 1);
-    listEmpty_ = noteLabel(this, "LabelDayEmpty", QString::fromUtf8(ex::kDayEmptyNote));
+    listEmpty_ = makeLabel(this, "LabelDayEmpty", QString::fromUtf8(ex::kDayEmptyNote), Role::Note, true);
     listEmpty_->setFixedWidth(kListWidth);
     left->addWidget(listEmpty_);
     auto* moves = new QHBoxLayout;
     moves->setSpacing(6);
-    moveUp_ = exerciseButton(this, "AdvGlowButtonMoveUp", "Move Exercise\nUp in List", "blue", 46);
-    moveDown_ = exerciseButton(this, "AdvGlowButtonMoveDown", "Move Exercise\nDown in List", "blue", 46);
+    moveUp_ = makeGlowButton(this, "AdvGlowButtonMoveUp", "Move Exercise\nUp in List", "blue", 46);
+    moveDown_ = makeGlowButton(this, "AdvGlowButtonMoveDown", "Move Exercise\nDown in List", "blue", 46);
     moves->addWidget(moveUp_);
     moves->addWidget(moveDown_);
     left->addLayout(moves);
-    auto* helpBox = whitePanel(this, "PanelPlannerHelp");
+    auto* helpBox = new QFrame(this);
+    helpBox->setObjectName("PanelPlannerHelp");
+    helpBox->setProperty("panel", true);
     helpBox->setFixedWidth(kListWidth);
     auto* hv = new QVBoxLayout(helpBox);
     hv->setContentsMargins(10, 6, 10, 6);
     hv->setSpacing(3);
-    helpTitle_ = promptLabel(helpBox, "LabelPlannerHelpTitle", "");
-    helpTitle_->setWordWrap(true);
-    help_ = noteLabel(helpBox, "LabelPlannerHelp", "");
+    helpTitle_ = makeLabel(helpBox, "LabelPlannerHelpTitle", "", Role::Strong, true);
+    help_ = makeLabel(helpBox, "LabelPlannerHelp", "", Role::Note, true);
     hv->addWidget(helpTitle_);
     hv->addWidget(help_);
     hv->addStretch();
@@ -138,7 +154,7 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     buttons->setHorizontalSpacing(8);
     buttons->setVerticalSpacing(6);
     auto button = [&](const char* name, const char* caption, int row, int col, const char* accent = "blue") {
-        auto* b = exerciseButton(this, name, QString::fromUtf8(caption), accent, 40);
+        auto* b = makeGlowButton(this, name, QString::fromUtf8(caption), accent, 40);
         buttons->addWidget(b, row, col);
         return b;
     };
@@ -148,7 +164,7 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     modify_ = button("AdvGlowButtonEditActivity", "Modify Selected Exercise", 1, 0);
     delete_ = button("AdvGlowButtonUserActivityDelete", "Delete Selected Exercise", 1, 1);
     deleteAll_ = button("AdvGlowButtonUserActivityClearAll", "Delete All  Exercises", 1, 2);
-    close_ = exerciseButton(this, "AdvGlowButtonClosePlanner", "Close \nPlanner", "red", 86);
+    close_ = makeGlowButton(this, "AdvGlowButtonClosePlanner", "Close \nPlanner", "red", 86);
     close_->setMinimumWidth(130);
     buttons->addWidget(close_, 0, 3, 2, 1);
     v->addLayout(buttons);

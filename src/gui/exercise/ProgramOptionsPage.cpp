@@ -4,7 +4,6 @@
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/exercise/ExerciseLook.h"
 #include "session/AppState.h"
 
 #include <QComboBox>
@@ -66,14 +65,15 @@ PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, co
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(40, 10, 40, 10);
     row->setSpacing(30);
-    auto* box = whitePanel(panel, "");
+    auto* box = new QFrame(panel);
     box->setObjectName(QString::fromLatin1(name) + "Box");
+    box->setProperty("panel", true);
     auto* content = new QVBoxLayout(box);
     content->setContentsMargins(18, 14, 18, 14);
     content->setSpacing(8);
     row->addWidget(box, 3);
     auto* helpBox = new QVBoxLayout;
-    auto* helpText = noteLabel(panel, helpName, QString::fromUtf8(help));
+    auto* helpText = makeLabel(panel, helpName, QString::fromUtf8(help), Role::Note, true);
     helpBox->addWidget(helpText);
     helpBox->addStretch();
     row->addLayout(helpBox, 2);
@@ -86,6 +86,7 @@ QListWidget* programList(QWidget* parent, const char* name) {
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setMinimumHeight(150);
+    ElidingItemDelegate::install(l);
     return l;
 }
 
@@ -141,7 +142,8 @@ ProgramOptionsPage::ProgramOptionsPage(session::AppState& state, QWidget* parent
     setObjectName("ProgramOptions");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 16, 0, 12);
-    title_ = titleLabel(this, "LabelProgramOptionsTitle", "Exercise Program Options");
+    title_ = makeLabel(this, "LabelProgramOptionsTitle", "Exercise Program Options", Role::Heading);
+    title_->setAlignment(Qt::AlignCenter);
     v->addWidget(title_);
     v->addSpacing(10);
     panels_ = new QStackedWidget(this);
@@ -169,7 +171,7 @@ QWidget* ProgramOptionsPage::buildOptions() {
     grid->setVerticalSpacing(14);
     auto add = [&](const char* name, const char* caption, int row, int col, void (ProgramOptionsPage::*slot)(),
                    const char* accent = "blue") {
-        auto* b = exerciseButton(panel, name, QString::fromUtf8(caption), accent, 54);
+        auto* b = makeGlowButton(panel, name, QString::fromUtf8(caption), accent, 54);
         grid->addWidget(b, row, col);
         if (slot) connect(b, &QPushButton::clicked, this, slot);
         return b;
@@ -190,9 +192,9 @@ QWidget* ProgramOptionsPage::buildOptions() {
     add("AdvGlowButtonExportActivityPlan", "Create Exercise Program Exchange File", 3, 0, nullptr)->setEnabled(false);
     v->addLayout(grid);
     v->addSpacing(12);
-    v->addWidget(noteLabel(panel, "LabelProgramOptionsHelp", QString::fromUtf8(kOptionsHelp)));
+    v->addWidget(makeLabel(panel, "LabelProgramOptionsHelp", QString::fromUtf8(kOptionsHelp), Role::Note, true));
     v->addStretch();
-    auto* close = exerciseButton(panel, "AdvGlowButtonCloseProgramOptions", "Close\nOptions", "red", 54);
+    auto* close = makeGlowButton(panel, "AdvGlowButtonCloseProgramOptions", "Close\nOptions", "red", 54);
     close->setMinimumWidth(200);
     v->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::closed);
@@ -202,13 +204,14 @@ QWidget* ProgramOptionsPage::buildOptions() {
 QWidget* ProgramOptionsPage::buildOpen() {
     auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", kOpenHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(promptLabel(box, "LabelOpenPrompt", "Select Exercise Program to Open:"));
+    p.content->addWidget(makeLabel(box, "LabelOpenPrompt", "Select Exercise Program to Open:", Role::Strong));
     openList_ = programList(box, "ListBoxOpenActivityPlan");
     p.content->addWidget(openList_, 1);
-    openEmpty_ = noteLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.");
+    openEmpty_ =
+        makeLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.", Role::Note, true);
     p.content->addWidget(openEmpty_);
-    openAccept_ = exerciseButton(box, "AdvGlowButtonSelectActivityPlanAccept", "Accept", "green", 50);
-    auto* close = exerciseButton(box, "AdvGlowButtonCloseOpen", "Close\nProgram ", "red");
+    openAccept_ = makeGlowButton(box, "AdvGlowButtonSelectActivityPlanAccept", "Accept", "green", 50);
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseOpen", "Close\nProgram ", "red", 50);
     p.buttons->addWidget(openAccept_);
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -224,12 +227,13 @@ QWidget* ProgramOptionsPage::buildOpen() {
 QWidget* ProgramOptionsPage::buildCreate() {
     auto p = makePanel(this, "PanelCreateActivityPlan", "LabelCreateHelp", kCreateHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(promptLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:"));
+    p.content->addWidget(
+        makeLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:", Role::Strong));
     createName_ = nameBox(box, "EditCreateActivityPlan");
     p.content->addWidget(createName_);
     p.content->addStretch();
-    createAccept_ = exerciseButton(box, "AdvGlowButtonCreateActivityPlanAccept", "Accept", "green", 50);
-    auto* close = exerciseButton(box, "AdvGlowButtonCloseCreate", "Close\nCreate", "red");
+    createAccept_ = makeGlowButton(box, "AdvGlowButtonCreateActivityPlanAccept", "Accept", "green", 50);
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseCreate", "Close\nCreate", "red", 50);
     p.buttons->addWidget(createAccept_);
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -243,8 +247,8 @@ QWidget* ProgramOptionsPage::buildCopy() {
     auto p = makePanel(this, "PanelCopyActivityPlan", "LabelCopyHelp", kCopyHelp);
     QWidget* box = p.content->parentWidget();
     auto* choice = new QHBoxLayout;
-    copyComplete_ = exerciseButton(box, "AdvGlowButtonCopyComplete", "Copy Complete\nExercise Program", "blue");
-    copyDay_ = exerciseButton(box, "AdvGlowButtonCopyDay", "Copy Day in\nExercise Program", "blue");
+    copyComplete_ = makeGlowButton(box, "AdvGlowButtonCopyComplete", "Copy Complete\nExercise Program", "blue", 50);
+    copyDay_ = makeGlowButton(box, "AdvGlowButtonCopyDay", "Copy Day in\nExercise Program", "blue", 50);
     for (auto* b : {copyComplete_, copyDay_}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -259,20 +263,20 @@ QWidget* ProgramOptionsPage::buildCopy() {
     copyProgramPanel_->setObjectName("PanelCopyProgram");
     auto* cv = new QVBoxLayout(copyProgramPanel_);
     cv->setContentsMargins(0, 4, 0, 0);
-    cv->addWidget(promptLabel(copyProgramPanel_, "LabelCopyPrompt", "Select Exercise Program to Copy:"));
+    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyPrompt", "Select Exercise Program to Copy:", Role::Strong));
     copyList_ = programList(copyProgramPanel_, "ListBoxCopyActivityPlan");
     copyList_->setMinimumHeight(110);
     cv->addWidget(copyList_, 1);
-    copyEmpty_ = noteLabel(copyProgramPanel_, "LabelCopyEmpty",
-                           "The list is empty - There are no exercise programs in this user file.");
+    copyEmpty_ = makeLabel(copyProgramPanel_, "LabelCopyEmpty",
+                           "The list is empty - There are no exercise programs in this user file.", Role::Note, true);
     cv->addWidget(copyEmpty_);
-    cv->addWidget(promptLabel(copyProgramPanel_, "LabelCopyNamePrompt",
-                              "Type a New Descriptive Name to Copy the Exercise Program to:"));
+    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyNamePrompt",
+                            "Type a New Descriptive Name to Copy the Exercise Program to:", Role::Strong));
     copyName_ = nameBox(copyProgramPanel_, "EditCopyActivityPlan");
     cv->addWidget(copyName_);
     copyProgress_ = progressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
     cv->addWidget(copyProgress_);
-    copyAccept_ = exerciseButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
+    copyAccept_ = makeGlowButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
     cv->addWidget(copyAccept_);
     copyModes_->addWidget(copyProgramPanel_);
 
@@ -296,7 +300,7 @@ QWidget* ProgramOptionsPage::buildCopy() {
     int r = 0;
     auto section = [&](const char* name, const char* text, QComboBox* program, QComboBox* day, const char* pName,
                        const char* dName) {
-        dv->addWidget(promptLabel(copyDayPanel_, name, QString::fromLatin1(text)), r++, 0, 1, 2);
+        dv->addWidget(makeLabel(copyDayPanel_, name, QString::fromLatin1(text), Role::Strong), r++, 0, 1, 2);
         dv->addWidget(new QLabel("Select Exercise Program:", copyDayPanel_), r, 0);
         dv->itemAtPosition(r, 0)->widget()->setObjectName(QString::fromLatin1(pName));
         dv->addWidget(program, r++, 1);
@@ -306,16 +310,17 @@ QWidget* ProgramOptionsPage::buildCopy() {
     };
     section("LabelCopyFrom", "COPY FROM:", copyFromProgram_, copyFromDay_, "LabelCopyFromProgram", "LabelCopyFromDay");
     section("LabelCopyTo", "COPY TO:", copyToProgram_, copyToDay_, "LabelCopyToProgram", "LabelCopyToDay");
-    copyDayEmpty_ = noteLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.");
+    copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.",
+                              Role::Note, true);
     dv->addWidget(copyDayEmpty_, r++, 0, 1, 2);
     copyDayProgress_ = progressBar(copyDayPanel_, "ProgressBarCopyDay");
     dv->addWidget(copyDayProgress_, r++, 0, 1, 2);
-    copyDayAccept_ = exerciseButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", "Accept", "green", 50);
+    copyDayAccept_ = makeGlowButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", "Accept", "green", 50);
     dv->addWidget(copyDayAccept_, r++, 0, 1, 2);
     dv->setRowStretch(r, 1);
     copyModes_->addWidget(copyDayPanel_);
 
-    auto* close = exerciseButton(box, "AdvGlowButtonCloseCopy", "Close\nCopy", "red");
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseCopy", "Close\nCopy", "red", 50);
     p.buttons->addStretch();
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -335,17 +340,18 @@ QWidget* ProgramOptionsPage::buildCopy() {
 QWidget* ProgramOptionsPage::buildRename() {
     auto p = makePanel(this, "PanelRenameActivityPlan", "LabelRenameHelp", kRenameHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(promptLabel(box, "LabelRenamePrompt", "Select Exercise Program to Rename:"));
+    p.content->addWidget(makeLabel(box, "LabelRenamePrompt", "Select Exercise Program to Rename:", Role::Strong));
     renameList_ = programList(box, "ListBoxRenameActivityPlan");
     p.content->addWidget(renameList_, 1);
-    renameEmpty_ = noteLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.");
+    renameEmpty_ =
+        makeLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.", Role::Note, true);
     p.content->addWidget(renameEmpty_);
     p.content->addWidget(
-        promptLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:"));
+        makeLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:", Role::Strong));
     renameName_ = nameBox(box, "EditRenameActivityPlan");
     p.content->addWidget(renameName_);
-    renameAccept_ = exerciseButton(box, "AdvGlowButtonRenameActivityPlanAccept", "Accept", "green", 50);
-    auto* close = exerciseButton(box, "AdvGlowButtonCloseRename", "Close\nRename", "red");
+    renameAccept_ = makeGlowButton(box, "AdvGlowButtonRenameActivityPlanAccept", "Accept", "green", 50);
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseRename", "Close\nRename", "red", 50);
     p.buttons->addWidget(renameAccept_);
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -359,13 +365,14 @@ QWidget* ProgramOptionsPage::buildRename() {
 QWidget* ProgramOptionsPage::buildDelete() {
     auto p = makePanel(this, "PanelDeleteActivityPlan", "LabelDeleteHelp", kDeleteHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(promptLabel(box, "LabelDeletePrompt", "Select Exercise Program to Delete:"));
+    p.content->addWidget(makeLabel(box, "LabelDeletePrompt", "Select Exercise Program to Delete:", Role::Strong));
     deleteList_ = programList(box, "ListBoxDeleteActivityPlan");
     p.content->addWidget(deleteList_, 1);
-    deleteEmpty_ = noteLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.");
+    deleteEmpty_ =
+        makeLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.", Role::Note, true);
     p.content->addWidget(deleteEmpty_);
-    deleteAccept_ = exerciseButton(box, "AdvGlowButtonDeleteActivityPlanAccept", "Accept", "green", 50);
-    auto* close = exerciseButton(box, "AdvGlowButtonCloseDelete", "Close\nDelete", "red");
+    deleteAccept_ = makeGlowButton(box, "AdvGlowButtonDeleteActivityPlanAccept", "Accept", "green", 50);
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseDelete", "Close\nDelete", "red", 50);
     p.buttons->addWidget(deleteAccept_);
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -409,9 +416,7 @@ void ProgramOptionsPage::AdvGlowButtonCopyActivityPlanClick() {
 
 void ProgramOptionsPage::markCopyChoice(QPushButton* chosen) {
     chosen->setChecked(true);
-    // The chosen copy shows as the one going ahead.
-    styleGlowButton(copyComplete_, chosen == copyComplete_ ? "green" : "blue");
-    styleGlowButton(copyDay_, chosen == copyDay_ ? "green" : "blue");
+    for (QPushButton* b : {copyComplete_, copyDay_}) setCurrent(b, b == chosen);
 }
 
 void ProgramOptionsPage::AdvGlowButtonCopyCompleteClick() {

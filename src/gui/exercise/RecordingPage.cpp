@@ -4,7 +4,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
-#include "gui/exercise/ExerciseLook.h"
+#include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
 #include "session/AppState.h"
@@ -47,7 +47,9 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(14, 10, 14, 10);
     v->setSpacing(6);
-    v->addWidget(titleLabel(this, "LabelRecordTitle", "Record Exercise History"));
+    auto* title = makeLabel(this, "LabelRecordTitle", "Record Exercise History", Role::Heading);
+    title->setAlignment(Qt::AlignCenter);
+    v->addWidget(title);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(14);
@@ -61,13 +63,13 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     week_->setObjectName("ComboBoxWeekRecord");
     week_->setMaxVisibleItems(20);
     week_->setPlaceholderText(" ");
-    startDate_ = valueLabel(this, "LabelRecordStartDate", 120);
+    startDate_ = shownValue(this, "LabelRecordStartDate", 120);
     day_ = new QComboBox(this);
     day_->setObjectName("ComboBoxDayRecord");
     for (auto d : ex::kDayTexts) day_->addItem(qs(d));
-    left->addWidget(promptLabel(this, "LabelRecordDatePrompt", "Select Recording Date:"));
+    left->addWidget(makeLabel(this, "LabelRecordDatePrompt", "Select Recording Date:", Role::Strong));
     left->addWidget(date_, 0, Qt::AlignLeft);
-    left->addWidget(promptLabel(this, "LabelRecordWeekPrompt", "Select Weekly Exercise Program:"));
+    left->addWidget(makeLabel(this, "LabelRecordWeekPrompt", "Select Weekly Exercise Program:", Role::Strong));
     left->addWidget(week_);
     auto* start = new QHBoxLayout;
     auto* startCaption = new QLabel("Start Date:", this);
@@ -76,7 +78,7 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     start->addWidget(startDate_);
     start->addStretch();
     left->addLayout(start);
-    left->addWidget(promptLabel(this, "LabelRecordDayPrompt", "Select Exercise Day:"));
+    left->addWidget(makeLabel(this, "LabelRecordDayPrompt", "Select Exercise Day:", Role::Strong));
     left->addWidget(day_);
     left->addSpacing(4);
     list_ = new QTreeWidget(this);
@@ -84,8 +86,9 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     list_->setColumnCount(1);
     list_->setRootIsDecorated(false);
     list_->header()->setStretchLastSection(true);
+    ElidingItemDelegate::install(list_);
     left->addWidget(list_, 1);
-    listEmpty_ = noteLabel(this, "LabelRecordDayEmpty", QString::fromUtf8(ex::kDayEmptyNote));
+    listEmpty_ = makeLabel(this, "LabelRecordDayEmpty", QString::fromUtf8(ex::kDayEmptyNote), Role::Note, true);
     left->addWidget(listEmpty_);
     auto* leftBox = new QWidget(this);
     leftBox->setObjectName("PanelRecordSelection");
@@ -99,8 +102,8 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     group->setObjectName("GroupBoxRecordParameters");
     auto* g = new QVBoxLayout(group);
     g->setSpacing(8);
-    type_ = valueLabel(group, "LabelRecordTypeValue", 200);
-    muscle_ = valueLabel(group, "LabelRecordMuscleGroupValue", 140);
+    type_ = shownValue(group, "LabelRecordTypeValue", 200);
+    muscle_ = shownValue(group, "LabelRecordMuscleGroupValue", 140);
     auto* typeRow = new FieldRow(group, "FieldRecordType", "Exercise Type:", 110);
     typeRow->add(type_).stretch();
     g->addWidget(typeRow);
@@ -170,8 +173,8 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
 
     update_ = new QCheckBox("Update Exercise Program", group);
     update_->setObjectName("CheckBoxUpdateProgram");
-    accept_ = exerciseButton(group, "AdvGlowButtonActivityRecordAccept", "Accept", "green", 44);
-    undoButton_ = exerciseButton(group, "AdvGlowButtonActivityRecordDelete", "Undo Last Save", "blue", 44);
+    accept_ = makeGlowButton(group, "AdvGlowButtonActivityRecordAccept", "Accept", "green", 44);
+    undoButton_ = makeGlowButton(group, "AdvGlowButtonActivityRecordDelete", "Undo Last Save", "blue", 44);
     accept_->setMinimumWidth(130);
     undoButton_->setMinimumWidth(150);
     auto* actions = new QHBoxLayout;
@@ -182,9 +185,9 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     g->addSpacing(4);
     g->addLayout(actions);
     right->addWidget(group);
-    right->addWidget(noteLabel(this, "LabelRecordHelp", QString::fromUtf8(kRecordingHelp)));
+    right->addWidget(makeLabel(this, "LabelRecordHelp", QString::fromUtf8(kRecordingHelp), Role::Note, true));
     right->addStretch();
-    auto* close = exerciseButton(this, "AdvGlowButtonCloseRecording", "Close \nRecording", "red", 52);
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseRecording", "Close \nRecording", "red", 52);
     close->setMinimumWidth(180);
     right->addWidget(close, 0, Qt::AlignRight);
     middle->addLayout(right, 1);

@@ -66,10 +66,10 @@ struct DeletionFile : ::testing::Test {
         // Two items on 5 March; one on each other date.
         for (int d : {kMar1, kMar5, kMar5, kMar9, kMar12}) {
             const std::string what = "item " + std::to_string(rec);
-            db->insertRow("UserIntakeTracking", {"RecNo", "LoginDate", "Description", "Kcal"},
-                          {rec, static_cast<std::int64_t>(d), what, 100.0});
-            db->insertRow("UserActivityTracking", {"RecNo", "LoginDate", "Activity", "ActivityType"},
-                          {rec, static_cast<std::int64_t>(d), what, std::int64_t{1}});
+            db->execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (?, ?, ?, 100)",
+                        {rec, static_cast<std::int64_t>(d), what});
+            db->execute("INSERT INTO UserActivityTracking (RecNo, LoginDate, Activity, ActivityType) VALUES (?, ?, ?, 1)",
+                        {rec, static_cast<std::int64_t>(d), what});
             if (d != kMar5 || rec == 2)
                 db->insertRow("UserWeightMeasureTracking", {"RecNo", "LoginDate", "Weight_kg"},
                               {rec, static_cast<std::int64_t>(d), 80.0 - static_cast<double>(rec)});

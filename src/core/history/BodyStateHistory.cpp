@@ -256,6 +256,7 @@ const std::vector<FitnessCategory>& fitnessCategories() {
 ChartData bodyStateChart(BodyChart chart, const std::vector<BodyStateRecord>& records, const BodyTargets& targets,
                          const BodyUnits& u) {
     ChartData c;
+    c.fromZero = false;
     std::vector<int> days;
     days.reserve(records.size());
     for (const auto& r : records) days.push_back(r.day);

@@ -28,6 +28,7 @@ std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo);
 
 // One row of UserIntakeTracking.
 struct IntakeItem {
+    std::int64_t rowId = 0;   // the row itself, for deleting exactly this item
     std::int64_t recNo = 0;
     int day = 0;
     std::string description;

@@ -47,6 +47,7 @@ QLabel[status="red"] { background: #d3202e; color: #ffffff; border-radius: 4px; 
 QLabel[pageTitle="true"] { font-size: 14pt; font-weight: bold; color: #12324a; }
 QLabel[group="true"] { font-weight: bold; color: #12324a; }
 QFrame[nutrients="true"] QLabel, QFrame[nutrients="true"] QLineEdit { font-size: 8pt; }
+QFrame[progress="true"] QLabel, QFrame[progress="true"] QLineEdit { font-size: 9pt; }
 QListWidget { background: #ffffff; border: 1px solid #9fb3c2; font-size: 9pt; outline: none; }
 QListWidget::item { padding: 0px 4px; }
 QListWidget::item:selected { background: #2b7db5; color: #ffffff; }
@@ -76,9 +77,11 @@ QLabel* statusLabel(QWidget* parent, const QString& objectName) {
 
 void showStatus(QLabel* label, const std::string& text, history::StatusColour colour) {
     label->setText(qs(text));
-    const char* role = colour == history::StatusColour::Green ? "green"
-                       : colour == history::StatusColour::Red ? "red"
-                                                              : "highlight";
+    // A field without a status keeps no colour at all.
+    const char* role = colour == history::StatusColour::Green  ? "green"
+                       : colour == history::StatusColour::Red  ? "red"
+                       : colour == history::StatusColour::None ? ""
+                                                               : "highlight";
     label->setProperty("status", QString::fromLatin1(role));
     label->style()->unpolish(label);
     label->style()->polish(label);

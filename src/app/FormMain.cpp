@@ -171,11 +171,12 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
     // While a panel is open a dim layer covers the rest of the console.
     scrim_ = new QWidget(this);
     scrim_->setObjectName("PanelScrim");
-    scrim_->setAttribute(Qt::WA_StyledBackground, true);
-    scrim_->setStyleSheet("QWidget#PanelScrim { background: rgba(15, 44, 68, 110); }");
+    setRole(scrim_, Role::Scrim);
     scrim_->hide();
     settingsPanel_ = buildSettingsPanel();
     prefsPanel_ = buildPrefsPanel();
+    markOverlay(settingsPanel_);
+    markOverlay(prefsPanel_);
     settingsPanel_->hide();
     prefsPanel_->hide();
 
@@ -233,7 +234,7 @@ QWidget* FormMain::buildHeader() {
     auto* titles = new QVBoxLayout();
     titles->setSpacing(0);
     auto* product = label(header, "LabelProduct", QString::fromLatin1(session::kProductName));
-    product->setStyleSheet("color: white; font-size: 24pt; font-weight: bold;");
+    setRole(product, Role::Brand);
     auto* tagRow = new QHBoxLayout();
     tagRow->setSpacing(2);
     auto* tagline = new LinkLabel("LabelKestrova", "Nutrition && Fitness Organizer", header, LinkLabel::Kind::Banner);
@@ -258,10 +259,10 @@ QWidget* FormMain::buildHeader() {
     flag->setVisible(state_.countryEdition >= 1 && state_.countryEdition <= 4);
     versionRow->addWidget(flag);
     auto* version = label(header, "LabelVersion", q(session::versionLabel(state_)));
-    version->setStyleSheet("color: #d7e6f0; font-size: 10pt;");
+    setRole(version, Role::Note);
     versionRow->addWidget(version);
     auto* date = label(header, "LabelDate", q(session::todayLabel(state_)));
-    date->setStyleSheet("color: white; font-size: 12pt; font-weight: bold;");
+    setRole(date, Role::Subheading);
     date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addStretch();
     right->addLayout(versionRow);
@@ -284,8 +285,7 @@ QWidget* FormMain::buildWelcomePage() {
     for (int i = 0; i < 4; ++i) {
         auto* p = label(page, QStringLiteral("LabelWelcome%1").arg(i + 1), QString::fromUtf8(kWelcomeParagraphs[i]));
         p->setWordWrap(true);
-        p->setProperty("note", true);
-        p->setStyleSheet("font-size: 11pt; line-height: 140%;");
+        setRole(p, Role::Lead);
         v->addWidget(p);
     }
     v->addStretch();
@@ -312,9 +312,7 @@ QWidget* FormMain::buildModesPage() {
     v->setContentsMargins(26, 24, 26, 24);
     v->setSpacing(14);
     labelStartMain_ = label(page, "LabelStartMain", {});
-    labelStartMain_->setProperty("heading", true);
-    // A size smaller than the other headings keeps the longest mode heading on one line.
-    labelStartMain_->setStyleSheet("font-size: 14pt;");
+    setRole(labelStartMain_, Role::Heading);
     v->addWidget(labelStartMain_);
 
     auto* grid = new QGridLayout();
@@ -339,8 +337,7 @@ QWidget* FormMain::buildModesPage() {
     nutrition_ = modules_[1];
     labelAnonymous_ = label(page, "LabelAnonymous", QString::fromUtf8(kAnonymousDescription));
     labelAnonymous_->setWordWrap(true);
-    labelAnonymous_->setProperty("note", true);
-    labelAnonymous_->setStyleSheet("font-size: 11pt;");
+    setRole(labelAnonymous_, Role::Lead);
     grid->addWidget(labelAnonymous_, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     v->addLayout(grid);
@@ -376,9 +373,9 @@ QWidget* FormMain::buildSidePanel() {
     summary->setVerticalSpacing(2);
     auto addRow = [&](int row, const QString& caption, QLabel*& value, const char* name) {
         auto* c = new QLabel(caption, side);
-        c->setProperty("note", true);
+        setRole(c, Role::Note);
         value = label(side, name, {});
-        value->setStyleSheet("font-weight: bold; color: #12324a;");
+        setRole(value, Role::Strong);
         summary->addWidget(c, row, 0);
         summary->addWidget(value, row, 1);
     };
@@ -401,9 +398,8 @@ QWidget* FormMain::buildSidePanel() {
         indicatorMarks_[i] = label(indicators_, kIndicators[i].markName, {});
         indicatorMarks_[i]->setFixedSize(12, 12);
         indicatorTexts_[i] = label(indicators_, kIndicators[i].textName, {});
-        indicatorTexts_[i]->setStyleSheet("font-weight: bold;");
         auto* g = new QLabel(QString::fromUtf8(kIndicators[i].group), indicators_);
-        g->setProperty("note", true);
+        setRole(g, Role::Note);
         ig->addWidget(indicatorMarks_[i], i, 0);
         ig->addWidget(g, i, 1);
         ig->addWidget(indicatorTexts_[i], i, 2);
@@ -413,7 +409,8 @@ QWidget* FormMain::buildSidePanel() {
     v->addSpacing(8);
 
     email_ = makeGlowButton(side, "AdvGlowButtonEmailUserFile", "Email User Files or Exchange Files");
-    email_->setStyleSheet("QPushButton { font-size: 9pt; padding: 6px 2px; }");
+    // The longest caption of the column: the small button text keeps it on one line.
+    setRole(email_, Role::Compact);
     v->addWidget(email_);
     v->addStretch();
 
@@ -429,11 +426,11 @@ QWidget* FormMain::buildFooter() {
     auto* footer = new QFrame(this);
     footer->setObjectName("PanelFooter");
     footer->setFixedHeight(40);
-    footer->setStyleSheet("QFrame#PanelFooter { background: #dde5eb; border-top: 1px solid #c3cfd8; }");
+    setRole(footer, Role::Footer);
     auto* h = new QHBoxLayout(footer);
     h->setContentsMargins(22, 4, 18, 4);
     labelLoggedIn_ = label(footer, "LabelLoggedIn", QString::fromLatin1(session::kNobodyLoggedIn));
-    labelLoggedIn_->setStyleSheet("font-weight: bold; color: #12324a;");
+    setRole(labelLoggedIn_, Role::Strong);
     h->addWidget(labelLoggedIn_);
     h->addStretch();
     auto* picker = new QDateEdit(footer);
@@ -570,9 +567,8 @@ void FormMain::refreshDisplayIndicators() {
     for (int i = 0; i < 6; ++i) {
         const bool on = displayPrefs().shown(kIndicators[i].pref);
         indicatorTexts_[i]->setText(on ? "On" : "Off");
-        indicatorTexts_[i]->setStyleSheet(on ? "font-weight: bold; color: #1f8a3b;" : "font-weight: bold; color: #c8262f;");
-        indicatorMarks_[i]->setStyleSheet(on ? "background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b;"
-                                             : "background: #e2434b; border-radius: 6px; border: 1px solid #a52a31;");
+        setRole(indicatorTexts_[i], on ? Role::On : Role::Off);
+        setRole(indicatorMarks_[i], on ? Role::MarkOn : Role::MarkOff);
         indicatorMarks_[i]->setProperty("on", on);
     }
 }

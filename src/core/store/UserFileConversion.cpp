@@ -7,9 +7,9 @@
 #include "store/UserSchema.h"
 
 #include <cctype>
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 
 namespace kestrova::store {
 
@@ -133,21 +133,33 @@ const std::vector<NameFamily>& nameFamilies() {
 
 bool isTextKey(const std::string& declaredType) { return base::upper(declaredType) == "TEXT(40)"; }
 
-// Fields each table has had from the first layout on; the conversion adds the others.
-const std::set<std::string>& addedFields() {
-    static const std::set<std::string> added = [] {
-        std::set<std::string> s;
+// The fields later versions added, table by table, in the order of the layout's history;
+// every other field of a table has been there from its first layout on.
+const std::vector<std::pair<std::string, std::string>>& laterFields() {
+    static const auto list = [] {
+        std::vector<std::pair<std::string, std::string>> v{
+            {"UserMenuName", "MenuDate"}, {"UserMenuName", "IgnoreDate"}, {"UserMenuName", "MenuMethod"}};
         for (const auto& f : bodyStateFields())
-            if (!originalBodyField(f.name)) s.insert(base::upper(f.name));
-        for (const auto pref : {"Display_Nutri", "Display_Measure", "Display_Cardio", "Display_Chol",
-                                "Display_Gluc", "Display_Fitness", "GI", "NDB_No", "VitD_100g", "EPA_100g",
-                                "DHA_100g", "AA_100g", "LA_100g", "ALA_100g", "GL_g", "VitD_mcg", "EPA_g", "DHA_g",
-                                "AA_g", "LA_g", "ALA_g", "MenuDate", "IgnoreDate", "MenuMethod", "Instructions",
-                                "Workload_kg"})
-            s.insert(base::upper(pref));
-        return s;
+            if (!originalBodyField(f.name)) v.emplace_back("UserPersonalInfo", f.name);
+        for (const auto& f : userTable("UserPersonalInfo").fields)
+            if (f.name.starts_with("Display_")) v.emplace_back("UserPersonalInfo", f.name);
+        for (const char* f : {"GI", "NDB_No", "VitD_100g", "EPA_100g", "DHA_100g", "AA_100g", "LA_100g", "ALA_100g"})
+            v.emplace_back("UserFoods", f);
+        for (const char* t : {"UserIntakeTracking", "UserFoodComposition", "UserFoodMenu"})
+            for (const char* f : {"GL_g", "VitD_mcg", "EPA_g", "DHA_g", "AA_g", "LA_g", "ALA_g"}) v.emplace_back(t, f);
+        for (const auto& f : bodyStateFields())
+            if (!originalBodyField(f.name)) v.emplace_back("UserWeightMeasureTracking", f.name);
+        v.emplace_back("UserActivityPlan", "Instructions");
+        v.emplace_back("UserActivityTracking", "Workload_kg");
+        return v;
     }();
-    return added;
+    return list;
+}
+
+bool isLaterField(const std::string& table, const std::string& field) {
+    const auto& later = laterFields();
+    return std::any_of(later.begin(), later.end(),
+                       [&](const auto& p) { return sameName(p.first, table) && sameName(p.second, field); });
 }
 
 std::vector<Step> planSteps(Database& db) {
@@ -181,32 +193,12 @@ std::vector<Step> planSteps(Database& db) {
         }
     }
 
-    auto addField = [&](const std::string& table, const std::string& field) {
-        if (model.hasField(table, field)) return;
+    for (const auto& [table, field] : laterFields()) {
+        if (model.hasField(table, field)) continue;
         const std::string type = fieldType(table, field);
         steps.push_back(executeStep("ALTER TABLE " + table + " ADD " + field + " " + type));
         model.addField(table, field, type);
-    };
-    if (!model.hasField("UserMenuName", "MenuDate")) {
-        addField("UserMenuName", "MenuDate");
-        addField("UserMenuName", "IgnoreDate");
     }
-    addField("UserMenuName", "MenuMethod");
-
-    // Added fields, in the order of the current layout's history.
-    for (const auto& f : bodyStateFields())
-        if (!originalBodyField(f.name)) addField("UserPersonalInfo", f.name);
-    for (const char* f : {"Display_Nutri", "Display_Measure", "Display_Cardio", "Display_Chol", "Display_Gluc",
-                          "Display_Fitness"})
-        addField("UserPersonalInfo", f);
-    for (const char* f : {"GI", "NDB_No", "VitD_100g", "EPA_100g", "DHA_100g", "AA_100g", "LA_100g", "ALA_100g"})
-        addField("UserFoods", f);
-    for (const char* t : {"UserIntakeTracking", "UserFoodComposition", "UserFoodMenu"})
-        for (const char* f : {"GL_g", "VitD_mcg", "EPA_g", "DHA_g", "AA_g", "LA_g", "ALA_g"}) addField(t, f);
-    for (const auto& f : bodyStateFields())
-        if (!originalBodyField(f.name)) addField("UserWeightMeasureTracking", f.name);
-    addField("UserActivityPlan", "Instructions");
-    addField("UserActivityTracking", "Workload_kg");
     return steps;
 }
 
@@ -228,7 +220,7 @@ std::string notAUserFile(Database& db) {
         }
         const auto columns = db.columns(def.name);
         for (const auto& f : def.fields) {
-            if (addedFields().count(base::upper(f.name))) continue;
+            if (isLaterField(def.name, f.name)) continue;
             bool found = false;
             for (const auto& c : columns) found = found || sameName(c.name, f.name);
             if (!found) return "the table " + def.name + " has no field " + f.name;

@@ -1,6 +1,8 @@
 #pragma once
 // The one way screens show messages: warning, error, information and Yes/No question.
-// Tests record every message and pre-answer questions.
+// Tests record every message and pre-answer questions. A message keeps its own line breaks
+// (the box is as wide as its longest line); one taller than the screen scrolls while its
+// buttons stay in view.
 
 #include "base/Messages.h"
 
@@ -9,6 +11,7 @@
 #include <deque>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace kestrova::gui {
@@ -25,6 +28,10 @@ public:
     static void warning(QWidget* parent, const QString& text);
     static void error(QWidget* parent, const QString& text);
     static bool question(QWidget* parent, const QString& text);  // true for Yes
+
+    // The box a message is shown in, built and sized but not shown (pictures and tests);
+    // accepted means OK or Yes. The caller owns it.
+    static QDialog* createDialog(QWidget* parent, Kind kind, const QString& text);
 
     // Test hook: while enabled no box is shown; every message is recorded and questions
     // take the queued answers (No when the queue is empty).

@@ -4,23 +4,41 @@
 #include "session/Session.h"
 #include "session/Settings.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+// The look's pictures live in the screens' static library, whose resources register only
+// when asked to.
+static void initLookResources() { Q_INIT_RESOURCE(look); }
 
 namespace kestrova::gui {
 
 namespace {
 const char* kLinkGreen = "#1f8a3b";
 const char* kLinkRed = "#d3202e";
+// A link that does not react (under an overlay) is dimmed like every control that is off.
+const char* kLinkOff = "#a3adb5";
 } // namespace
 
 const QString& commonStyleSheet() {
+    // Order matters where two rules are equally specific: the later one wins (the current
+    // group button over the accents, the disabled look over everything).
     static const QString sheet = QStringLiteral(R"(
 QWidget { font-family: "DejaVu Sans"; font-size: 10pt; color: #1d2b36; }
 QDialog, QMainWindow, QWidget#ScreenBody { background: #eef2f5; }
@@ -29,11 +47,29 @@ QFrame#HeaderBand {
     border: none;
 }
 QFrame#HeaderBand QLabel { color: #ffffff; background: transparent; }
+QFrame#HeaderBand QLabel[role="note"] { color: #d7e6f0; }
+QFrame[role="footer"] { background: #dde5eb; border: none; border-top: 1px solid #c3cfd8; }
 QFrame[panel="true"] {
     background: #ffffff; border: 1px solid #c9d4dd; border-radius: 10px;
 }
-QLabel[heading="true"] { font-size: 15pt; font-weight: bold; color: #12324a; }
-QLabel[note="true"] { color: #44525e; }
+QWidget[role="scrim"] { background: rgba(15, 44, 68, 110); }
+
+QLabel[heading="true"], QLabel[role="heading"] { font-size: 14pt; font-weight: bold; color: #12324a; }
+QLabel[role="brand"] { font-size: 24pt; font-weight: bold; }
+QLabel[role="title"] { font-size: 17pt; font-weight: bold; }
+QLabel[role="subheading"] { font-size: 12pt; font-weight: bold; color: #12324a; }
+QLabel[note="true"], QLabel[role="note"] { color: #44525e; }
+QLabel[role="lead"] { font-size: 11pt; color: #44525e; }
+QLabel[role="smallNote"] { font-size: 9pt; color: #44525e; }
+QLabel[role="help"] { color: #1d3f8a; }
+QLabel[role="strong"] { font-weight: bold; color: #12324a; }
+QLabel[role="alert"] { font-weight: bold; color: #c7414a; }
+QLabel[role="on"] { font-weight: bold; color: #1f8a3b; }
+QLabel[role="off"] { font-weight: bold; color: #c8262f; }
+QLabel[role="result"] { font-size: 22pt; font-weight: bold; color: #12324a; }
+QLabel[role="markOn"] { background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b; }
+QLabel[role="markOff"] { background: #e2434b; border-radius: 6px; border: 1px solid #a52a31; }
+
 QPushButton[glow="true"] {
     color: #ffffff; font-weight: bold; padding: 6px 14px; min-height: 30px;
     border: 1px solid #174e73; border-radius: 9px;
@@ -60,21 +96,353 @@ QPushButton[glow="true"][accent="red"]:hover {
     border: 2px solid #ffc2c6;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ec8388, stop:0.5 #d5525a, stop:1 #b93a44);
 }
+QPushButton[glow="true"][role="compact"] { padding-left: 4px; padding-right: 4px; font-size: 9pt; font-weight: normal; }
+QPushButton[glow="true"][current="true"] {
+    color: #12324a; border: 1px solid #b47d00;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6d6, stop:1 #ffd55c);
+}
+QPushButton[glow="true"][current="true"]:hover {
+    border: 2px solid #b47d00;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffaea, stop:1 #ffe089);
+}
 QPushButton[glow="true"]:disabled {
     color: #e8edf1; border-color: #9aa7b1;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #bcc7cf, stop:1 #a3b0ba);
 }
+
 QGroupBox {
     font-weight: bold; color: #12324a; border: 1px solid #c9d4dd; border-radius: 8px;
     margin-top: 14px; padding: 10px 8px 6px 8px; background: #f8fafb;
 }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QLineEdit, QComboBox, QDateEdit { background: #ffffff; border: 1px solid #b7c4ce; border-radius: 5px; padding: 3px; }
+QGroupBox:disabled { color: #98a4ae; }
+
+QLineEdit, QComboBox, QDateEdit {
+    background: #ffffff; border: 1px solid #8fa3b3; border-radius: 5px; padding: 3px;
+}
+QLineEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid #2b7db5; }
+QComboBox::drop-down, QDateEdit::drop-down {
+    subcontrol-origin: padding; subcontrol-position: center right; width: 18px;
+    border: none; border-left: 1px solid #c9d4dd;
+}
+QComboBox::down-arrow, QDateEdit::down-arrow { image: url(:/look/images/arrow-down.png); width: 10px; height: 6px; }
+QComboBox::down-arrow:disabled, QDateEdit::down-arrow:disabled { image: url(:/look/images/arrow-down-off.png); }
+QLineEdit[readOnly="true"], QDateEdit[readOnly="true"] {
+    background: #e3eaf0; border: 1px solid #e3eaf0; color: #12324a;
+}
+QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled {
+    background: #f1f3f5; border: 1px solid #d8dee3; color: #a3adb5;
+}
+QLineEdit[readOnly="true"]:disabled { background: #eef1f4; border: 1px solid #eef1f4; color: #a3adb5; }
+QLabel:disabled, QRadioButton:disabled, QCheckBox:disabled { color: #a3adb5; }
+
+QListView, QTreeView { background: #ffffff; border: 1px solid #8fa3b3; border-radius: 3px; }
+QListView::item:selected, QTreeView::item:selected { background: #2b7db5; color: #ffffff; }
+QAbstractItemView[picked="false"]::item:selected {
+    background: #ffffff; color: #1d2b36; border: 1px dashed #2b7db5;
+}
+QListView:disabled, QTreeView:disabled { color: #a3adb5; }
 )");
     return sheet;
 }
 
-void applyCommonLook(QWidget* screen) { screen->setStyleSheet(commonStyleSheet()); }
+namespace {
+
+// Dynamic properties the style sheet selects on.
+bool styledProperty(const QByteArray& name) {
+    return name == "role" || name == "current" || name == "picked" || name == "glow" || name == "accent" ||
+           name == "heading" || name == "note" || name == "panel";
+}
+
+void repolish(QWidget* w) {
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+// Makes the look follow a state change at once: the style sheet reads read-only state and
+// the dynamic properties above only when a control is polished.
+class LookFollower : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::DynamicPropertyChange) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            const bool styled = event->type() == QEvent::ReadOnlyChange ||
+                                styledProperty(static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName());
+            // A control not yet polished takes the new state when it is.
+            if (w && styled && w->testAttribute(Qt::WA_WState_Polished)) repolish(w);
+        }
+        return false;
+    }
+};
+
+void followLookChanges() {
+    static QPointer<LookFollower> follower;
+    if (follower || !QCoreApplication::instance()) return;
+    follower = new LookFollower(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(follower);
+}
+
+const char* roleName(Role role) {
+    switch (role) {
+    case Role::Brand: return "brand";
+    case Role::Title: return "title";
+    case Role::Heading: return "heading";
+    case Role::Subheading: return "subheading";
+    case Role::Lead: return "lead";
+    case Role::Note: return "note";
+    case Role::SmallNote: return "smallNote";
+    case Role::Help: return "help";
+    case Role::Strong: return "strong";
+    case Role::Alert: return "alert";
+    case Role::On: return "on";
+    case Role::Off: return "off";
+    case Role::Result: return "result";
+    case Role::Value: return "value";
+    case Role::Compact: return "compact";
+    case Role::Scrim: return "scrim";
+    case Role::Footer: return "footer";
+    case Role::MarkOn: return "markOn";
+    case Role::MarkOff: return "markOff";
+    case Role::Plain: return "";
+    }
+    return "";
+}
+
+} // namespace
+
+void applyCommonLook(QWidget* screen) {
+    static const bool resources = (initLookResources(), true);
+    (void)resources;
+    followLookChanges();
+    screen->setStyleSheet(commonStyleSheet());
+}
+
+void setRole(QWidget* widget, Role role) {
+    if (role == Role::Value) {
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    if (role == Role::Scrim || role == Role::Footer) widget->setAttribute(Qt::WA_StyledBackground, true);
+    if (role == Role::Scrim) markOverlay(widget);
+    widget->setProperty("role", QString::fromLatin1(roleName(role)));
+    repolish(widget);
+}
+
+Role roleOf(const QWidget* widget) {
+    const QString name = widget->property("role").toString();
+    for (Role r : {Role::Brand, Role::Title, Role::Heading, Role::Lead, Role::Subheading, Role::Note, Role::SmallNote, Role::Help, Role::Strong,
+                   Role::Alert, Role::On, Role::Off, Role::Result, Role::Value, Role::Compact, Role::Scrim,
+                   Role::Footer, Role::MarkOn, Role::MarkOff})
+        if (name == QLatin1String(roleName(r))) return r;
+    return Role::Plain;
+}
+
+QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setAlignment(Qt::AlignRight);
+    if (width > 0) box->setFixedWidth(width);
+    setRole(box, Role::Value);
+    return box;
+}
+
+void setCurrent(QAbstractButton* button, bool current) {
+    button->setProperty("current", current);
+    repolish(button);
+}
+
+void setListPicked(QAbstractItemView* view, bool picked) {
+    view->setProperty("picked", picked);
+    repolish(view);
+    view->viewport()->update();
+}
+
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy p = widget->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(p);
+}
+
+int listHeightForRows(const QAbstractItemView* view, int rows) {
+    int row = view->sizeHintForRow(0);
+    if (row <= 0) row = view->fontMetrics().height() + 4;
+    return rows * row + 2 * view->frameWidth();
+}
+
+void fitListHeight(QAbstractItemView* view, int minimum, int maximum) {
+    const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    view->setFixedHeight(std::clamp(listHeightForRows(view, rows), minimum, std::max(minimum, maximum)));
+}
+
+void markOverlay(QWidget* widget) { widget->setProperty("overlay", true); }
+bool isOverlay(const QWidget* widget) { return widget->property("overlay").toBool(); }
+
+// ---------------------------------------------------------------- list rows
+
+ElidingItemDelegate::ElidingItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+ElidingItemDelegate* ElidingItemDelegate::install(QAbstractItemView* view) {
+    auto* d = new ElidingItemDelegate(view);
+    view->setItemDelegate(d);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (auto* list = qobject_cast<QListView*>(view)) list->setWordWrap(false);
+    return d;
+}
+
+QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QList<int> at;
+    for (int step : {-1, 1}) {
+        const QModelIndex n = index.siblingAtRow(index.row() + step);
+        if (!n.isValid()) continue;
+        const QString other = n.data(Qt::DisplayRole).toString();
+        if (other == text) continue;  // two equal rows: nothing tells them apart
+        int i = 0;
+        while (i < text.size() && i < other.size() && text[i] == other[i]) ++i;
+        at << i;
+    }
+    return at;
+}
+
+QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differAt, const QFontMetrics& fm,
+                                   int width) {
+    if (fm.horizontalAdvance(text) <= width) return text;
+    const int size = static_cast<int>(text.size());
+    const QString gap = QStringLiteral(" \u2026 ");
+    const auto fit = [&](const QString& s) {
+        return fm.horizontalAdvance(s) <= width ? s : fm.elidedText(s, Qt::ElideRight, width);
+    };
+    const auto wordStart = [&](int i) {
+        i = std::clamp(i, 0, size);
+        while (i > 0 && !text[i - 1].isSpace()) --i;
+        return i;
+    };
+    const auto nextWordEnd = [&](int i) {
+        while (i < size && text[i].isSpace()) ++i;
+        while (i < size && !text[i].isSpace()) ++i;
+        return i;
+    };
+    // The first word always stays: it says what the row is.
+    const int firstEnd = nextWordEnd(0);
+    QList<int> starts;
+    for (int d : differAt)
+        if (const int s = wordStart(d); s > firstEnd && s < size) starts << s;
+    if (starts.isEmpty()) return fit(text);  // the rows differ in their first word: cut at the end
+    std::sort(starts.begin(), starts.end());
+    const int lo = starts.front();
+    const int hi = starts.back();
+
+    // Kept parts of the text, in order; what lies between two of them shows as "…".
+    struct Part {
+        int from, to;
+    };
+    std::vector<Part> parts{{0, firstEnd}};
+    if (lo != hi) parts.push_back({lo, nextWordEnd(lo)});
+    parts.push_back({hi, size});
+    const auto joiner = [&](const Part& a, const Part& b) {
+        const QString between = text.mid(a.to, b.from - a.to);
+        return between.trimmed().isEmpty() ? between : gap;
+    };
+    const auto render = [&] {
+        QString out;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) out += joiner(parts[i - 1], parts[i]);
+            out += text.mid(parts[i].from, parts[i].to - parts[i].from);
+        }
+        return out;
+    };
+    if (fm.horizontalAdvance(render()) > width) {
+        // Even the end is too long: it is cut at its own end.
+        QString prefix;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (i > 0) prefix += joiner(parts[i - 1], parts[i]);
+            prefix += text.mid(parts[i].from, parts[i].to - parts[i].from);
+        }
+        prefix += joiner(parts[parts.size() - 2], parts.back());
+        return fit(prefix + fm.elidedText(text.mid(hi), Qt::ElideRight, width - fm.horizontalAdvance(prefix)));
+    }
+    // Room left: more of the start, then more words after the first difference.
+    const auto grow = [&](std::size_t i, int limit) {
+        while (true) {
+            const int end = nextWordEnd(parts[i].to);
+            if (end >= limit) break;
+            const int before = parts[i].to;
+            parts[i].to = end;
+            if (fm.horizontalAdvance(render()) > width) {
+                parts[i].to = before;
+                break;
+            }
+        }
+    };
+    grow(0, parts[1].from);
+    if (parts.size() == 3) grow(1, hi);
+    return fit(render());
+}
+
+int ElidingItemDelegate::textWidth(const QStyleOptionViewItem& option) const {
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // A row may be laid out wider than its list; what shows is the list's width.
+    QStyleOptionViewItem shown = option;
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        shown.rect.setRight(std::min(shown.rect.right(), view->viewport()->width() - 1));
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return textRect.width() - 2 * margin;
+}
+
+void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.isEmpty()) return;
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideRight;
+    option->text = elide(option->text, differences(index), option->fontMetrics, textWidth(*option));
+}
+
+QString ElidingItemDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    return o.text;
+}
+
+QString ElidingItemDelegate::shownText(const QAbstractItemView* view, const QModelIndex& index) const {
+    return shownText(rowOption(view, index), index);
+}
+
+QStyleOptionViewItem ElidingItemDelegate::rowOption(const QAbstractItemView* view, const QModelIndex& index) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.widget = view;
+    opt.rect = view->visualRect(index);
+    opt.font = view->font();
+    opt.fontMetrics = view->fontMetrics();
+    opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opt.textElideMode = view->textElideMode();
+    opt.showDecorationSelected = true;
+    if (auto* list = qobject_cast<const QListView*>(view); list && list->wordWrap())
+        opt.features |= QStyleOptionViewItem::WrapText;
+    return opt;
+}
+
+bool ElidingItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        if (shownText(option, index) != whole) {
+            QToolTip::showText(event->globalPos(), whole, view, view->visualRect(index));
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
 
 void styleGlowButton(QPushButton* button, const char* accent) {
     button->setProperty("glow", true);
@@ -103,6 +471,7 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* pa
 }
 
 void LinkLabel::setHovered(bool on) {
+    if (!isEnabled()) on = false;
     if (hovered_ == on) return;
     hovered_ = on;
     restyle();
@@ -111,7 +480,10 @@ void LinkLabel::setHovered(bool on) {
 
 void LinkLabel::restyle() {
     QString css;
-    if (kind_ == Kind::Link) {
+    if (!isEnabled()) {
+        css = kind_ == Kind::Link ? QStringLiteral("color: %1; font-weight: bold; text-decoration: none;").arg(kLinkOff)
+                                  : QStringLiteral("color: #9fb3c2; font-weight: normal; background: transparent;");
+    } else if (kind_ == Kind::Link) {
         css = hovered_ ? QStringLiteral("color: %1; font-weight: bold; text-decoration: underline;").arg(kLinkRed)
                        : QStringLiteral("color: %1; font-weight: bold; text-decoration: none;").arg(kLinkGreen);
     } else {
@@ -123,6 +495,14 @@ void LinkLabel::restyle() {
     f.setBold(hovered_ || kind_ == Kind::Link);
     f.setUnderline(hovered_ && kind_ == Kind::Link);
     setFont(f);
+}
+
+void LinkLabel::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) hovered_ = false;
+        restyle();
+    }
 }
 
 void LinkLabel::enterEvent(QEnterEvent* e) {
@@ -200,6 +580,15 @@ QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, 
     row->setContentsMargins(24, 8, 24, 8);
     root->addWidget(header);
     return row;
+}
+
+QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QString& text) {
+    auto* title = new QLabel(text, band->parentWidget());
+    title->setObjectName(objectName);
+    setRole(title, Role::Title);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    band->insertWidget(0, title, 1);
+    return title;
 }
 
 } // namespace kestrova::gui

@@ -1,13 +1,20 @@
 #pragma once
-// The common look of every screen: glow buttons (styled push buttons), text links that
-// light up under the mouse, and the placement of full-size screens.
+// The common look of every screen: the palette and fonts, roles that screens give their
+// controls (a read-only value, the current button of a group, notes, headings...), glow
+// buttons (styled push buttons), text links that light up under the mouse, list rows cut so
+// that they stay apart, and the placement of full-size screens. Screens name a role here and
+// never a colour or a font size of their own.
 
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStyledItemDelegate>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QHBoxLayout;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace kestrova::session { struct AppState; }
@@ -18,10 +25,102 @@ namespace kestrova::gui {
 inline constexpr int kScreenWidth = 950;
 inline constexpr int kScreenHeight = 680;
 
+// The smallest text a user reads anywhere, in points.
+inline constexpr double kSmallestPointSize = 9.0;
+
 // Style sheet shared by all screens; applyCommonLook() sets it on a top-level screen so it
-// holds in tests too, where no application-wide style is installed.
+// holds in tests too, where no application-wide style is installed. It also makes the look
+// follow state changes at once: a box made read-only or editable, a role or the current
+// mark given to a control after it was shown.
 const QString& commonStyleSheet();
 void applyCommonLook(QWidget* screen);
+
+// What a control is for; the look of each role lives in commonStyleSheet().
+enum class Role {
+    Brand,       // the product name in the console's header band
+    Title,       // the title of a screen in its header band
+    Heading,     // the heading of a page
+    Subheading,  // a heading inside a page or a panel
+    Lead,        // the paragraphs of a page that has little else to say
+    Note,        // help and explanations beside the controls
+    SmallNote,   // a long note that keeps its own line breaks: the smallest text size
+    Help,        // the help line that follows where the user works
+    Strong,      // a name or value shown in a label
+    Alert,       // a marker asking for attention ("Search Active", an empty list)
+    On,          // an indicator that is on
+    Off,         // an indicator that is off
+    Result,      // a large computed result
+    Value,       // a box (QLineEdit) that only shows a value: read-only, never takes the focus
+    Compact,     // a small glow button among other controls
+    Scrim,       // the dim layer under an overlay panel (also marks it as an overlay)
+    Footer,      // the band across the foot of a screen
+    MarkOn,      // a round mark of an indicator that is on
+    MarkOff,     // a round mark of an indicator that is off
+    Plain,       // no role: the ordinary look of its kind
+};
+void setRole(QWidget* widget, Role role);
+Role roleOf(const QWidget* widget);
+
+// A read-only value box: flat and tinted, so that it never looks like an entry box.
+// `width` 0 leaves the width to the layout.
+QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width = 0);
+
+// Marks the button of a group whose content is shown now (the open parameter group, the
+// chosen category or duration).
+void setCurrent(QAbstractButton* button, bool current);
+
+// Whether a list is the one the user works in. A list that is not shows its current row
+// only as an outline, so that a screen with several lists shows one picked row.
+void setListPicked(QAbstractItemView* view, bool picked);
+
+// Keeps a widget's place in its layout while it is hidden, so that a marker that comes and
+// goes beside a box never changes the width of the box.
+void keepPlaceWhenHidden(QWidget* widget);
+
+// The height a list needs to show `rows` rows (of the height of its first row) with its
+// frame; fitListHeight() gives a list the height of all its rows within [minimum, maximum].
+int listHeightForRows(const QAbstractItemView* view, int rows);
+void fitListHeight(QAbstractItemView* view, int minimum, int maximum);
+
+// Marks a panel laid over a screen on purpose (the console's settings panels): the layout
+// checks let it cover other controls.
+void markOverlay(QWidget* widget);
+bool isOverlay(const QWidget* widget);
+
+// Paints list rows that are too long for their list so that different rows never look the
+// same: a row keeps its first word, the words where it differs from the row before it and
+// from the row after it, and its end, with "…" for what is left out, and as much more of
+// its start as fits; rows that differ from their first word on are cut at their end. Every cut row shows its whole text as a tooltip (unless
+// the model gives a tooltip of its own).
+class ElidingItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ElidingItemDelegate(QObject* parent = nullptr);
+
+    // The text painted for a row in `option` (its rect is the row's rect), or for a row of
+    // `view` as the view paints it.
+    QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QString shownText(const QAbstractItemView* view, const QModelIndex& index) const;
+    // The options a view paints a row of its first column with.
+    static QStyleOptionViewItem rowOption(const QAbstractItemView* view, const QModelIndex& index);
+    // The text shown for `text` in `width` pixels when it differs from its neighbours at the
+    // positions `differAt` (the length of the start it shares with each).
+    static QString elide(const QString& text, const QList<int>& differAt, const QFontMetrics& metrics, int width);
+    // Where a row's text first differs from the row before it and from the row after it.
+    static QList<int> differences(const QModelIndex& index);
+
+    // Sets the delegate on a list: rows on one line, no sideways scroll bar.
+    static ElidingItemDelegate* install(QAbstractItemView* view);
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    int textWidth(const QStyleOptionViewItem& option) const;
+};
 
 // A push button in the glow style. `accent` picks the colour family: "blue" (default),
 // "green" (accept, start), "red" (exit, close, log out).
@@ -47,6 +146,7 @@ signals:
     void hoverChanged(bool hovered);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -79,6 +179,10 @@ private:
 // Starts a module screen: the console's caption, the common look, and the dark header band
 // across the top of `root` (a fresh layout on the screen). Returns the band's row layout.
 QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, QVBoxLayout*& root);
+
+// The screen's title at the start of its header band (a layout beginModuleScreen returned);
+// it takes the free width, so titles of any length stay whole.
+QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QString& text = {});
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
 void trackFullSizeScreen(QWidget* screen, session::AppState& state);

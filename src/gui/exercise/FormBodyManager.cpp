@@ -25,6 +25,7 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, state, root);
+    addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
     auto* user = new QLabel(QString::fromStdString(session::loggedInLabel(state)), hl->parentWidget());
     user->setObjectName("LabelBodyUser");
     hl->addStretch();

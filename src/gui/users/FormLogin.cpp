@@ -74,14 +74,10 @@ FormLogin::FormLogin(session::AppState& state, QWidget* console) : QDialog(conso
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
-    title_ = new QLabel(QStringLiteral("User Log In"), headerLayout->parentWidget());
-    title_->setObjectName("LabelLoginTitle");
-    title_->setStyleSheet("font-size: 18pt; font-weight: bold;");
+    // The title takes the free width: page titles differ in length and must never be cut.
+    title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QStringLiteral("User Log In"));
     labelLastUser_ = new QLabel(headerLayout->parentWidget());
     labelLastUser_->setObjectName("LabelLastUser");
-    // The title takes the free width: page titles differ in length and must never be cut.
-    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    headerLayout->addWidget(title_, 1);
     headerLayout->addWidget(labelLastUser_);
 
     pages_ = new QStackedWidget(this);
@@ -161,13 +157,12 @@ QWidget* FormLogin::newPage(const char* name, const char* helpHeading, const cha
     auto* hl = new QVBoxLayout(helpPanel);
     auto* heading = new QLabel(helpHeading, helpPanel);
     heading->setObjectName(QString("LabelHelpHeading") + name);
-    heading->setProperty("heading", true);
-    heading->setStyleSheet("font-size: 12pt;");
+    setRole(heading, Role::Subheading);
     heading->setWordWrap(true);
     auto* body = new QLabel(help, helpPanel);
     body->setObjectName(QString("LabelHelp") + name);
     body->setWordWrap(true);
-    body->setProperty("note", true);
+    setRole(body, Role::Note);
     hl->addWidget(heading);
     hl->addWidget(body);
     hl->addStretch();

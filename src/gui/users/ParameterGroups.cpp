@@ -219,8 +219,7 @@ QWidget* ParameterGroups::buildPanel(Group group) {
     if (kind_ == Kind::Profile && (group == Group::BodyMass || group == Group::Measures)) {
         auto readOnly = [&](const char* name) {
             QLineEdit* e = newEdit(name, panel);
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
+            setRole(e, Role::Value);
             return e;
         };
         grid->setRowMinimumHeight(line++, 4);
@@ -242,6 +241,7 @@ QWidget* ParameterGroups::buildPanel(Group group) {
             grid->addWidget(whr_, line, 1);
             shape_ = readOnly("EditBodyShape");
             auto* shapeRow = new QHBoxLayout;
+            shapeRow->setSpacing(8);
             shapeRow->addWidget(caption("Body Shape", panel, nullptr));
             shapeRow->addWidget(shape_);
             grid->addLayout(shapeRow, line++, 3, 1, 2);
@@ -270,7 +270,8 @@ QWidget* ParameterGroups::buildFitness() {
         auto* b = makeGlowButton(panel, QString("AdvGlowButton") + s.button + suffix, s.caption);
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
-        b->setStyleSheet(b->styleSheet() + "QPushButton { padding: 3px 4px; font-size: 8pt; min-height: 22px; }");
+        setRole(b, Role::Compact);
+        b->setStyleSheet(b->styleSheet() + "QPushButton { padding-top: 3px; padding-bottom: 3px; min-height: 22px; }");
         const int index = static_cast<int>(i);
         connect(b, &QPushButton::clicked, this, [this, index] { showFitnessSub(index); });
         subButtons_[i] = b;
@@ -282,8 +283,7 @@ QWidget* ParameterGroups::buildFitness() {
         grid->setContentsMargins(10, 10, 10, 10);
         grid->setVerticalSpacing(6);
         auto* title = new QLabel(s.caption, page);
-        title->setProperty("heading", true);
-        title->setStyleSheet("font-size: 12pt;");
+        setRole(title, Role::Subheading);
         grid->addWidget(title, 0, 0, 1, 5);
         int line = 1;
         for (PV v : s.values) addRow(grid, line++, v, Group::Fitness, index);
@@ -410,12 +410,13 @@ void ParameterGroups::showIndicators(bool bmi, bool lbm, bool whr) {
 void ParameterGroups::showGroup(Group group) {
     current_ = group;
     panels_->setCurrentWidget(groupPanels_[static_cast<std::size_t>(groupIndex(group))]);
-    for (std::size_t i = 0; i < kGroups.size(); ++i) groupButtons_[i]->setProperty("current", kGroups[i].group == group);
+    for (std::size_t i = 0; i < kGroups.size(); ++i) setCurrent(groupButtons_[i], kGroups[i].group == group);
 }
 
 void ParameterGroups::showFitnessSub(int index) {
     if (index < 0 || index >= fitnessPanels_->count()) return;
     fitnessPanels_->setCurrentIndex(index);
+    for (std::size_t i = 0; i < subButtons_.size(); ++i) setCurrent(subButtons_[i], static_cast<int>(i) == index);
 }
 
 QLineEdit* ParameterGroups::edit(PV v, Box box) const {

@@ -56,16 +56,15 @@ ProfilePage::ProfilePage(session::AppState& state, QWidget* parent) : QWidget(pa
     left->setSpacing(6);
     helpHeading_ = new QLabel(this);
     helpHeading_->setObjectName("LabelProfileHelpHeading");
-    helpHeading_->setProperty("heading", true);
-    helpHeading_->setStyleSheet("font-size: 12pt;");
+    setRole(helpHeading_, Role::Subheading);
     helpHeading_->setWordWrap(true);
     auto* help = new QLabel(
-        "Enter your values in either unit; the partner box follows when you leave a box. Use Enter to move on, "
-        "the group buttons to show the other parameters, and leave unused values at zero.",
+        "Enter your values in either unit: the partner box follows when you leave a box. Enter moves on; the "
+        "group buttons show the other parameters. Leave unused values at zero.",
         this);
     help->setObjectName("LabelProfileHelp");
     help->setWordWrap(true);
-    help->setProperty("note", true);
+    setRole(help, Role::Note);
     left->addWidget(buildKey());
     groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, state_, boxes_, this);
     left->addWidget(groups_, 1);
@@ -193,7 +192,8 @@ QWidget* ProfilePage::buildTargets() {
     auto* rb = new QVBoxLayout;
     rb->setSpacing(4);
     for (QPushButton* b : {ratioAccept_, ratioCancel_, ratioChange_}) {
-        b->setStyleSheet(b->styleSheet() + "QPushButton { padding: 3px 10px; min-height: 20px; }");
+        setRole(b, Role::Compact);
+        b->setStyleSheet(b->styleSheet() + "QPushButton { min-height: 20px; padding-top: 3px; padding-bottom: 3px; }");
         rb->addWidget(b);
     }
     rp->addLayout(rb, 0, 3, 3, 1, Qt::AlignVCenter);
@@ -223,6 +223,8 @@ QWidget* ProfilePage::buildTargets() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_);
     buttons->addWidget(close_);
+    // The help above the buttons keeps a gap from them.
+    v->addSpacing(10);
     v->addLayout(buttons);
     connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
     connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);

@@ -141,7 +141,7 @@ BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(pa
     locations_ = note(QString(), notesPanel, "LabelSkinfoldLocations");
     for (QLabel* l : {notes, locations_}) {
         l->setWordWrap(false);
-        l->setStyleSheet("font-size: 9pt;");
+        setRole(l, Role::SmallNote);
     }
     notesBox->addWidget(notes);
     notesBox->addWidget(locations_);

@@ -24,12 +24,6 @@ constexpr const char* kNote =
     "variation in actual energy expenditure for any given activity between individuals.\nHOWEVER, the values are "
     "good indicators of relative energy expenditure between different activities for the same individual.";
 
-// The chosen button of a group carries the "current" role of the common look.
-void markCurrent(QPushButton* b, bool on) {
-    b->setProperty("current", on);
-    b->style()->unpolish(b);
-    b->style()->polish(b);
-}
 } // namespace
 
 EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -86,7 +80,7 @@ EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(pare
     listColumn->setSpacing(6);
     // The chosen category heads its list.
     listHeading_ = caption(QString(), this, "LabelActivityList");
-    listHeading_->setStyleSheet("font-weight: bold;");
+    setRole(listHeading_, Role::Strong);
     listColumn->addWidget(listHeading_);
     list_ = new QListWidget(this);
     list_->setObjectName("ListBoxActivities");
@@ -104,7 +98,7 @@ EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(pare
     resultBox->setSpacing(8);
     resultBox->addWidget(caption("Calculated Energy Expenditure", resultPanel, "LabelEnergyResultCaption"));
     result_ = valueLabel("LabelEnergyResult", resultPanel);
-    result_->setStyleSheet("font-size: 22pt;");
+    setRole(result_, Role::Result);
     result_->setAlignment(Qt::AlignCenter);
     unit_ = caption(QString(), resultPanel, "LabelEnergyUnit");
     unit_->setAlignment(Qt::AlignCenter);
@@ -162,7 +156,7 @@ bool EnergyPage::selectCategory(ut::EnergyCategory category) {
     BoxMessages messages(this);
     auto rows = ut::energyActivities(state_.foodDatabase.get(), category, messages);
     const std::size_t chosen = static_cast<std::size_t>(category) - 1;
-    for (std::size_t i = 0; i < categoryButtons_.size(); ++i) markCurrent(categoryButtons_[i], rows && i == chosen);
+    for (std::size_t i = 0; i < categoryButtons_.size(); ++i) setCurrent(categoryButtons_[i], rows && i == chosen);
     list_->blockSignals(true);
     list_->clear();
     activities_ = rows ? std::move(*rows) : std::vector<store::EnergyActivity>{};
@@ -176,7 +170,7 @@ bool EnergyPage::selectCategory(ut::EnergyCategory category) {
 
 void EnergyPage::selectDuration(std::size_t index) {
     duration_ = index;
-    for (std::size_t i = 0; i < durationButtons_.size(); ++i) markCurrent(durationButtons_[i], i == index);
+    for (std::size_t i = 0; i < durationButtons_.size(); ++i) setCurrent(durationButtons_[i], i == index);
     time_->setText(qs(ut::kDurations[index].timeCaption));
     compute();
 }

@@ -51,7 +51,7 @@ FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(pa
     testingBox->setContentsMargins(16, 12, 16, 12);
     testingBox->setSpacing(12);
     auto* testingTitle = heading("Fitness Assessment: Testing & Evaluation", testing, "LabelFitnessTesting");
-    testingTitle->setStyleSheet("font-size: 12pt;");
+    setRole(testingTitle, Role::Subheading);
     testingBox->addWidget(testingTitle);
     auto* help = new QLabel(qs(kHelp), testing);
     help->setObjectName("LabelFitnessHelp");
@@ -79,7 +79,7 @@ FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(pa
     updateBox->setContentsMargins(16, 12, 16, 12);
     updateBox->setSpacing(10);
     auto* updateTitle = heading("User Profile Update", updatePanel, "LabelFitnessUpdate");
-    updateTitle->setStyleSheet("font-size: 12pt;");
+    setRole(updateTitle, Role::Subheading);
     updateBox->addWidget(updateTitle);
     updateBox->addWidget(caption("Select fitness parameter to update:", updatePanel, "LabelFitnessParameter"));
     parameter_ = new QComboBox(updatePanel);

@@ -32,11 +32,7 @@ FormUtilities::FormUtilities(session::AppState& state, QWidget* console) : QDial
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, state_, root);
-    title_ = new QLabel(header->parentWidget());
-    title_->setObjectName("LabelUtilitiesTitle");
-    title_->setStyleSheet("font-size: 17pt; font-weight: bold;");
-    header->addWidget(title_);
-    header->addStretch();
+    title_ = addHeaderTitle(header, "LabelUtilitiesTitle");
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("PageControlUtilities");

@@ -1,6 +1,8 @@
 #pragma once
 // Small builders shared by the pages of the utilities screen.
 
+#include "gui/common/Widgets.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QString>
@@ -24,9 +26,7 @@ inline QLabel* valueLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    setRole(l, Role::Strong);
     return l;
 }
 
@@ -35,7 +35,7 @@ inline QLabel* note(const QString& text, QWidget* parent, const char* name) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setWordWrap(true);
-    l->setProperty("note", true);
+    setRole(l, Role::Note);
     return l;
 }
 
@@ -43,7 +43,7 @@ inline QLabel* note(const QString& text, QWidget* parent, const char* name) {
 inline QLabel* heading(const QString& text, QWidget* parent, const char* name) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setProperty("heading", true);
+    setRole(l, Role::Heading);
     return l;
 }
 

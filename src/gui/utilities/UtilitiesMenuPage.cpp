@@ -21,7 +21,7 @@ UtilitiesMenuPage::UtilitiesMenuPage(session::AppState& state, QWidget* parent) 
     grid->setVerticalSpacing(18);
 
     auto* user = caption(qs(session::loggedInLabel(state)), this, "LabelUtilitiesUser");
-    user->setStyleSheet("font-weight: bold;");
+    setRole(user, Role::Strong);
     grid->addWidget(user, 0, 0, 1, 2);
     auto* prompt = heading("Choose a utility to work with", this, "LabelUtilitiesPrompt");
     grid->addWidget(prompt, 1, 0, 1, 2);

@@ -1,0 +1,609 @@
+#include "app/ScreenTour.h"
+
+#include "app/FormMain.h"
+#include "base/Messages.h"
+#include "gui/common/LayoutChecks.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/users/FormLogin.h"
+#include "session/AppState.h"
+#include "session/Login.h"
+#include "session/Session.h"
+#include "store/Database.h"
+#include "users/Diet.h"
+#include "users/ProfileChecks.h"
+#include "users/UserProfile.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QEnterEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace kestrova::gui {
+
+namespace fs = std::filesystem;
+using PV = users::ProfileValue;
+
+namespace {
+
+constexpr const char* kDemoUser = "Jane Sample";
+
+// Questions asked while the demonstration user is made are answered Yes.
+class YesMessages : public base::Messages {
+public:
+    void inform(const std::string&) override {}
+    void warn(const std::string& t) override { problems.push_back(t); }
+    void error(const std::string& t) override { problems.push_back(t); }
+    bool ask(const std::string&) override { return true; }
+    std::vector<std::string> problems;
+};
+
+// A woman of 42 with every value of the profile filled in plausibly.
+void fillDemoProfile(users::UserProfile& p) {
+    p.gender = 2;
+    const std::pair<PV, double> values[] = {
+        {PV::Age, 42},          {PV::Height, 1.68},       {PV::Weight, 64.5},       {PV::BodyFat, 24.5},
+        {PV::TargetWeight, 60}, {PV::TargetBodyFat, 22},  {PV::Chest, 92},          {PV::Waist, 74},
+        {PV::Hips, 98},         {PV::UpperArm, 28},       {PV::ForeArm, 24},        {PV::UpperLeg, 55},
+        {PV::LowerLeg, 36},     {PV::Neck, 33},           {PV::Wrists, 15.5},       {PV::Ankles, 21.5},
+        {PV::BPUpper, 118},     {PV::BPLower, 76},        {PV::HR, 62},             {PV::CholTotal, 190},
+        {PV::CholHDL, 60},      {PV::CholLDL, 110},       {PV::CholTri, 100},       {PV::GlucFast, 88},
+        {PV::GlucMeal, 120},    {PV::GlucExer, 95},       {PV::VO2max, 38.5},       {PV::RM1BenchPress, 45},
+        {PV::RM1LegPress, 110}, {PV::MaxPushups, 25},     {PV::MaxSitups, 35},      {PV::MaxSquats, 40},
+        {PV::FlexHam, 28},      {PV::FlexShoulder, 12},   {PV::FlexTrunk, 45},      {PV::FlexGroin, 18},
+        {PV::FlexCalf, 10},     {PV::SpeedTime, 7.2},     {PV::AnaerobicReps, 12},  {PV::VertJump, 38},
+        {PV::LongJump, 180},    {PV::AgilityTime, 11.5},
+    };
+    for (auto [v, x] : values) p[v] = x;
+    users::splitHeightAtLoad(p);
+    users::chooseActivityLevel(p, 2);
+    users::chooseDietRatio(p, 1);
+    p.dailyEnergyKcal = 2100;
+}
+
+// The group buttons of the profile and body state pages, and the fitness sub-groups.
+constexpr const char* kGroups[] = {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"};
+constexpr const char* kFitnessSubs[] = {"Aerobic",  "Strength", "Endurance", "Flexibility",
+                                        "Speed",    "Anaerobic", "Power",     "Agility"};
+
+QString slug(QString s) {
+    s = s.toLower();
+    QString out;
+    for (QChar c : s) {
+        if (c.isLetterOrNumber()) out += c;
+        else if (c == QLatin1Char('/')) out += QLatin1Char('_');
+        else if (!out.endsWith(QLatin1Char('-')) && !out.endsWith(QLatin1Char('_'))) out += QLatin1Char('-');
+    }
+    while (out.endsWith(QLatin1Char('-'))) out.chop(1);
+    return out;
+}
+
+class Tour {
+public:
+    Tour(const fs::path& shipped, const std::function<void(const TourStop&)>& visit) : shipped_(shipped), visit_(visit) {}
+
+    bool run(std::string& error);
+
+private:
+    struct ModuleWalk {
+        const char* button;  // the console button that opens the module
+        const char* name;    // the first part of the stops' names
+        void (Tour::*walk)(QWidget* screen);
+    };
+
+    // ---- stepping
+    void settle(int ms = 0);
+    template <class T = QWidget>
+    T* find(QWidget* root, const char* name);
+    bool press(QWidget* root, const char* name);
+    void hover(QAbstractItemView* view);
+    bool pickRow(QAbstractItemView* view, const QString& text);
+    void stop(QWidget* window, const QString& name, bool fullSize = true);
+    void sweep(QWidget* window, QWidget* within, const QString& prefix);
+    QWidget* openModule(const char* button);
+    void failed(const QString& what) { failures_ << what; }
+
+    // ---- parts of the walk
+    bool prepare(std::string& error);
+    bool makeDemoUser();
+    void walkConsoleAlone();
+    void walkDirectory();
+    void walkGroups(QWidget* window, const QString& prefix, const QString& suffix);
+    void walkProfile(const QString& units);
+    void walkBody(QWidget* screen);
+    void walkNutrition(QWidget* screen);
+    void walkUtilities(QWidget* screen);
+    void walkModules();
+    void walkAnonymous();
+    void walkMessages();
+    QString currentPage(QWidget* window) const;
+
+    fs::path shipped_;
+    std::function<void(const TourStop&)> visit_;
+    QTemporaryDir tmp_;
+    fs::path program_, home_;
+    session::AppState state_;
+    std::unique_ptr<FormMain> console_;
+    QSet<QWidget*> seen_;
+    QStringList failures_;
+    QStringList messages_;  // every message the tour met, shown as boxes at the end
+};
+
+void Tour::settle(int ms) {
+    QApplication::processEvents();
+    if (ms > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QApplication::processEvents();
+}
+
+template <class T>
+T* Tour::find(QWidget* root, const char* name) {
+    T* w = root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!w) failed(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
+    return w;
+}
+
+bool Tour::press(QWidget* root, const char* name) {
+    auto* b = find<QAbstractButton>(root, name);
+    if (!b) return false;
+    if (!b->isVisible() || !b->isEnabled()) {
+        failed(QStringLiteral("%1 cannot be pressed").arg(QString::fromLatin1(name)));
+        return false;
+    }
+    b->click();
+    settle();
+    return true;
+}
+
+// Lists of the nutrition screen follow the mouse: hovering one makes it the list worked in.
+void Tour::hover(QAbstractItemView* view) {
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), view->viewport()->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(view->viewport(), &e);
+    settle();
+}
+
+bool Tour::pickRow(QAbstractItemView* view, const QString& text) {
+    if (!view || !view->model()) return false;
+    const auto hits = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                           Qt::MatchExactly | Qt::MatchWrap);
+    if (hits.isEmpty()) {
+        failed(QStringLiteral("no row \"%1\" in %2").arg(text, view->objectName()));
+        return false;
+    }
+    view->setCurrentIndex(hits.first());
+    view->scrollTo(hits.first());
+    settle();
+    return true;
+}
+
+QString Tour::currentPage(QWidget* window) const {
+    for (auto* stack : window->findChildren<QStackedWidget*>())
+        if (stack->isVisible() && stack->currentWidget()) return stack->currentWidget()->objectName();
+    return window->objectName();
+}
+
+void Tour::stop(QWidget* window, const QString& name, bool fullSize) {
+    if (!window || !window->isVisible()) {
+        failed(QStringLiteral("%1 is not shown").arg(name));
+        return;
+    }
+    settle();
+    for (auto* stack : window->findChildren<QStackedWidget*>())
+        if (stack->isVisible() && stack->currentWidget()) seen_.insert(stack->currentWidget());
+    visit_({name, window, fullSize});
+}
+
+// Shows, one by one, every page of a stacked widget under `within` that no stop has shown,
+// with the pages of stacks inside it.
+void Tour::sweep(QWidget* window, QWidget* within, const QString& prefix) {
+    for (auto* stack : within->findChildren<QStackedWidget*>()) {
+        if (!stack->isVisible()) continue;  // inside a page not shown: reached through that page
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget* page = stack->widget(i);
+            if (seen_.contains(page)) continue;
+            QWidget* before = stack->currentWidget();
+            stack->setCurrentIndex(i);
+            stop(window, prefix + QLatin1Char('/') + page->objectName());
+            sweep(window, page, prefix + QLatin1Char('/') + page->objectName());
+            stack->setCurrentWidget(before);
+            settle();
+        }
+    }
+}
+
+// Presses a module button of the console and returns the screen it opened, or nullptr
+// while the module is not built.
+QWidget* Tour::openModule(const char* button) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) before.insert(w);
+    if (!press(console_.get(), button)) return nullptr;
+    settle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && w != console_.get()) return w;
+    return nullptr;
+}
+
+bool Tour::prepare(std::string& error) {
+    if (!tmp_.isValid()) {
+        error = "cannot make a temporary folder";
+        return false;
+    }
+    const fs::path root = tmp_.path().toStdString();
+    program_ = root / "program";
+    home_ = root / "home";
+    std::error_code ec;
+    fs::create_directories(program_, ec);
+    fs::create_directories(home_, ec);
+    for (const char* file : {store::kKeySettingFile, "FDB.db0"}) {
+        fs::copy_file(shipped_ / file, program_ / file, ec);
+        if (ec) {
+            error = "cannot copy " + (shipped_ / file).string() + ": " + ec.message();
+            return false;
+        }
+    }
+    state_.keySetting = store::readKeySetting(program_);
+    if (state_.keySetting != store::KeySetting::Loaded) {
+        error = session::keySettingProblem(state_.keySetting, program_);
+        return false;
+    }
+    console_ = std::make_unique<FormMain>(state_, session::RunEnvironment{program_, home_.string(), "",
+                                                                          base::CivilDate{2011, 9, 5}});
+    console_->show();
+    settle();
+    return true;
+}
+
+bool Tour::makeDemoUser() {
+    YesMessages m;
+    session::LoginSession s(state_);
+    if (!s.startNewUser(kDemoUser, {}, m)) {
+        failed(QStringLiteral("the demonstration user cannot be made"));
+        return false;
+    }
+    fillDemoProfile(s.profile);
+    const bool saved = s.saveProfile(m) == session::SaveResult::Saved;
+    // Made beforehand: nobody is logged in yet.
+    state_.user.reset();
+    if (!saved) failed(QStringLiteral("the demonstration user cannot be saved"));
+    return saved;
+}
+
+void Tour::walkConsoleAlone() {
+    QWidget* c = console_.get();
+    stop(c, "console/welcome");
+    if (press(c, "AdvGlowButtonProgramOptions")) {
+        stop(c, "console/program settings");
+        press(c, "AdvGlowButtonAcceptSettings");
+    }
+    press(c, "AdvGlowButtonBegin");
+    stop(c, "console/not logged in");
+}
+
+void Tour::walkDirectory() {
+    FormLogin* login = console_->loginScreen();
+    if (!press(console_.get(), "AdvGlowButtonLogin")) return;
+    settle();
+    stop(login, "directory/LogInOptions");
+    makeDemoUser();
+
+    const std::pair<const char*, const char*> pages[] = {
+        {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonPickUserCancel"},
+        {"AdvGlowButtonDeleteExistingUser", "AdvGlowButtonDeleteUserCancel"},
+        {"AdvGlowButtonAddNewUser", "AdvGlowButtonNewUserCancel"},
+        {"AdvGlowButtonCopyExistingUser", "AdvGlowButtonCopyCancel"},
+    };
+    for (auto [open, close] : pages) {
+        if (!press(login, open)) continue;
+        settle(250);  // folders load in the background
+        stop(login, "directory/" + login->currentPage());
+        press(login, close);
+    }
+    if (press(login, "AdvGlowButtonUserLocation")) {
+        settle(250);
+        stop(login, "directory/DefaultLocation");
+        if (press(login, "AdvGlowButtonNewFolder")) {
+            stop(login, "directory/NewFolder");
+            press(login, "AdvGlowButtonNewFolderCancel");
+        }
+        press(login, "AdvGlowButtonLocationCancel");
+    }
+}
+
+// Every parameter group of a profile or body state page, and every fitness sub-group.
+void Tour::walkGroups(QWidget* window, const QString& prefix, const QString& suffix) {
+    for (const char* g : kGroups) {
+        const QByteArray name = QByteArray("AdvGlowButton") + g + suffix.toLatin1();
+        if (!press(window, name.constData())) continue;
+        if (QByteArray(g) != "Fitness") {
+            stop(window, prefix + QLatin1Char('/') + QString::fromLatin1(g));
+            continue;
+        }
+        for (const char* sub : kFitnessSubs) {
+            const QByteArray subName = QByteArray("AdvGlowButton") + sub + suffix.toLatin1();
+            if (press(window, subName.constData()))
+                stop(window, prefix + QStringLiteral("/Fitness ") + QString::fromLatin1(sub));
+        }
+    }
+}
+
+// The profile page of a log-in, all groups, and the ratio while it is typed (the rest of
+// the page is off then).
+void Tour::walkProfile(const QString& units) {
+    FormLogin* login = console_->loginScreen();
+    if (!press(login, "AdvGlowButtonLoginExistingUser")) return;
+    auto* users = find<QComboBox>(login, "ComboBoxUserList");
+    if (!users) return;
+    users->setCurrentIndex(users->findText(QString::fromLatin1(kDemoUser)));
+    settle();
+    if (!press(login, "AdvGlowButtonLoginSelectedUser")) return;
+    const QString prefix = "profile/" + units;
+    walkGroups(login, prefix, {});
+    if (press(login, "RadioGroupUserDietItem3")) {
+        stop(login, prefix + "/ratio typed");
+        press(login, "AdvGlowButtonRatioCancel");
+    }
+    if (auto* level = find<QAbstractButton>(login, "RadioGroupActivityLevelItem3")) {
+        level->click();  // "Other": the estimate becomes an entry box
+        settle();
+        stop(login, prefix + "/activity other");
+    }
+    press(login, "AdvGlowButtonUserCancel");
+}
+
+void Tour::walkBody(QWidget* screen) {
+    FormLogin* login = console_->loginScreen();
+    stop(screen, "body/" + currentPage(screen));
+    for (bool metric : {true, false}) {
+        state_.settings.metric = metric;
+        state_.settings.cholMmol = metric;
+        if (!press(screen, "AdvGlowButtonRecordBodyState")) break;
+        settle();
+        walkGroups(login, QStringLiteral("body state/") + (metric ? "metric" : "imperial"), "Prompt");
+        press(login, "AdvGlowButtonWeightCancel");
+    }
+    if (press(screen, "AdvGlowButtonViewProfile")) {
+        stop(login, "body/profile");
+        press(login, "AdvGlowButtonUserCancel");
+    }
+}
+
+void Tour::walkNutrition(QWidget* screen) {
+    stop(screen, "nutrition/" + currentPage(screen));
+    if (press(screen, "AdvGlowButtonFoodDatabase")) {
+        auto* mains = find<QAbstractItemView>(screen, "DBGridMainGroups");
+        stop(screen, "nutrition/main groups");
+        const std::pair<const char*, const char*> walks[] = {{"Beef", "Brisket"},
+                                                             {"UNITED STATES BRANDS", nullptr}};
+        for (auto [main, sub] : walks) {
+            if (!mains || !pickRow(mains, QString::fromLatin1(main))) continue;
+            hover(mains);
+            if (!press(screen, "AdvGlowButtonSelect")) continue;
+            stop(screen, QStringLiteral("nutrition/sub groups of %1").arg(QString::fromLatin1(main)));
+            if (sub) {
+                auto* subs = find<QAbstractItemView>(screen, "DBGridSubGroups");
+                if (subs && pickRow(subs, QString::fromLatin1(sub))) {
+                    hover(subs);
+                    if (press(screen, "AdvGlowButtonSelect")) {
+                        stop(screen, QStringLiteral("nutrition/items of %1").arg(QString::fromLatin1(sub)));
+                        press(screen, "AdvGlowButtonBack");
+                    }
+                }
+            }
+            press(screen, "AdvGlowButtonBack");
+        }
+        if (auto* custom = find<QAbstractItemView>(screen, "DBGridCustomFoodList")) {
+            hover(custom);
+            if (press(screen, "AdvGlowButtonSelect")) {
+                stop(screen, "nutrition/customized food list");
+                press(screen, "AdvGlowButtonBack");
+            }
+        }
+        press(screen, "AdvGlowButtonCloseFoodDatabase");
+    }
+    if (press(screen, "AdvGlowButtonDisplayRDA")) {
+        stop(screen, "nutrition/references");
+        press(screen, "AdvGlowButtonCloseRDA");
+    }
+}
+
+void Tour::walkUtilities(QWidget* screen) {
+    stop(screen, "utilities/" + currentPage(screen));
+    if (press(screen, "AdvGlowButtonEnergyExpend")) {
+        stop(screen, "utilities/energy sedentary");
+        if (press(screen, "AdvGlowButtonSpdBtnSports")) stop(screen, "utilities/energy sports");
+        press(screen, "AdvGlowButtonCloseEnergy");
+    }
+    if (press(screen, "AdvGlowButtonCalcBodyFat")) {
+        stop(screen, "utilities/body fat");
+        int site = 0;
+        for (const char* mm : {"18", "22", "15"}) {
+            const QByteArray name = "EditSkinfold" + QByteArray::number(++site);
+            if (auto* e = find<QLineEdit>(screen, name.constData())) e->setText(QString::fromLatin1(mm));
+        }
+        if (press(screen, "AdvGlowButtonCalculateBodyFat")) stop(screen, "utilities/body fat calculated");
+        press(screen, "AdvGlowButtonCloseBodyFat");
+    }
+    if (press(screen, "AdvGlowButtonFitnessAssessment")) {
+        stop(screen, "utilities/fitness");
+        press(screen, "AdvGlowButtonCloseFitness");
+    }
+}
+
+// Each module the console opens: its walk where there is one, then every page not yet shown.
+void Tour::walkModules() {
+    static const ModuleWalk walks[] = {
+        {"AdvGlowButtonBodyManager", "body", &Tour::walkBody},
+        {"AdvGlowButtonNutrition", "nutrition", &Tour::walkNutrition},
+        {"AdvGlowButtonExercise", "exercise", nullptr},
+        {"AdvGlowButtonResults", "history", nullptr},
+        {"AdvGlowButtonUtilities", "utilities", &Tour::walkUtilities},
+    };
+    for (const ModuleWalk& m : walks) {
+        QPointer<QWidget> screen = openModule(m.button);
+        if (!screen) continue;
+        const QString name = QString::fromLatin1(m.name);
+        if (m.walk) (this->*m.walk)(screen);
+        else stop(screen, name + QLatin1Char('/') + currentPage(screen));
+        if (!screen) continue;
+        if (!screen->isVisible()) {
+            failed(name + " closed during its walk");
+            continue;
+        }
+        sweep(screen, screen, name);
+        for (QWidget* w : screen->findChildren<QWidget*>()) seen_.remove(w);
+        screen->close();
+        settle();
+        if (!console_->isVisible()) failed(name + ": the console did not come back");
+    }
+}
+
+void Tour::walkAnonymous() {
+    press(console_.get(), "AdvGlowButtonLogout");
+    if (!press(console_.get(), "AdvGlowButtonLogin")) return;
+    // Every page of the directory the walk has not shown, now that it is open again.
+    sweep(console_->loginScreen(), console_->loginScreen(), "directory");
+    if (!press(console_->loginScreen(), "AdvGlowButtonLoginAnonymous")) return;
+    settle();
+    stop(console_.get(), "console/anonymous");
+    if (QPointer<QWidget> screen = openModule("AdvGlowButtonNutrition")) {
+        stop(screen, "nutrition anonymous/main groups");
+        if (screen) screen->close();
+        settle();
+    }
+    press(console_.get(), "AdvGlowButtonLogout");
+}
+
+// The boxes of the messages met on the way, and the longest the program asks: the
+// plausibility question of a profile where every value is zero.
+void Tour::walkMessages() {
+    users::UserProfile empty = users::newUserProfile(kDemoUser);
+    const auto plausibility = users::plausibilityMessage(users::plausibilityLines(empty));
+    QList<std::pair<MessageBox::Kind, QString>> boxes{{MessageBox::Kind::Question, QString::fromStdString(plausibility)}};
+    for (const auto& shown : MessageBox::shown())
+        if (!messages_.contains(shown.text)) {
+            messages_ << shown.text;
+            boxes << std::pair{shown.kind, shown.text};
+        }
+    int n = 0;
+    for (const auto& [kind, text] : boxes) {
+        std::unique_ptr<QDialog> box(MessageBox::createDialog(console_.get(), kind, text));
+        box->show();
+        settle();
+        stop(box.get(), QStringLiteral("message/%1 %2").arg(++n).arg(text.section(QLatin1Char('\n'), 0, 0).left(30)),
+             false);
+    }
+}
+
+bool Tour::run(std::string& error) {
+    if (!prepare(error)) return false;
+    walkConsoleAlone();
+    walkDirectory();
+    state_.settings.metric = false;
+    state_.settings.cholMmol = false;
+    walkProfile("imperial");
+    state_.settings.metric = true;
+    state_.settings.cholMmol = true;
+    walkProfile("metric");
+
+    // The log-in itself, then the console of a named user and its panel.
+    FormLogin* login = console_->loginScreen();
+    if (press(login, "AdvGlowButtonLoginExistingUser")) {
+        if (auto* users = find<QComboBox>(login, "ComboBoxUserList"))
+            users->setCurrentIndex(users->findText(QString::fromLatin1(kDemoUser)));
+        settle();
+        for (int i = 0; i < 4; ++i) MessageBox::queueAnswer(true);
+        press(login, "AdvGlowButtonLoginSelectedUser");
+        press(login, "AdvGlowButtonUserAccept");
+    }
+    if (!state_.user) failed("the demonstration user could not log in");
+    stop(console_.get(), "console/user logged in");
+    if (press(console_.get(), "AdvGlowButtonUserDisplayPrefs")) {
+        stop(console_.get(), "console/display preferences");
+        press(console_.get(), "AdvGlowButtonAcceptPrefs");
+    }
+    walkModules();
+    sweep(console_.get(), console_.get(), "console");
+    walkAnonymous();
+    walkMessages();
+    console_->close();
+    settle();
+    if (!failures_.isEmpty()) {
+        failures_.removeDuplicates();
+        error = "the tour could not take these steps: " + failures_.join("; ").toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool runScreenTour(const fs::path& shipped, const std::function<void(const TourStop&)>& visit, std::string& error) {
+    const bool testMode = MessageBox::testMode();
+    MessageBox::setTestMode(true);
+    bool ok = false;
+    {
+        Tour tour(shipped, visit);
+        ok = tour.run(error);
+    }
+    MessageBox::setTestMode(testMode);
+    return ok;
+}
+
+QString tourPictureName(int number, const QString& stopName) {
+    return QStringLiteral("%1-%2.png").arg(number, 3, 10, QLatin1Char('0')).arg(slug(stopName));
+}
+
+int saveScreenPictures(const fs::path& shipped, const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const QDir out(QString::fromStdString(dir.string()));
+    if (ec || !out.exists()) {
+        std::fprintf(stderr, "kestrova: cannot make the folder %s\n", dir.c_str());
+        return 1;
+    }
+    int number = 0;
+    int unsaved = 0;
+    QStringList report;
+    std::string error;
+    const bool ok = runScreenTour(
+        shipped,
+        [&](const TourStop& s) {
+            const QString file = out.filePath(tourPictureName(++number, s.name));
+            if (!s.window->grab().save(file, "PNG")) ++unsaved;
+            for (const QString& p : layoutProblems(s.window)) report << s.name + ": " + p;
+        },
+        error);
+    QFile problems(out.filePath(QStringLiteral("problems.txt")));
+    if (problems.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        QTextStream ts(&problems);
+        for (const QString& line : report) ts << line << '\n';
+    }
+    std::printf("%d pictures in %s; %lld layout problems listed in problems.txt\n", number - unsaved, dir.c_str(),
+                static_cast<long long>(report.size()));
+    if (!ok) std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+    if (unsaved) std::fprintf(stderr, "kestrova: %d pictures could not be written\n", unsaved);
+    return ok && unsaved == 0 && number > 0 ? 0 : 1;
+}
+
+} // namespace kestrova::gui

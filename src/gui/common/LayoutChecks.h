@@ -1,0 +1,25 @@
+#pragma once
+// What a new user would see as broken on a window, found without looking: texts cut by
+// their control, list rows that are cut without a tooltip or that look alike, visible
+// controls laid over one another or reaching out of their parent, captions touching their
+// boxes, and texts smaller than the smallest size of the common look. The screen tour and its
+// test use it; so does `kestrova --screens`, which lists what it finds beside the pictures.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kestrova::gui {
+
+// Each problem reads "<kind> <control>: <detail>", the kinds being "cut", "cut row",
+// "same rows", "overlap", "outside", "touching" and "small text". Controls are named by
+// their objectName, or by class and text when they have none. Only visible controls count;
+// the inner parts of composite controls (scroll bars, spin box editors) are left alone, and
+// widgets marked as overlays (markOverlay) may lie over others.
+QStringList layoutProblems(QWidget* window);
+
+// The kind of a problem line ("cut row", "overlap", ...).
+QString problemKind(const QString& problem);
+
+} // namespace kestrova::gui

@@ -1,0 +1,503 @@
+// The screen walker: every screen and page of the program, at the console's size of 950 x 680,
+// with nothing cut, nothing laid over something else and no text under 9 pt; the checks it
+// relies on; the common look's roles; message boxes that keep their own line breaks; and
+// `kestrova --screens`, which takes a picture of every stop.
+
+#include "app/Application.h"
+#include "app/ScreenTour.h"
+#include "gui/common/LayoutChecks.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "store/Database.h"
+#include "users/ProfileChecks.h"
+#include "users/UserProfile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <memory>
+
+using namespace kestrova;
+using gui::MessageBox;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
+
+// Problems the walker finds on screens whose look is still to be brought in line: a stop
+// name prefix and a problem kind. An entry that no longer matches anything fails the test,
+// so the list only shrinks.
+struct Pending {
+    const char* stopPrefix;
+    const char* kind;
+};
+// The nutrition screen is being split into pages; the shared pieces it needs (value boxes,
+// the eliding row delegate, 9 pt panels) are applied to it after that split. The exercise
+// screen and the history screen arrived with look helpers of their own, to be moved onto the
+// common roles.
+constexpr Pending kPending[] = {
+    {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
+    {"exercise", "small text"},  {"exercise", "overlap"},    {"exercise", "cut"},
+    {"history", "small text"},   {"history", "cut"},
+};
+
+bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {
+    for (int i = 0; i < static_cast<int>(std::size(kPending)); ++i)
+        if (stop.startsWith(QLatin1String(kPending[i].stopPrefix)) &&
+            gui::problemKind(problem) == QLatin1String(kPending[i].kind)) {
+            used.insert(i);
+            return true;
+        }
+    return false;
+}
+
+QColor centre(QWidget* w) {
+    QApplication::processEvents();
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QColor edge(QWidget* w) {
+    QApplication::processEvents();
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(4, image.height() / 2);
+}
+
+// A window of the common look holding controls the test places by hand.
+std::unique_ptr<QWidget> lookWindow() {
+    auto w = std::make_unique<QWidget>();
+    gui::applyCommonLook(w.get());
+    w->resize(600, 400);
+    return w;
+}
+
+} // namespace
+
+class ScreenWalkerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(store::loadKeySetting(kBuiltProgram), "no key setting in the build's program folder");
+        QVERIFY2(fs::exists(kBuiltProgram / "FDB.db0"), "the food database has not been built");
+        MessageBox::setTestMode(true);
+    }
+
+    // Each kind of fault is found on a window made to show it, and a sound window has none.
+    void checksFindWhatIsBroken() {
+        auto w = lookWindow();
+        auto* cut = new QLabel("A caption much longer than its box", w.get());
+        cut->setObjectName("LabelCut");
+        cut->setGeometry(10, 10, 60, 20);
+        auto* button = gui::makeGlowButton(w.get(), "ButtonCut", "Two lines\nof caption");
+        button->setGeometry(10, 40, 40, 20);
+        auto* small = new QLabel("tiny", w.get());
+        small->setObjectName("LabelSmall");
+        small->setStyleSheet("font-size: 8pt;");
+        small->setGeometry(10, 70, 80, 20);
+        auto* over1 = new QLineEdit(w.get());
+        over1->setObjectName("EditOver1");
+        over1->setGeometry(200, 10, 80, 24);
+        auto* over2 = new QLineEdit(w.get());
+        over2->setObjectName("EditOver2");
+        over2->setGeometry(260, 20, 80, 24);
+        auto* caption = new QLabel("Shape", w.get());
+        caption->setObjectName("LabelTouching");
+        caption->adjustSize();
+        caption->move(200, 60);
+        auto* box = new QLineEdit(w.get());
+        box->setObjectName("EditTouched");
+        box->setGeometry(caption->geometry().right() + 1, 58, 60, 24);
+        auto* value = gui::makeValueBox(w.get(), "EditValueCut");
+        value->setText("123456.789 kg of something");
+        value->setGeometry(200, 100, 50, 24);
+        auto* outside = new QLabel("out", w.get());
+        outside->setObjectName("LabelOutside");
+        outside->setGeometry(580, 380, 60, 30);
+        // Rows cut by a plain list, without tooltips, two of which read the same.
+        auto* list = new QListWidget(w.get());
+        list->setObjectName("ListCut");
+        list->setGeometry(10, 150, 160, 120);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideMiddle);
+        list->addItems({"Beef, brisket, whole, separable lean only, all grades, cooked, braised",
+                        "Beef, brisket, whole, separable lean and fat, all grades, cooked, braised"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        const QStringList found = gui::layoutProblems(w.get());
+        const QStringList expected{"cut LabelCut",         "cut ButtonCut",          "small text LabelSmall",
+                                   "overlap EditOver1 / EditOver2", "touching LabelTouching / EditTouched",
+                                   "cut EditValueCut",     "outside LabelOutside",   "cut row ListCut",
+                                   "same rows ListCut"};
+        for (const QString& e : expected) {
+            bool hit = false;
+            for (const QString& f : found) hit = hit || f.startsWith(e);
+            QVERIFY2(hit, qPrintable(e + " not found in: " + found.join(" | ")));
+        }
+
+        // The same controls laid out soundly: nothing to report.
+        auto sound = lookWindow();
+        auto* grid = new QGridLayout(sound.get());
+        grid->addWidget(new QLabel("A caption that has its room", sound.get()), 0, 0);
+        grid->addWidget(new QLineEdit(sound.get()), 0, 1);
+        grid->addWidget(gui::makeGlowButton(sound.get(), "ButtonSound", "Two lines\nof caption"), 1, 0);
+        auto* soundValue = gui::makeValueBox(sound.get(), "EditValueSound");
+        soundValue->setText("12.5");
+        grid->addWidget(soundValue, 1, 1);
+        auto* soundList = new QListWidget(sound.get());
+        gui::ElidingItemDelegate::install(soundList);
+        soundList->setFixedWidth(180);
+        soundList->addItems({"Beef, brisket, whole, separable lean only, all grades, cooked, braised",
+                             "Beef, brisket, whole, separable lean and fat, all grades, cooked, braised"});
+        grid->addWidget(soundList, 2, 0, 1, 2, Qt::AlignLeft);
+        sound->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sound.get()));
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+    }
+
+    // Rows that share a long start keep it and the part where they differ; rows that differ
+    // from the start are cut at their end; every cut row has its whole text as tooltip.
+    void elidedRowsStayApart_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("width");
+        QTest::newRow("brisket cuts") << QStringList{
+            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw",
+            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, choice, raw",
+            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, choice, raw",
+            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, select, raw",
+            "Beef, brisket, whole, separable lean and fat, trimmed to 0\" fat, all grades, cooked, braised",
+            "Beef, brisket, whole, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
+            "Beef, brisket, whole, separable lean and fat, trimmed to 1/8\" fat, all grades, cooked, braised"}
+                                      << 300;
+        QTest::newRow("different starts") << QStringList{"Apples, raw, with skin, golden delicious, medium",
+                                                         "Bananas, raw, overripe and very soft, peeled",
+                                                         "Cherries, sweet, raw, without pits, large"}
+                                          << 160;
+        QTest::newRow("rows that fit") << QStringList{"Egg, whole, raw", "Egg, white, raw"} << 300;
+    }
+    void elidedRowsStayApart() {
+        QFETCH(QStringList, rows);
+        QFETCH(int, width);
+        auto w = lookWindow();
+        auto* list = new QListWidget(w.get());
+        list->setObjectName("ListRows");
+        gui::ElidingItemDelegate* delegate = gui::ElidingItemDelegate::install(list);
+        list->addItems(rows);
+        list->setGeometry(10, 10, width, 200);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        QStringList shown;
+        for (int r = 0; r < list->count(); ++r) {
+            const QModelIndex index = list->model()->index(r, 0);
+            const QStyleOptionViewItem option = gui::ElidingItemDelegate::rowOption(list, index);
+            const QString text = delegate->shownText(list, index);
+            QVERIFY2(list->fontMetrics().horizontalAdvance(text) <= width, qPrintable(text));
+            // The start of every row stays.
+            QVERIFY2(text.startsWith(rows[r].section(' ', 0, 0)), qPrintable(text));
+            shown << text;
+            // A cut row tells its whole text as a tooltip.
+            const QPoint at = option.rect.center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QVERIFY(delegate->helpEvent(&help, list, option, index));
+            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), text == rows[r] ? QString() : rows[r]);
+            QToolTip::hideText();
+        }
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), rows.size());
+        if (QTest::currentDataTag() == QByteArray("rows that fit")) QCOMPARE(shown, rows);
+        if (QTest::currentDataTag() == QByteArray("different starts"))
+            for (const QString& s : shown) QVERIFY2(s.endsWith(QChar(0x2026)), qPrintable(s));
+        QCOMPARE(gui::layoutProblems(w.get()), QStringList());
+    }
+
+    // What can be typed in, what only shows a value, what is off and what is chosen look
+    // different from each other, also after a control changes its state while shown.
+    void rolesLookDifferent() {
+        auto w = lookWindow();
+        auto* v = new QVBoxLayout(w.get());
+        auto* entry = new QLineEdit("12", w.get());
+        auto* becomesReadOnly = new QLineEdit("12", w.get());
+        auto* value = gui::makeValueBox(w.get(), "EditValue");
+        value->setText("12");
+        auto* off = new QLineEdit("12", w.get());
+        off->setEnabled(false);
+        auto* plain = gui::makeGlowButton(w.get(), "ButtonPlain", "Cardio");
+        auto* current = gui::makeGlowButton(w.get(), "ButtonCurrent", "Fitness");
+        auto* link = new gui::LinkLabel("LabelLink", "User Guide", w.get());
+        for (QWidget* c : std::initializer_list<QWidget*>{entry, becomesReadOnly, value, off, plain, current, link})
+            v->addWidget(c);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        const QColor typed = centre(entry);
+        QCOMPARE(centre(becomesReadOnly), typed);
+        becomesReadOnly->setReadOnly(true);
+        QCOMPARE(centre(becomesReadOnly), centre(value));
+        QVERIFY(centre(value) != typed);
+        QVERIFY(centre(off) != typed && centre(off) != centre(value));
+        becomesReadOnly->setReadOnly(false);
+        QCOMPARE(centre(becomesReadOnly), typed);
+        QVERIFY(value->isReadOnly());
+        QCOMPARE(value->focusPolicy(), Qt::NoFocus);
+
+        const QColor normal = edge(plain);
+        QCOMPARE(edge(current), normal);
+        gui::setCurrent(current, true);
+        QVERIFY(edge(current) != normal);
+        gui::setCurrent(current, false);
+        QCOMPARE(edge(current), normal);
+
+        // A label that is off is dimmed, whatever its role.
+        for (gui::Role role : {gui::Role::Plain, gui::Role::Strong, gui::Role::Note, gui::Role::Heading}) {
+            auto* l = new QLabel("Imperial", w.get());
+            gui::setRole(l, role);
+            v->addWidget(l);
+            l->show();
+            l->ensurePolished();
+            QVERIFY(l->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+                    l->palette().color(QPalette::Active, QPalette::WindowText));
+        }
+
+        // A link that does not react is not green.
+        QVERIFY(link->styleSheet().contains("#1f8a3b"));
+        link->setEnabled(false);
+        QVERIFY(!link->styleSheet().contains("#1f8a3b"));
+        link->setEnabled(true);
+        QVERIFY(link->styleSheet().contains("#1f8a3b"));
+    }
+
+    // The pieces lists share: the list the user does not work in shows its current row as an
+    // outline only; a list as high as its rows; a marker that keeps its place when hidden.
+    void listPieces() {
+        auto w = lookWindow();
+        auto* h = new QHBoxLayout(w.get());
+        auto* worked = new QListWidget(w.get());
+        auto* other = new QListWidget(w.get());
+        for (auto* l : {worked, other}) {
+            l->addItems({"Beef", "Pork", "Lamb"});
+            l->setCurrentRow(0);
+            h->addWidget(l);
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto rowColour = [](QListWidget* l) {
+            QApplication::processEvents();
+            const QRect r = l->visualRect(l->model()->index(0, 0));
+            return l->viewport()->grab().toImage().pixelColor(r.center().x() + 30, r.center().y());
+        };
+        // The focused list may shade its row a little differently.
+        auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+        };
+        const QColor filled = rowColour(worked);
+        QVERIFY(near(rowColour(other), filled));
+        gui::setListPicked(other, false);
+        QVERIFY(!near(rowColour(other), filled));
+        QVERIFY(near(rowColour(worked), filled));
+        gui::setListPicked(other, true);
+        QVERIFY(near(rowColour(other), filled));
+
+        // Twenty-eight rows, all shown when there is room, none more than the room.
+        auto* groups = new QListWidget;
+        for (int i = 0; i < 28; ++i) groups->addItem(QStringLiteral("Group %1").arg(i + 1));
+        h->addWidget(groups);
+        QApplication::processEvents();
+        gui::fitListHeight(groups, 43, 2000);
+        QCOMPARE(groups->height(), groups->sizeHintForRow(0) * 28 + 2 * groups->frameWidth());
+        gui::fitListHeight(groups, 43, 200);
+        QCOMPARE(groups->height(), 200);
+        QApplication::processEvents();
+        QVERIFY(groups->verticalScrollBar()->maximum() > 0);
+
+        // A box beside a marker keeps its width when the marker comes and goes.
+        auto row = lookWindow();
+        auto* rl = new QHBoxLayout(row.get());
+        auto* search = new QLineEdit(row.get());
+        auto* marker = new QLabel("Search Active", row.get());
+        gui::setRole(marker, gui::Role::Alert);
+        gui::keepPlaceWhenHidden(marker);
+        rl->addWidget(search, 1);
+        rl->addWidget(marker);
+        marker->hide();
+        row->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row.get()));
+        const int width = search->width();
+        marker->show();
+        QApplication::processEvents();
+        QCOMPARE(search->width(), width);
+    }
+
+    // Every stop of the tour: a full-size screen stays at 950 x 680 and shows no fault.
+    void everyScreenFits() {
+        QStringList problems, pendingFound, names;
+        QSet<int> used;
+        std::string error;
+        const bool ok = gui::runScreenTour(
+            kBuiltProgram,
+            [&](const gui::TourStop& s) {
+                names << s.name;
+                if (s.fullSize && s.window->size() != QSize(gui::kScreenWidth, gui::kScreenHeight))
+                    problems << QStringLiteral("%1: the screen is %2 x %3")
+                                    .arg(s.name)
+                                    .arg(s.window->width())
+                                    .arg(s.window->height());
+                if (!s.fullSize) {
+                    const QRect screen = s.window->screen()->availableGeometry();
+                    if (s.window->frameGeometry().height() > screen.height())
+                        problems << s.name + ": taller than the screen";
+                }
+                // The open parameter group is the one marked among its buttons.
+                if (s.name.startsWith("profile/") || s.name.startsWith("body state/")) {
+                    const QString suffix = s.name.startsWith("body") ? "Prompt" : "";
+                    const QString open = s.name.section('/', 2).section(' ', 0, 0);
+                    int marked = 0;
+                    for (const char* g : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
+                        auto* b = s.window->findChild<QPushButton*>(QString("AdvGlowButton") + g + suffix);
+                        if (!b || !b->property("current").toBool()) continue;
+                        ++marked;
+                        if (open != g && !s.name.endsWith("ratio typed") && !s.name.endsWith("activity other"))
+                            problems << s.name + ": " + b->objectName() + " is marked";
+                    }
+                    if (marked != 1) problems << s.name + QStringLiteral(": %1 group buttons marked").arg(marked);
+                }
+                for (const QString& p : gui::layoutProblems(s.window)) {
+                    if (isPending(s.name, p, used)) pendingFound << s.name + ": " + p;
+                    else problems << s.name + ": " + p;
+                }
+            },
+            error);
+        QVERIFY2(ok, error.c_str());
+        QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join("\n")));
+        for (int i = 0; i < static_cast<int>(std::size(kPending)); ++i)
+            QVERIFY2(used.contains(i), qPrintable(QStringLiteral("no more %1 on %2: remove it from kPending")
+                                                      .arg(kPending[i].kind, kPending[i].stopPrefix)));
+
+        // The tour reached what it is meant to show.
+        const QStringList required{"console/welcome",           "console/program settings",
+                                   "console/not logged in",     "console/user logged in",
+                                   "console/display preferences", "console/anonymous",
+                                   "directory/LogInOptions",    "directory/PickUser",
+                                   "directory/DeleteUser",      "directory/NewUserName",
+                                   "directory/CopyUserFile",    "directory/DefaultLocation",
+                                   "directory/NewFolder",       "profile/imperial/Cardio",
+                                   "profile/metric/Fitness Flexibility", "profile/metric/ratio typed",
+                                   "body state/metric/Measures", "body state/imperial/Cholesterol",
+                                   "body/BodyOptions",          "nutrition/main groups",
+                                   "nutrition/sub groups of Beef", "nutrition/items of Brisket",
+                                   "nutrition/customized food list", "nutrition/references",
+                                   "nutrition anonymous/main groups", "utilities/PageUtilities",
+                                   "utilities/energy sedentary", "utilities/body fat calculated",
+                                   "utilities/fitness"};
+        for (const QString& r : required) QVERIFY2(names.contains(r), qPrintable(r + " was not visited"));
+        QVERIFY(std::any_of(names.begin(), names.end(), [](const QString& n) { return n.startsWith("message/"); }));
+        if (!pendingFound.isEmpty()) qInfo("%lld problems left for screens still to be aligned", static_cast<long long>(pendingFound.size()));
+    }
+
+    // A message keeps its own line breaks: its box is as wide as its longest line. A message
+    // taller than the screen scrolls, and its buttons stay on the screen.
+    void messagesKeepTheirLineBreaks_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("plausibility question") << 1;
+        QTest::newRow("three times as long") << 3;
+    }
+    void messagesKeepTheirLineBreaks() {
+        QFETCH(int, copies);
+        const QString one = QString::fromStdString(
+            users::plausibilityMessage(users::plausibilityLines(users::newUserProfile("Ann"))));
+        QStringList parts;
+        for (int i = 0; i < copies; ++i) parts << one;
+        const QString text = parts.join("\n");
+        std::unique_ptr<QDialog> box(MessageBox::createDialog(nullptr, MessageBox::Kind::Question, text));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        auto* label = box->findChild<QLabel*>("LabelMessageText");
+        auto* scroll = box->findChild<QScrollArea*>("ScrollMessageText");
+        QVERIFY(label && scroll);
+        QCOMPARE(label->text(), text);
+        QVERIFY(!label->wordWrap());
+        int longest = 0;
+        for (const QString& line : text.split('\n')) longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+        QVERIFY2(scroll->viewport()->width() >= longest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(scroll->viewport()->width()).arg(longest)));
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY(box->frameGeometry().height() <= screen.height());
+        const bool taller = label->sizeHint().height() > scroll->viewport()->height();
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, taller);
+        QCOMPARE(taller, copies > 1);
+        for (const char* name : {"ButtonMessageYes", "ButtonMessageNo"}) {
+            auto* b = box->findChild<QPushButton*>(name);
+            QVERIFY2(b && b->isVisible(), name);
+            QVERIFY(box->rect().contains(QRect(b->mapTo(box.get(), QPoint(0, 0)), b->size())));
+        }
+        QVERIFY(box->findChild<QPushButton*>("ButtonMessageNo")->isDefault());
+    }
+
+    void screensOptionIsParsed() {
+        std::string error;
+        auto o = gui::parseOptions({"--screens", "/tmp/pictures"}, error);
+        QVERIFY(o);
+        QCOMPARE(o->screens, std::string("/tmp/pictures"));
+        QVERIFY(!gui::parseOptions({"--screens"}, error));
+    }
+
+    // kestrova --screens DIR takes a picture of every stop without a display and lists what
+    // the checks find; the user's own folders stay untouched.
+    void screensOptionSavesEveryPicture() {
+        const QString exe = QString::fromStdString((kBuiltProgram / "kestrova").string());
+        if (!QFile::exists(exe)) QSKIP("the kestrova program has not been built");
+        QTemporaryDir tmp;
+        const QString home = tmp.filePath("home");
+        const QString program = tmp.filePath("program");
+        QDir().mkpath(home);
+        QDir().mkpath(program);
+        for (const char* file : {"kestrova.conf", "FDB.db0"})
+            QVERIFY(QFile::copy(QString::fromStdString((kBuiltProgram / file).string()), program + "/" + file));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", home);
+        env.remove("XDG_CONFIG_HOME");
+        p.setProcessEnvironment(env);
+        p.start(exe, {"--program-folder", program, "--screens",
+                      tmp.filePath("pictures")});
+        QVERIFY(p.waitForFinished(300000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QDir pictures(tmp.filePath("pictures"));
+        const QStringList files = pictures.entryList({"*.png"}, QDir::Files, QDir::Name);
+        QVERIFY2(files.size() > 60, qPrintable(QString::number(files.size())));
+        QVERIFY(files.contains(gui::tourPictureName(1, "console/welcome")));
+        QCOMPARE(QImage(pictures.filePath(files.first())).size(), QSize(950, 680));
+        QVERIFY(pictures.exists("problems.txt"));
+        // Nothing was made in the home folder or beside the program.
+        QCOMPARE(QDir(home).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(program).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name),
+                 (QStringList{"FDB.db0", "kestrova.conf"}));
+    }
+};
+
+QTEST_MAIN(ScreenWalkerTest)
+#include "screen_walker_test.moc"

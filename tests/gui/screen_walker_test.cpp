@@ -57,7 +57,7 @@ struct Pending {
 constexpr Pending kPending[] = {
     {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
     {"exercise", "small text"},  {"exercise", "overlap"},    {"exercise", "cut"},
-    {"history", "small text"},   {"history", "cut"},
+    {"history", "small text"},
 };
 
 bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {

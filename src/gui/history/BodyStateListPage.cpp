@@ -47,10 +47,10 @@ QPushButton* choiceButton(QWidget* parent, const QString& name, const QString& c
     return b;
 }
 
-// The chosen one of a row of buttons reads green.
+// The chosen one of a row of buttons is marked as the current one.
 void markChosen(const std::vector<QPushButton*>& buttons, int chosen) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        styleGlowButton(buttons[i], static_cast<int>(i) == chosen ? "green" : "blue");
+        setCurrent(buttons[i], static_cast<int>(i) == chosen);
 }
 
 void bindShow(const std::vector<BoundValue>& bound, const history::BodyStateRecord& r, const history::BodyUnits& u) {
@@ -246,6 +246,7 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const session::AppState& s
         bmi_ = gridValue(g, w, 3, 0, "Body Mass Index (BMI)", "EditOverviewBMI", "");
         bmiNote_ = new QLabel(w);
         bmiNote_->setObjectName("LabelOverviewBMINote");
+        setRole(bmiNote_, Role::Note);
         g->addWidget(bmiNote_, 3, 3);
         g->setColumnStretch(4, 1);
         g->setRowStretch(4, 1);
@@ -352,7 +353,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
     datesCol->addWidget(dates_);
     empty_ = new QLabel(history::kBodyStateEmpty, body_);
     empty_->setObjectName("LabelBodyStateEmpty");
-    empty_->setStyleSheet("color: #d3202e; font-weight: bold;");
+    setRole(empty_, Role::Alert);
     empty_->setWordWrap(true);
     empty_->setFixedWidth(110);
     empty_->hide();
@@ -413,7 +414,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
     bmi_ = weight->addField(2, 0, "Body Mass Index (BMI)", "EditWeightHistoryBMI", "");
     bmiNote_ = new QLabel(weight);
     bmiNote_->setObjectName("LabelWeightHistoryBMINote");
-    bmiNote_->setProperty("note", true);
+    setRole(bmiNote_, Role::Note);
     weight->fieldsGrid()->addWidget(bmiNote_, 3, 0, 1, 3);
     targetWeight_ = weight->addField(4, 0, "Target Weight", "EditWeightHistoryTarget", mass);
     weightStatus_ = statusLabel(weight, "LabelWeightStatus");

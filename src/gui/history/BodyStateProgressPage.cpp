@@ -194,7 +194,7 @@ void BodyStateProgressPage::showOption(ProgressOption option) {
     option_ = option;
     tables_->setCurrentIndex(static_cast<int>(option));
     for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 history::ExportTable BodyStateProgressPage::exportTable() const {

@@ -2,6 +2,7 @@
 
 #include "exercise/Values.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"
 #include "session/AppState.h"
@@ -41,7 +42,7 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, session::AppState& sta
     listCol->addWidget(exercises_, 1);
     empty_ = new QLabel(history::kExerciseListEmpty, body_);
     empty_->setObjectName("LabelExerciseListEmpty");
-    empty_->setStyleSheet("color: #d3202e; font-weight: bold;");
+    setRole(empty_, Role::Alert);
     empty_->hide();
     listCol->addWidget(empty_);
     row->addLayout(listCol, 1);
@@ -114,16 +115,17 @@ QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const Q
                                         int width, Line& line) {
     auto* c = new QLabel(caption, parameters_);
     auto* e = valueBox(parameters_, name, width);
-    auto* u = new QLabel(unit, parameters_);
     grid_->addWidget(c, row, 0);
+    line.widgets.insert(line.widgets.end(), {c, e});
     // Texts take the width of the numbers and their units.
     if (unit.isEmpty() && width > 100) {
         grid_->addWidget(e, row, 1, 1, 3);
     } else {
         grid_->addWidget(e, row, 1);
+        auto* u = new QLabel(unit, parameters_);
         grid_->addWidget(u, row, 2);
+        line.widgets.push_back(u);
     }
-    line.widgets.insert(line.widgets.end(), {c, e, u});
     return e;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/history/HistoryWidgets.h"
 
+#include "gui/common/Widgets.h"
+
 #include "base/Dates.h"
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/NutrientDisplay.h"
@@ -62,6 +64,7 @@ QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     e->setProperty("value", true);
+    setRole(e, Role::Value);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (width > 0) e->setFixedWidth(width);
     return e;

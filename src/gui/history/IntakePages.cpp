@@ -30,7 +30,7 @@ namespace {
 QLabel* emptyLabel(QWidget* parent, const QString& name) {
     auto* l = new QLabel(history::kIntakeListEmpty, parent);
     l->setObjectName(name);
-    l->setStyleSheet("color: #d3202e; font-weight: bold;");
+    setRole(l, Role::Alert);
     l->hide();
     return l;
 }
@@ -45,7 +45,7 @@ QLineEdit* captionedValue(QGridLayout* grid, QWidget* parent, int row, const QSt
     return e;
 }
 
-// Option buttons in a row; the chosen one is disabled so it reads as the one shown.
+// Option buttons in a row; the one shown is marked as the current one.
 QPushButton* optionButton(QHBoxLayout* row, QWidget* parent, const QString& name, const QString& caption) {
     auto* b = makeGlowButton(parent, name, caption);
     b->setMinimumWidth(130);
@@ -445,7 +445,7 @@ void DailyIntakePage::showOption(Option option) {
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
     for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 void DailyIntakePage::dayChanged(int row) {
@@ -535,7 +535,7 @@ void AverageIntakePage::showOption(Option option) {
     heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
                                                : "Average Daily Nutrient Intake History");
     for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {

@@ -39,6 +39,7 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, session::AppState& sta
     listCol->addWidget(exercisesHeading_);
     exercises_ = dateList(body_, "ListExercises");
     exercises_->setMinimumWidth(290);
+    ElidingItemDelegate::install(exercises_);   // long names stay apart
     listCol->addWidget(exercises_, 1);
     empty_ = new QLabel(history::kExerciseListEmpty, body_);
     empty_->setObjectName("LabelExerciseListEmpty");

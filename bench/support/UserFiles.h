@@ -8,6 +8,7 @@
 #include "store/FoodDatabase.h"
 #include "store/UserFile.h"
 #include "users/ProfileStore.h"
+#include "users/UserProfile.h"
 #include "users/UserDirectory.h"
 
 #include <cstdio>

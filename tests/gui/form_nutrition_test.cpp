@@ -719,9 +719,13 @@ private slots:
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
         QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
         shot(f, "options");
-        // Features of later screens stay hidden.
-        for (const char* later : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonImportFoodList",
-                                  "AdvGlowButtonFoodListExchange", "AdvGlowButtonExportFoodList"})
+        // Recipes and meal plans are offered; exchange and export arrive with their own features.
+        QCOMPARE(text(f, "AdvGlowButtonRecipes"), QStringLiteral("My Recipes"));
+        QCOMPARE(text(f, "AdvGlowButtonMealPlans"), QStringLiteral("My Daily\nMeal Plans"));
+        QVERIFY(shown(f, "AdvGlowButtonRecipes"));
+        QVERIFY(shown(f, "AdvGlowButtonMealPlans"));
+        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange",
+                                  "AdvGlowButtonExportFoodList"})
             QVERIFY(!shown(f, later));
         QSignalSpy finished(f, &QDialog::finished);
         click(f, "AdvGlowButtonCloseNutrition");

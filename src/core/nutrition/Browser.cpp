@@ -1,6 +1,9 @@
 #include "nutrition/Browser.h"
 
 #include "base/Numbers.h"
+#include "nutrition/FoodRows.h"
+#include "store/Database.h"
+#include "store/FoodDatabase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +19,11 @@ int subGroupListHeight(int count) {
     return h >= 440 ? 439 : h;
 }
 
-int itemListHeight(int count) { return std::clamp(std::max(count, 0) * kListRowHeight + 25, 43, 115); }
+int itemListHeight(int count) {
+    return std::clamp(std::max(count, 0) * kListRowHeight + 25, kEmptyListHeight, 115);
+}
+
+int mainGroupListHeight(int count) { return std::min(std::max(count, 0) * kListRowHeight + 25, 439); }
 
 std::string selectCaption(FocusArea area) {
     switch (area) {
@@ -53,6 +60,306 @@ bool isWebAddress(std::string_view address) {
     return std::none_of(a.begin(), a.end(), [](char c) {
         return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
     });
+}
+
+// ---------------------------------------------------------------- Browser
+
+namespace {
+std::vector<std::string> descriptionsOf(const std::vector<FoodItem>& items) {
+    std::vector<std::string> out;
+    out.reserve(items.size());
+    for (const auto& item : items) out.push_back(item.description);
+    return out;
+}
+} // namespace
+
+Browser::Browser(store::FoodDatabase* fdb, int edition, store::Database* userFile, bool macroOnly)
+    : fdb_(fdb), edition_(edition), userFile_(userFile), named_(userFile != nullptr),
+      macroOnly_(userFile != nullptr && macroOnly) {}
+
+void Browser::resetLists() {
+    dbItems_.clear();
+    customItems_.clear();
+    dbSearch_.assign({});
+    customSearch_.assign({});
+    subGroups_.clear();
+    searchText_.clear();
+    rows_.clear();
+    clearCurrent();
+    listSource_ = ListSource::FoodDatabase;
+    browseLevel_ = 0;
+    showingIngredients_ = false;
+    deleteMode_ = false;
+}
+
+void Browser::clearCurrent() {
+    currentRow_ = -1;
+    portion_.reset();
+    quantity_ = {1, 0};
+    creditNotice_.clear();
+    creditWebAddress_.clear();
+}
+
+void Browser::enter() {
+    mode_ = BrowserMode::None;
+    openName_.clear();
+    resetLists();
+    focusArea_ = FocusArea::MainGroups;
+}
+
+void Browser::enterInMode(BrowserMode mode, std::string openName) {
+    resetLists();
+    mode_ = mode;
+    openName_ = std::move(openName);
+    focusArea_ = FocusArea::MainGroups;
+}
+
+void Browser::close() {
+    enter();
+}
+
+void Browser::enterArea(FocusArea area) {
+    // The customized list exists only for a named user.
+    if (!named_ && (area == FocusArea::CustomListEntry || area == FocusArea::CustomItems)) return;
+    focusArea_ = area;
+}
+
+bool Browser::selectMainGroup(std::string_view name) {
+    if (!fdb_) return false;
+    // A name outside the fixed mapping has no table of its own: listing the table of the
+    // group picked before would show its foods under the wrong name. The table stays as it
+    // was and the failure is reported like any list that cannot be read.
+    const auto table = store::foodTableFor(name, edition_);
+    if (!table) return false;
+    std::vector<std::string> names;
+    try {
+        names = fdb_->subGroups(*table);
+    } catch (const std::exception&) {
+        return false;
+    }
+    mainGroupName_ = std::string(name);
+    foodTable_ = std::string(*table);
+    subGroups_ = std::move(names);
+    listSource_ = ListSource::FoodDatabase;
+    browseLevel_ = 1;
+    focusArea_ = FocusArea::SubGroups;
+    return true;
+}
+
+bool Browser::selectSubGroup(std::string_view name) {
+    if (!fdb_ || browseLevel_ != 1 || listSource_ != ListSource::FoodDatabase) return false;
+    std::vector<FoodItem> items;
+    try {
+        items = foodItems(*fdb_, foodTable_, name);
+    } catch (const std::exception&) {
+        return false;
+    }
+    subGroupName_ = std::string(name);
+    dbItems_ = std::move(items);
+    dbSearch_.assign(descriptionsOf(dbItems_));
+    listSource_ = ListSource::FoodDatabase;
+    browseLevel_ = 2;
+    showingIngredients_ = false;
+    focusArea_ = FocusArea::FoodItems;
+    searchText_.clear();
+    applySearch();
+    return true;
+}
+
+bool Browser::selectCustomList() {
+    if (!userFile_) return false;
+    std::vector<FoodItem> items;
+    try {
+        items = readCustomFoodList(*userFile_);
+    } catch (const std::exception&) {
+        return false;
+    }
+    customItems_ = std::move(items);
+    customSearch_.assign(descriptionsOf(customItems_));
+    listSource_ = ListSource::CustomList;
+    browseLevel_ = 1;
+    showingIngredients_ = false;
+    deleteMode_ = false;
+    focusArea_ = FocusArea::CustomItems;
+    searchText_.clear();
+    applySearch();
+    return true;
+}
+
+bool Browser::reloadCustomList() {
+    if (!userFile_ || listSource_ != ListSource::CustomList) return true;
+    std::vector<FoodItem> items;
+    try {
+        items = readCustomFoodList(*userFile_);
+    } catch (const std::exception&) {
+        return false;
+    }
+    customItems_ = std::move(items);
+    customSearch_.assign(descriptionsOf(customItems_));
+    applySearch();
+    return true;
+}
+
+void Browser::back() {
+    switch (focusArea_) {
+    case FocusArea::SubGroups:
+        subGroups_.clear();
+        clearCurrent();
+        searchText_.clear();
+        browseLevel_ = 0;
+        focusArea_ = FocusArea::MainGroups;
+        return;
+    case FocusArea::FoodItems:
+        dbItems_.clear();
+        dbSearch_.assign({});
+        rows_.clear();
+        clearCurrent();
+        searchText_.clear();
+        browseLevel_ = 1;
+        focusArea_ = FocusArea::SubGroups;
+        return;
+    case FocusArea::CustomItems:
+        if (deleteMode_) return;
+        customItems_.clear();
+        customSearch_.assign({});
+        rows_.clear();
+        clearCurrent();
+        searchText_.clear();
+        showingIngredients_ = false;
+        listSource_ = ListSource::FoodDatabase;
+        browseLevel_ = 0;
+        focusArea_ = FocusArea::CustomListEntry;
+        return;
+    case FocusArea::MainGroups:
+    case FocusArea::CustomListEntry:
+        return;
+    }
+}
+
+const std::vector<FoodItem>& Browser::sourceItems() const {
+    return listSource_ == ListSource::CustomList ? customItems_ : dbItems_;
+}
+
+const FoodItem* Browser::itemAtRow(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return nullptr;
+    const auto& items = sourceItems();
+    const std::size_t index = rows_[static_cast<std::size_t>(row)];
+    return index < items.size() ? &items[index] : nullptr;
+}
+
+void Browser::setSearchText(std::string text) {
+    searchText_ = std::move(text);
+    applySearch();
+}
+
+void Browser::applySearch() {
+    const bool custom = listSource_ == ListSource::CustomList;
+    rows_ = (custom ? customSearch_ : dbSearch_).matches(searchText_);
+    clearCurrent();
+    if (!rows_.empty()) setCurrentRow(0);
+}
+
+bool Browser::readCredit(const FoodItem& item, std::string& notice, std::string& address) {
+    notice.clear();
+    address.clear();
+    if (listSource_ != ListSource::FoodDatabase || !fdb_ || item.credit.empty()) return true;
+    auto cached = std::find_if(credits_.begin(), credits_.end(),
+                               [&](const CachedCredit& c) { return c.key == item.credit; });
+    if (cached == credits_.end()) {
+        try {
+            const auto credit = fdb_->credit(item.credit);
+            credits_.push_back({item.credit, credit ? credit->notice : std::string(),
+                                credit ? credit->webAddress : std::string()});
+            cached = credits_.end() - 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    notice = cached->notice;
+    address = cached->webAddress;
+    return true;
+}
+
+void Browser::setCurrentRow(int row) {
+    const FoodItem* item = itemAtRow(row);
+    if (!item) {
+        clearCurrent();
+        return;
+    }
+    std::string notice, address;
+    if (!readCredit(*item, notice, address)) return;
+    currentRow_ = row;
+    creditNotice_ = std::move(notice);
+    creditWebAddress_ = std::move(address);
+    quantity_ = {1, 0};
+    computePortion();
+}
+
+void Browser::computePortion() {
+    const FoodItem* item = currentItem();
+    if (!item) return;
+    if (quantity_.grams <= 0) quantity_ = quantityOfUnits(item->portion, quantity_.units);
+    portion_ = nutrition::computePortion(*item, quantity_);
+    quantity_ = portion_->quantity;
+}
+
+QuantityEntry Browser::enterQuantity(QuantityInput input, std::string_view text) {
+    const FoodItem* item = currentItem();
+    if (!item) return {quantity_, std::nullopt, false};
+    QuantityEntry entry = nutrition::enterQuantity(input, text, item->portion);
+    quantity_ = entry.quantity;
+    computePortion();
+    return entry;
+}
+
+std::optional<StoredPortion> Browser::currentStoredPortion() const {
+    const FoodItem* item = currentItem();
+    if (!item || !portion_ || !item->hasDescription()) return std::nullopt;
+    StoredPortion p = portionOf(*item, *portion_);
+    p.composition = listSource_ == ListSource::CustomList ? item->composition : singleItemComposition(item->description);
+    return p;
+}
+
+BrowserView Browser::view() const {
+    BrowserView v;
+    const bool custom = listSource_ == ListSource::CustomList;
+    const bool level0 = browseLevel_ == 0;
+    v.selectionPath = !level0;
+    v.mainGroups = level0;
+    v.customEntry = level0 && named_;
+    v.subGroups = browseLevel_ == 1 && !custom;
+    v.items = browseLevel_ == 2 || (browseLevel_ == 1 && custom);
+    v.help = !v.items;
+    v.selectCaption = selectCaption(focusArea_);
+    v.backCaption = backCaption(focusArea_, deleteMode_);
+    if (!v.items) return v;
+
+    const FoodItem* item = currentItem();
+    const bool hasItem = item != nullptr;
+    const bool emptyList = custom && customItems_.empty();
+    v.itemsTitle = custom ? std::string(kCustomListTitle) : subGroupItemsTitle(subGroupName_);
+    v.itemListHeight = emptyList ? kEmptyListHeight : itemListHeight(static_cast<int>(rows_.size()));
+    v.customEmpty = emptyList;
+    v.search = !deleteMode_;
+    v.quantity = !deleteMode_;
+    v.nutrients = !deleteMode_ && !showingIngredients_;
+    v.microNutrients = v.nutrients && !macroOnly_;
+    v.ingredients = custom && !deleteMode_ && showingIngredients_;
+    v.credit = !custom && !base::trimmed(creditNotice_).empty();
+    v.customButtons = custom;
+    v.deletePanel = custom && deleteMode_;
+    v.itemButtonsEnabled = hasItem && item->hasDescription() && !(custom && deleteMode_);
+    if (named_) {
+        v.intake = !deleteMode_ && !showingIngredients_;
+        switch (mode_) {
+        case BrowserMode::None: v.copy = custom ? CopyPanel::None : CopyPanel::CustomList; break;
+        case BrowserMode::Recipe: v.copy = CopyPanel::Recipe; break;
+        case BrowserMode::MealPlan: v.copy = CopyPanel::MealPlan; break;
+        }
+        if (deleteMode_) v.copy = CopyPanel::None;
+        v.copyEnabled = v.itemButtonsEnabled;
+    }
+    return v;
 }
 
 } // namespace kestrova::nutrition

@@ -1,9 +1,23 @@
 #pragma once
-// Rules of the food browser that do not need a window: where the user is, what Select and
-// Back read there, list titles and heights, and the browser's message texts.
+// The food browser without a window: where the user is (focus area, browse level, list
+// source), what each list holds, the search, the current item with its quantity and portion
+// nutrients, the modes, and what the browser page shows in each state. The screen only reads
+// inputs into it and draws what view() says.
 
+#include "nutrition/FoodSearch.h"
+#include "nutrition/Portion.h"
+#include "nutrition/StoredPortions.h"
+
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace kestrova::store {
+class Database;
+class FoodDatabase;
+} // namespace kestrova::store
 
 namespace kestrova::nutrition {
 
@@ -17,6 +31,12 @@ enum class FocusArea {
     CustomListEntry = 4,
     CustomItems = 5,
 };
+
+// At most one mode: a recipe or a meal plan is open and the browser copies items into it.
+enum class BrowserMode { None, Recipe, MealPlan };
+
+// The copy panel of the item level.
+enum class CopyPanel { None, CustomList, Recipe, MealPlan };
 
 inline constexpr const char* kMainGroupsTitle = "Food Main Groups";
 inline constexpr const char* kSubGroupsTitle = "Food Sub Groups";
@@ -32,6 +52,9 @@ inline constexpr const char* kSearchActive = "Search Active";
 
 inline constexpr const char* kFoodDatabaseTitle = "Food Database";
 inline constexpr const char* kFoodDatabaseAnonymousTitle = "Food Database - Anonymous";
+inline constexpr const char* kModeTitle = "Food Database -";
+inline constexpr const char* kRecipeModeLabel = "Recipe Mode";
+inline constexpr const char* kMealPlanModeLabel = "Meal Plan Mode";
 inline constexpr const char* kOptionsTitle = "Nutrition Management Options";
 
 inline constexpr const char* kFoodListFailure = "Could not access food information - \nThe database could be corrupted.";
@@ -49,7 +72,10 @@ std::string subGroupItemsTitle(std::string_view subGroup);
 int subGroupListHeight(int count);
 // Food item lists: count × 18 + 25 pixels, kept within 43 and 115.
 int itemListHeight(int count);
+// The main group list: count × 18 + 25 pixels, at most 439.
+int mainGroupListHeight(int count);
 inline constexpr int kListRowHeight = 18;
+inline constexpr int kEmptyListHeight = 43;
 
 // Select button caption in a focus area; empty when the button is hidden.
 std::string selectCaption(FocusArea area);
@@ -58,5 +84,149 @@ std::string backCaption(FocusArea area, bool deleteMode = false);
 
 // Addresses from data are opened only when they are http or https.
 bool isWebAddress(std::string_view address);
+
+// What the browser page shows.
+struct BrowserView {
+    bool selectionPath = false;  // "Selected Food Main Group:" / "Customized Food List for:" and the name
+    bool mainGroups = false;     // the main group list with its title
+    bool customEntry = false;    // the customized food list entry under it
+    bool subGroups = false;
+    bool items = false;          // the item list with its title
+    bool search = false;
+    bool customEmpty = false;    // "The Customized Food List is empty"
+    bool quantity = false;       // the quantity inputs
+    bool nutrients = false;      // the macro panel
+    bool microNutrients = false;
+    bool ingredients = false;    // the ingredient text in place of the nutrients
+    bool intake = false;         // the intake panel
+    CopyPanel copy = CopyPanel::None;
+    bool copyEnabled = false;
+    bool customButtons = false;  // capture, modify, delete, view ingredients
+    bool deletePanel = false;
+    bool credit = false;
+    bool help = false;           // the help text beside the group lists
+    bool itemButtonsEnabled = false;  // intake, copy, modify, view ingredients
+    std::string selectCaption;   // empty: hidden
+    std::string backCaption;     // empty: hidden
+    std::string itemsTitle;
+    int itemListHeight = kEmptyListHeight;
+};
+
+class Browser {
+public:
+    // fdb: the run's food database (may be null where no food table is read); edition: the
+    // country edition whose main groups are listed; userFile: the named user's open file, or
+    // null when anonymous (no customized food list, intake or copies); macroOnly: the user's
+    // Display_Nutri is 1.
+    Browser(store::FoodDatabase* fdb, int edition, store::Database* userFile, bool macroOnly);
+
+    // ---- state
+    FocusArea focusArea() const { return focusArea_; }
+    ListSource listSource() const { return listSource_; }
+    int browseLevel() const { return browseLevel_; }
+    BrowserMode mode() const { return mode_; }
+    bool deleteMode() const { return deleteMode_; }
+    bool showingIngredients() const { return showingIngredients_; }
+    bool named() const { return named_; }
+    const std::string& mainGroupName() const { return mainGroupName_; }
+    const std::string& foodTable() const { return foodTable_; }
+    const std::string& subGroupName() const { return subGroupName_; }
+    const std::vector<std::string>& subGroups() const { return subGroups_; }
+    const std::string& creditNotice() const { return creditNotice_; }
+    const std::string& creditWebAddress() const { return creditWebAddress_; }
+    // The open recipe's or meal plan's name in a mode.
+    const std::string& openName() const { return openName_; }
+
+    // ---- moving about
+    // Entering the food database from the options page: the main groups, no mode.
+    void enter();
+    // The top level in a mode, as opening a recipe or meal plan prepares it.
+    void enterInMode(BrowserMode mode, std::string openName);
+    // Back to the browser from a recipe or meal plan: the level the user left, mode kept.
+    void setOpenName(std::string name) { openName_ = std::move(name); }
+    // Closing the food database: lists dropped, modes off, quantity one unit.
+    void close();
+    void enterArea(FocusArea area);
+
+    // Select in the main group list: false when the group has no table or its sub groups
+    // cannot be read (the browser stays where it was).
+    bool selectMainGroup(std::string_view name);
+    // Select in the sub group list (the name as listed); false when its items cannot be read.
+    bool selectSubGroup(std::string_view name);
+    // Select on the customized food list entry; false when UserFoods cannot be read.
+    bool selectCustomList();
+    // Reads the customized food list again (after a change), keeping the level and search.
+    bool reloadCustomList();
+    // Back from the sub groups, the food items or the customized list; nothing elsewhere.
+    void back();
+
+    // ---- the item list
+    // The items of the current source and the rows of them the search keeps.
+    const std::vector<FoodItem>& sourceItems() const;
+    const std::vector<std::size_t>& rows() const { return rows_; }
+    const FoodItem* itemAtRow(int row) const;
+    const std::string& searchText() const { return searchText_; }
+    // Applies a new search text; the first kept row becomes current.
+    void setSearchText(std::string text);
+
+    int currentRow() const { return currentRow_; }
+    const FoodItem* currentItem() const { return itemAtRow(currentRow_); }
+    // A new current row (-1: none): one portion unit, its nutrients computed and its credit
+    // read. When the credit cannot be read nothing changes (the display keeps its contents).
+    void setCurrentRow(int row);
+
+    // ---- quantity and nutrients of the current item
+    const PortionQuantity& quantity() const { return quantity_; }
+    const PortionNutrients* portion() const { return portion_ ? &*portion_ : nullptr; }
+    // A typed quantity; the portion is computed again. No effect without a current item.
+    QuantityEntry enterQuantity(QuantityInput input, std::string_view text);
+    // The current item's portion as it is recorded or copied: the description as listed, the
+    // portion values and quantity, and the composition (a customized item's own, otherwise a
+    // single item's). Nothing without a current item whose description is not blank.
+    std::optional<StoredPortion> currentStoredPortion() const;
+
+    // ---- modes and panels
+    void setShowingIngredients(bool on) { showingIngredients_ = on; }
+    void setDeleteMode(bool on) { deleteMode_ = on; }
+
+    BrowserView view() const;
+
+private:
+    void resetLists();
+    void clearCurrent();
+    void applySearch();
+    void computePortion();
+    bool readCredit(const FoodItem& item, std::string& notice, std::string& address);
+
+    store::FoodDatabase* fdb_;
+    int edition_;
+    store::Database* userFile_;
+    bool named_;
+    bool macroOnly_;
+    ListSource listSource_ = ListSource::FoodDatabase;
+    FocusArea focusArea_ = FocusArea::MainGroups;
+    int browseLevel_ = 0;
+    BrowserMode mode_ = BrowserMode::None;
+    std::string openName_;
+    bool deleteMode_ = false;
+    bool showingIngredients_ = false;
+
+    std::string mainGroupName_, foodTable_, subGroupName_;
+    std::vector<std::string> subGroups_;
+    std::vector<FoodItem> dbItems_, customItems_;
+    FoodSearch dbSearch_, customSearch_;
+    std::string searchText_;
+    std::vector<std::size_t> rows_;
+    int currentRow_ = -1;
+
+    std::string creditNotice_, creditWebAddress_;
+    struct CachedCredit {
+        std::string key, notice, webAddress;
+    };
+    std::vector<CachedCredit> credits_;
+
+    PortionQuantity quantity_{1, 0};
+    std::optional<PortionNutrients> portion_;
+};
 
 } // namespace kestrova::nutrition

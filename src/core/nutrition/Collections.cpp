@@ -1,0 +1,271 @@
+#include "nutrition/Collections.h"
+
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "store/Database.h"
+
+namespace kestrova::nutrition {
+
+namespace {
+
+// The tables and texts of one kind. Table and column names come only from here.
+struct Kind {
+    const char* nameTable;
+    const char* nameColumn;
+    const char* methodColumn;
+    PortionTable items;
+    const char* noun;          // "Recipe" / "Meal Plan", as messages begin
+    const char* listFailure;
+    const char* emptyList;
+    const char* emptyName;
+    const char* emptyCopyName;
+    const char* emptyNewName;
+    const char* existsStart;   // + NAME + the common end
+    const char* accessFailure;
+    const char* copyFailure;
+    const char* copyAnother;
+    const char* renameAnother;
+    const char* deleteAnother;
+    const char* instructionsFailure;
+    const char* quantityFailure;
+};
+
+constexpr Kind kRecipes{
+    "UserRecipeName",
+    "RecipeNo",
+    "RecipeMethod",
+    PortionTable::RecipeIngredients,
+    "Recipe ",
+    "Could not access the recipe information - \nThe user file may be corrupted.",
+    "The list is empty - there are no recipes in this user file.",
+    "The recipe name cannot be empty.",
+    "The copied recipe name cannot be empty.",
+    "The new recipe name cannot be empty.",
+    "There is already a recipe with the \ndescriptive name ",
+    "Could not access recipe information - \nThe user file may be corrupted.",
+    "Could not copy the recipe - \nThe user file may be corrupted.",
+    "Do you wish to copy another recipe?",
+    "Do you wish to rename another recipe?",
+    "Do you wish to delete another recipe?",
+    "Could not open recipe table. ",
+    "Could not save the modified ingredient - \nThe user file could be read-only\nor the disk may be full.",
+};
+
+constexpr Kind kMealPlans{
+    "UserMenuName",
+    "MenuNo",
+    "MenuMethod",
+    PortionTable::MealItems,
+    "Meal Plan ",
+    "Could not access the meal plan information - \nThe user file may be corrupted.",
+    "The list is empty - there are no daily meal plans in this user file.",
+    "The meal plan name cannot be empty.",
+    "The copied meal plan name cannot be empty.",
+    "The new meal plan name cannot be empty.",
+    "There is already a meal plan with the \ndescriptive name ",
+    "Could not access meal plan information - \nThe user file may be corrupted.",
+    "Could not access meal plan information - \nThe user file may be corrupted.",
+    "Do you wish to copy another meal plan?",
+    "Do you wish to rename another meal plan?",
+    "Do you wish to delete another meal plan?",
+    "Could not open meal plan table. ",
+    "Could not save the modified food item - \nThe user file could be read-only\nor the disk may be full.",
+};
+
+const Kind& kind(Collection c) { return c == Collection::Recipes ? kRecipes : kMealPlans; }
+
+std::string items(const Kind& k) { return std::string(tableName(k.items)); }
+
+bool exists(store::Database& db, const Kind& k, const std::string& name) {
+    auto st = db.prepare("SELECT * FROM " + std::string(k.nameTable) + " WHERE " + k.nameColumn + " = ?");
+    st.bind(1, name);
+    return st.step();
+}
+
+bool hasItems(store::Database& db, const Kind& k, const std::string& name) {
+    auto st = db.prepare("SELECT 1 FROM " + items(k) + " WHERE " + k.nameColumn + " = ? LIMIT 1");
+    st.bind(1, name);
+    return st.step();
+}
+
+// An empty or taken name is refused with its message; true when the name can be used.
+// Throws when the check cannot run.
+bool nameFree(store::Database& db, const Kind& k, const std::string& name, const char* emptyText,
+              base::Messages& messages) {
+    if (name.empty()) {
+        messages.warn(emptyText);
+        return false;
+    }
+    if (exists(db, k, name)) {
+        messages.warn(k.existsStart + base::upper(name) + "\n" + "in existence - " + "\n" + "\n" +
+                      "Please choose another name.");
+        return false;
+    }
+    return true;
+}
+
+NameOutcome again(base::Messages& messages, const std::string& text) {
+    return messages.ask(text) ? NameOutcome::Again : NameOutcome::Done;
+}
+
+} // namespace
+
+PortionTable itemTable(Collection c) { return kind(c).items; }
+
+const char* emptyListText(Collection c) { return kind(c).emptyList; }
+
+std::optional<std::vector<std::string>> listNames(store::Database& db, Collection c, base::Messages& messages) {
+    const Kind& k = kind(c);
+    try {
+        auto st = db.prepare(std::string("SELECT DISTINCT ") + k.nameColumn + " FROM " + k.nameTable + " ORDER BY " +
+                             k.nameColumn);
+        std::vector<std::string> names;
+        while (st.step()) names.push_back(base::trimmed(st.text(0)));
+        return names;
+    } catch (const std::exception&) {
+        messages.warn(k.listFailure);
+        return std::nullopt;
+    }
+}
+
+NameOutcome createNamed(store::Database& db, Collection c, std::string_view typed, double today,
+                        base::Messages& messages) {
+    const Kind& k = kind(c);
+    const std::string name = base::trimmed(typed);
+    try {
+        if (!nameFree(db, k, name, k.emptyName, messages)) return NameOutcome::Refused;
+        if (c == Collection::Recipes)
+            db.insertRow(k.nameTable, {"RecipeNo", "RecipeMethod"}, {name, std::string()});
+        else
+            db.insertRow(k.nameTable, {"MenuNo", "MenuMethod", "MenuDate", "IgnoreDate"},
+                         {name, std::string(), today, std::int64_t{0}});
+    } catch (const std::exception&) {
+        messages.warn(k.accessFailure);
+        return NameOutcome::Failed;
+    }
+    messages.inform(k.noun + base::upper(name) + "\n" + "successfully created!");
+    return NameOutcome::Done;
+}
+
+NameOutcome copyNamed(store::Database& db, Collection c, std::string_view sourceName, std::string_view typed,
+                      base::Messages& messages) {
+    const Kind& k = kind(c);
+    const std::string source = base::trimmed(sourceName);
+    const std::string name = base::trimmed(typed);
+    try {
+        if (!nameFree(db, k, name, k.emptyCopyName, messages)) return NameOutcome::Refused;
+    } catch (const std::exception&) {
+        messages.warn(k.accessFailure);
+        return NameOutcome::Failed;
+    }
+    // The whole copy or nothing: a failure part-way leaves no half-copied recipe or plan.
+    const char* failure = k.accessFailure;
+    try {
+        store::Transaction tx(db);
+        std::vector<store::Value> values{name};
+        {
+            auto row = db.prepare("SELECT * FROM " + std::string(k.nameTable) + " WHERE " + k.nameColumn + " = ?");
+            row.bind(1, source);
+            if (!row.step()) throw store::DbError("no such source");
+            if (c == Collection::Recipes)
+                values.emplace_back(row.text("RecipeMethod"));
+            else
+                values.insert(values.end(), {std::string(), row.value("MenuDate"), row.value("IgnoreDate")});
+        }
+        if (c == Collection::Recipes)
+            db.insertRow(k.nameTable, {"RecipeNo", "RecipeMethod"}, values);
+        else
+            db.insertRow(k.nameTable, {"MenuNo", "MenuMethod", "MenuDate", "IgnoreDate"}, values);
+        failure = k.copyFailure;
+        auto st = db.prepare("SELECT * FROM " + items(k) + " WHERE " + k.nameColumn + " = ? ORDER BY RecNo");
+        st.bind(1, source);
+        const auto rows = readPortions(st);
+        std::int64_t recNo = db.nextRecNo(items(k));
+        for (const auto& item : rows) insertPortion(db, k.items, recNo++, item, name);
+        tx.commit();
+    } catch (const std::exception&) {
+        messages.warn(failure);
+        return NameOutcome::Failed;
+    }
+    return again(messages, k.noun + base::upper(source) + "\n" + "successfully copied to " + base::upper(name) + "." +
+                               "\n" + "\n" + k.copyAnother);
+}
+
+NameOutcome renameNamed(store::Database& db, Collection c, std::string_view oldName, std::string_view typed,
+                        base::Messages& messages) {
+    const Kind& k = kind(c);
+    const std::string old = base::trimmed(oldName);
+    const std::string name = base::trimmed(typed);
+    try {
+        if (!nameFree(db, k, name, k.emptyNewName, messages)) return NameOutcome::Refused;
+        store::Transaction tx(db);
+        db.execute("UPDATE " + std::string(k.nameTable) + " SET " + k.nameColumn + " = ? WHERE " + k.nameColumn +
+                       " = ?",
+                   {name, old});
+        if (hasItems(db, k, old))
+            db.execute("UPDATE " + items(k) + " SET " + k.nameColumn + " = ? WHERE " + k.nameColumn + " = ?",
+                       {name, old});
+        tx.commit();
+    } catch (const std::exception&) {
+        messages.warn(k.accessFailure);
+        return NameOutcome::Failed;
+    }
+    return again(messages, k.noun + base::upper(old) + "\n" + "successfully renamed to " + base::upper(name) + "." +
+                               "\n" + "\n" + k.renameAnother);
+}
+
+NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view nameIn, base::Messages& messages) {
+    const Kind& k = kind(c);
+    const std::string name = base::trimmed(nameIn);
+    if (!messages.ask(k.noun + base::upper(name) + "\n" + "will be permanently deleted. There is no undo afterwards." +
+                      "\n" + "\n" + "Are you sure you want to do this?"))
+        return NameOutcome::Declined;
+    try {
+        store::Transaction tx(db);
+        db.execute("DELETE FROM " + std::string(k.nameTable) + " WHERE " + k.nameColumn + " = ?", {name});
+        if (hasItems(db, k, name)) db.execute("DELETE FROM " + items(k) + " WHERE " + k.nameColumn + " = ?", {name});
+        tx.commit();
+    } catch (const std::exception&) {
+        messages.warn(k.accessFailure);
+        return NameOutcome::Failed;
+    }
+    return again(messages, k.noun + base::upper(name) + "\n" + "successfully deleted. " + "\n" + "\n" +
+                               k.deleteAnother);
+}
+
+std::string trimmedInstructions(std::string_view text) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
+}
+
+std::optional<std::string> saveInstructions(store::Database& db, Collection c, std::string_view nameIn,
+                                            std::string_view text, base::Messages& messages) {
+    const Kind& k = kind(c);
+    const std::string stored = trimmedInstructions(text);
+    try {
+        db.execute("UPDATE " + std::string(k.nameTable) + " SET " + k.methodColumn + " = ? WHERE " + k.nameColumn +
+                       " = ?",
+                   {stored, base::trimmed(nameIn)});
+        if (db.changes() == 0) throw store::DbError("no such row");
+    } catch (const std::exception&) {
+        messages.warn(k.instructionsFailure);
+        return std::nullopt;
+    }
+    return stored;
+}
+
+bool changeItemQuantity(store::Database& db, Collection c, std::int64_t recNo, double newGrams,
+                        base::Messages& messages) {
+    try {
+        scaleStoredPortion(db, kind(c).items, recNo, newGrams);
+    } catch (const std::exception&) {
+        messages.warn(kind(c).quantityFailure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kestrova::nutrition

@@ -1,0 +1,751 @@
+#include "gui/nutrition/BrowserPage.h"
+
+#include "base/Numbers.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/nutrition/ItemActions.h"
+#include "gui/nutrition/NutrientPanel.h"
+#include "nutrition/CustomFoods.h"
+#include "nutrition/Recipes.h"
+#include "gui/nutrition/PageParts.h"
+
+#include <QAbstractListModel>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace nu = nutrition;
+using nutrition_ui::qs;
+using nutrition_ui::str;
+
+namespace {
+constexpr int kLeftWidth = 330;
+} // namespace
+
+// The rows of the food item list: the browser's items that the search keeps.
+class FoodItemModel : public QAbstractListModel {
+public:
+    FoodItemModel(const nu::Browser& browser, QObject* parent) : QAbstractListModel(parent), browser_(browser) {}
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const nu::FoodItem* it = index.isValid() ? browser_.itemAtRow(index.row()) : nullptr;
+        if (!it) return {};
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return qs(it->description);
+        return {};
+    }
+
+private:
+    const nu::Browser& browser_;
+};
+
+BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::string>& mainGroups, QWidget* parent)
+    : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
+    setObjectName("PageFoodDatabase");
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(12, 4, 10, 4);
+    h->setSpacing(10);
+    h->addWidget(buildLeftColumn());
+    h->addWidget(buildRightColumn(), 1);
+    for (const auto& name : mainGroupNames_) mainGroups_->addItem(qs(name));
+}
+
+QWidget* BrowserPage::buildLeftColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName("PanelBrowserLists");
+    column->setFixedWidth(kLeftWidth);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    // Tight: with a mode open, a long description, its credit and a recording to undo, the
+    // whole column has to fit the screen's height.
+    v->setSpacing(2);
+
+    selectionPrompt_ = new QLabel(column);
+    selectionPrompt_->setObjectName("LabelSelectionPrompt");
+    selectionName_ = nutrition_ui::makeTitle(column, "LabelSelectionName");
+    // Prompt and name on one line when they fit; a long name wraps beside the prompt.
+    auto* path = new QHBoxLayout();
+    path->setSpacing(6);
+    path->addWidget(selectionPrompt_, 0, Qt::AlignTop);
+    path->addWidget(selectionName_, 1);
+    v->addLayout(path);
+
+    // Hovering or focusing a list makes it the one Select acts on; Enter selects; Escape goes
+    // back from the sub groups and the item lists.
+    auto keys = [this](QAbstractItemView* list, bool escapeGoesBack) {
+        nutrition_ui::styleList(list);
+        new nutrition_ui::ListKeys(
+            list, [this, list] { enterArea(areaOf(list)); },
+            [this, list] {
+                enterArea(areaOf(list));
+                select();
+            },
+            [this, list, escapeGoesBack] {
+                if (!escapeGoesBack) return;
+                enterArea(areaOf(list));
+                back();
+            },
+            [this, list] { enterArea(areaOf(list)); });
+    };
+
+    mainGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelMainGroups", nu::kMainGroupsTitle);
+    mainGroups_ = new QListWidget(column);
+    mainGroups_->setObjectName("DBGridMainGroups");
+    keys(mainGroups_, false);
+    customEntry_ = new QListWidget(column);
+    customEntry_->setObjectName("DBGridCustomFoodList");
+    customEntry_->addItem(nu::kCustomListEntry);
+    customEntry_->setCurrentRow(0);
+    customEntry_->setFixedHeight(nu::kEmptyListHeight);
+    keys(customEntry_, false);
+    v->addWidget(mainGroupsTitle_);
+    v->addWidget(mainGroups_);
+    v->addSpacing(8);
+    v->addWidget(customEntry_);
+
+    subGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelSubGroups", nu::kSubGroupsTitle);
+    subGroups_ = new QListWidget(column);
+    subGroups_->setObjectName("DBGridSubGroups");
+    keys(subGroups_, true);
+    v->addWidget(subGroupsTitle_);
+    v->addWidget(subGroups_);
+
+    itemsTitle_ = nutrition_ui::makeTitle(column, "LabelFoodItems");
+    v->addWidget(itemsTitle_);
+
+    searchBox_ = new QWidget(column);
+    searchBox_->setObjectName("PanelSearch");
+    auto* searchLayout = new QHBoxLayout(searchBox_);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchPrompt = new QLabel(QStringLiteral("Search:"), searchBox_);
+    searchPrompt->setObjectName("LabelSearch");
+    search_ = new QLineEdit(searchBox_);
+    search_->setObjectName("EditSearch");
+    auto* clear = nutrition_ui::button(searchBox_, "AdvGlowButtonClearSearch", "Clear");
+    clear->setStyleSheet("min-height: 18px; padding: 2px 10px;");
+    searchActive_ = new QLabel(nu::kSearchActive, searchBox_);
+    searchActive_->setObjectName("LabelSearchActive");
+    searchActive_->setStyleSheet("color: #d3202e; font-weight: bold;");
+    searchActive_->hide();
+    searchLayout->addWidget(searchPrompt);
+    searchLayout->addWidget(search_, 1);
+    searchLayout->addWidget(clear);
+    searchLayout->addWidget(searchActive_);
+    v->addWidget(searchBox_);
+
+    itemModel_ = new FoodItemModel(browser_, this);
+    items_ = new QListView(column);
+    items_->setObjectName("DBGridFoodItems");
+    items_->setModel(itemModel_);
+    items_->setUniformItemSizes(true);
+    keys(items_, true);
+    v->addWidget(items_);
+    customEmpty_ = new QLabel(nu::kCustomListEmpty, column);
+    customEmpty_->setObjectName("LabelCustomListEmpty");
+    customEmpty_->setStyleSheet("color: #c7414a; font-weight: bold;");
+    v->addWidget(customEmpty_);
+    // The list elides long descriptions; the current one is always readable in full here.
+    itemDescription_ = new QLabel(column);
+    itemDescription_->setObjectName("LabelFoodItemDescription");
+    itemDescription_->setWordWrap(true);
+    itemDescription_->setTextFormat(Qt::PlainText);
+    itemDescription_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
+    v->addWidget(itemDescription_);
+    credit_ = new LinkLabel("LabelCreditNotice", QString(), column);
+    credit_->setWordWrap(true);
+    credit_->setStyleSheet("font-size: 8pt;");
+    v->addWidget(credit_);
+    quantityPanel_ = buildQuantityPanel(column);
+    v->addWidget(quantityPanel_);
+    actions_ = new ItemActions(column);
+    v->addWidget(actions_);
+    v->addStretch(1);
+
+    auto* nav = new QHBoxLayout();
+    nav->setSpacing(3);
+    select_ = nutrition_ui::button(column, "AdvGlowButtonSelect", "Go To Picked\nMain Group", "green");
+    back_ = nutrition_ui::button(column, "AdvGlowButtonBack", "Go Back To\nMain Groups");
+    auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", "Close Food\nDatabase", "red");
+    for (auto* b : {select_, back_, close}) {
+        b->setStyleSheet("padding: 4px 4px;");
+        b->setFixedSize(108, 44);
+    }
+    // Each keeps its place whether or not the others show.
+    auto* selectSlot = new QWidget(column);
+    selectSlot->setFixedSize(108, 44);
+    select_->setParent(selectSlot);
+    auto* backSlot = new QWidget(column);
+    backSlot->setFixedSize(108, 44);
+    back_->setParent(backSlot);
+    nav->addWidget(selectSlot);
+    nav->addWidget(backSlot);
+    nav->addWidget(close);
+    nav->addStretch();
+    v->addLayout(nav);
+
+    connect(select_, &QPushButton::clicked, this, [this] { select(); });
+    connect(back_, &QPushButton::clicked, this, [this] { back(); });
+    connect(close, &QPushButton::clicked, this, &BrowserPage::closeRequested);
+    auto dbl = [this](QListWidget* list, nu::FocusArea area) {
+        connect(list, &QListWidget::doubleClicked, this, [this, area] {
+            enterArea(area);
+            select();
+        });
+    };
+    dbl(mainGroups_, nu::FocusArea::MainGroups);
+    dbl(customEntry_, nu::FocusArea::CustomListEntry);
+    dbl(subGroups_, nu::FocusArea::SubGroups);
+    connect(items_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { itemRowChanged(current.isValid() ? current.row() : -1); });
+    connect(search_, &QLineEdit::textChanged, this, [this] { searchChanged(); });
+    connect(clear, &QPushButton::clicked, this, [this] { clearSearch(); });
+    connect(credit_, &LinkLabel::clicked, this, [this] { creditClicked(); });
+    connect(actions_->viewIngredients, &QPushButton::clicked, this, [this] { toggleIngredients(); });
+    connect(actions_->record, &QPushButton::clicked, this, [this] { recordIntake(); });
+    connect(actions_->undo, &QPushButton::clicked, this, [this] { undoIntake(); });
+    connect(actions_->copyToList, &QPushButton::clicked, this, [this] { copyToList(); });
+    connect(actions_->addToRecipe, &QPushButton::clicked, this, [this] { addToRecipe(); });
+    connect(actions_->addToPlan, &QPushButton::clicked, this, [this] { addToMealPlan(); });
+    connect(actions_->goToRecipe, &QPushButton::clicked, this, &BrowserPage::goToRecipeRequested);
+    connect(actions_->goToPlan, &QPushButton::clicked, this, &BrowserPage::goToMealPlanRequested);
+    connect(actions_->capture, &QPushButton::clicked, this, [this] { emit captureRequested(false); });
+    connect(actions_->modify, &QPushButton::clicked, this, [this] {
+        if (browser_.currentItem()) emit captureRequested(true);
+    });
+    connect(actions_->deleteItems, &QPushButton::clicked, this, [this] { setDeleteMode(true); });
+    connect(actions_->copyMeal, &QComboBox::currentIndexChanged, this, [this] {
+        ctx_.mealCode = actions_->meal();
+        emit mealChanged(ctx_.mealCode);
+    });
+    connect(actions_->intakeDate, &QDateEdit::dateChanged, this, [this] { hideUndo(); });
+    return column;
+}
+
+QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("PanelQuantity");
+    panel->setProperty("panel", true);
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(8, 4, 8, 4);
+    outer->setSpacing(3);
+    auto* q = new QGridLayout();
+    q->setContentsMargins(0, 0, 0, 0);
+    q->setHorizontalSpacing(4);
+    q->setVerticalSpacing(4);
+    outer->addLayout(q);
+    auto* specify = new QLabel(QStringLiteral("Specify Quantity:"), panel);
+    specify->setObjectName("LabelSpecifyQuantity");
+    specify->setStyleSheet("font-weight: bold;");
+    q->addWidget(specify, 0, 0, 1, 4);
+    auto input = [&](const char* name, nu::QuantityInput which) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(name);
+        e->setFixedWidth(54);
+        e->setAlignment(Qt::AlignRight);
+        // A text the user did not change is the quantity shown rounded: reading it back would
+        // change the quantity (62.5 g shown as 63).
+        new nutrition_ui::EntryKeys(e, [this, e, which](bool) {
+            if (e->isModified()) quantityEntered(which);
+        });
+        return e;
+    };
+    auto unitLabel = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, panel);
+        l->setObjectName(name);
+        return l;
+    };
+    units_ = input("EditPortionUnits", nu::QuantityInput::Units);
+    grams_ = input("EditGrams", nu::QuantityInput::Grams);
+    ounces_ = input("EditOunces", nu::QuantityInput::Ounces);
+    q->addWidget(units_, 1, 0);
+    q->addWidget(unitLabel("LabelPortionUnits", "Portion Units"), 1, 1);
+    q->addWidget(grams_, 1, 2);
+    q->addWidget(unitLabel("LabelGrams", "g"), 1, 3);
+    q->addWidget(ounces_, 1, 4);
+    q->addWidget(unitLabel("LabelOunces", "oz."), 1, 5);
+    per100g_ = nutrition_ui::button(panel, "AdvGlowButtonPer100g", "per 100g");
+    per100g_->setStyleSheet("min-height: 18px; padding: 2px 8px;");
+    q->addWidget(per100g_, 0, 4, 1, 3, Qt::AlignRight);
+    q->setColumnStretch(6, 1);
+    portionInfo_ = new QLabel(panel);
+    portionInfo_->setObjectName("LabelPortionUnit");
+    portionInfo_->setWordWrap(true);
+    portionInfo_->setTextFormat(Qt::PlainText);
+    portionInfo_->setStyleSheet("font-size: 8pt; color: #44525e;");
+    // Outside the grid: a box layout gives a wrapped label the height its lines need.
+    outer->addWidget(portionInfo_);
+    connect(per100g_, &QPushButton::clicked, this, [this] {
+        if (!grams_->isEnabled()) return;
+        grams_->setText(QStringLiteral("100"));
+        quantityEntered(nu::QuantityInput::Grams);
+    });
+    return panel;
+}
+
+QWidget* BrowserPage::buildRightColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName("PanelBrowserDetails");
+    rightLayout_ = new QVBoxLayout(column);
+    rightLayout_->setContentsMargins(0, 0, 0, 0);
+    rightLayout_->setSpacing(6);
+
+    help_ = new QLabel(column);
+    help_->setObjectName("LabelHelp");
+    help_->setWordWrap(true);
+    help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    help_->setStyleSheet("color: #1d3f8a; font-size: 10pt; padding: 32px 20px;");
+    rightLayout_->addWidget(help_);
+
+    ingredientsPanel_ = new QFrame(column);
+    ingredientsPanel_->setObjectName("PanelIngredients");
+    ingredientsPanel_->setProperty("panel", true);
+    auto* ing = new QVBoxLayout(ingredientsPanel_);
+    auto* ingTitle = nutrition_ui::makeTitle(ingredientsPanel_, "LabelIngredients", nu::kIngredientsTitle);
+    ingredients_ = new QPlainTextEdit(ingredientsPanel_);
+    ingredients_->setObjectName("MemoIngredients");
+    ingredients_->setReadOnly(true);
+    ing->addWidget(ingTitle);
+    ing->addWidget(ingredients_, 1);
+    rightLayout_->addWidget(ingredientsPanel_, 1);
+    deletePanel_ = buildDeletePanel(column);
+    rightLayout_->addWidget(deletePanel_);
+    rightLayout_->addStretch();
+    return column;
+}
+
+QWidget* BrowserPage::buildDeletePanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("PanelDeleteFoodItems");
+    panel->setProperty("panel", true);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(16, 12, 16, 12);
+    v->setSpacing(10);
+    v->addWidget(nutrition_ui::makeTitle(panel, "LabelDeleteFoodItems", nu::kDeletePanelTitle));
+    auto* help = new QLabel(QStringLiteral("Click on each food item you want to delete; a second click takes it out "
+                                           "of the selection again. Shift with the arrow keys selects a run of "
+                                           "items.\n\nThen press \"Delete Selected Food Items\". Deleted items "
+                                           "cannot be restored; recipes, meal plans and intake history keep their "
+                                           "own copies."),
+                            panel);
+    help->setObjectName("LabelDeleteHelp");
+    help->setWordWrap(true);
+    help->setStyleSheet("color: #1d3f8a;");
+    v->addWidget(help);
+    auto* row = new QHBoxLayout();
+    auto* final = nutrition_ui::button(panel, "AdvGlowButtonDeleteFinal", "Delete Selected\nFood Items", "red");
+    auto* cancel = nutrition_ui::button(panel, "AdvGlowButtonDeleteCancel", "Close\nDelete");
+    for (auto* b : {final, cancel}) b->setFixedSize(150, 50);
+    row->addWidget(final);
+    row->addWidget(cancel);
+    row->addStretch();
+    v->addLayout(row);
+    connect(final, &QPushButton::clicked, this, [this] { deleteSelected(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { setDeleteMode(false); });
+    return panel;
+}
+
+void BrowserPage::takeNutrientPanel(NutrientPanel* panel) {
+    nutrients_ = panel;
+    panel->dockInto(rightLayout_, 1);
+}
+
+// ---------------------------------------------------------------- navigation
+
+void BrowserPage::showEntered() {
+    hideUndo();
+    actions_->intakeDate->blockSignals(true);
+    actions_->intakeDate->setDate(ctx_.todayDate());
+    actions_->intakeDate->blockSignals(false);
+    setSearchSilently(QString());
+    subGroups_->clear();
+    syncItemList();
+    // The list may already have a current row without showing it selected (a focus-in sets
+    // one); Select acts on that row, so it must be the highlighted one.
+    if (mainGroups_->count() > 0)
+        mainGroups_->setCurrentRow(std::max(mainGroups_->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+    refresh();
+    mainGroups_->setFocus();
+    enterArea(nu::FocusArea::MainGroups);
+}
+
+nu::FocusArea BrowserPage::areaOf(const QAbstractItemView* list) const {
+    if (list == mainGroups_) return nu::FocusArea::MainGroups;
+    if (list == customEntry_) return nu::FocusArea::CustomListEntry;
+    if (list == subGroups_) return nu::FocusArea::SubGroups;
+    return browser_.listSource() == nu::ListSource::CustomList ? nu::FocusArea::CustomItems : nu::FocusArea::FoodItems;
+}
+
+void BrowserPage::showAgain() {
+    syncItemList();
+    refresh();
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups: mainGroups_->setFocus(); break;
+    case nu::FocusArea::CustomListEntry: customEntry_->setFocus(); break;
+    case nu::FocusArea::SubGroups: subGroups_->setFocus(); break;
+    default: items_->setFocus(); break;
+    }
+}
+
+void BrowserPage::reloadCustomList() {
+    if (browser_.listSource() != nu::ListSource::CustomList) return;
+    if (!browser_.reloadCustomList()) {
+        MessageBox::warning(this, nu::kCustomListFailure);
+        return;
+    }
+    setSearchSilently(qs(browser_.searchText()));
+    syncItemList();
+}
+
+void BrowserPage::setMeal(int code) { actions_->setMeal(code); }
+
+void BrowserPage::hideUndo() {
+    ctx_.intake.forget(nu::IntakeRecorder::Place::Browser);
+    actions_->setUndoShown(false);
+}
+
+void BrowserPage::enterArea(nu::FocusArea area) {
+    browser_.enterArea(area);
+    updateButtons();
+}
+
+void BrowserPage::select() {
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups: selectMainGroup(); return;
+    case nu::FocusArea::SubGroups: selectSubGroup(); return;
+    case nu::FocusArea::CustomListEntry: selectCustomList(); return;
+    case nu::FocusArea::FoodItems:
+    case nu::FocusArea::CustomItems: items_->setFocus(); return;
+    }
+}
+
+void BrowserPage::selectMainGroup() {
+    const int row = mainGroups_->currentRow();
+    if (row < 0 || row >= static_cast<int>(mainGroupNames_.size()) ||
+        !browser_.selectMainGroup(mainGroupNames_[static_cast<std::size_t>(row)])) {
+        MessageBox::warning(this, nu::kFoodListFailure);
+        return;
+    }
+    subGroups_->clear();
+    for (const auto& n : browser_.subGroups()) subGroups_->addItem(qs(n));
+    if (subGroups_->count() > 0) subGroups_->setCurrentRow(0);
+    selectionPrompt_->setText(nu::kSelectedMainGroupPrompt);
+    selectionName_->setText(qs(browser_.mainGroupName()));
+    refresh();
+    subGroups_->setFocus();
+    enterArea(nu::FocusArea::SubGroups);
+}
+
+void BrowserPage::selectSubGroup() {
+    auto* current = subGroups_->currentItem();
+    if (!current || !browser_.selectSubGroup(str(current->text()))) {
+        MessageBox::warning(this, nu::kFoodListFailure);
+        return;
+    }
+    setSearchSilently(QString());
+    syncItemList();
+    refresh();
+    items_->setFocus();
+    enterArea(nu::FocusArea::FoodItems);
+}
+
+void BrowserPage::selectCustomList() {
+    if (!browser_.named()) return;
+    if (!browser_.selectCustomList()) {
+        MessageBox::warning(this, nu::kCustomListFailure);
+        return;
+    }
+    selectionPrompt_->setText(nu::kCustomListForPrompt);
+    selectionName_->setText(qs(ctx_.userName));
+    setSearchSilently(QString());
+    syncItemList();
+    refresh();
+    items_->setFocus();
+    enterArea(nu::FocusArea::CustomItems);
+}
+
+void BrowserPage::back() {
+    const nu::FocusArea from = browser_.focusArea();
+    browser_.back();
+    if (browser_.focusArea() == from) return;
+    setSearchSilently(QString());
+    switch (from) {
+    case nu::FocusArea::SubGroups:
+        subGroups_->clear();
+        refresh();
+        mainGroups_->setFocus();
+        break;
+    case nu::FocusArea::FoodItems:
+        syncItemList();
+        refresh();
+        subGroups_->setFocus();
+        break;
+    case nu::FocusArea::CustomItems:
+        syncItemList();
+        refresh();
+        customEntry_->setCurrentRow(0);
+        customEntry_->setFocus();
+        break;
+    default:
+        break;
+    }
+    updateButtons();
+}
+
+// ---------------------------------------------------------------- items and search
+
+// Shows the browser's rows and current row without acting on the view's own signals.
+void BrowserPage::syncItemList() {
+    syncing_ = true;
+    itemModel_->reset();
+    if (browser_.currentRow() >= 0) items_->setCurrentIndex(itemModel_->index(browser_.currentRow()));
+    syncing_ = false;
+    showCurrentItem();
+}
+
+void BrowserPage::itemRowChanged(int row) {
+    if (syncing_ || browser_.deleteMode()) return;
+    hideUndo();
+    browser_.setCurrentRow(row);
+    showCurrentItem();
+}
+
+void BrowserPage::showCurrentItem() {
+    const nu::FoodItem* item = browser_.currentItem();
+    if (!item) {
+        itemDescription_->clear();
+        ingredients_->clear();
+        for (auto* e : {units_, grams_, ounces_}) e->clear();
+        portionInfo_->clear();
+        if (nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
+        refresh();
+        return;
+    }
+    credit_->setText(qs(browser_.creditNotice()));
+    itemDescription_->setText(qs(item->description));
+    ingredients_->setPlainText(qs(item->composition));
+    showQuantity();
+    if (const nu::PortionNutrients* p = browser_.portion()) {
+        const auto unitWeight = nu::unitWeightTexts(item->portion);
+        const QString unit = qs(item->portion.unit);
+        portionInfo_->setText(QStringLiteral("Portion Unit for this Food Item: ") + unit + QStringLiteral("  (") +
+                              qs(unitWeight.grams) + QStringLiteral("g / ") + qs(unitWeight.ounces) +
+                              QStringLiteral(" oz. per ") + unit + QStringLiteral(")"));
+        if (nutrients_ && isAncestorOf(nutrients_))
+            nutrients_->showValues(p->portion, nu::energyRatio(p->portion, p->per100g), ctx_.display);
+    }
+    refresh();
+}
+
+void BrowserPage::showQuantity() {
+    const auto t = nu::quantityTexts(browser_.quantity());
+    units_->setText(qs(t.units));
+    grams_->setText(qs(t.grams));
+    ounces_->setText(qs(t.ounces));
+}
+
+void BrowserPage::quantityEntered(nu::QuantityInput input) {
+    if (!browser_.currentItem() || inQuantityEntry_) return;
+    inQuantityEntry_ = true;
+    QLineEdit* edit = input == nu::QuantityInput::Units   ? units_
+                      : input == nu::QuantityInput::Grams ? grams_
+                                                          : ounces_;
+    hideUndo();
+    const auto entry = browser_.enterQuantity(input, str(edit->text()));
+    showQuantity();
+    if (entry.warning) MessageBox::warning(this, qs(*entry.warning));
+    if (entry.refocus) edit->setFocus();
+    showCurrentItem();
+    inQuantityEntry_ = false;
+}
+
+void BrowserPage::setSearchSilently(const QString& text) {
+    search_->blockSignals(true);
+    search_->setText(text);
+    search_->blockSignals(false);
+    searchActive_->setVisible(!text.isEmpty());
+}
+
+void BrowserPage::searchChanged() {
+    searchActive_->setVisible(!search_->text().isEmpty());
+    browser_.setSearchText(str(search_->text()));
+    syncItemList();
+}
+
+void BrowserPage::clearSearch() {
+    search_->clear();
+    items_->setFocus();
+}
+
+void BrowserPage::creditClicked() {
+    const std::string address = base::trimmed(browser_.creditWebAddress());
+    if (address.empty()) return;
+    // Only web pages: an address from data must never start a program or open a file.
+    if (!nu::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
+        MessageBox::error(this, nu::kWebSiteFailure);
+}
+
+void BrowserPage::toggleIngredients() {
+    hideUndo();
+    browser_.setShowingIngredients(!browser_.showingIngredients());
+    if (const nu::FoodItem* item = browser_.currentItem()) ingredients_->setPlainText(qs(item->composition));
+    refresh();
+}
+
+// ---------------------------------------------------------------- intake and copies
+
+void BrowserPage::recordIntake() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile) return;
+    BoxMessages messages(this);
+    const bool done = ctx_.intake.recordItem(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, *portion,
+                                             NutritionContext::dayNumberOf(actions_->intakeDate->date()), messages);
+    actions_->setUndoShown(done);
+    items_->setFocus();
+}
+
+void BrowserPage::undoIntake() {
+    if (!ctx_.userFile) return;
+    BoxMessages messages(this);
+    ctx_.intake.undo(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, messages);
+    actions_->setUndoShown(ctx_.intake.canUndo(nu::IntakeRecorder::Place::Browser));
+}
+
+void BrowserPage::copyToList() {
+    const nu::FoodItem* item = browser_.currentItem();
+    if (!item || !ctx_.userFile || browser_.listSource() != nu::ListSource::FoodDatabase) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::copyToCustomList(*ctx_.userFile, *item, messages);
+}
+
+void BrowserPage::addToRecipe() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::Recipe) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::addIngredient(*ctx_.userFile, browser_.openName(), *portion, messages);
+}
+
+void BrowserPage::addToMealPlan() {
+    const auto portion = browser_.currentStoredPortion();
+    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::MealPlan) return;
+    hideUndo();
+    BoxMessages messages(this);
+    nu::addMealItem(*ctx_.userFile, browser_.openName(), ctx_.meal(), *portion, messages);
+}
+
+// ---------------------------------------------------------------- deleting customized items
+
+void BrowserPage::setDeleteMode(bool on) {
+    if (browser_.listSource() != nu::ListSource::CustomList) return;
+    hideUndo();
+    browser_.setDeleteMode(on);
+    items_->clearSelection();
+    refresh();
+    if (!on) {
+        // The list as it now stands, its first row current.
+        browser_.setSearchText(browser_.searchText());
+        syncItemList();
+    }
+    items_->setFocus();
+}
+
+void BrowserPage::deleteSelected() {
+    std::vector<std::int64_t> recNos;
+    for (const QModelIndex& index : items_->selectionModel()->selectedRows())
+        if (const nu::FoodItem* item = browser_.itemAtRow(index.row())) recNos.push_back(item->recNo);
+    BoxMessages messages(this);
+    const auto outcome = nu::deleteFoods(*ctx_.userFile, recNos, messages);
+    if (outcome != nu::DeleteOutcome::DeletedStay && outcome != nu::DeleteOutcome::DeletedLeave) return;
+    if (!browser_.reloadCustomList()) MessageBox::warning(this, nu::kCustomListFailure);
+    syncItemList();
+    items_->clearSelection();
+    if (outcome == nu::DeleteOutcome::DeletedLeave) setDeleteMode(false);
+    else refresh();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void BrowserPage::updateButtons() {
+    const nu::BrowserView v = browser_.view();
+    select_->setVisible(!v.selectCaption.empty());
+    if (!v.selectCaption.empty()) select_->setText(qs(v.selectCaption));
+    back_->setVisible(!v.backCaption.empty());
+    if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
+    switch (browser_.focusArea()) {
+    case nu::FocusArea::MainGroups:
+        help_->setText(QStringLiteral("Pick a food main group, then press Enter, double-click it or use the "
+                                      "button below to see its sub groups."));
+        break;
+    case nu::FocusArea::CustomListEntry:
+        help_->setText(QStringLiteral("Your customized food list holds the food items you copied, captured or "
+                                      "saved from recipes. Press Enter or double-click to open it."));
+        break;
+    case nu::FocusArea::SubGroups:
+        help_->setText(QStringLiteral("Pick a sub group to list its food items; \"-- All Sub Groups --\" "
+                                      "lists every item of the main group. Escape goes back."));
+        break;
+    default:
+        break;
+    }
+}
+
+void BrowserPage::refresh() {
+    const nu::BrowserView v = browser_.view();
+    selectionPrompt_->setVisible(v.selectionPath);
+    selectionName_->setVisible(v.selectionPath);
+    mainGroupsTitle_->setVisible(v.mainGroups);
+    mainGroups_->setVisible(v.mainGroups);
+    mainGroups_->setFixedHeight(nu::mainGroupListHeight(mainGroups_->count()));
+    customEntry_->setVisible(v.customEntry);
+    subGroupsTitle_->setVisible(v.subGroups);
+    subGroups_->setVisible(v.subGroups);
+    subGroups_->setFixedHeight(nu::subGroupListHeight(static_cast<int>(browser_.subGroups().size())));
+    itemsTitle_->setVisible(v.items);
+    itemsTitle_->setText(qs(v.itemsTitle));
+    items_->setVisible(v.items);
+    items_->setFixedHeight(v.itemListHeight);
+    searchBox_->setVisible(v.search);
+    customEmpty_->setVisible(v.customEmpty);
+    const bool hasItem = browser_.currentItem() != nullptr;
+    itemDescription_->setVisible(v.items && hasItem && !itemDescription_->text().trimmed().isEmpty());
+    credit_->setVisible(v.credit);
+    quantityPanel_->setVisible(v.items && v.quantity);
+    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasItem);
+    per100g_->setEnabled(hasItem);
+    actions_->update(v, browser_.mode(), browser_.openName(), !browser_.sourceItems().empty(), hasItem);
+    actions_->viewIngredients->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
+    actions_->viewIngredients->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
+    deletePanel_->setVisible(v.deletePanel);
+    items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
+                                                   : QAbstractItemView::SingleSelection);
+    help_->setVisible(v.help);
+    ingredientsPanel_->setVisible(v.ingredients);
+    // The shared panel is drawn here only while this page holds it.
+    if (nutrients_ && isAncestorOf(nutrients_)) {
+        nutrients_->setVisible(v.nutrients);
+        nutrients_->setMicroShown(v.microNutrients);
+        if (!hasItem) nutrients_->clear();
+    }
+    updateButtons();
+}
+
+} // namespace kestrova::gui

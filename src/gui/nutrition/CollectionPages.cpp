@@ -1,0 +1,357 @@
+#include "gui/nutrition/CollectionPages.h"
+
+#include "gui/common/MessageBox.h"
+#include "gui/nutrition/PageParts.h"
+#include "base/Numbers.h"
+#include "nutrition/MealPlans.h"
+#include "nutrition/Recipes.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+namespace nu = nutrition;
+using nutrition_ui::qs;
+using nutrition_ui::str;
+
+namespace {
+
+struct OpTexts {
+    const char* key;         // names the page's controls
+    const char* title;
+    const char* listPrompt;  // nullptr: no list
+    const char* namePrompt;  // nullptr: no name input
+    const char* close;
+    const char* option;      // the options page button
+};
+
+constexpr std::array<OpTexts, CollectionPages::OpCount> kRecipeOps{{
+    {"Open", "Open Recipe", "Select Recipe to Open:", nullptr, "Close Recipe\nOpen", "Open\nExisting Recipe"},
+    {"Create", "Create New Recipe", nullptr, "Type a Descriptive Name for the New Recipe:", "Close Recipe\nCreate",
+     "Create\nNew Recipe"},
+    {"Copy", "Copy Recipe", "Select Recipe to Copy:", "Type a New Descriptive Name to Copy the Recipe to:",
+     "Close Recipe\nCopy", "Create a Copy of a Recipe"},
+    {"Rename", "Rename Recipe", "Select Recipe to Rename:", "Type a New Descriptive Name for the Recipe:",
+     "Close Recipe\nRename", "Rename an Existing Recipe"},
+    {"Delete", "Delete Recipe", "Select Recipe to Delete:", nullptr, "Close Recipe\nDelete",
+     "Delete an Existing Recipe"},
+}};
+
+constexpr std::array<OpTexts, CollectionPages::OpCount> kPlanOps{{
+    {"Open", "Open Daily Meal Plan", "Select Daily Meal Plan to Open:", nullptr, "Close Meal\nPlan Open",
+     "Open Existing\nDaily Meal Plan"},
+    {"Create", "Create New Daily Meal Plan", nullptr, "Type a Descriptive Name for the New Daily Meal Plan:",
+     "Close Meal\nPlan Create", "Create New\nDaily Meal Plan"},
+    {"Copy", "Copy Complete Daily Meal Plan", "Select Daily Meal Plan to Copy:",
+     "Type a New Descriptive Name to Copy the Daily Meal Plan to:", "Close Meal\nPlan Copy",
+     "Create a Copy of a Daily Meal Plan"},
+    {"Rename", "Rename Daily Meal Plan", "Select Daily Meal Plan to Rename:",
+     "Type a New Descriptive Name for the Daily Meal Plan:", "Close Meal\nPlan Rename",
+     "Rename an Existing Daily Meal Plan"},
+    {"Delete", "Delete Daily Meal Plan", "Select Daily Meal Plan to Delete:", nullptr, "Close Meal\nPlan Delete",
+     "Delete an Existing Daily Meal Plan"},
+}};
+
+constexpr const char* kMealCopyTitle = "Copy a Meal between or within Daily Meal Plans";
+
+} // namespace
+
+CollectionPages::CollectionPages(nu::Collection kind, store::Database* db, double today, QWidget* pageParent)
+    : QObject(pageParent), kind_(kind), db_(db), today_(today) {
+    buildOptions(pageParent);
+    for (int op = 0; op < OpCount; ++op) buildPage(static_cast<Op>(op), pageParent);
+    if (kind_ == nu::Collection::MealPlans) buildMealCopy(pageParent);
+}
+
+QString CollectionPages::optionsTitle() const {
+    return kind_ == nu::Collection::Recipes ? nu::kRecipeOptionsTitle : nu::kPlanOptionsTitle;
+}
+
+std::vector<QWidget*> CollectionPages::pages() const {
+    std::vector<QWidget*> out{options_};
+    for (const auto& p : pages_) out.push_back(p.page);
+    if (mealCopy_) out.push_back(mealCopy_);
+    return out;
+}
+
+void CollectionPages::buildOptions(QWidget* parent) {
+    const bool recipes = kind_ == nu::Collection::Recipes;
+    const QString prefix = recipes ? "Recipe" : "MealPlan";
+    const auto& ops = recipes ? kRecipeOps : kPlanOps;
+    options_ = new QWidget(parent);
+    options_->setObjectName(recipes ? "PageRecipeOptions" : "PageMealPlanOptions");
+    auto* grid = new QGridLayout(options_);
+    grid->setContentsMargins(90, 30, 90, 30);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(16);
+    auto* heading = new QLabel(optionsTitle(), options_);
+    heading->setObjectName(recipes ? "LabelRecipeOptions" : "LabelMealPlanOptions");
+    heading->setProperty("heading", true);
+    heading->setAlignment(Qt::AlignCenter);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    for (int op = 0; op < OpCount; ++op) {
+        auto* b = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + ops[op].key),
+                                       QString::fromUtf8(ops[op].option), op <= Create ? "green" : "blue");
+        if (op <= Create) {
+            b->setMinimumHeight(64);
+            grid->addWidget(b, 1, op);
+        } else {
+            b->setMinimumHeight(40);
+            grid->addWidget(b, op, 0, 1, 2);
+        }
+        connect(b, &QPushButton::clicked, this, [this, op] { showOp(static_cast<Op>(op)); });
+    }
+    // Exchange arrives with its own feature.
+    auto* import = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + "Import"),
+                                        recipes ? "Import Recipes into your User File"
+                                                : "Import Daily Meal Plans into your User File");
+    auto* exchange = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + "Exchange"),
+                                          recipes ? "Create Recipe Exchange File"
+                                                  : "Create Daily Meal Plan Exchange File");
+    grid->addWidget(import, 5, 0, 1, 2);
+    grid->addWidget(exchange, 6, 0, 1, 2);
+    import->hide();
+    exchange->hide();
+    auto* close = nutrition_ui::button(options_, recipes ? "AdvGlowButtonCloseRecipes" : "AdvGlowButtonCloseMealPlans",
+                                       recipes ? "Close\nRecipes" : "Close Daily\nMeal Plans", "red");
+    close->setMinimumHeight(64);
+    grid->addWidget(close, 7, 0, 1, 2, Qt::AlignHCenter);
+    close->setMinimumWidth(220);
+    grid->setRowStretch(8, 1);
+    connect(close, &QPushButton::clicked, this, &CollectionPages::closeRequested);
+}
+
+void CollectionPages::buildPage(Op op, QWidget* parent) {
+    const bool recipes = kind_ == nu::Collection::Recipes;
+    const QString prefix = QString(recipes ? "Recipe" : "MealPlan") + (recipes ? kRecipeOps : kPlanOps)[op].key;
+    const OpTexts& t = (recipes ? kRecipeOps : kPlanOps)[op];
+    NamePage& p = pages_[op];
+    p.title = QString::fromUtf8(t.title);
+    p.page = new QWidget(parent);
+    p.page->setObjectName("Page" + prefix);
+    auto* v = new QVBoxLayout(p.page);
+    v->setContentsMargins(120, 24, 120, 24);
+    v->setSpacing(8);
+
+    if (!recipes && op == Copy) {
+        // The meal plan copy first offers its two kinds.
+        auto* prompt = nutrition_ui::makeTitle(p.page, "LabelCopyOption", "Choose your Copy Option:");
+        v->addWidget(prompt);
+        auto* row = new QHBoxLayout();
+        auto* whole = new QRadioButton(QStringLiteral("Copy Complete\nDaily Meal Plan"), p.page);
+        whole->setObjectName("RadioButtonCopyPlan");
+        auto* meal = new QRadioButton(QStringLiteral("Copy Meal in\nDaily Meal Plan"), p.page);
+        meal->setObjectName("RadioButtonCopyMeal");
+        copyOption_ = new QButtonGroup(p.page);
+        copyOption_->addButton(whole, 0);
+        copyOption_->addButton(meal, 1);
+        whole->setChecked(true);
+        row->addWidget(whole);
+        row->addWidget(meal);
+        row->addStretch();
+        v->addLayout(row);
+        connect(meal, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
+            for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
+            updateMealCopyAccept();
+            emit showRequested(mealCopy_, kMealCopyTitle);
+        });
+    }
+    if (t.listPrompt) {
+        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "Select"), t.listPrompt));
+        p.list = new QListWidget(p.page);
+        p.list->setObjectName("ListBox" + prefix);
+        nutrition_ui::styleList(p.list);
+        p.list->setMinimumHeight(200);
+        v->addWidget(p.list, 1);
+        p.empty = new QLabel(emptyListText(kind_), p.page);
+        p.empty->setObjectName("Label" + prefix + "Empty");
+        p.empty->setStyleSheet("color: #c7414a; font-weight: bold;");
+        v->addWidget(p.empty);
+        connect(p.list, &QListWidget::currentTextChanged, this,
+                [&p](const QString& text) { p.accept->setEnabled(!text.trimmed().isEmpty()); });
+        connect(p.list, &QListWidget::itemDoubleClicked, this, [this, op] {
+            if (pages_[op].accept->isEnabled() && !pages_[op].name) accept(op);
+        });
+    }
+    if (t.namePrompt) {
+        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "NewName"), t.namePrompt));
+        p.name = new QLineEdit(p.page);
+        p.name->setObjectName("Edit" + prefix + "Name");
+        p.name->setMaxLength(nu::kNameMaxLength);
+        v->addWidget(p.name);
+    }
+    if (!t.listPrompt) v->addStretch();
+    auto* buttons = new QHBoxLayout();
+    p.accept = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Accept"), "Accept", "green");
+    auto* close = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Close"),
+                                       QString::fromUtf8(t.close), "red");
+    for (auto* b : {p.accept, close}) b->setFixedSize(150, 50);
+    buttons->addStretch();
+    buttons->addWidget(p.accept);
+    buttons->addWidget(close);
+    v->addLayout(buttons);
+    connect(p.accept, &QPushButton::clicked, this, [this, op] { accept(op); });
+    connect(close, &QPushButton::clicked, this, [this] { backToOptions(); });
+    if (p.name && !p.list)
+        connect(p.name, &QLineEdit::returnPressed, this, [this, op] { accept(op); });
+}
+
+void CollectionPages::buildMealCopy(QWidget* parent) {
+    mealCopy_ = new QWidget(parent);
+    mealCopy_->setObjectName("PageMealCopy");
+    auto* v = new QVBoxLayout(mealCopy_);
+    v->setContentsMargins(120, 24, 120, 24);
+    v->setSpacing(8);
+    const char* sides[] = {"COPY FROM:", "COPY TO:"};
+    const char* keys[] = {"From", "To"};
+    for (int side = 0; side < 2; ++side) {
+        v->addWidget(nutrition_ui::makeTitle(mealCopy_, qPrintable(QString("LabelMealCopy") + keys[side]), sides[side]));
+        auto* grid = new QGridLayout();
+        grid->setHorizontalSpacing(10);
+        auto* planPrompt = new QLabel(QStringLiteral("Select Daily Meal Plan:"), mealCopy_);
+        planPrompt->setObjectName(QString("LabelMealCopy") + keys[side] + "Plan");
+        auto* plan = new QComboBox(mealCopy_);
+        plan->setObjectName(QString("ComboBoxMealCopy") + keys[side] + "Plan");
+        plan->setMinimumWidth(360);
+        auto* mealPrompt = new QLabel(QStringLiteral("Select Meal:"), mealCopy_);
+        mealPrompt->setObjectName(QString("LabelMealCopy") + keys[side] + "Meal");
+        auto* meal = new QComboBox(mealCopy_);
+        meal->setObjectName(QString("ComboBoxMealCopy") + keys[side] + "Meal");
+        for (const auto& m : nu::kMeals) meal->addItem(m.name, m.code);
+        grid->addWidget(planPrompt, 0, 0);
+        grid->addWidget(plan, 0, 1);
+        grid->addWidget(mealPrompt, 1, 0);
+        grid->addWidget(meal, 1, 1, Qt::AlignLeft);
+        grid->setColumnStretch(2, 1);
+        v->addLayout(grid);
+        v->addSpacing(16);
+        mealCopyBoxes_[static_cast<std::size_t>(side * 2)] = plan;
+        mealCopyBoxes_[static_cast<std::size_t>(side * 2 + 1)] = meal;
+    }
+    v->addStretch();
+    auto* buttons = new QHBoxLayout();
+    mealCopyAccept_ = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyAccept", "Accept", "green");
+    auto* close = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyClose", "Close\nMeal Copy", "red");
+    for (auto* b : {mealCopyAccept_, close}) b->setFixedSize(150, 50);
+    buttons->addStretch();
+    buttons->addWidget(mealCopyAccept_);
+    buttons->addWidget(close);
+    v->addLayout(buttons);
+    for (auto* box : mealCopyBoxes_)
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { updateMealCopyAccept(); });
+    connect(mealCopyAccept_, &QPushButton::clicked, this, [this] {
+        const std::string fromPlan = str(mealCopyBoxes_[0]->currentText());
+        const std::string toPlan = str(mealCopyBoxes_[2]->currentText());
+        BoxMessages messages(mealCopy_);
+        const auto outcome = nu::copyMeal(*db_, fromPlan, nu::mealOf(mealCopyBoxes_[1]->currentData().toInt()), toPlan,
+                                          nu::mealOf(mealCopyBoxes_[3]->currentData().toInt()), messages);
+        if (outcome == nu::NameOutcome::Again) {
+            for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
+            updateMealCopyAccept();
+        } else if (outcome == nu::NameOutcome::Done) {
+            backToOptions();
+        }
+    });
+    connect(close, &QPushButton::clicked, this, [this] { backToOptions(); });
+}
+
+void CollectionPages::updateMealCopyAccept() {
+    if (!mealCopyAccept_) return;
+    bool all = true;
+    for (auto* box : mealCopyBoxes_) all = all && box->currentIndex() >= 0;
+    mealCopyAccept_->setEnabled(all);
+}
+
+bool CollectionPages::fillLists() {
+    if (!db_) return false;
+    BoxMessages messages(options_);
+    const auto names = nu::listNames(*db_, kind_, messages);
+    if (!names) return false;
+    for (auto& p : pages_) {
+        if (!p.list) continue;
+        p.list->clear();
+        for (const auto& n : *names) p.list->addItem(qs(n));
+        p.list->setCurrentRow(-1);
+        p.empty->setVisible(names->empty());
+        p.accept->setEnabled(false);
+    }
+    for (std::size_t side : {0u, 2u}) {
+        auto* box = mealCopyBoxes_[side];
+        if (!box) continue;
+        box->clear();
+        for (const auto& n : *names) box->addItem(qs(n));
+        box->setCurrentIndex(-1);
+    }
+    return true;
+}
+
+void CollectionPages::showOp(Op op) {
+    if (!fillLists()) return;
+    NamePage& p = pages_[op];
+    if (p.name) p.name->clear();
+    if (copyOption_) copyOption_->button(0)->setChecked(true);
+    emit showRequested(p.page, p.title);
+    if (p.name && !p.list)
+        p.name->setFocus();
+    else if (p.list)
+        p.list->setFocus();
+}
+
+void CollectionPages::backToOptions() {
+    if (copyOption_) copyOption_->button(0)->setChecked(true);
+    emit showRequested(options_, optionsTitle());
+}
+
+void CollectionPages::accept(Op op) {
+    NamePage& p = pages_[op];
+    const std::string chosen = p.list && p.list->currentItem() ? str(p.list->currentItem()->text().trimmed()) : std::string();
+    const std::string typed = p.name ? str(p.name->text()) : std::string();
+    if (p.list && chosen.empty()) return;
+    BoxMessages messages(p.page);
+    nu::NameOutcome outcome = nu::NameOutcome::Failed;
+    switch (op) {
+    case Open: emit openRequested(chosen); return;
+    case Create: outcome = nu::createNamed(*db_, kind_, typed, today_, messages); break;
+    case Copy: outcome = nu::copyNamed(*db_, kind_, chosen, typed, messages); break;
+    case Rename: outcome = nu::renameNamed(*db_, kind_, chosen, typed, messages); break;
+    case Delete: outcome = nu::deleteNamed(*db_, kind_, chosen, messages); break;
+    case OpCount: return;
+    }
+    switch (outcome) {
+    case nu::NameOutcome::Refused:
+        if (p.name) {
+            p.name->clear();
+            p.name->setFocus();
+        }
+        return;
+    case nu::NameOutcome::Declined:
+    case nu::NameOutcome::Failed: return;
+    case nu::NameOutcome::Done:
+        if (op == Create) {
+            fillLists();
+            emit openRequested(base::trimmed(typed));
+            return;
+        }
+        backToOptions();
+        return;
+    case nu::NameOutcome::Again:
+        fillLists();
+        if (p.name) {
+            p.name->clear();
+            p.name->setFocus();
+        }
+        return;
+    }
+}
+
+} // namespace kestrova::gui

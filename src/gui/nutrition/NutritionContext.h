@@ -1,0 +1,39 @@
+#pragma once
+// What the pages of the nutrition screen share while it is open: the logged-in user's file,
+// the browser, the intake recorder, the selected meal, today and the display context.
+
+#include "base/Dates.h"
+#include "nutrition/Browser.h"
+#include "nutrition/Intake.h"
+#include "nutrition/MealPlans.h"
+#include "nutrition/NutrientDisplay.h"
+
+#include <QDate>
+
+#include <string>
+
+namespace kestrova::store { class Database; }
+
+namespace kestrova::gui {
+
+struct NutritionContext {
+    nutrition::Browser& browser;
+    store::Database* userFile;              // null when anonymous
+    std::string userName;
+    nutrition::DisplayContext display;
+    bool macroOnly = false;                  // the user shows macro-nutrients only
+    base::CivilDate today;
+    nutrition::IntakeRecorder intake;
+    int mealCode = 1;                        // the meal both meal selectors show
+
+    QDate todayDate() const { return QDate(today.year, today.month, today.day); }
+    double todayNumber() const { return base::dayNumber(today); }
+    static double dayNumberOf(const QDate& d) { return base::dayNumber({d.year(), d.month(), d.day()}); }
+    static QDate dateOf(double dayNumber) {
+        const auto c = base::civilDate(dayNumber);
+        return QDate(c.year, c.month, c.day);
+    }
+    const nutrition::Meal& meal() const { return nutrition::mealOf(mealCode); }
+};
+
+} // namespace kestrova::gui

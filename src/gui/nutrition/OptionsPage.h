@@ -1,0 +1,21 @@
+#pragma once
+// The options page "Nutrition Management Options" of a named user.
+
+#include <QWidget>
+
+namespace kestrova::gui {
+
+class OptionsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OptionsPage(QWidget* parent = nullptr);
+
+signals:
+    void foodDatabaseRequested();
+    void recipesRequested();
+    void mealPlansRequested();
+    void referencesRequested();
+    void closeRequested();
+};
+
+} // namespace kestrova::gui

@@ -55,7 +55,7 @@ struct Pending {
 // screen arrived with look helpers of its own, to be moved onto the common roles.
 constexpr Pending kPending[] = {
     {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
-    {"history", "small text"},   {"history", "cut"},
+    {"history", "small text"},
 };
 
 bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {

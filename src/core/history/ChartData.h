@@ -18,6 +18,9 @@ struct ChartData {
     std::string axisTitle;                 // left axis
     std::vector<std::string> pointLabels;  // "05Sep11"
     std::vector<ChartSeries> series;
+    // The value axis starts at 0 (amounts eaten); otherwise it spans the values (body values,
+    // whose changes would vanish beside the distance to 0).
+    bool fromZero = true;
     std::size_t points() const { return pointLabels.size(); }
 };
 

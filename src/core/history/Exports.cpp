@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
+#include "store/UserSchema.h"
 
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,9 @@ constexpr ExportTexts kTexts[] = {
      "PLEASE NOTE: Any previously exported body state progress summary from", kOverwriteSameUser,
      "The body state progress summary for user ",
      "An error occurred while processing.\nCould not export body state progress summary. ", nullptr},
+    {"_CUST_FOODLIST.TXT", nullptr, nullptr, nullptr, "The customized food list of user ",
+     "An error occurred while processing.\nCould not export the customized food list. ",
+     "No self-captured food items in the customized food list \nof user "},
 };
 
 // The per-portion nutrient columns from Carb_g to Manganese_mg, with the export's header name.
@@ -69,20 +73,73 @@ std::string dateField(const store::Value& v) {
     return base::formatDay(day, base::DateStyle::DayMonYear);
 }
 
-// Rows of a query: the first column a date, the others as the engine gives them.
-std::vector<std::vector<std::string>> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo) {
-    store::Statement st = db.prepare(sql);
-    st.bind(1, dayFrom).bind(2, dayTo);
+// Rows of a query as the engine gives them; the first column a date when `dated`.
+std::vector<std::vector<std::string>> rowsOf(store::Statement& st, bool dated) {
     std::vector<std::vector<std::string>> rows;
     const int columns = st.columnCount();
     while (st.step()) {
         std::vector<std::string> row;
         row.reserve(static_cast<std::size_t>(columns));
-        row.push_back(dateField(st.value(0)));
-        for (int c = 1; c < columns; ++c) row.push_back(exportField(st.value(c)));
+        for (int c = 0; c < columns; ++c) row.push_back(c == 0 && dated ? dateField(st.value(c)) : exportField(st.value(c)));
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// Rows of a period's query: the first column a date, the others as the engine gives them.
+std::vector<std::vector<std::string>> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo) {
+    store::Statement st = db.prepare(sql);
+    st.bind(1, dayFrom).bind(2, dayTo);
+    return rowsOf(st, true);
+}
+
+// A column of the detailed body state export: its header and the expression that gives its
+// value in the unit settings.
+struct BodyColumn {
+    std::string header;
+    std::string sql;
+};
+
+std::vector<BodyColumn> bodyColumns(const BodyUnits& u) {
+    using PV = ProfileValue;
+    std::vector<BodyColumn> out;
+    for (PV v : bodyStateExportOrder()) {
+        const std::string field = users::valueDef(v).column;
+        const std::string stem = fieldStem(v);
+        const users::Conversion c = users::valueDef(v).conversion;
+        BodyColumn col{field, field};
+        switch (v) {
+        case PV::Height:
+            if (!u.metric) col = {"Height_in", "(Height_m * 39.37)"};
+            break;
+        case PV::BodyFat: col.header = "BodyFat_percent"; break;
+        case PV::BPUpper: col.header = "BP_Systolic"; break;
+        case PV::BPLower: col.header = "BP_Diastolic"; break;
+        case PV::HR: col.header = "HeartRate_bpm "; break;   // the trailing blank is the header's
+        case PV::CholTri:
+            col = u.mmol ? BodyColumn{"Triglyceride_mmol", "(CholTri_mg / 88.57)"} : BodyColumn{"Triglyceride_mg", field};
+            break;
+        case PV::VO2max: col.header = "VO2Max"; break;
+        case PV::MaxPushups: col.header = "Max_Pushups"; break;
+        case PV::MaxSitups: col.header = "Max_Situps"; break;
+        case PV::MaxSquats: col.header = "Max_Squats"; break;
+        case PV::AnaerobicReps: col.header = "AnaerobicUnits"; break;
+        case PV::RM1BenchPress:
+        case PV::RM1LegPress: {
+            const std::string name = v == PV::RM1BenchPress ? "OneRMBenchPress" : "OneRMLegPress";
+            col = u.metric ? BodyColumn{name + "_kg", field} : BodyColumn{name + "_lbs", "(" + field + " * 2.20462)"};
+            break;
+        }
+        default:
+            if (c == users::Conversion::Mass && !u.metric) col = {stem + "_lbs", "(" + field + " * 2.20462)"};
+            if (c == users::Conversion::Length && !u.metric) col = {stem + "_in", "(" + field + " / 2.54)"};
+            if (c == users::Conversion::Cholesterol && u.mmol) col = {stem + "_mmol", "(" + field + " / 38.67)"};
+            if (c == users::Conversion::Glucose && u.mmol) col = {stem + "_mmol", "(" + field + " / 18.00)"};
+            break;
+        }
+        out.push_back(col);
+    }
+    return out;
 }
 
 std::string trimZeros(std::string s) {
@@ -105,6 +162,20 @@ std::filesystem::path ExportTarget::file(ExportKind kind) const {
 
 std::string exportConfirmation(ExportKind kind, const ExportTarget& t) {
     const ExportTexts& x = exportTexts(kind);
+    if (kind == ExportKind::CustomFoodList)
+        return "All SELF-CAPTURED food items in the customized food list of user\n" + base::upper(t.userName) + "\n" +
+               "will be exported to a tab-delimited text file. " + "\n" +
+               "Please note that food items copied from the main food database into the " + "\n" +
+               "customized food list will NOT be exported - only those that have been captured" + "\n" +
+               "from scratch using Kestrova, as well as recipes saved as composite food items." + "\n" + "\n" +
+               "The exported text file can afterwards directly be imported into spreadsheet and " + "\n" +
+               "database application software such as Microsoft Excel or Access." + "\n" + "\n" +
+               "This exported file will be named " + t.file(kind).filename().string() + "\n" +
+               "and created in your default user file location which currently is set at" + "\n" +
+               t.location.string() + "." + "\n" + "\n" +
+               "PLEASE NOTE: Any previously exported customized food list text file from" + "\n" +
+               "the same user found in this location will be OVERWRITTEN without prompting." + "\n" + "\n" +
+               "Do you wish to continue?";
     return std::string(x.intro) + base::upper(t.userName) + "\n" +
            "will be exported into a tab-delimited text file. This text file can afterwards" + "\n" +
            "directly be imported into spreadsheet and database application software " + "\n" +
@@ -122,6 +193,8 @@ std::string exportDone(ExportKind kind, const ExportTarget& t) {
 
 std::string exportEmpty(ExportKind kind, const ExportTarget& t) {
     const char* start = exportTexts(kind).emptyTable;
+    if (kind == ExportKind::CustomFoodList)
+        return std::string(start) + base::upper(t.userName) + "." + "\n" + "There is nothing to export.";
     return std::string(start ? start : "") + base::upper(t.userName) + "\n" + "is empty. There is nothing to export.";
 }
 
@@ -239,6 +312,72 @@ ExportTable intakeAverageExport(const std::string& userName, const HistoryPeriod
         row.push_back(fields.nutrients[n]);
     }
     t.rows.push_back(std::move(row));
+    return t;
+}
+
+std::vector<std::string> bodyStateHeader(const BodyUnits& units) {
+    std::vector<std::string> out;
+    for (const auto& c : bodyColumns(units)) out.push_back(c.header);
+    return out;
+}
+
+ExportTable bodyStateAllExport(store::Database& db, int dayFrom, int dayTo, const BodyUnits& units) {
+    ExportTable t;
+    t.header = {"BodyState_Date", "Age"};
+    std::string sql = "SELECT LoginDate, Age";
+    for (const auto& c : bodyColumns(units)) {
+        t.header.push_back(c.header);
+        sql += ", " + c.sql;
+    }
+    sql += " FROM UserWeightMeasureTracking WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate, RecNo";
+    t.rows = queryRows(db, sql, dayFrom, dayTo);
+    return t;
+}
+
+ExportTable bodyStateProgressExport(const std::string& userName, const HistoryPeriod& period,
+                                    const BodyStateProgress& p, const BodyUnits& units) {
+    using PV = ProfileValue;
+    ExportTable t;
+    t.header = {"Name", "Start_End_Date", "Age"};
+    for (std::string h : bodyStateHeader(units)) {
+        // The glucose columns have names of their own here.
+        if (h.starts_with("Gluc")) {
+            for (auto [from, to] : {std::pair{"GlucFast", "GlucoseFast"}, std::pair{"GlucMeal", "GlucoseMeal"},
+                                    std::pair{"GlucExer", "GlucoseExercise"}})
+                if (h.starts_with(from)) h = to + h.substr(std::char_traits<char>::length(from));
+        }
+        t.header.push_back(h);
+    }
+    auto line = [&](const std::optional<BodyStateRecord>& record, int periodDay,
+                    const std::map<ProfileValue, std::string>& fields) {
+        BodyStateRecord r;
+        if (record) r = *record;
+        const double height = r[PV::Height];
+        std::vector<std::string> row{userName, base::formatDay(record ? record->day : periodDay, base::DateStyle::DayMonYear),
+                                     base::fixed(r[PV::Age], 0),
+                                     units.metric ? base::fixed(height, 2) : base::fixed(height / 0.0254, 1)};
+        for (PV v : bodyStateExportOrder()) {
+            if (v == PV::Height) continue;
+            const auto f = fields.find(v);
+            row.push_back(f == fields.end() ? std::string() : f->second);
+        }
+        t.rows.push_back(std::move(row));
+    };
+    line(p.first, period.dayFrom, p.startFields);
+    line(p.last, period.dayTo, p.endFields);
+    return t;
+}
+
+ExportTable customFoodListExport(store::Database& db) {
+    ExportTable t;
+    // The list's own fields from Description to Portion_g, as the file names them.
+    for (const auto& f : store::userTable("UserFoods").fields)
+        if (f.name != "RecNo" && f.name != "NDB_No" && f.name != "Composition") t.header.push_back(f.name);
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < t.header.size(); ++i) sql += (i ? ", " : "") + t.header[i];
+    sql += " FROM  UserFoods WHERE NDB_No = 0 ORDER BY Description";
+    store::Statement st = db.prepare(sql);
+    t.rows = rowsOf(st, false);
     return t;
 }
 

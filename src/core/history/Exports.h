@@ -2,8 +2,9 @@
 // Tab-delimited exports of the history: the file named after the user in the user-file
 // location, the messages of each kind, the text (header and data lines joined by TAB, every
 // line ended by CR LF) and its writing, which replaces an earlier file only once the new one
-// is complete. The intake exports are here; other kinds add their table builders.
+// is complete.
 
+#include "history/BodyStateProgress.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 #include "store/Database.h"
@@ -17,7 +18,7 @@ namespace kestrova::base { class Messages; }
 
 namespace kestrova::history {
 
-enum class ExportKind { IntakeAll, IntakeDaily, IntakeAverage, BodyStateAll, BodyStateProgress };
+enum class ExportKind { IntakeAll, IntakeDaily, IntakeAverage, BodyStateAll, BodyStateProgress, CustomFoodList };
 
 struct ExportTexts {
     const char* suffix;     // "_INTAKE_ALL.TXT"
@@ -28,6 +29,8 @@ struct ExportTexts {
     const char* error;      // warning on any failure
     const char* emptyTable; // "The intake history table for user " (query exports)
 };
+// The customized food list has a confirmation and an empty-data text of its own; its intro
+// and notes are empty.
 const ExportTexts& exportTexts(ExportKind kind);
 
 // Where an export goes: the user-file location and the user's name as stored.
@@ -84,5 +87,20 @@ ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool 
 // The average daily intake: the name as stored, the period's dates and the fields as shown.
 ExportTable intakeAverageExport(const std::string& userName, const HistoryPeriod& period, const IntakeFields& fields,
                                 bool metric);
+
+// The detailed body state history: one line per record of the period, the values converted by
+// the query to the unit settings (inches from metres × 39.37, pounds, mmol/l).
+ExportTable bodyStateAllExport(store::Database& db, int dayFrom, int dayTo, const BodyUnits& units);
+// The header names of the 39 columns after Age of the detailed body state export.
+std::vector<std::string> bodyStateHeader(const BodyUnits& units);
+// The body state progress: the name as stored and two lines, start and end, each with the
+// date of the record its values come from (the period's dates when it has no record), that
+// record's age and height (metres, or metres ÷ 0.0254 in inches) and the fields as the
+// progress tables show them.
+ExportTable bodyStateProgressExport(const std::string& userName, const HistoryPeriod& period,
+                                    const BodyStateProgress& progress, const BodyUnits& units);
+// The self-captured items of the customized food list (NDB_No 0) with their stored per-100 g
+// values, energy in kcal whatever the settings.
+ExportTable customFoodListExport(store::Database& db);
 
 } // namespace kestrova::history

@@ -43,7 +43,7 @@ std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo) {
 }
 
 std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day) {
-    store::Statement st = db.prepare("SELECT * FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
+    store::Statement st = db.prepare("SELECT rowid AS RowKey, * FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
     st.bind(1, day);
     std::vector<IntakeItem> out;
     std::array<int, nu::kNutrientCount> cols{};
@@ -56,6 +56,7 @@ std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day) {
             first = false;
         }
         IntakeItem item;
+        item.rowId = st.integer(0);
         item.recNo = st.integer("RecNo");
         item.day = static_cast<int>(st.real("LoginDate"));
         item.description = st.text("Description");

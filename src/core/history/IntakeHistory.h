@@ -4,6 +4,7 @@
 // macro-nutrient ratio against the user's requirement and targets.
 
 #include "history/ChartData.h"
+#include "history/Status.h"
 #include "nutrition/NutrientDisplay.h"
 #include "nutrition/NutrientValues.h"
 
@@ -27,6 +28,7 @@ std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo);
 
 // One row of UserIntakeTracking.
 struct IntakeItem {
+    std::int64_t rowId = 0;   // the row itself, for deleting exactly this item
     std::int64_t recNo = 0;
     int day = 0;
     std::string description;
@@ -66,9 +68,6 @@ struct IntakeTargets {
     double percentCarb = 0, percentProt = 0, percentFat = 0;
     bool hasRatio() const { return percentCarb + percentProt + percentFat != 0; }
 };
-
-// Colour roles of a status field; the screens map them to their look.
-enum class StatusColour { Highlight, Green, Red };
 
 enum class EnergyReference { Requirement, Target };
 enum class IntakeView { Daily, Average };

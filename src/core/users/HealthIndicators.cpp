@@ -24,14 +24,20 @@ std::string bodyShape(double ratio, int gender) {
     return ratio > limit ? "Apple" : "Pear";
 }
 
-HealthIndicators healthIndicators(const UserProfile& p) {
+HealthIndicators healthIndicators(double weightKg, double heightM, double bodyFatPercent, double waistCm, double hipsCm,
+                                  int gender) {
     HealthIndicators h;
-    h.bmi = bodyMassIndex(p[ProfileValue::Weight], p[ProfileValue::Height]);
-    h.lbmKg = leanBodyMassKg(p[ProfileValue::Weight], p[ProfileValue::BodyFat]);
+    h.bmi = bodyMassIndex(weightKg, heightM);
+    h.lbmKg = leanBodyMassKg(weightKg, bodyFatPercent);
     h.lbmLbs = units::kgToLbs(h.lbmKg);
-    h.whr = waistHipRatio(p[ProfileValue::Waist], p[ProfileValue::Hips]);
-    h.shape = bodyShape(h.whr, p.gender);
+    h.whr = waistHipRatio(waistCm, hipsCm);
+    h.shape = bodyShape(h.whr, gender);
     return h;
+}
+
+HealthIndicators healthIndicators(const UserProfile& p) {
+    return healthIndicators(p[ProfileValue::Weight], p[ProfileValue::Height], p[ProfileValue::BodyFat],
+                            p[ProfileValue::Waist], p[ProfileValue::Hips], p.gender);
 }
 
 } // namespace kestrova::users

@@ -26,6 +26,9 @@ struct HealthIndicators {
     std::string shape = " N/A";
 };
 
+// The four indicators of any set of body values: the profile's, or a body state record's.
+HealthIndicators healthIndicators(double weightKg, double heightM, double bodyFatPercent, double waistCm, double hipsCm,
+                                  int gender);
 HealthIndicators healthIndicators(const UserProfile& p);
 
 } // namespace kestrova::users

@@ -3,10 +3,13 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/ButtonHeight.h"
+#include "gui/history/BodyStatePages.h"
+#include "gui/history/ExercisePage.h"
 #include "gui/history/ExportPanel.h"
 #include "gui/history/HistoryWidgets.h"
 #include "gui/history/IntakePages.h"
 #include "gui/history/PeriodPanel.h"
+#include "history/Deletion.h"
 #include "history/EnergyThreshold.h"
 #include "session/AppState.h"
 #include "session/Session.h"
@@ -65,11 +68,6 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     auto* body = big("AdvGlowButtonWeightTracking", "View and Analyze\nBody State History", 2, 1);
     auto* exercise = big("AdvGlowButtonExerciseTracking", "View and Analyze\nExercise History", 3, 0);
     auto* compare = big("AdvGlowButtonCompare", "Calculate Daily\nEnergy Threshold", 3, 1);
-    // The body state and exercise analyses are not built yet.
-    for (auto* b : {body, exercise}) {
-        b->setEnabled(false);
-        b->setToolTip("Not available yet");
-    }
     auto* closeRow = new QHBoxLayout();
     closeRow->addStretch();
     auto* close = makeGlowButton(intro_, "AdvGlowButtonCloseResults", "Close\nMy History", "red");
@@ -86,19 +84,31 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     dailyIntake_ = new DailyIntakePage(pages_, state_);
     averageIntake_ = new AverageIntakePage(pages_, state_);
     threshold_ = new ThresholdPage(pages_, state_);
-    for (QWidget* p : std::initializer_list<QWidget*>{intakeList_, dailyIntake_, averageIntake_, threshold_})
-        pages_->addWidget(p);
+    bodyState_ = new BodyStateListPage(pages_, state_);
+    progress_ = new BodyStateProgressPage(pages_, state_);
+    exercise_ = new ExerciseHistoryPage(pages_, state_);
+    const std::initializer_list<ResultPage*> results{intakeList_, dailyIntake_, averageIntake_, threshold_,
+                                                     bodyState_,  progress_,    exercise_};
+    for (ResultPage* p : results) pages_->addWidget(p);
 
     auto* intake1 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake1", "Detailed Intake History");
     auto* intake2 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake2", "Consolidated Daily Intake");
     auto* intake3 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake3", "Average Daily Intake");
+    auto* weight1 = select_->addAnalysisButton(HistoryKind::BodyState, "AdvGlowButtonWeight1",
+                                               "Body State Detailed History");
+    auto* weight2 = select_->addAnalysisButton(HistoryKind::BodyState, "AdvGlowButtonWeight2", "Body State Progress");
+    auto* exercise1 = select_->addAnalysisButton(HistoryKind::Exercise, "AdvGlowButtonExercise1",
+                                                 "Detailed Exercise History");
     auto* calculate = select_->addAnalysisButton(HistoryKind::EnergyThreshold, "AdvGlowButtonCalculate",
                                                  "Calculate Daily Energy Threshold");
+    for (auto* b : {weight1, exercise1}) b->setMinimumWidth(250);
     calculate->setMinimumWidth(280);
 
     exportPanel_ = new ExportPanel(this);
 
     connect(intake, &QPushButton::clicked, this, [this] { AdvGlowButtonIntakeTrackingClick(); });
+    connect(body, &QPushButton::clicked, this, [this] { AdvGlowButtonWeightTrackingClick(); });
+    connect(exercise, &QPushButton::clicked, this, [this] { AdvGlowButtonExerciseTrackingClick(); });
     connect(compare, &QPushButton::clicked, this, [this] { AdvGlowButtonCompareClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(select_, &PeriodPanel::closeClicked, this, [this] { showPage(intro_); });
@@ -106,8 +116,19 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     connect(intake2, &QPushButton::clicked, this, [this] { AdvGlowButtonIntake2Click(); });
     connect(intake3, &QPushButton::clicked, this, [this] { AdvGlowButtonIntake3Click(); });
     connect(calculate, &QPushButton::clicked, this, [this] { AdvGlowButtonCalculateClick(); });
-    for (ResultPage* p : std::initializer_list<ResultPage*>{intakeList_, dailyIntake_, averageIntake_, threshold_})
-        connect(p, &ResultPage::closeClicked, this, [this] { showPage(select_); });
+    connect(weight1, &QPushButton::clicked, this, [this] { AdvGlowButtonWeight1Click(); });
+    connect(weight2, &QPushButton::clicked, this, [this] { AdvGlowButtonWeight2Click(); });
+    connect(exercise1, &QPushButton::clicked, this, [this] { AdvGlowButtonExercise1Click(); });
+    for (ResultPage* p : results) connect(p, &ResultPage::closeClicked, this, [this] { showPage(select_); });
+    connect(bodyState_, &ResultPage::exportClicked, this,
+            [this] { runExport(history::ExportKind::BodyStateAll, [this] { return bodyState_->exportTable(); }); });
+    connect(progress_, &ResultPage::exportClicked, this,
+            [this] { runExport(history::ExportKind::BodyStateProgress, [this] { return progress_->exportTable(); }); });
+    for (auto [kind, page] : {std::pair<HistoryKind, ResultPage*>{HistoryKind::Intake, intakeList_},
+                              std::pair<HistoryKind, ResultPage*>{HistoryKind::BodyState, bodyState_},
+                              std::pair<HistoryKind, ResultPage*>{HistoryKind::Exercise, exercise_}})
+        connect(page, &ResultPage::deleteClicked, this,
+                [this, kind = kind, page = page](int scope) { deleteHistory(kind, page, scope); });
     connect(intakeList_, &ResultPage::exportClicked, this,
             [this] { runExport(history::ExportKind::IntakeAll, [this] { return intakeList_->exportTable(); }); });
     connect(dailyIntake_, &ResultPage::exportClicked, this,
@@ -136,11 +157,80 @@ void FormResults::chooseKind(HistoryKind kind) {
 
 void FormResults::AdvGlowButtonIntakeTrackingClick() { chooseKind(HistoryKind::Intake); }
 
+void FormResults::AdvGlowButtonWeightTrackingClick() { chooseKind(HistoryKind::BodyState); }
+
+void FormResults::AdvGlowButtonExerciseTrackingClick() { chooseKind(HistoryKind::Exercise); }
+
 void FormResults::AdvGlowButtonCompareClick() { chooseKind(HistoryKind::EnergyThreshold); }
 
 void FormResults::AdvGlowButtonIntake1Click() {
     if (!select_->EvaluateInfoPeriod()) return;
-    if (intakeList_->open(select_->period())) showPage(intakeList_);
+    openDetailedList(HistoryKind::Intake);
+}
+
+void FormResults::AdvGlowButtonWeight1Click() {
+    if (!select_->EvaluateInfoPeriod()) return;
+    openDetailedList(HistoryKind::BodyState);
+}
+
+void FormResults::AdvGlowButtonWeight2Click() {
+    if (!select_->EvaluateInfoPeriod()) return;
+    if (progress_->open(select_->period())) showPage(progress_);
+}
+
+void FormResults::AdvGlowButtonExercise1Click() {
+    if (!select_->EvaluateInfoPeriod()) return;
+    openDetailedList(HistoryKind::Exercise);
+}
+
+void FormResults::openDetailedList(HistoryKind kind) {
+    const auto& period = select_->period();
+    switch (kind) {
+    case HistoryKind::Intake:
+        if (intakeList_->open(period)) showPage(intakeList_);
+        break;
+    case HistoryKind::BodyState:
+        if (bodyState_->open(period)) showPage(bodyState_);
+        break;
+    case HistoryKind::Exercise:
+        if (exercise_->open(period)) showPage(exercise_);
+        break;
+    case HistoryKind::EnergyThreshold: break;
+    }
+}
+
+void FormResults::deleteHistory(HistoryKind kind, ResultPage* page, int scope) {
+    if (!state_.user) return;
+    history::DeleteRequest request;
+    request.kind = kind == HistoryKind::Intake     ? history::DeleteKind::Intake
+                   : kind == HistoryKind::Exercise ? history::DeleteKind::Exercise
+                                                   : history::DeleteKind::BodyState;
+    request.scope = static_cast<history::DeleteScope>(scope);
+    request.day = page->selectedDay();
+    request.itemRowId = page->selectedItemRow();
+    if (request.scope != history::DeleteScope::All && request.day == 0) return;
+    if (request.scope == history::DeleteScope::Item && request.itemRowId == 0) return;
+    BoxMessages messages(this);
+    page->setEnabled(false);
+    const auto outcome = history::deleteHistory(state_.user->db(), request, messages);
+    page->setEnabled(true);
+    switch (outcome) {
+    case history::DeleteOutcome::Declined:
+        if (QWidget* list = page->focusList()) list->setFocus();
+        break;
+    case history::DeleteOutcome::ItemsLeft: page->refreshItems(); break;
+    case history::DeleteOutcome::Failed: afterDeletion(kind, false); break;
+    case history::DeleteOutcome::Deleted: afterDeletion(kind, request.scope != history::DeleteScope::All); break;
+    }
+}
+
+void FormResults::afterDeletion(HistoryKind kind, bool listAgain) {
+    // The search resets the period fields: FROM/TO the whole new period, the last 1 day.
+    const bool searched = select_->choose(kind);
+    showPage(select_);
+    if (!searched || !listAgain || !select_->period().available) return;
+    if (!select_->EvaluateInfoPeriod()) return;
+    openDetailedList(kind);
 }
 
 void FormResults::AdvGlowButtonIntake2Click() {

@@ -19,10 +19,14 @@ namespace kestrova::session { struct AppState; }
 namespace kestrova::gui {
 
 class AverageIntakePage;
+class BodyStateListPage;
+class BodyStateProgressPage;
 class DailyIntakePage;
+class ExerciseHistoryPage;
 class ExportPanel;
 class IntakeListPage;
 class PeriodPanel;
+class ResultPage;
 class ThresholdPage;
 
 class FormResults : public QDialog {
@@ -37,6 +41,8 @@ public:
 private:
     // Introduction.
     void AdvGlowButtonIntakeTrackingClick();
+    void AdvGlowButtonWeightTrackingClick();
+    void AdvGlowButtonExerciseTrackingClick();
     void AdvGlowButtonCompareClick();
     void chooseKind(history::HistoryKind kind);
     // Analyses of the selection panel.
@@ -44,6 +50,14 @@ private:
     void AdvGlowButtonIntake2Click();
     void AdvGlowButtonIntake3Click();
     void AdvGlowButtonCalculateClick();
+    void AdvGlowButtonWeight1Click();
+    void AdvGlowButtonWeight2Click();
+    void AdvGlowButtonExercise1Click();
+    // The detailed list of a kind over the selected period.
+    void openDetailedList(history::HistoryKind kind);
+    // Deletions of the detailed lists, and the period found again afterwards.
+    void deleteHistory(history::HistoryKind kind, ResultPage* page, int scope);
+    void afterDeletion(history::HistoryKind kind, bool listAgain);
     // Exports of the result panels.
     void runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build);
     void showPage(QWidget* page);
@@ -56,6 +70,9 @@ private:
     DailyIntakePage* dailyIntake_;
     AverageIntakePage* averageIntake_;
     ThresholdPage* threshold_;
+    BodyStateListPage* bodyState_;
+    BodyStateProgressPage* progress_;
+    ExerciseHistoryPage* exercise_;
     ExportPanel* exportPanel_;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/history/HistoryChart.h"
 
 #include <QCategoryAxis>
+#include <QFontMetrics>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -45,7 +46,7 @@ void HistoryChart::setData(const history::ChartData& data) {
     x->setRange(-0.5, std::max(0.5, n - 0.5));
     const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxLabels))));
     for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data_.pointLabels[static_cast<std::size_t>(i)]), i);
-    x->setLabelsAngle(n > 4 ? -45 : 0);
+
     auto* y = new QValueAxis();
     y->setTitleText(QString::fromStdString(data_.axisTitle));
     c->addAxis(x, Qt::AlignBottom);
@@ -73,13 +74,40 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    lo = std::min(lo, 0.0);
-    if (hi <= lo) hi = lo + 1;
-    y->setRange(lo, hi * 1.05);
+    if (data_.fromZero) {
+        lo = std::min(lo, 0.0);
+        if (hi <= lo) hi = lo + 1;
+        y->setRange(lo, hi * 1.05);
+    } else {
+        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
+        // Values that are never negative keep the axis at 0 or above.
+        y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
+    }
     y->applyNiceNumbers();
     y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
+    updateLabelAngle();
     viewport()->update();
+}
+
+void HistoryChart::updateLabelAngle() {
+    auto axes = chart()->axes(Qt::Horizontal);
+    if (axes.isEmpty()) return;
+    auto* x = static_cast<QCategoryAxis*>(axes.first());
+    const int n = static_cast<int>(data_.points());
+    if (n == 0) return;
+    const int labelWidth = QFontMetrics(x->labelsFont()).horizontalAdvance(QStringLiteral("30Sep11")) + 12;
+    // The plot takes the width less the value axis and the margins; one label every `step`
+    // of the n points.
+    const int plotWidth = std::max(0, width() - 110);
+    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxLabels))));
+    const int spacing = plotWidth * step / n;
+    x->setLabelsAngle(spacing >= labelWidth ? 0 : -45);
+}
+
+void HistoryChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    updateLabelAngle();
 }
 
 void HistoryChart::setCurrent(int index) {

@@ -33,9 +33,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // Date labels stand upright while they fit side by side, slanted otherwise.
+    void updateLabelAngle();
     history::ChartData data_;
     int current_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "gui/history/HistoryWidgets.h"
 
+#include "gui/common/Widgets.h"
+
 #include "base/Dates.h"
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/NutrientDisplay.h"
@@ -47,6 +49,7 @@ QLabel[status="red"] { background: #d3202e; color: #ffffff; border-radius: 4px; 
 QLabel[pageTitle="true"] { font-size: 14pt; font-weight: bold; color: #12324a; }
 QLabel[group="true"] { font-weight: bold; color: #12324a; }
 QFrame[nutrients="true"] QLabel, QFrame[nutrients="true"] QLineEdit { font-size: 8pt; }
+QFrame[progress="true"] QLabel, QFrame[progress="true"] QLineEdit { font-size: 9pt; }
 QListWidget { background: #ffffff; border: 1px solid #9fb3c2; font-size: 9pt; outline: none; }
 QListWidget::item { padding: 0px 4px; }
 QListWidget::item:selected { background: #2b7db5; color: #ffffff; }
@@ -61,6 +64,7 @@ QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     e->setProperty("value", true);
+    setRole(e, Role::Value);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (width > 0) e->setFixedWidth(width);
     return e;
@@ -76,9 +80,11 @@ QLabel* statusLabel(QWidget* parent, const QString& objectName) {
 
 void showStatus(QLabel* label, const std::string& text, history::StatusColour colour) {
     label->setText(qs(text));
-    const char* role = colour == history::StatusColour::Green ? "green"
-                       : colour == history::StatusColour::Red ? "red"
-                                                              : "highlight";
+    // A field without a status keeps no colour at all.
+    const char* role = colour == history::StatusColour::Green  ? "green"
+                       : colour == history::StatusColour::Red  ? "red"
+                       : colour == history::StatusColour::None ? ""
+                                                               : "highlight";
     label->setProperty("status", QString::fromLatin1(role));
     label->style()->unpolish(label);
     label->style()->polish(label);

@@ -7,6 +7,7 @@
 #include "gui/users/ButtonHeight.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
+#include "history/Deletion.h"
 #include "session/AppState.h"
 
 #include <QGridLayout>
@@ -29,7 +30,7 @@ namespace {
 QLabel* emptyLabel(QWidget* parent, const QString& name) {
     auto* l = new QLabel(history::kIntakeListEmpty, parent);
     l->setObjectName(name);
-    l->setStyleSheet("color: #d3202e; font-weight: bold;");
+    setRole(l, Role::Alert);
     l->hide();
     return l;
 }
@@ -44,7 +45,7 @@ QLineEdit* captionedValue(QGridLayout* grid, QWidget* parent, int row, const QSt
     return e;
 }
 
-// Option buttons in a row; the chosen one is disabled so it reads as the one shown.
+// Option buttons in a row; the one shown is marked as the current one.
 QPushButton* optionButton(QHBoxLayout* row, QWidget* parent, const QString& name, const QString& caption) {
     auto* b = makeGlowButton(parent, name, caption);
     b->setMinimumWidth(130);
@@ -127,10 +128,14 @@ ResultPage::ResultPage(QWidget* parent, session::AppState& state, const QString&
 void ResultPage::addButtons(const QString& exportName, const QString& exportCaption, const QString& closeName,
                             const QString& closeCaption) {
     auto* row = new QHBoxLayout();
+    actions_ = new QGridLayout();
+    actions_->setHorizontalSpacing(8);
+    actions_->setVerticalSpacing(4);
+    row->addLayout(actions_);
     if (!exportName.isEmpty()) {
         export_ = makeGlowButton(this, exportName, exportCaption);
         setButtonHeight(export_, 44);
-        row->addWidget(export_);
+        actions_->addWidget(export_, 0, 0, 2, 1, Qt::AlignVCenter);
         connect(export_, &QPushButton::clicked, this, &ResultPage::exportClicked);
     }
     row->addStretch();
@@ -140,6 +145,14 @@ void ResultPage::addButtons(const QString& exportName, const QString& exportCapt
     row->addWidget(close_);
     connect(close_, &QPushButton::clicked, this, &ResultPage::closeClicked);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column) {
+    auto* b = makeGlowButton(this, name, caption);
+    setButtonHeight(b, 32);
+    actions_->addWidget(b, row, column);
+    connect(b, &QPushButton::clicked, this, [this, scope] { emit deleteClicked(scope); });
+    return b;
 }
 
 bool ResultPage::metric() const { return state_.settings.metric; }
@@ -196,6 +209,11 @@ IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
     fields_->addAside(pie_);
     col->addWidget(fields_);
     addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
+    using history::DeleteScope;
+    delete_ = {addDeleteButton("AdvGlowButtonIntakeDeleteItem", "Delete Selected Food Item", int(DeleteScope::Item), 0, 1),
+               addDeleteButton("AdvGlowButtonIntakeDeleteDate", "Delete History by Date", int(DeleteScope::Date), 1, 1),
+               addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
+               addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
 
     connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dateChanged(r); });
     connect(items_, &QListWidget::currentRowChanged, this, [this](int r) { itemChanged(r); });
@@ -214,6 +232,8 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     items_->clear();
     fillDateList(dates_, days_);
     empty_->setVisible(days_.empty());
+    // Deleting needs a date in the list.
+    for (auto* b : delete_) b->setEnabled(!days_.empty());
     if (days_.empty()) {
         itemChanged(-1);
         itemsHeading_->setText("Food Items Consumed on");
@@ -255,6 +275,20 @@ void IntakeListPage::itemChanged(int row) {
     fields_->showValues(item.values);
     pie_->showRatio(nu::energyRatio(item.values), metric(), nu::kMacroZeroText);
 }
+
+int IntakeListPage::selectedDay() const {
+    const int row = dates_->currentRow();
+    return row < 0 || row >= static_cast<int>(days_.size()) ? 0 : days_[static_cast<std::size_t>(row)];
+}
+
+std::int64_t IntakeListPage::selectedItemRow() const {
+    const int row = items_->currentRow();
+    return row < 0 || row >= static_cast<int>(dayItems_.size()) ? 0 : dayItems_[static_cast<std::size_t>(row)].rowId;
+}
+
+QWidget* IntakeListPage::focusList() const { return items_; }
+
+void IntakeListPage::refreshItems() { dateChanged(dates_->currentRow()); }
 
 history::ExportTable IntakeListPage::exportTable() const {
     return history::intakeAllExport(state_.user->db(), period_.dayFrom, period_.dayTo, metric());
@@ -411,7 +445,7 @@ void DailyIntakePage::showOption(Option option) {
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
     for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 void DailyIntakePage::dayChanged(int row) {
@@ -501,7 +535,7 @@ void AverageIntakePage::showOption(Option option) {
     heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
                                                : "Average Daily Nutrient Intake History");
     for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        styleGlowButton(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option) ? "green" : "blue");
+        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {

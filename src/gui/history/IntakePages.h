@@ -10,9 +10,11 @@
 #include <QFrame>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,8 +30,9 @@ class NutrientFields;
 class PeriodSummary;
 class RatioPie;
 
-// What every result page shares: its title, the period fields, an export button and a close
-// button at the bottom. Export and close go to the screen.
+// What every result page shares: its title, the period fields, an export button, deletion
+// buttons where the page has them and a close button at the bottom. Export, deletion and close
+// go to the screen.
 class ResultPage : public QFrame {
     Q_OBJECT
 public:
@@ -38,15 +41,27 @@ public:
     QPushButton* exportButton() const { return export_; }
     QPushButton* closeButton() const { return close_; }
 
+    // What a deletion works on: the selected date (day number, 0 without one), the selected
+    // item's row (0 without one), and the list that takes the focus back after a No.
+    virtual int selectedDay() const { return 0; }
+    virtual std::int64_t selectedItemRow() const { return 0; }
+    virtual QWidget* focusList() const { return nullptr; }
+    // After an item deletion that left items on its date: the items of that date again.
+    virtual void refreshItems() {}
+
 signals:
     void exportClicked();
     void closeClicked();
+    // A deletion button: the scope as history::DeleteScope.
+    void deleteClicked(int scope);
 
 protected:
     // The page's body, between the period fields and the buttons.
     QWidget* body() const { return body_; }
     void addButtons(const QString& exportName, const QString& exportCaption, const QString& closeName,
                     const QString& closeCaption);
+    // A deletion button beside the export button, in a grid of two rows.
+    QPushButton* addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column);
     bool metric() const;
     history::IntakeTargets targets() const;
     bool micro() const;
@@ -56,6 +71,7 @@ protected:
     QWidget* body_;
     QPushButton* export_ = nullptr;
     QPushButton* close_ = nullptr;
+    QGridLayout* actions_ = nullptr;
 };
 
 // "Detailed Intake History": the days with intake, the items of the current day and the
@@ -68,6 +84,11 @@ public:
     history::ExportTable exportTable() const;
     QListWidget* dates() const { return dates_; }
     QListWidget* items() const { return items_; }
+
+    int selectedDay() const override;
+    std::int64_t selectedItemRow() const override;
+    QWidget* focusList() const override;
+    void refreshItems() override;
 
 private:
     void dateChanged(int row);
@@ -83,6 +104,7 @@ private:
     QLineEdit* description_;
     NutrientFields* fields_;
     RatioPie* pie_;
+    std::array<QPushButton*, 4> delete_{};
 };
 
 // "Consolidated Daily Intake History": one total per day with its statuses and live charts.

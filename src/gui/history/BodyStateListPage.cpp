@@ -1,0 +1,558 @@
+#include "gui/history/BodyStatePages.h"
+
+#include "base/Dates.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/history/HistoryChart.h"
+#include "gui/history/HistoryWidgets.h"
+#include "gui/users/ButtonHeight.h"
+#include "history/Deletion.h"
+#include "history/Exports.h"
+#include "session/AppState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+using history::BodyChart;
+using PV = history::ProfileValue;
+
+namespace {
+
+QString stemOf(PV v) { return qs(history::fieldStem(v)); }
+
+// A caption, a read-only box and its unit in three cells of a grid row.
+QLineEdit* gridValue(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
+                     const QString& name, const QString& unit, int width = 80) {
+    auto* c = new QLabel(caption, parent);
+    grid->addWidget(c, row, column * 3);
+    auto* e = valueBox(parent, name, width);
+    grid->addWidget(e, row, column * 3 + 1);
+    auto* u = new QLabel(unit, parent);
+    grid->addWidget(u, row, column * 3 + 2);
+    return e;
+}
+
+QPushButton* choiceButton(QWidget* parent, const QString& name, const QString& caption, int height) {
+    auto* b = makeGlowButton(parent, name, caption);
+    setButtonHeight(b, height);
+    b->setMinimumWidth(120);
+    return b;
+}
+
+// The chosen one of a row of buttons is marked as the current one.
+void markChosen(const std::vector<QPushButton*>& buttons, int chosen) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        setCurrent(buttons[i], static_cast<int>(i) == chosen);
+}
+
+void bindShow(const std::vector<BoundValue>& bound, const history::BodyStateRecord& r, const history::BodyUnits& u) {
+    for (const auto& b : bound) b.box->setText(qs(history::valueText(b.value, r[b.value], u)));
+}
+
+QString bloodPressureText(const history::BodyStateRecord& r, const history::BodyUnits& u) {
+    return qs(history::valueText(PV::BPUpper, r[PV::BPUpper], u) + " / " + history::valueText(PV::BPLower, r[PV::BPLower], u));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- one display option
+
+BodyOptionPage::BodyOptionPage(QWidget* parent, const QString& objectName, const QString& heading,
+                               const QString& prefix, const std::vector<PV>& fields, std::vector<View> views,
+                               const history::BodyUnits& units)
+    : QFrame(parent), units_(units), prefix_(prefix), viewDefs_(std::move(views)) {
+    setObjectName(objectName);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 4, 0, 0);
+    col->setSpacing(6);
+    col->addWidget(headingLabel(this, "LabelHeading" + prefix, heading, true));
+    if (viewDefs_.size() > 1) {
+        auto* buttonGrid = new QGridLayout();
+        buttonGrid->setHorizontalSpacing(6);
+        buttonGrid->setVerticalSpacing(4);
+        const int perRow = viewDefs_.size() > 4 ? 4 : static_cast<int>(viewDefs_.size());
+        for (std::size_t i = 0; i < viewDefs_.size(); ++i) {
+            auto* b = choiceButton(this, viewDefs_[i].buttonName, viewDefs_[i].button, 32);
+            buttonGrid->addWidget(b, static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
+            buttons_.push_back(b);
+            connect(b, &QPushButton::clicked, this, [this, i] { showView(static_cast<int>(i)); });
+        }
+        buttonGrid->setColumnStretch(perRow, 1);
+        col->addLayout(buttonGrid);
+    }
+    // The values on the left, the chart beside them.
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    auto* left = new QVBoxLayout();
+    left->setSpacing(3);
+    grid_ = new QGridLayout();
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(3);
+    left->addLayout(grid_);
+    for (std::size_t i = 0; i < fields.size(); ++i) addValue(static_cast<int>(i), 0, fields[i]);
+    nextRow_ = static_cast<int>(fields.size());
+    // The fields of each view in the same place, one view at a time.
+    for (const auto& v : viewDefs_) {
+        auto* box = new QWidget(this);
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(3);
+        for (std::size_t i = 0; i < v.fields.size(); ++i) {
+            const PV value = v.fields[i];
+            auto* e = gridValue(g, box, static_cast<int>(i), 0, qs(history::caption(value)),
+                                "Edit" + prefix + stemOf(value), qs(history::unitText(value, units_)));
+            bound_.push_back({e, value});
+        }
+        left->addWidget(box);
+        viewFields_.push_back(box);
+    }
+    left->addStretch();
+    row->addLayout(left);
+    chartStack_ = new QStackedWidget(this);
+    for (const auto& v : viewDefs_) {
+        auto* chart = new HistoryChart(chartStack_, v.chartName);
+        chartStack_->addWidget(chart);
+        charts_.push_back(chart);
+        connect(chart, &HistoryChart::rowClicked, this, &BodyOptionPage::rowClicked);
+    }
+    row->addWidget(chartStack_, 1);
+    col->addLayout(row, 1);
+    showView(0);
+}
+
+QLineEdit* BodyOptionPage::addField(int row, int column, const QString& caption, const QString& name,
+                                    const QString& unit, int width) {
+    return gridValue(grid_, this, row, column, caption, name, unit, width);
+}
+
+QLineEdit* BodyOptionPage::addValue(int row, int column, PV value) {
+    auto* box = addField(row, column, qs(history::caption(value)), "Edit" + prefix_ + stemOf(value),
+                         qs(history::unitText(value, units_)));
+    bound_.push_back({box, value});
+    return box;
+}
+
+void BodyOptionPage::setRecords(const std::vector<history::BodyStateRecord>& records, const history::BodyTargets& t) {
+    for (std::size_t i = 0; i < charts_.size(); ++i)
+        charts_[i]->setData(history::bodyStateChart(viewDefs_[i].chart, records, t, units_));
+}
+
+void BodyOptionPage::showRecord(const history::BodyStateRecord& record, int index) {
+    bindShow(bound_, record, units_);
+    for (HistoryChart* c : charts_) c->setCurrent(index);
+}
+
+void BodyOptionPage::clear() {
+    for (auto* e : findChildren<QLineEdit*>()) e->clear();
+}
+
+void BodyOptionPage::showView(int index) {
+    if (index < 0 || index >= static_cast<int>(charts_.size())) return;
+    view_ = index;
+    chartStack_->setCurrentIndex(index);
+    for (std::size_t v = 0; v < viewFields_.size(); ++v) viewFields_[v]->setVisible(static_cast<int>(v) == index);
+    markChosen(buttons_, index);
+}
+
+// ---------------------------------------------------------------- overview
+
+BodyStateOverview::BodyStateOverview(QWidget* parent, const session::AppState& state, const history::BodyUnits& units)
+    : QFrame(parent), units_(units) {
+    setObjectName("PanelBodyStateOverview");
+    gender_ = state.user ? state.user->profile().gender : 1;
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 4, 0, 0);
+    col->setSpacing(6);
+    col->addWidget(headingLabel(this, "LabelBodyStateOverview", "Body State History Overview", true));
+
+    auto* key = new QGridLayout();
+    key->setHorizontalSpacing(6);
+    age_ = gridValue(key, this, 0, 0, "Age", "EditOverviewAge", "years", 60);
+    genderBox_ = gridValue(key, this, 0, 1, "Gender", "EditOverviewGender", "", 80);
+    genderBox_->setAlignment(Qt::AlignCenter);
+    auto* heights = new QHBoxLayout();
+    heights->setSpacing(6);
+    heights->addWidget(new QLabel("Height", this));
+    heightM_ = valueBox(this, "EditOverviewHeightM", 60);
+    heightFt_ = valueBox(this, "EditOverviewHeightFt", 40);
+    heightIn_ = valueBox(this, "EditOverviewHeightIn", 50);
+    for (auto [box, unit] : {std::pair{heightM_, "m"}, std::pair{heightFt_, "ft"}, std::pair{heightIn_, "in"}}) {
+        heights->addWidget(box);
+        heights->addWidget(new QLabel(unit, this));
+    }
+    key->addLayout(heights, 0, 6);
+    key->setColumnMinimumWidth(2, 50);
+    key->setColumnMinimumWidth(5, 30);
+    key->setColumnStretch(7, 1);
+    col->addLayout(key);
+
+    // The category buttons, switched-off categories disabled.
+    struct Cat {
+        const char* name;
+        const char* caption;
+        const char* off;
+        bool shown;
+    };
+    const auto& p = state.user ? state.user->profile() : users::UserProfile{};
+    const Cat cats[] = {
+        {"AdvGlowButtonCategoryBodyMass", "Body Mass", "", true},
+        {"AdvGlowButtonCategoryMeasures", "Measures", "Measures Off", p.groupShown(users::Group::Measures)},
+        {"AdvGlowButtonCategoryCardio", "Cardio", "Cardio Off", p.groupShown(users::Group::Cardio)},
+        {"AdvGlowButtonCategoryCholesterol", "Cholesterol", "Cholesterol Off", p.groupShown(users::Group::Cholesterol)},
+        {"AdvGlowButtonCategoryGlucose", "Blood Glucose", "Glucose Off", p.groupShown(users::Group::Glucose)},
+        {"AdvGlowButtonCategoryFitness", "Fitness", "Fitness Off", p.groupShown(users::Group::Fitness)},
+    };
+    auto* buttons = new QGridLayout();
+    buttons->setHorizontalSpacing(6);
+    buttons->setVerticalSpacing(4);
+    for (int i = 0; i < 6; ++i) {
+        const Cat& c = cats[i];
+        auto* b = choiceButton(this, c.name, c.shown ? c.caption : c.off, 32);
+        b->setMinimumWidth(150);
+        b->setEnabled(c.shown);
+        buttons->addWidget(b, i / 3, i % 3);
+        buttons_[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { showCategory(static_cast<Category>(i)); });
+    }
+    buttons->setColumnStretch(3, 1);
+    col->addLayout(buttons);
+
+    panels_ = new QStackedWidget(this);
+    panels_->setObjectName("PageControlOverviewCategories");
+    auto panel = [&](const QString& name) {
+        auto* w = new QFrame(panels_);
+        w->setObjectName(name);
+        auto* g = new QGridLayout(w);
+        g->setContentsMargins(0, 6, 0, 0);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(3);
+        panels_->addWidget(w);
+        return std::pair{w, g};
+    };
+    {
+        auto [w, g] = panel("PanelOverviewBodyMass");
+        box(g, w, 0, 0, "Body Weight", PV::Weight);
+        box(g, w, 1, 0, "Body Fat", PV::BodyFat);
+        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units.metric ? "kg" : "lbs");
+        bmi_ = gridValue(g, w, 3, 0, "Body Mass Index (BMI)", "EditOverviewBMI", "");
+        bmiNote_ = new QLabel(w);
+        bmiNote_->setObjectName("LabelOverviewBMINote");
+        setRole(bmiNote_, Role::Note);
+        g->addWidget(bmiNote_, 3, 3);
+        g->setColumnStretch(4, 1);
+        g->setRowStretch(4, 1);
+    }
+    {
+        auto [w, g] = panel("PanelOverviewMeasures");
+        int i = 0;
+        for (PV v : {PV::Chest, PV::Waist, PV::Hips, PV::UpperArm, PV::ForeArm, PV::UpperLeg, PV::LowerLeg, PV::Neck,
+                     PV::Wrists, PV::Ankles}) {
+            box(g, w, i % 5, i / 5, qs(history::caption(v)), v);
+            ++i;
+        }
+        whr_ = gridValue(g, w, 5, 0, "Waist/Hips Ratio", "EditOverviewWHR", "");
+        shape_ = gridValue(g, w, 5, 1, "Body Shape", "EditOverviewShape", "");
+        g->setColumnMinimumWidth(2, 60);
+        g->setColumnStretch(6, 1);
+        g->setRowStretch(6, 1);
+    }
+    {
+        auto [w, g] = panel("PanelOverviewCardio");
+        bloodPressure_ = gridValue(g, w, 0, 0, "Blood Pressure", "EditOverviewBP", "mm Hg", 90);
+        box(g, w, 1, 0, "Resting Heart Rate", PV::HR);
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(2, 1);
+    }
+    {
+        auto [w, g] = panel("PanelOverviewCholesterol");
+        int i = 0;
+        for (PV v : {PV::CholTotal, PV::CholHDL, PV::CholLDL, PV::CholTri}) box(g, w, i++, 0, qs(history::caption(v)), v);
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(4, 1);
+    }
+    {
+        auto [w, g] = panel("PanelOverviewGlucose");
+        int i = 0;
+        for (PV v : {PV::GlucFast, PV::GlucMeal, PV::GlucExer}) box(g, w, i++, 0, qs(history::caption(v)), v);
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(3, 1);
+    }
+    {
+        auto [w, g] = panel("PanelOverviewFitness");
+        int i = 0;
+        for (const auto& category : history::fitnessCategories())
+            for (PV v : category.values) {
+                box(g, w, i % 8, i / 8, qs(history::caption(v)), v);
+                ++i;
+            }
+        g->setColumnMinimumWidth(2, 70);
+        g->setColumnStretch(6, 1);
+        g->setRowStretch(8, 1);
+    }
+    col->addWidget(panels_, 1);
+    showCategory(Category::BodyMass);
+}
+
+QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
+                                  PV value, const QString& stem) {
+    auto* e = gridValue(grid, parent, row, column, caption, "EditOverview" + (stem.isEmpty() ? stemOf(value) : stem),
+                        qs(history::unitText(value, units_)));
+    bound_.push_back({e, value});
+    return e;
+}
+
+void BodyStateOverview::showCategory(Category category) {
+    category_ = category;
+    panels_->setCurrentIndex(static_cast<int>(category));
+    markChosen({buttons_.begin(), buttons_.end()}, static_cast<int>(category));
+}
+
+void BodyStateOverview::clear() {
+    for (auto* e : findChildren<QLineEdit*>()) e->clear();
+    bmiNote_->clear();
+}
+
+void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
+    bindShow(bound_, r, units_);
+    age_->setText(qs(history::valueText(PV::Age, r[PV::Age], units_)));
+    genderBox_->setText(gender_ == 1 ? "Male" : "Female");
+    const auto h = history::heightTexts(r[PV::Height]);
+    heightM_->setText(qs(h.metres));
+    heightFt_->setText(qs(h.feet));
+    heightIn_->setText(qs(h.inches));
+    const auto i = history::recordIndicators(r, gender_, units_);
+    lbm_->setText(qs(i.lbm));
+    bmi_->setText(qs(i.bmi));
+    bmiNote_->setText(qs(i.bmiNote));
+    whr_->setText(qs(i.whr));
+    shape_->setText(qs(i.shape));
+    bloodPressure_->setText(bloodPressureText(r, units_));
+}
+
+// ---------------------------------------------------------------- the page
+
+BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelBodyStateList", "Detailed Body State History", "BodyState") {
+    units_ = {state.settings.metric, state.settings.cholMmol};
+    if (state.user) targets_ = history::bodyTargets(state.user->profile());
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* datesCol = new QVBoxLayout();
+    datesCol->addWidget(headingLabel(body_, "LabelBodyStateDates", "Date", true));
+    dates_ = dateList(body_, "ListBodyStateDates");
+    dates_->setFixedWidth(110);
+    datesCol->addWidget(dates_);
+    empty_ = new QLabel(history::kBodyStateEmpty, body_);
+    empty_->setObjectName("LabelBodyStateEmpty");
+    setRole(empty_, Role::Alert);
+    empty_->setWordWrap(true);
+    empty_->setFixedWidth(110);
+    empty_->hide();
+    datesCol->addWidget(empty_);
+    row->addLayout(datesCol);
+
+    auto* right = new QVBoxLayout();
+    right->setSpacing(4);
+    auto* buttons = new QGridLayout();
+    buttons->setHorizontalSpacing(6);
+    buttons->setVerticalSpacing(4);
+    const auto& p = state.user ? state.user->profile() : users::UserProfile{};
+    struct Opt {
+        const char* name;
+        const char* caption;
+        const char* off;
+        bool shown;
+    };
+    const Opt opts[kOptions] = {
+        {"AdvGlowButtonBodyOverview", "Body State\nOverview", "", true},
+        {"AdvGlowButtonBodyWeight", "Body Weight\nHistory", "", true},
+        {"AdvGlowButtonBodyFat", "Body Fat\nHistory", "", true},
+        {"AdvGlowButtonBodyMeasures", "Body Measures\nHistory", "Measures\nOff", p.groupShown(users::Group::Measures)},
+        {"AdvGlowButtonBodyCardio", "Cardio\nHistory", "Cardio\nOff", p.groupShown(users::Group::Cardio)},
+        {"AdvGlowButtonBodyCholesterol", "Cholesterol\nHistory", "Cholesterol\nOff", p.groupShown(users::Group::Cholesterol)},
+        {"AdvGlowButtonBodyGlucose", "Blood Glucose\nHistory", "Blood Glucose\nOff", p.groupShown(users::Group::Glucose)},
+        {"AdvGlowButtonBodyFitness", "Fitness\nHistory", "Fitness\nOff", p.groupShown(users::Group::Fitness)},
+    };
+    for (int i = 0; i < kOptions; ++i) {
+        auto* b = choiceButton(body_, opts[i].name, opts[i].shown ? opts[i].caption : opts[i].off, 46);
+        b->setMinimumWidth(150);
+        b->setEnabled(opts[i].shown);
+        buttons->addWidget(b, i / 4, i % 4);
+        optionButtons_[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { showOption(static_cast<Option>(i)); });
+    }
+    buttons->setColumnStretch(4, 1);
+    right->addLayout(buttons);
+
+    options_ = new QStackedWidget(body_);
+    options_->setObjectName("PageControlBodyState");
+    overview_ = new BodyStateOverview(options_, state, units_);
+    options_->addWidget(overview_);
+
+    const QString mass = units_.metric ? "kg" : "lbs";
+    using View = BodyOptionPage::View;
+    auto page = [&](Option o, const char* name, const char* heading, const char* prefix, std::vector<PV> fields,
+                    std::vector<View> views) {
+        auto* pg = new BodyOptionPage(options_, name, heading, prefix, fields, std::move(views), units_);
+        options_->addWidget(pg);
+        pages_[static_cast<std::size_t>(o)] = pg;
+        connect(pg, &BodyOptionPage::rowClicked, this, [this](int r) { dates_->setCurrentRow(r); });
+        return pg;
+    };
+    auto* weight = page(Option::Weight, "PanelBodyWeightHistory", "Body Weight History", "WeightHistory", {PV::Weight},
+                        {{"", "", BodyChart::Weight, "ChartBodyWeight", {}}});
+    lbm_ = weight->addField(1, 0, "Lean Body Mass (LBM)", "EditWeightHistoryLBM", mass);
+    bmi_ = weight->addField(2, 0, "Body Mass Index (BMI)", "EditWeightHistoryBMI", "");
+    bmiNote_ = new QLabel(weight);
+    bmiNote_->setObjectName("LabelWeightHistoryBMINote");
+    setRole(bmiNote_, Role::Note);
+    weight->fieldsGrid()->addWidget(bmiNote_, 3, 0, 1, 3);
+    targetWeight_ = weight->addField(4, 0, "Target Weight", "EditWeightHistoryTarget", mass);
+    weightStatus_ = statusLabel(weight, "LabelWeightStatus");
+    weightStatus_->setMinimumSize(240, 44);
+    weightStatus_->setMaximumWidth(270);
+    weight->fieldsGrid()->setRowMinimumHeight(5, 8);
+    weight->fieldsGrid()->addWidget(weightStatus_, 6, 0, 1, 3);
+
+    auto* fat = page(Option::BodyFat, "PanelBodyFatHistory", "Body Fat History", "BodyFatHistory", {PV::BodyFat},
+                     {{"", "", BodyChart::BodyFat, "ChartBodyFat", {}}});
+    targetFat_ = fat->addField(1, 0, "Target Body Fat", "EditBodyFatHistoryTarget", "%");
+    fatStatus_ = statusLabel(fat, "LabelBodyFatStatus");
+    fatStatus_->setMinimumSize(240, 44);
+    fatStatus_->setMaximumWidth(270);
+    fat->fieldsGrid()->setRowMinimumHeight(2, 8);
+    fat->fieldsGrid()->addWidget(fatStatus_, 3, 0, 1, 3);
+
+    auto* measures = page(Option::Measures, "PanelBodyMeasuresHistory", "Body Measures History", "MeasuresHistory",
+                          {PV::Chest, PV::Waist, PV::Hips, PV::UpperArm, PV::ForeArm, PV::UpperLeg, PV::LowerLeg,
+                           PV::Neck, PV::Wrists, PV::Ankles},
+                          {{"Torso Profile", "AdvGlowButtonTorsoProfile", BodyChart::Torso, "ChartBodyTorso", {}},
+                           {"Limbs Profile", "AdvGlowButtonLimbsProfile", BodyChart::Limbs, "ChartBodyLimbs", {}},
+                           {"Joints Profile", "AdvGlowButtonJointsProfile", BodyChart::Joints, "ChartBodyJoints", {}}});
+    whr_ = measures->addField(measures->nextRow(), 0, "Waist/Hips Ratio", "EditMeasuresHistoryWHR", "");
+    shape_ = measures->addField(measures->nextRow() + 1, 0, "Body Shape", "EditMeasuresHistoryShape", "");
+
+    auto* cardio = page(Option::Cardio, "PanelCardioHistory", "Cardio History", "CardioHistory", {},
+                        {{"Blood Pressure Profile", "AdvGlowButtonBPProfile", BodyChart::BloodPressure, "ChartBodyBP", {}},
+                         {"Heart Rate Profile", "AdvGlowButtonHRProfile", BodyChart::HeartRate, "ChartBodyHR", {}}});
+    bloodPressure_ = cardio->addField(0, 0, "Blood Pressure", "EditCardioHistoryBP", "mm Hg", 90);
+    cardio->addValue(1, 0, PV::HR);
+
+    page(Option::Cholesterol, "PanelCholesterolHistory", "Cholesterol History", "CholesterolHistory",
+         {PV::CholTotal, PV::CholHDL, PV::CholLDL, PV::CholTri},
+         {{"", "", BodyChart::Cholesterol, "ChartBodyCholesterol", {}}});
+    page(Option::Glucose, "PanelGlucoseHistory", "Blood Glucose History", "GlucoseHistory",
+         {PV::GlucFast, PV::GlucMeal, PV::GlucExer}, {{"", "", BodyChart::Glucose, "ChartBodyGlucose", {}}});
+    std::vector<View> fitnessViews;
+    for (const auto& c : history::fitnessCategories())
+        fitnessViews.push_back({c.caption, QString("AdvGlowButtonFitness") + c.stem, c.chart,
+                                QString("ChartFitness") + c.stem, c.values});
+    page(Option::Fitness, "PanelFitnessHistory", "Fitness History", "FitnessHistory", {}, std::move(fitnessViews));
+
+    right->addWidget(options_, 1);
+    row->addLayout(right, 1);
+
+    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
+               "Close Detailed\nBody State");
+    using history::DeleteScope;
+    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
+               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
+               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
+    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { recordChanged(r); });
+    showOption(Option::Overview);
+}
+
+BodyOptionPage* BodyStateListPage::optionPage(Option option) const { return pages_[static_cast<std::size_t>(option)]; }
+
+bool BodyStateListPage::open(const history::HistoryPeriod& period) {
+    std::vector<history::BodyStateRecord> records;
+    try {
+        records = history::bodyStateRecords(state_.user->db(), period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kBodyStateHistoryFailure);
+        return false;
+    }
+    records_ = std::move(records);
+    period_ = period;
+    period_.dataDays = static_cast<int>(records_.size());
+    summary_->show(period_, period_.dataDays);
+    std::vector<int> days;
+    for (const auto& r : records_) days.push_back(r.day);
+    {
+        const QSignalBlocker quiet(dates_);
+        fillDateList(dates_, days);
+    }
+    for (BodyOptionPage* p : pages_)
+        if (p) p->setRecords(records_, targets_);
+    const bool any = !records_.empty();
+    empty_->setVisible(!any);
+    // Nothing listed, nothing to delete by date.
+    for (auto* b : delete_) b->setEnabled(any);
+    showOption(Option::Overview);
+    overview_->showCategory(BodyStateOverview::Category::BodyMass);
+    if (any) dates_->setCurrentRow(0);
+    recordChanged(any ? 0 : -1);
+    return true;
+}
+
+void BodyStateListPage::showOption(Option option) {
+    option_ = option;
+    options_->setCurrentIndex(static_cast<int>(option));
+    markChosen({optionButtons_.begin(), optionButtons_.end()}, static_cast<int>(option));
+    // Deleting and exporting go with the overview and the body weight only.
+    const bool actions = option == Option::Overview || option == Option::Weight;
+    export_->setVisible(actions);
+    for (auto* b : delete_) b->setVisible(actions);
+}
+
+void BodyStateListPage::recordChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(records_.size())) {
+        // No record: every value field of the options empty, no status.
+        overview_->clear();
+        for (BodyOptionPage* p : pages_)
+            if (p) p->clear();
+        bmiNote_->hide();
+        for (QLabel* l : {weightStatus_, fatStatus_}) showStatus(l, "", history::StatusColour::None);
+        return;
+    }
+    const history::BodyStateRecord& r = records_[static_cast<std::size_t>(row)];
+    overview_->showRecord(r);
+    for (BodyOptionPage* p : pages_)
+        if (p) p->showRecord(r, row);
+    const auto i = history::recordIndicators(r, targets_.gender, units_);
+    lbm_->setText(qs(i.lbm));
+    bmi_->setText(qs(i.bmi));
+    bmiNote_->setText(qs(i.bmiNote));
+    bmiNote_->setVisible(!i.bmiNote.empty());
+    whr_->setText(qs(i.whr));
+    shape_->setText(qs(i.shape));
+    bloodPressure_->setText(bloodPressureText(r, units_));
+    targetWeight_->setText(qs(history::valueText(PV::Weight, targets_.targetWeightKg, units_)));
+    targetFat_->setText(qs(history::valueText(PV::BodyFat, targets_.targetBodyFat, units_)));
+    const auto ws = history::weightStatus(r[PV::Weight], targets_.targetWeightKg, units_.metric);
+    const auto fs = history::bodyFatStatus(r[PV::BodyFat], targets_.targetBodyFat);
+    showStatus(weightStatus_, ws.text, ws.colour);
+    showStatus(fatStatus_, fs.text, fs.colour);
+}
+
+int BodyStateListPage::selectedDay() const {
+    const int row = dates_->currentRow();
+    return row < 0 || row >= static_cast<int>(records_.size()) ? 0 : records_[static_cast<std::size_t>(row)].day;
+}
+
+QWidget* BodyStateListPage::focusList() const { return dates_; }
+
+history::ExportTable BodyStateListPage::exportTable() const {
+    return history::bodyStateAllExport(state_.user->db(), period_.dayFrom, period_.dayTo, units_);
+}
+
+} // namespace kestrova::gui

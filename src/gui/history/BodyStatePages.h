@@ -1,0 +1,196 @@
+#pragma once
+// The body state result panels: the detailed body state history (the date list, eight display
+// options with their fields, statuses and live charts) and the body state progress (the first
+// and last record of the period compared in six tables).
+
+#include "gui/history/IntakePages.h"
+#include "history/BodyStateHistory.h"
+#include "history/BodyStateProgress.h"
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+namespace kestrova::gui {
+
+class HistoryChart;
+
+// A read-only box bound to a value of the current record.
+struct BoundValue {
+    QLineEdit* box;
+    history::ProfileValue value;
+};
+
+// One display option of the detailed history: its fields above, and one chart (or several,
+// chosen by buttons: torso, limbs and joints; blood pressure and heart rate; the fitness
+// categories, each with fields of its own).
+class BodyOptionPage : public QFrame {
+    Q_OBJECT
+public:
+    struct View {
+        QString button;       // "Torso Profile"; empty for a single chart
+        QString buttonName;
+        history::BodyChart chart;
+        QString chartName;
+        std::vector<history::ProfileValue> fields;   // shown with this view only
+    };
+    BodyOptionPage(QWidget* parent, const QString& objectName, const QString& heading, const QString& prefix,
+                   const std::vector<history::ProfileValue>& fields, std::vector<View> views,
+                   const history::BodyUnits& units);
+
+    // The grid of the fields, for values the page's owner fills itself.
+    QGridLayout* fieldsGrid() const { return grid_; }
+    int nextRow() const { return nextRow_; }
+    QLineEdit* addField(int row, int column, const QString& caption, const QString& name, const QString& unit,
+                        int width = 80);
+    // A box of the grid that shows a value of the current record.
+    QLineEdit* addValue(int row, int column, history::ProfileValue value);
+
+    void setRecords(const std::vector<history::BodyStateRecord>& records, const history::BodyTargets& targets);
+    void showRecord(const history::BodyStateRecord& record, int index);
+    void clear();
+    void showView(int index);
+    int view() const { return view_; }
+    HistoryChart* chart(int index) const { return charts_[static_cast<std::size_t>(index)]; }
+    int views() const { return static_cast<int>(charts_.size()); }
+
+signals:
+    void rowClicked(int index);
+
+private:
+    history::BodyUnits units_;
+    QString prefix_;
+    QGridLayout* grid_;
+    int nextRow_ = 0;
+    std::vector<View> viewDefs_;
+    std::vector<BoundValue> bound_;
+    std::vector<QWidget*> viewFields_;   // each view's own fields
+    std::vector<QPushButton*> buttons_;
+    std::vector<HistoryChart*> charts_;
+    QStackedWidget* chartStack_;
+    int view_ = 0;
+};
+
+// "Body State History Overview": age, gender, height and one category panel at a time.
+class BodyStateOverview : public QFrame {
+    Q_OBJECT
+public:
+    enum class Category { BodyMass, Measures, Cardio, Cholesterol, Glucose, Fitness };
+    BodyStateOverview(QWidget* parent, const session::AppState& state, const history::BodyUnits& units);
+    void showRecord(const history::BodyStateRecord& record);
+    void clear();
+    void showCategory(Category category);
+    Category category() const { return category_; }
+
+private:
+    QLineEdit* box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
+                   history::ProfileValue value, const QString& stem = {});
+    history::BodyUnits units_;
+    int gender_ = 1;
+    Category category_ = Category::BodyMass;
+    std::vector<BoundValue> bound_;
+    std::array<QPushButton*, 6> buttons_{};
+    QStackedWidget* panels_;
+    QLineEdit* age_;
+    QLineEdit* genderBox_;
+    QLineEdit* heightM_;
+    QLineEdit* heightFt_;
+    QLineEdit* heightIn_;
+    QLineEdit* lbm_;
+    QLineEdit* bmi_;
+    QLabel* bmiNote_;
+    QLineEdit* whr_;
+    QLineEdit* shape_;
+    QLineEdit* bloodPressure_;
+};
+
+// "Detailed Body State History".
+class BodyStateListPage : public ResultPage {
+    Q_OBJECT
+public:
+    enum class Option { Overview, Weight, BodyFat, Measures, Cardio, Cholesterol, Glucose, Fitness };
+    static constexpr int kOptions = 8;
+    BodyStateListPage(QWidget* parent, session::AppState& state);
+
+    // Lists the period's records; false after the warning when the table cannot be read.
+    bool open(const history::HistoryPeriod& period);
+    void showOption(Option option);
+    Option option() const { return option_; }
+    history::ExportTable exportTable() const;
+    QListWidget* dates() const { return dates_; }
+    BodyStateOverview* overview() const { return overview_; }
+    BodyOptionPage* optionPage(Option option) const;
+
+    int selectedDay() const override;
+    QWidget* focusList() const override;
+
+private:
+    void recordChanged(int row);
+    history::BodyUnits units_;
+    history::BodyTargets targets_;
+    history::HistoryPeriod period_;
+    std::vector<history::BodyStateRecord> records_;
+    Option option_ = Option::Overview;
+    QListWidget* dates_;
+    QLabel* empty_;
+    std::array<QPushButton*, kOptions> optionButtons_{};
+    QStackedWidget* options_;
+    BodyStateOverview* overview_;
+    std::array<BodyOptionPage*, kOptions> pages_{};   // [Overview] unused
+    QLineEdit* lbm_;
+    QLineEdit* bmi_;
+    QLabel* bmiNote_;
+    QLineEdit* targetWeight_;
+    QLabel* weightStatus_;
+    QLineEdit* targetFat_;
+    QLabel* fatStatus_;
+    QLineEdit* whr_;
+    QLineEdit* shape_;
+    QLineEdit* bloodPressure_;
+    std::array<QPushButton*, 3> delete_{};
+};
+
+// "Body State Progress": six options, each a table of the first and last record compared.
+class BodyStateProgressPage : public ResultPage {
+    Q_OBJECT
+public:
+    BodyStateProgressPage(QWidget* parent, session::AppState& state);
+    bool open(const history::HistoryPeriod& period);
+    void showOption(history::ProgressOption option);
+    history::ProgressOption option() const { return option_; }
+    history::ExportTable exportTable() const;
+    const history::BodyStateProgress& progress() const { return progress_; }
+
+private:
+    struct RowWidgets {
+        QLabel* parameter;
+        QLabel* note;
+        QLineEdit* start;
+        QLineEdit* end;
+        QLabel* label;
+        QLabel* progress;
+    };
+    QWidget* buildTable(history::ProgressOption option, const history::BodyStateProgress& shape);
+    history::BodyUnits units_;
+    history::HistoryPeriod period_;
+    history::BodyStateProgress progress_;
+    history::ProgressOption option_ = history::ProgressOption::WeightAndBodyFat;
+    std::array<QPushButton*, history::kProgressOptionCount> optionButtons_{};
+    QStackedWidget* tables_;
+    std::vector<std::pair<std::string, RowWidgets>> rows_;
+    std::array<QLabel*, history::kProgressOptionCount> startHeads_{};
+    std::array<QLabel*, history::kProgressOptionCount> endHeads_{};
+    QLabel* weightSummary_;
+    QLabel* fatSummary_;
+};
+
+} // namespace kestrova::gui

@@ -1,0 +1,227 @@
+#include "gui/history/ExercisePage.h"
+
+#include "exercise/Values.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "gui/history/HistoryWidgets.h"
+#include "history/Deletion.h"
+#include "session/AppState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kestrova::gui {
+
+void ExerciseHistoryPage::Line::setVisible(bool on) const {
+    for (QWidget* w : widgets) w->setVisible(on);
+}
+
+ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, session::AppState& state)
+    : ResultPage(parent, state, "PanelExerciseList", "Detailed Exercise History", "ExerciseList") {
+    const bool m = metric();
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto* datesCol = new QVBoxLayout();
+    datesCol->addWidget(headingLabel(body_, "LabelExerciseDates", "Date", true));
+    dates_ = dateList(body_, "ListExerciseDates");
+    dates_->setFixedWidth(110);
+    datesCol->addWidget(dates_);
+    row->addLayout(datesCol);
+
+    auto* listCol = new QVBoxLayout();
+    exercisesHeading_ = headingLabel(body_, "LabelExercisesRecorded", "Exercises Recorded on", true);
+    listCol->addWidget(exercisesHeading_);
+    exercises_ = dateList(body_, "ListExercises");
+    exercises_->setMinimumWidth(290);
+    ElidingItemDelegate::install(exercises_);   // long names stay apart
+    listCol->addWidget(exercises_, 1);
+    empty_ = new QLabel(history::kExerciseListEmpty, body_);
+    empty_->setObjectName("LabelExerciseListEmpty");
+    setRole(empty_, Role::Alert);
+    empty_->hide();
+    listCol->addWidget(empty_);
+    row->addLayout(listCol, 1);
+
+    parameters_ = new QFrame(body_);
+    parameters_->setObjectName("PanelExerciseParameters");
+    parameters_->setProperty("panel", true);
+    auto* pc = new QVBoxLayout(parameters_);
+    pc->setContentsMargins(14, 10, 14, 10);
+    pc->addWidget(headingLabel(parameters_, "LabelExerciseParameters", "Exercise Parameters", true));
+    grid_ = new QGridLayout();
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(5);
+    Line always;
+    type_ = addLine(0, "Exercise Type", "EditExerciseType", "", 200, always);
+    type_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    muscleGroup_ = addLine(1, "Muscle Group", "EditExerciseMuscleGroup", "", 200, muscleLine_);
+    muscleGroup_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Duration: hours, minutes and seconds in one line.
+    {
+        auto* caption = new QLabel("Duration", parameters_);
+        grid_->addWidget(caption, 2, 0);
+        auto* boxes = new QWidget(parameters_);
+        auto* h = new QHBoxLayout(boxes);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        hours_ = valueBox(boxes, "EditExerciseHours", 44);
+        minutes_ = valueBox(boxes, "EditExerciseMinutes", 44);
+        seconds_ = valueBox(boxes, "EditExerciseSeconds", 44);
+        for (auto [box, unit] : {std::pair{hours_, "h"}, std::pair{minutes_, "m"}, std::pair{seconds_, "s"}}) {
+            h->addWidget(box);
+            h->addWidget(new QLabel(unit, boxes));
+        }
+        h->addStretch();
+        grid_->addWidget(boxes, 2, 1, 1, 4);
+        durationLine_.widgets = {caption, boxes};
+    }
+    intensity_ = addLine(3, "Intensity", "EditExerciseIntensity", "", 120, always);
+    speed_ = addLine(4, "Speed", "EditExerciseSpeed", qs(std::string(exercise::speedUnit(m))), 80, speedLine_);
+    distance_ = addLine(5, "Distance", "EditExerciseDistance", qs(std::string(exercise::distanceUnit(m))), 80,
+                        distanceLine_);
+    heartRate_ = addLine(6, "Heart Rate", "EditExerciseHeartRate", "bpm", 80, heartRateLine_);
+    fatigue_ = addLine(7, "Fatigue Level", "EditExerciseFatigue", "", 120, always);
+    sets_ = addLine(8, "Sets", "EditExerciseSets", "", 80, setsLine_);
+    reps_ = addLine(9, "Reps", "EditExerciseReps", "", 80, repsLine_);
+    const QString w = qs(std::string(exercise::weightUnit(m)));
+    weight_ = addLine(10, "Equipment Weight", "EditExerciseWeight", w, 80, weightLine_);
+    workload_ = addLine(11, "Total Workload", "EditExerciseWorkload", w, 80, workloadLine_);
+    for (auto* e : {intensity_, fatigue_}) e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->setColumnStretch(4, 1);
+    pc->addLayout(grid_);
+    pc->addStretch();
+    row->addWidget(parameters_);
+
+    addButtons({}, {}, "AdvGlowButtonCloseExerciseList", "Close\nDetailed List");
+    using history::DeleteScope;
+    delete_ = {addDeleteButton("AdvGlowButtonExerciseDeleteItem", "Delete Selected Exercise", int(DeleteScope::Item), 0, 1),
+               addDeleteButton("AdvGlowButtonExerciseDeleteDate", "Delete Exercise History by Date",
+                               int(DeleteScope::Date), 1, 1),
+               addDeleteButton("AdvGlowButtonExerciseDeletePrior", "Delete Exercise History by Date Prior",
+                               int(DeleteScope::Prior), 0, 2),
+               addDeleteButton("AdvGlowButtonExerciseDeleteAll", "Delete All Exercise History", int(DeleteScope::All), 1,
+                               2)};
+
+    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dayChanged(r); });
+    connect(exercises_, &QListWidget::currentRowChanged, this, [this](int r) { exerciseChanged(r); });
+}
+
+QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const QString& name, const QString& unit,
+                                        int width, Line& line) {
+    auto* c = new QLabel(caption, parameters_);
+    auto* e = valueBox(parameters_, name, width);
+    grid_->addWidget(c, row, 0);
+    line.widgets.insert(line.widgets.end(), {c, e});
+    // Texts take the width of the numbers and their units.
+    if (unit.isEmpty() && width > 100) {
+        grid_->addWidget(e, row, 1, 1, 3);
+    } else {
+        grid_->addWidget(e, row, 1);
+        auto* u = new QLabel(unit, parameters_);
+        grid_->addWidget(u, row, 2);
+        line.widgets.push_back(u);
+    }
+    return e;
+}
+
+bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
+    try {
+        days_ = history::exerciseDays(state_.user->db(), period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+        BoxMessages(window()).warn(history::kExerciseTableFailure);
+        return false;
+    }
+    period_ = period;
+    period_.dataDays = static_cast<int>(days_.size());
+    summary_->show(period_, period_.dataDays);
+    {
+        const QSignalBlocker quiet(dates_);
+        fillDateList(dates_, days_);
+    }
+    const bool any = !days_.empty();
+    empty_->setVisible(!any);
+    for (auto* b : delete_) b->setEnabled(any);
+    if (any) {
+        dates_->setCurrentRow(0);
+        dayChanged(0);
+    } else {
+        dayExercises_.clear();
+        exercises_->clear();
+        exercisesHeading_->setText("Exercises Recorded on");
+        exerciseChanged(-1);
+    }
+    return true;
+}
+
+void ExerciseHistoryPage::dayChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(days_.size())) return;
+    const int day = days_[static_cast<std::size_t>(row)];
+    std::vector<history::ExerciseRecord> list;
+    try {
+        list = history::exercisesOn(state_.user->db(), day);
+    } catch (const std::exception&) {
+        return;   // the previous contents stay
+    }
+    dayExercises_ = std::move(list);
+    exercisesHeading_->setText(qs(history::exerciseListTitle(day)));
+    {
+        const QSignalBlocker quiet(exercises_);
+        exercises_->clear();
+        for (const auto& e : dayExercises_) exercises_->addItem(qs(e.activity));
+        exercises_->setCurrentRow(dayExercises_.empty() ? -1 : 0);
+    }
+    exerciseChanged(exercises_->currentRow());
+}
+
+void ExerciseHistoryPage::exerciseChanged(int row) {
+    if (row < 0 || row >= static_cast<int>(dayExercises_.size())) {
+        for (auto* e : parameters_->findChildren<QLineEdit*>()) e->clear();
+        return;
+    }
+    const auto p = history::exerciseParameters(dayExercises_[static_cast<std::size_t>(row)], metric());
+    type_->setText(qs(p.type));
+    muscleGroup_->setText(qs(p.muscleGroup));
+    hours_->setText(qs(p.hours));
+    minutes_->setText(qs(p.minutes));
+    seconds_->setText(qs(p.seconds));
+    intensity_->setText(qs(p.intensity));
+    speed_->setText(qs(p.speed));
+    distance_->setText(qs(p.distance));
+    heartRate_->setText(qs(p.heartRate));
+    fatigue_->setText(qs(p.fatigue));
+    sets_->setText(qs(p.sets));
+    reps_->setText(qs(p.reps));
+    weight_->setText(qs(p.weight));
+    workload_->setText(qs(p.workload));
+    muscleLine_.setVisible(p.shown.muscleGroup);
+    durationLine_.setVisible(p.shown.duration);
+    speedLine_.setVisible(p.shown.speed);
+    distanceLine_.setVisible(p.shown.distance);
+    heartRateLine_.setVisible(p.shown.heartRate);
+    setsLine_.setVisible(p.shown.sets);
+    repsLine_.setVisible(p.shown.reps);
+    weightLine_.setVisible(p.shown.weight);
+    workloadLine_.setVisible(p.shown.weight);
+}
+
+int ExerciseHistoryPage::selectedDay() const {
+    const int row = dates_->currentRow();
+    return row < 0 || row >= static_cast<int>(days_.size()) ? 0 : days_[static_cast<std::size_t>(row)];
+}
+
+std::int64_t ExerciseHistoryPage::selectedItemRow() const {
+    const int row = exercises_->currentRow();
+    return row < 0 || row >= static_cast<int>(dayExercises_.size()) ? 0 : dayExercises_[static_cast<std::size_t>(row)].rowId;
+}
+
+QWidget* ExerciseHistoryPage::focusList() const { return exercises_; }
+
+void ExerciseHistoryPage::refreshItems() { dayChanged(dates_->currentRow()); }
+
+} // namespace kestrova::gui

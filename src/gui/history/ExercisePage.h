@@ -1,0 +1,71 @@
+#pragma once
+// The detailed exercise history panel: the days of the period with exercises, the exercises of
+// the current day in recording order, and the parameters of the current exercise.
+
+#include "gui/history/IntakePages.h"
+#include "history/ExerciseHistory.h"
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kestrova::gui {
+
+class ExerciseHistoryPage : public ResultPage {
+    Q_OBJECT
+public:
+    ExerciseHistoryPage(QWidget* parent, session::AppState& state);
+    // Lists the period's days; false after the warning when the table cannot be read.
+    bool open(const history::HistoryPeriod& period);
+    QListWidget* dates() const { return dates_; }
+    QListWidget* exercises() const { return exercises_; }
+
+    int selectedDay() const override;
+    std::int64_t selectedItemRow() const override;
+    QWidget* focusList() const override;
+    void refreshItems() override;
+
+private:
+    void dayChanged(int row);
+    void exerciseChanged(int row);
+    // One line of "Exercise Parameters": its caption, boxes and units shown or hidden together.
+    struct Line {
+        std::vector<QWidget*> widgets;
+        void setVisible(bool on) const;
+    };
+    QLineEdit* addLine(int row, const QString& caption, const QString& name, const QString& unit, int width,
+                       Line& line);
+
+    history::HistoryPeriod period_;
+    std::vector<int> days_;
+    std::vector<history::ExerciseRecord> dayExercises_;
+    QListWidget* dates_;
+    QListWidget* exercises_;
+    QLabel* exercisesHeading_;
+    QLabel* empty_;
+    QWidget* parameters_;
+    QGridLayout* grid_;
+    QLineEdit* type_;
+    QLineEdit* muscleGroup_;
+    QLineEdit* hours_;
+    QLineEdit* minutes_;
+    QLineEdit* seconds_;
+    QLineEdit* intensity_;
+    QLineEdit* speed_;
+    QLineEdit* distance_;
+    QLineEdit* heartRate_;
+    QLineEdit* fatigue_;
+    QLineEdit* sets_;
+    QLineEdit* reps_;
+    QLineEdit* weight_;
+    QLineEdit* workload_;
+    Line muscleLine_, durationLine_, speedLine_, distanceLine_, heartRateLine_, setsLine_, repsLine_, weightLine_,
+        workloadLine_;
+    std::array<QPushButton*, 4> delete_{};
+};
+
+} // namespace kestrova::gui

@@ -1,0 +1,18 @@
+#pragma once
+// "Export Food Items to Other Applications" of the nutrition screen's options page: the
+// self-captured items of the logged-in user's customized food list written to
+// <NAME>_CUST_FOODLIST.TXT in the user-file location, with the confirmation, the progress panel
+// over the screen and the done message. One call from the button:
+//
+//     connect(button, &QPushButton::clicked, this, [this] { exportCustomizedFoodList(this, state_); });
+
+class QWidget;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+// True when the file was written. Nothing happens without a named user.
+bool exportCustomizedFoodList(QWidget* screen, session::AppState& state);
+
+} // namespace kestrova::gui

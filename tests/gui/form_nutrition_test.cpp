@@ -14,6 +14,7 @@
 #include "store/UserSchema.h"
 #include "session/DisplayPreferences.h"
 #include "session/Session.h"
+#include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 
@@ -719,17 +720,64 @@ private slots:
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
         QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
         shot(f, "options");
-        // Recipes and meal plans are offered; exchange and export arrive with their own features.
+        // Recipes, meal plans and the export are offered; import and exchange arrive with their
+        // own feature.
         QCOMPARE(text(f, "AdvGlowButtonRecipes"), QStringLiteral("My Recipes"));
         QCOMPARE(text(f, "AdvGlowButtonMealPlans"), QStringLiteral("My Daily\nMeal Plans"));
-        QVERIFY(shown(f, "AdvGlowButtonRecipes"));
-        QVERIFY(shown(f, "AdvGlowButtonMealPlans"));
-        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange",
-                                  "AdvGlowButtonExportFoodList"})
+        QCOMPARE(text(f, "AdvGlowButtonExportFoodList"), QStringLiteral("Export Food Items to Other Applications"));
+        for (const char* offered : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonExportFoodList"})
+            QVERIFY2(shown(f, offered), offered);
+        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange"})
             QVERIFY(!shown(f, later));
         QSignalSpy finished(f, &QDialog::finished);
         click(f, "AdvGlowButtonCloseNutrition");
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The options page's export writes the self-captured items of the user's customized food
+    // list into the user-file location, after the question, and says where the file is; a No
+    // writes nothing. Anonymous work never reaches the options page.
+    void exportOfTheCustomizedFoodList() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {{"Oat bars", 420, 60, 10, 15, 6, "bar", 40, ""},
+                                   {"Barley soup", 60, 9, 2, 1, 2, "bowl", 250, ""}});
+        // An item copied from the food database stays out of the file.
+        state.user->db().execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, Kcal_100g, Portion, Portion_g) "
+                                 "VALUES (3, 9003, 'Apples, raw, with skin', 52, 'medium', 182)");
+        const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "TESTER_CUST_FOODLIST.TXT";
+        auto form = open(state);
+        auto* f = form.get();
+
+        MessageBox::queueAnswer(false);
+        click(f, "AdvGlowButtonExportFoodList");
+        QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+        QVERIFY(MessageBox::shownTexts().front().startsWith(
+            "All SELF-CAPTURED food items in the customized food list of user\nTESTER\n"));
+        QVERIFY(!std::filesystem::exists(file));
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        click(f, "AdvGlowButtonExportFoodList");
+        QVERIFY(std::filesystem::exists(file));
+        const QStringList lines = QString::fromStdString(test::slurp(file)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("Description\tGI\tKcal_100g\t"));
+        QVERIFY(lines[1].startsWith("Barley soup\t"));
+        QVERIFY(lines[2].startsWith("Oat bars\t"));
+        const QStringList shownTexts = MessageBox::shownTexts();
+        QCOMPARE(shownTexts.size(), 2);
+        QVERIFY(shownTexts.last().startsWith("The customized food list of user TESTER\n"));
+        QVERIFY(shownTexts.last().contains("TESTER_CUST_FOODLIST.TXT"));
+        QVERIFY(MessageBox::shown().back().kind == MessageBox::Kind::Information);
+        // The screen is as it was: the options page, every button working again.
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
+        QVERIFY(child<QWidget>(f, "PageControlNutrition")->isEnabled());
+        QVERIFY(!shown(f, "PanelExport"));
+
+        auto anonymous = baseState();
+        auto screen = open(anonymous);
+        QVERIFY(!shown(screen.get(), "AdvGlowButtonExportFoodList"));
     }
 
     void keyboardAndMouse() {

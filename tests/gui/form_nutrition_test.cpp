@@ -31,6 +31,7 @@
 #include <QPieSlice>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -872,6 +873,75 @@ private slots:
         click(f, "AdvGlowButtonCloseFoodDatabase");
         click(f, "AdvGlowButtonFoodDatabase");
         QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->currentItem()});
+    }
+
+    // Only the list the user works in shows its current row filled: logged in, the main groups
+    // and "My Customized Food List" never both look chosen. All main groups show when the column
+    // has room for them, and the help line names the placeholder of the list it speaks of.
+    void browserShowsWhereTheUserWorks_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("anonymous") << false;
+        QTest::newRow("named") << true;
+    }
+    void browserShowsWhereTheUserWorks() {
+        QFETCH(bool, named);
+        QTemporaryDir dir;
+        auto state = baseState();
+        if (named) makeNamedUser(state, dir, {{"Oat bars", 420, 60, 10, 15, 6, "bar", 40, ""}});
+        auto form = open(state);
+        auto* f = form.get();
+        if (named) click(f, "AdvGlowButtonFoodDatabase");
+        QCoreApplication::processEvents();
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        auto* custom = child<QListWidget>(f, "DBGridCustomFoodList");
+        auto* subs = child<QListWidget>(f, "DBGridSubGroups");
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        const auto picked = [&] {
+            QStringList out;
+            for (QAbstractItemView* v : std::initializer_list<QAbstractItemView*>{mains, custom, subs, items})
+                if (v->isVisible() && v->property("picked").toBool()) out << v->objectName();
+            return out;
+        };
+
+        QCOMPARE(picked(), QStringList{"DBGridMainGroups"});
+        QCOMPARE(mains->count(), 28);
+        QCOMPARE(mains->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(mains->height(), gui::listHeightForRows(mains, 28));
+        QCOMPARE(custom->isVisible(), named);
+        if (named) {
+            hover(custom);
+            QCOMPARE(picked(), QStringList{"DBGridCustomFoodList"});
+            hover(mains);
+            QCOMPARE(picked(), QStringList{"DBGridMainGroups"});
+        }
+
+        struct Walk {
+            const char* mainGroup;
+            const char* placeholder;
+        };
+        for (const Walk& w : {Walk{"Beef", "-- All Sub Groups --"}, Walk{"UNITED STATES BRANDS", "-- All Brands --"}}) {
+            mains->setCurrentRow(rowOf(mains->model(), w.mainGroup));
+            hover(mains);
+            click(f, "AdvGlowButtonSelect");
+            QCOMPARE(picked(), QStringList{"DBGridSubGroups"});
+            QCOMPARE(subs->item(0)->text(), QString::fromLatin1(w.placeholder));
+            QVERIFY2(text(f, "LabelHelp").contains(QStringLiteral("\"%1\"").arg(w.placeholder)), qPrintable(text(f, "LabelHelp")));
+            click(f, "AdvGlowButtonBack");
+        }
+        mains->setCurrentRow(rowOf(mains->model(), "Beef"));
+        hover(mains);
+        click(f, "AdvGlowButtonSelect");
+        subs->setCurrentRow(rowOf(subs->model(), "Brisket"));
+        click(f, "AdvGlowButtonSelect");
+        QCOMPARE(picked(), QStringList{"DBGridFoodItems"});
+
+        // The search box keeps its width while "Search Active" comes and goes.
+        auto* search = child<QLineEdit>(f, "EditSearch");
+        const int width = search->width();
+        QTest::keyClicks(search, "flat");
+        QCoreApplication::processEvents();
+        QVERIFY(shown(f, "LabelSearchActive"));
+        QCOMPARE(search->width(), width);
     }
 
     void longTextsAreNeverCut_data() {

@@ -143,7 +143,7 @@ QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled {
 }
 QLineEdit[readOnly="true"]:disabled { background: #eef1f4; border: 1px solid #eef1f4; color: #a3adb5; }
 QWidget[role="listing"] QLabel, QWidget[role="listing"] QLineEdit, QWidget[role="listing"] QComboBox { font-size: 9pt; }
-QWidget[role="listing"] QLineEdit { padding: 0px 3px; border-radius: 2px; }
+QWidget[role="listing"] QLineEdit, QWidget[role="dense"] QLineEdit[readOnly="true"] { padding: 0px 3px; border-radius: 2px; }
 QLabel:disabled, QRadioButton:disabled, QCheckBox:disabled { color: #a3adb5; }
 
 QProgressBar { background: #e3eaf0; border: none; border-radius: 4px; }
@@ -222,6 +222,7 @@ const char* roleName(Role role) {
     case Role::Small: return "small";
     case Role::Mode: return "mode";
     case Role::Listing: return "listing";
+    case Role::Dense: return "dense";
     case Role::Scrim: return "scrim";
     case Role::Footer: return "footer";
     case Role::MarkOn: return "markOn";
@@ -257,7 +258,7 @@ Role roleOf(const QWidget* widget) {
     const QString name = widget->property("role").toString();
     for (Role r : {Role::Brand, Role::Title, Role::Heading, Role::Lead, Role::Subheading, Role::Note, Role::SmallNote, Role::Help, Role::Strong, Role::SmallStrong,
                    Role::Alert, Role::On, Role::Off, Role::Result, Role::Value, Role::Compact, Role::Small,
-                   Role::Mode, Role::Listing, Role::Scrim,
+                   Role::Mode, Role::Listing, Role::Dense, Role::Scrim,
                    Role::Footer, Role::MarkOn, Role::MarkOff})
         if (name == QLatin1String(roleName(r))) return r;
     return Role::Plain;
@@ -271,6 +272,24 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     label->setWordWrap(wrap);
     if (role != Role::Plain) setRole(label, role);
     return label;
+}
+
+QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                out << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        out << line;
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {

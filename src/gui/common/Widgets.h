@@ -56,6 +56,7 @@ enum class Role {
     Small,       // a glow button in a narrow column of many: the smallest text, 24 px high
     Mode,        // the mode a screen is in, beside its title in the header band; it may blink (setLit)
     Listing,     // a panel listing many values (nutrients): its texts and boxes small and slim
+    Dense,       // a page packed with values: its value boxes slim
     Scrim,       // the dim layer under an overlay panel (also marks it as an overlay)
     Footer,      // the band across the foot of a screen
     MarkOn,      // a round mark of an indicator that is on
@@ -69,6 +70,11 @@ Role roleOf(const QWidget* widget);
 // lets a paragraph wrap to the label's width.
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, Role role = Role::Plain,
                   bool wrap = false);
+
+// `text` with line breaks where its lines would be wider than `width`, at the blanks
+// between words (a word wider than `width` stays whole). A label showing it needs no word wrap,
+// so its height never depends on its width.
+QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width);
 
 // A read-only value box: flat and tinted, so that it never looks like an entry box.
 // `width` 0 leaves the width to the layout.

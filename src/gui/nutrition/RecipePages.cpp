@@ -292,9 +292,7 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
         p->setWordWrap(false);
         row->addWidget(p);
         if (note) {
-            auto* n = new QLabel(QString::fromUtf8(note), this);
-            n->setObjectName(QString(name) + "Note");
-            row->addWidget(n);
+            row->addWidget(makeLabel(this, QString(name) + "Note", QString::fromUtf8(note), Role::Note));
         }
         row->addStretch();
         v->addLayout(row);

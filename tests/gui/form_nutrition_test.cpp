@@ -14,6 +14,7 @@
 #include "store/UserSchema.h"
 #include "session/DisplayPreferences.h"
 #include "session/Session.h"
+#include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 
@@ -30,6 +31,7 @@
 #include <QPieSlice>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -719,17 +721,64 @@ private slots:
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
         QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
         shot(f, "options");
-        // Recipes and meal plans are offered; exchange and export arrive with their own features.
+        // Recipes, meal plans and the export are offered; import and exchange arrive with their
+        // own feature.
         QCOMPARE(text(f, "AdvGlowButtonRecipes"), QStringLiteral("My Recipes"));
         QCOMPARE(text(f, "AdvGlowButtonMealPlans"), QStringLiteral("My Daily\nMeal Plans"));
-        QVERIFY(shown(f, "AdvGlowButtonRecipes"));
-        QVERIFY(shown(f, "AdvGlowButtonMealPlans"));
-        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange",
-                                  "AdvGlowButtonExportFoodList"})
+        QCOMPARE(text(f, "AdvGlowButtonExportFoodList"), QStringLiteral("Export Food Items to Other Applications"));
+        for (const char* offered : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonExportFoodList"})
+            QVERIFY2(shown(f, offered), offered);
+        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange"})
             QVERIFY(!shown(f, later));
         QSignalSpy finished(f, &QDialog::finished);
         click(f, "AdvGlowButtonCloseNutrition");
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The options page's export writes the self-captured items of the user's customized food
+    // list into the user-file location, after the question, and says where the file is; a No
+    // writes nothing. Anonymous work never reaches the options page.
+    void exportOfTheCustomizedFoodList() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir, {{"Oat bars", 420, 60, 10, 15, 6, "bar", 40, ""},
+                                   {"Barley soup", 60, 9, 2, 1, 2, "bowl", 250, ""}});
+        // An item copied from the food database stays out of the file.
+        state.user->db().execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, Kcal_100g, Portion, Portion_g) "
+                                 "VALUES (3, 9003, 'Apples, raw, with skin', 52, 'medium', 182)");
+        const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "TESTER_CUST_FOODLIST.TXT";
+        auto form = open(state);
+        auto* f = form.get();
+
+        MessageBox::queueAnswer(false);
+        click(f, "AdvGlowButtonExportFoodList");
+        QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+        QVERIFY(MessageBox::shownTexts().front().startsWith(
+            "All SELF-CAPTURED food items in the customized food list of user\nTESTER\n"));
+        QVERIFY(!std::filesystem::exists(file));
+
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        click(f, "AdvGlowButtonExportFoodList");
+        QVERIFY(std::filesystem::exists(file));
+        const QStringList lines = QString::fromStdString(test::slurp(file)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("Description\tGI\tKcal_100g\t"));
+        QVERIFY(lines[1].startsWith("Barley soup\t"));
+        QVERIFY(lines[2].startsWith("Oat bars\t"));
+        const QStringList shownTexts = MessageBox::shownTexts();
+        QCOMPARE(shownTexts.size(), 2);
+        QVERIFY(shownTexts.last().startsWith("The customized food list of user TESTER\n"));
+        QVERIFY(shownTexts.last().contains("TESTER_CUST_FOODLIST.TXT"));
+        QVERIFY(MessageBox::shown().back().kind == MessageBox::Kind::Information);
+        // The screen is as it was: the options page, every button working again.
+        QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
+        QVERIFY(child<QWidget>(f, "PageControlNutrition")->isEnabled());
+        QVERIFY(!shown(f, "PanelExport"));
+
+        auto anonymous = baseState();
+        auto screen = open(anonymous);
+        QVERIFY(!shown(screen.get(), "AdvGlowButtonExportFoodList"));
     }
 
     void keyboardAndMouse() {
@@ -824,6 +873,75 @@ private slots:
         click(f, "AdvGlowButtonCloseFoodDatabase");
         click(f, "AdvGlowButtonFoodDatabase");
         QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->currentItem()});
+    }
+
+    // Only the list the user works in shows its current row filled: logged in, the main groups
+    // and "My Customized Food List" never both look chosen. All main groups show when the column
+    // has room for them, and the help line names the placeholder of the list it speaks of.
+    void browserShowsWhereTheUserWorks_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("anonymous") << false;
+        QTest::newRow("named") << true;
+    }
+    void browserShowsWhereTheUserWorks() {
+        QFETCH(bool, named);
+        QTemporaryDir dir;
+        auto state = baseState();
+        if (named) makeNamedUser(state, dir, {{"Oat bars", 420, 60, 10, 15, 6, "bar", 40, ""}});
+        auto form = open(state);
+        auto* f = form.get();
+        if (named) click(f, "AdvGlowButtonFoodDatabase");
+        QCoreApplication::processEvents();
+        auto* mains = child<QListWidget>(f, "DBGridMainGroups");
+        auto* custom = child<QListWidget>(f, "DBGridCustomFoodList");
+        auto* subs = child<QListWidget>(f, "DBGridSubGroups");
+        auto* items = child<QListView>(f, "DBGridFoodItems");
+        const auto picked = [&] {
+            QStringList out;
+            for (QAbstractItemView* v : std::initializer_list<QAbstractItemView*>{mains, custom, subs, items})
+                if (v->isVisible() && v->property("picked").toBool()) out << v->objectName();
+            return out;
+        };
+
+        QCOMPARE(picked(), QStringList{"DBGridMainGroups"});
+        QCOMPARE(mains->count(), 28);
+        QCOMPARE(mains->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(mains->height(), gui::listHeightForRows(mains, 28));
+        QCOMPARE(custom->isVisible(), named);
+        if (named) {
+            hover(custom);
+            QCOMPARE(picked(), QStringList{"DBGridCustomFoodList"});
+            hover(mains);
+            QCOMPARE(picked(), QStringList{"DBGridMainGroups"});
+        }
+
+        struct Walk {
+            const char* mainGroup;
+            const char* placeholder;
+        };
+        for (const Walk& w : {Walk{"Beef", "-- All Sub Groups --"}, Walk{"UNITED STATES BRANDS", "-- All Brands --"}}) {
+            mains->setCurrentRow(rowOf(mains->model(), w.mainGroup));
+            hover(mains);
+            click(f, "AdvGlowButtonSelect");
+            QCOMPARE(picked(), QStringList{"DBGridSubGroups"});
+            QCOMPARE(subs->item(0)->text(), QString::fromLatin1(w.placeholder));
+            QVERIFY2(text(f, "LabelHelp").contains(QStringLiteral("\"%1\"").arg(w.placeholder)), qPrintable(text(f, "LabelHelp")));
+            click(f, "AdvGlowButtonBack");
+        }
+        mains->setCurrentRow(rowOf(mains->model(), "Beef"));
+        hover(mains);
+        click(f, "AdvGlowButtonSelect");
+        subs->setCurrentRow(rowOf(subs->model(), "Brisket"));
+        click(f, "AdvGlowButtonSelect");
+        QCOMPARE(picked(), QStringList{"DBGridFoodItems"});
+
+        // The search box keeps its width while "Search Active" comes and goes.
+        auto* search = child<QLineEdit>(f, "EditSearch");
+        const int width = search->width();
+        QTest::keyClicks(search, "flat");
+        QCoreApplication::processEvents();
+        QVERIFY(shown(f, "LabelSearchActive"));
+        QCOMPARE(search->width(), width);
     }
 
     void longTextsAreNeverCut_data() {

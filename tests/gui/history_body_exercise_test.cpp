@@ -5,6 +5,7 @@
 
 #include "base/Dates.h"
 #include "base/Numbers.h"
+#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Modules.h"
 #include "gui/history/BodyStatePages.h"
@@ -109,6 +110,9 @@ QStringList cutTexts(QWidget* page) {
             if (a.intersects(b) && !solid[i]->isAncestorOf(solid[j]) && !solid[j]->isAncestorOf(solid[i]))
                 cut << solid[i]->objectName() + " overlaps " + solid[j]->objectName();
         }
+    // And what the screen tour finds: small text, cut list rows, parts reaching out of their
+    // panel, captions touching their boxes.
+    cut << gui::layoutProblems(page);
     return cut;
 }
 

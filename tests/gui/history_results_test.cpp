@@ -3,6 +3,7 @@
 
 #include "base/Dates.h"
 #include "base/Numbers.h"
+#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Modules.h"
 #include "gui/history/ExportPanel.h"
@@ -91,6 +92,9 @@ QStringList cutTexts(QWidget* page) {
         if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
             cut << b->objectName() + " '" + b->text() + "'";
     }
+    // And what the screen tour finds: small text, cut list rows, parts reaching out of their
+    // panel, captions touching their boxes.
+    cut << gui::layoutProblems(page);
     return cut;
 }
 

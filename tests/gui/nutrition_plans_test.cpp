@@ -5,6 +5,7 @@
 // intake and undone.
 
 #include "base/Dates.h"
+#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/CustomFoods.h"
@@ -107,6 +108,10 @@ class NutritionPlansTest : public QObject {
         const QStringList cut = test::cutTexts(page), over = test::overlapping(page);
         QVERIFY2(cut.isEmpty(), qPrintable(pageName + (": cut " + cut.join(", "))));
         QVERIFY2(over.isEmpty(), qPrintable(pageName + (": overlapping " + over.join(", "))));
+        // The checks of the screen tour as well: small text, cut or look-alike list rows,
+        // captions touching their boxes.
+        const QStringList problems = gui::layoutProblems(page);
+        QVERIFY2(problems.isEmpty(), qPrintable(pageName + (": " + problems.join(", "))));
     }
 
     double real(const char* sql, std::initializer_list<store::Value> params = {}) {

@@ -32,6 +32,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -50,13 +51,8 @@ struct Pending {
     const char* stopPrefix;
     const char* kind;
 };
-// The nutrition screen is being split into pages; the shared pieces it needs (value boxes,
-// the eliding row delegate, 9 pt panels) are applied to it after that split. The history
-// screen arrived with look helpers of its own, to be moved onto the common roles.
-constexpr Pending kPending[] = {
-    {"nutrition", "small text"}, {"nutrition", "same rows"}, {"nutrition", "touching"}, {"nutrition", "cut row"},
-    {"history", "small text"},
-};
+// Every screen is on the common look now: none is pending.
+constexpr std::array<Pending, 0> kPending{};
 
 bool isPending(const QString& stop, const QString& problem, QSet<int>& used) {
     for (int i = 0; i < static_cast<int>(std::size(kPending)); ++i)

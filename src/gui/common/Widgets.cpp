@@ -52,6 +52,7 @@ QFrame[role="footer"] { background: #dde5eb; border: none; border-top: 1px solid
 QFrame[panel="true"] {
     background: #ffffff; border: 1px solid #c9d4dd; border-radius: 10px;
 }
+QFrame[panel="true"][overlay="true"] { border: 2px solid #1d5f83; }
 QWidget[role="scrim"] { background: rgba(15, 44, 68, 110); }
 
 QLabel[heading="true"], QLabel[role="heading"] { font-size: 14pt; font-weight: bold; color: #12324a; }
@@ -63,12 +64,18 @@ QLabel[role="lead"] { font-size: 11pt; color: #44525e; }
 QLabel[role="smallNote"] { font-size: 9pt; color: #44525e; }
 QLabel[role="help"] { color: #1d3f8a; }
 QLabel[role="strong"] { font-weight: bold; color: #12324a; }
+QLabel[role="smallStrong"] { font-size: 9pt; font-weight: bold; color: #12324a; }
 QLabel[role="alert"] { font-weight: bold; color: #c7414a; }
 QLabel[role="on"] { font-weight: bold; color: #1f8a3b; }
 QLabel[role="off"] { font-weight: bold; color: #c8262f; }
 QLabel[role="result"] { font-size: 22pt; font-weight: bold; color: #12324a; }
 QLabel[role="markOn"] { background: #2fbf57; border-radius: 6px; border: 1px solid #1f8a3b; }
 QLabel[role="markOff"] { background: #e2434b; border-radius: 6px; border: 1px solid #a52a31; }
+QFrame#HeaderBand QLabel[role="mode"] { font-size: 17pt; font-weight: bold; color: #ffd84a; }
+QFrame#HeaderBand QLabel[role="mode"][lit="false"] { color: transparent; }
+QLabel[status="highlight"] { background: #2b7db5; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
+QLabel[status="green"] { background: #2e9e48; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
+QLabel[status="red"] { background: #d3202e; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
 
 QPushButton[glow="true"] {
     color: #ffffff; font-weight: bold; padding: 6px 14px; min-height: 30px;
@@ -97,6 +104,7 @@ QPushButton[glow="true"][accent="red"]:hover {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ec8388, stop:0.5 #d5525a, stop:1 #b93a44);
 }
 QPushButton[glow="true"][role="compact"] { padding-left: 4px; padding-right: 4px; font-size: 9pt; font-weight: normal; }
+QPushButton[glow="true"][role="small"] { padding: 3px 6px; min-height: 16px; font-size: 9pt; font-weight: normal; }
 QPushButton[glow="true"][current="true"] {
     color: #12324a; border: 1px solid #b47d00;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6d6, stop:1 #ffd55c);
@@ -134,6 +142,8 @@ QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled {
     background: #f1f3f5; border: 1px solid #d8dee3; color: #a3adb5;
 }
 QLineEdit[readOnly="true"]:disabled { background: #eef1f4; border: 1px solid #eef1f4; color: #a3adb5; }
+QWidget[role="listing"] QLabel, QWidget[role="listing"] QLineEdit, QWidget[role="listing"] QComboBox { font-size: 9pt; }
+QWidget[role="listing"] QLineEdit, QWidget[role="dense"] QLineEdit[readOnly="true"] { padding: 0px 3px; border-radius: 2px; }
 QLabel:disabled, QRadioButton:disabled, QCheckBox:disabled { color: #a3adb5; }
 
 QProgressBar { background: #e3eaf0; border: none; border-radius: 4px; }
@@ -141,6 +151,9 @@ QProgressBar::chunk { background: #34a552; border-radius: 4px; }
 
 QListView, QTreeView { background: #ffffff; border: 1px solid #8fa3b3; border-radius: 3px; }
 QListView::item:selected, QTreeView::item:selected { background: #2b7db5; color: #ffffff; }
+QAbstractItemView[role="compact"] { font-size: 9pt; outline: none; }
+QAbstractItemView[role="compact"]::item { height: 18px; padding: 0px 4px; }
+QAbstractItemView[role="compact"]:focus { border: 2px solid #2b7db5; }
 QAbstractItemView[picked="false"]::item:selected {
     background: #ffffff; color: #1d2b36; border: 1px dashed #2b7db5;
 }
@@ -154,7 +167,8 @@ namespace {
 // Dynamic properties the style sheet selects on.
 bool styledProperty(const QByteArray& name) {
     return name == "role" || name == "current" || name == "picked" || name == "glow" || name == "accent" ||
-           name == "heading" || name == "note" || name == "panel";
+           name == "heading" || name == "note" || name == "panel" || name == "lit" || name == "status" ||
+           name == "overlay";
 }
 
 void repolish(QWidget* w) {
@@ -198,12 +212,17 @@ const char* roleName(Role role) {
     case Role::SmallNote: return "smallNote";
     case Role::Help: return "help";
     case Role::Strong: return "strong";
+    case Role::SmallStrong: return "smallStrong";
     case Role::Alert: return "alert";
     case Role::On: return "on";
     case Role::Off: return "off";
     case Role::Result: return "result";
     case Role::Value: return "value";
     case Role::Compact: return "compact";
+    case Role::Small: return "small";
+    case Role::Mode: return "mode";
+    case Role::Listing: return "listing";
+    case Role::Dense: return "dense";
     case Role::Scrim: return "scrim";
     case Role::Footer: return "footer";
     case Role::MarkOn: return "markOn";
@@ -237,8 +256,9 @@ void setRole(QWidget* widget, Role role) {
 
 Role roleOf(const QWidget* widget) {
     const QString name = widget->property("role").toString();
-    for (Role r : {Role::Brand, Role::Title, Role::Heading, Role::Lead, Role::Subheading, Role::Note, Role::SmallNote, Role::Help, Role::Strong,
-                   Role::Alert, Role::On, Role::Off, Role::Result, Role::Value, Role::Compact, Role::Scrim,
+    for (Role r : {Role::Brand, Role::Title, Role::Heading, Role::Lead, Role::Subheading, Role::Note, Role::SmallNote, Role::Help, Role::Strong, Role::SmallStrong,
+                   Role::Alert, Role::On, Role::Off, Role::Result, Role::Value, Role::Compact, Role::Small,
+                   Role::Mode, Role::Listing, Role::Dense, Role::Scrim,
                    Role::Footer, Role::MarkOn, Role::MarkOff})
         if (name == QLatin1String(roleName(r))) return r;
     return Role::Plain;
@@ -254,6 +274,24 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return label;
 }
 
+QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                out << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        out << line;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
@@ -261,6 +299,20 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
     if (width > 0) box->setFixedWidth(width);
     setRole(box, Role::Value);
     return box;
+}
+
+void setLit(QWidget* widget, bool lit) {
+    widget->setProperty("lit", lit);
+    repolish(widget);
+}
+
+void setStatus(QLabel* label, Status status) {
+    const char* name = status == Status::Highlight ? "highlight"
+                       : status == Status::Good    ? "green"
+                       : status == Status::Bad     ? "red"
+                                                   : "";
+    label->setProperty("status", QString::fromLatin1(name));
+    repolish(label);
 }
 
 void setCurrent(QAbstractButton* button, bool current) {
@@ -609,6 +661,18 @@ QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QStri
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     band->insertWidget(0, title, 1);
     return title;
+}
+
+QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName) {
+    auto* mode = new QLabel(band->parentWidget());
+    mode->setObjectName(objectName);
+    setRole(mode, Role::Mode);
+    mode->hide();
+    // The title keeps its own width and the mode follows it; what is left stays free.
+    if (QWidget* title = band->count() > 0 ? band->itemAt(0)->widget() : nullptr) band->setStretchFactor(title, 0);
+    band->insertWidget(1, mode);
+    band->insertStretch(2, 1);
+    return mode;
 }
 
 } // namespace kestrova::gui

@@ -46,12 +46,17 @@ enum class Role {
     SmallNote,   // a long note that keeps its own line breaks: the smallest text size
     Help,        // the help line that follows where the user works
     Strong,      // a name or value shown in a label
+    SmallStrong, // a name in the smallest text size: the whole text of a row cut in a narrow list
     Alert,       // a marker asking for attention ("Search Active", an empty list)
     On,          // an indicator that is on
     Off,         // an indicator that is off
     Result,      // a large computed result
     Value,       // a box (QLineEdit) that only shows a value: read-only, never takes the focus
-    Compact,     // a small glow button among other controls
+    Compact,     // a small glow button among other controls; a list of short rows (9 pt, 18 px)
+    Small,       // a glow button in a narrow column of many: the smallest text, 24 px high
+    Mode,        // the mode a screen is in, beside its title in the header band; it may blink (setLit)
+    Listing,     // a panel listing many values (nutrients): its texts and boxes small and slim
+    Dense,       // a page packed with values: its value boxes slim
     Scrim,       // the dim layer under an overlay panel (also marks it as an overlay)
     Footer,      // the band across the foot of a screen
     MarkOn,      // a round mark of an indicator that is on
@@ -66,9 +71,22 @@ Role roleOf(const QWidget* widget);
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, Role role = Role::Plain,
                   bool wrap = false);
 
+// `text` with line breaks where its lines would be wider than `width`, at the blanks
+// between words (a word wider than `width` stays whole). A label showing it needs no word wrap,
+// so its height never depends on its width.
+QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width);
+
 // A read-only value box: flat and tinted, so that it never looks like an entry box.
 // `width` 0 leaves the width to the layout.
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width = 0);
+
+// The phase of a blinking marker (Role::Mode): unlit, it keeps its place and shows nothing.
+void setLit(QWidget* widget, bool lit);
+
+// A status shown as a coloured field: how a value stands against its goal. The label's
+// "status" property names it ("highlight", "green", "red"; empty for none).
+enum class Status { None, Highlight, Good, Bad };
+void setStatus(QLabel* label, Status status);
 
 // Marks the button of a group whose content is shown now (the open parameter group, the
 // chosen category or duration).
@@ -192,6 +210,9 @@ QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, 
 // The screen's title at the start of its header band (a layout beginModuleScreen returned);
 // it takes the free width, so titles of any length stay whole.
 QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QString& text = {});
+// A mode label (Role::Mode) right after the title that addHeaderTitle() placed; the free
+// width of the band then goes after the mode, which is hidden until it is given a text.
+QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName);
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
 void trackFullSizeScreen(QWidget* screen, session::AppState& state);

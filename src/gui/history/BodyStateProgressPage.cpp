@@ -40,9 +40,7 @@ constexpr OptionDef kOptionDefs[history::kProgressOptionCount] = {
 };
 
 QLabel* headCell(QWidget* parent, const QString& text, const QString& name = {}) {
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    l->setProperty("group", true);
+    auto* l = makeLabel(parent, name, text, Role::Strong);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -89,12 +87,12 @@ QWidget* BodyStateProgressPage::buildTable(ProgressOption option, const history:
     const int o = static_cast<int>(option);
     auto* page = new QFrame(tables_);
     page->setObjectName(QString("PanelProgress") + kOptionDefs[o].stem);
-    page->setProperty("progress", true);
+    setRole(page, Role::Listing);
     auto* col = new QVBoxLayout(page);
     col->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(3);
     grid->addWidget(headCell(page, "Parameter"), 0, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(headCell(page, "Start Date"), 0, 2);
     grid->addWidget(headCell(page, "End Date"), 0, 3);

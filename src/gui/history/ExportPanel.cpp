@@ -1,5 +1,7 @@
 #include "gui/history/ExportPanel.h"
 
+#include "gui/common/Widgets.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -13,13 +15,14 @@ namespace kestrova::gui {
 
 ExportPanel::ExportPanel(QWidget* screen) : QFrame(screen) {
     setObjectName("PanelExport");
+    // A panel laid over the screen while the file is written.
+    setProperty("panel", true);
+    markOverlay(this);
     setFixedSize(343, 149);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(20, 20, 20, 20);
-    auto* text = new QLabel("Exporting - Please wait......", this);
-    text->setObjectName("LabelExport");
+    auto* text = makeLabel(this, "LabelExport", "Exporting - Please wait......", Role::Subheading);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet("font-size: 11pt; font-weight: bold; color: #12324a;");
     col->addWidget(text);
     bar_ = new QProgressBar(this);
     bar_->setObjectName("ProgressBarExport");

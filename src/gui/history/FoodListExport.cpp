@@ -2,7 +2,6 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/history/ExportPanel.h"
-#include "gui/history/HistoryWidgets.h"
 #include "history/Exports.h"
 #include "session/AppState.h"
 
@@ -12,12 +11,9 @@ namespace kestrova::gui {
 
 bool exportCustomizedFoodList(QWidget* screen, session::AppState& state) {
     if (!state.user || !screen) return false;
-    // One progress panel per screen, made on first use; it carries its own look.
+    // One progress panel per screen, made on first use.
     auto* panel = screen->findChild<ExportPanel*>("PanelExport", Qt::FindDirectChildrenOnly);
-    if (!panel) {
-        panel = new ExportPanel(screen);
-        panel->setStyleSheet(historyStyleSheet());
-    }
+    if (!panel) panel = new ExportPanel(screen);
     BoxMessages messages(screen);
     const history::ExportTarget target{state.userFileLocation, state.user->name()};
     auto& db = state.user->db();

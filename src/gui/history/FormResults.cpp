@@ -30,18 +30,13 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     setObjectName("TFormResults");
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, state_, root);
-    auto* title = new QLabel("My History", header->parentWidget());
-    title->setObjectName("LabelTitle");
-    title->setStyleSheet("font-size: 17pt; font-weight: bold;");
-    header->addWidget(title);
-    header->addStretch();
-    auto* loggedIn = new QLabel(qs(session::loggedInLabel(state_)), header->parentWidget());
-    loggedIn->setObjectName("LabelLoggedIn");
-    loggedIn->setStyleSheet("font-size: 10pt; font-weight: bold;");
-    header->addWidget(loggedIn);
+    addHeaderTitle(header, "LabelTitle", "My History");
+    header->addWidget(makeLabel(header->parentWidget(), "LabelLoggedIn", qs(session::loggedInLabel(state_)), Role::Strong));
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlResults");
+    // Result pages show many values at once: slim boxes.
+    setRole(pages_, Role::Dense);
     root->addWidget(pages_, 1);
 
     // Introduction.
@@ -140,8 +135,6 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    // The history look goes on once every control carries its role.
-    setStyleSheet(styleSheet() + historyStyleSheet());
     trackFullSizeScreen(this, state_);
     select_->reset();
     showPage(intro_);

@@ -30,43 +30,14 @@ QString stem(nu::Nutrient n) {
     return QString::fromUtf8(c.data(), static_cast<int>(c.size() - 5));
 }
 
-// One row of the nutrient listing; 8 pt text fits.
-constexpr int kRowHeight = 17;
-
 const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
 const char* const kSliceCss[] = {"limegreen", "red", "yellow"};
 
 } // namespace
 
-const QString& historyStyleSheet() {
-    static const QString sheet = QStringLiteral(R"(
-QLineEdit[value="true"] { background: #f1f4f6; color: #12324a; border: 1px solid #c9d4dd; border-radius: 3px;
-                          padding: 0px 3px; }
-QFrame[nutrients="true"] QLineEdit[value="true"] { padding: 0px 2px; }
-QLabel[status="highlight"] { background: #2b7db5; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
-QLabel[status="green"] { background: #2e9e48; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
-QLabel[status="red"] { background: #d3202e; color: #ffffff; border-radius: 4px; padding: 3px 6px; }
-QLabel[pageTitle="true"] { font-size: 14pt; font-weight: bold; color: #12324a; }
-QLabel[group="true"] { font-weight: bold; color: #12324a; }
-QFrame[nutrients="true"] QLabel, QFrame[nutrients="true"] QLineEdit { font-size: 8pt; }
-QFrame[progress="true"] QLabel, QFrame[progress="true"] QLineEdit { font-size: 9pt; }
-QListWidget { background: #ffffff; border: 1px solid #9fb3c2; font-size: 9pt; outline: none; }
-QListWidget::item { padding: 0px 4px; }
-QListWidget::item:selected { background: #2b7db5; color: #ffffff; }
-QFrame#PanelExport { background: #ffffff; border: 2px solid #1d5f83; border-radius: 10px; }
-)");
-    return sheet;
-}
-
 QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(objectName);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setProperty("value", true);
-    setRole(e, Role::Value);
+    auto* e = makeValueBox(parent, objectName, width);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (width > 0) e->setFixedWidth(width);
     return e;
 }
 
@@ -81,20 +52,14 @@ QLabel* statusLabel(QWidget* parent, const QString& objectName) {
 void showStatus(QLabel* label, const std::string& text, history::StatusColour colour) {
     label->setText(qs(text));
     // A field without a status keeps no colour at all.
-    const char* role = colour == history::StatusColour::Green  ? "green"
-                       : colour == history::StatusColour::Red  ? "red"
-                       : colour == history::StatusColour::None ? ""
-                                                               : "highlight";
-    label->setProperty("status", QString::fromLatin1(role));
-    label->style()->unpolish(label);
-    label->style()->polish(label);
+    setStatus(label, colour == history::StatusColour::Green   ? Status::Good
+                     : colour == history::StatusColour::Red   ? Status::Bad
+                     : colour == history::StatusColour::None  ? Status::None
+                                                              : Status::Highlight);
 }
 
 QLabel* headingLabel(QWidget* parent, const QString& objectName, const QString& text, bool group) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    l->setProperty(group ? "group" : "pageTitle", true);
-    return l;
+    return makeLabel(parent, objectName, text, group ? Role::Strong : Role::Heading);
 }
 
 QListWidget* dateList(QWidget* parent, const QString& objectName) {
@@ -152,12 +117,12 @@ void PeriodSummary::show(const history::HistoryPeriod& p, int dataDays, int seco
 
 RatioPie::RatioPie(QWidget* parent, const QString& objectName, const QString& title, int size) : QFrame(parent) {
     setObjectName(objectName);
+    // A pie beside the values of a listing: its texts as small as theirs.
+    setRole(this, Role::Listing);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(2);
-    auto* heading = new QLabel(title, this);
-    heading->setObjectName("LabelTitle" + objectName);
-    heading->setProperty("group", true);
+    auto* heading = makeLabel(this, "LabelTitle" + objectName, title, Role::Strong);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
     col->addWidget(heading);
@@ -193,7 +158,6 @@ RatioPie::RatioPie(QWidget* parent, const QString& objectName, const QString& ti
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #5a6670;").arg(kSliceCss[i]));
         auto* l = new QLabel(box_);
         l->setObjectName("Label" + objectName + names[i]);
-        l->setStyleSheet("font-size: 8pt;");
         line->addWidget(swatch);
         line->addWidget(l, 1);
         legend->addLayout(line);
@@ -260,33 +224,28 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
                                const nu::DietaryReferenceSet* references)
     : QFrame(parent), metric_(metric), micro_(micro), references_(references) {
     setObjectName("PanelNutrients" + prefix);
-    setProperty("nutrients", true);
+    setRole(this, Role::Listing);
+    // Its rows never give up height: the lists beside or above it do.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     for (std::size_t n = 0; n < nu::kNutrientCount; ++n) {
         values_[n] = valueBox(this, "Edit" + prefix + stem(static_cast<nu::Nutrient>(n)), 54);
-        values_[n]->setFixedHeight(kRowHeight);
         units_[n] = new QLabel(this);
         units_[n]->setObjectName("LabelUnit" + prefix + stem(static_cast<nu::Nutrient>(n)));
-        units_[n]->setFixedHeight(kRowHeight);
     }
     gl_ = valueBox(this, "Edit" + prefix + "GL", 54);
-    gl_->setFixedHeight(kRowHeight);
 
     // Energy and macro-nutrients, then fatty acids in the first column; vitamins in the second;
     // minerals in the third.
     int row = 0;
     for (nu::Nutrient n : {nu::Energy, nu::Carbohydrate, nu::Protein, nu::TotalFat, nu::Fiber, nu::Sugars, nu::Water})
         addRow(grid, row++, 0, n);
-    auto* glCaption = new QLabel(nu::kGlycemicLoadCaption, this);
-    glCaption->setFixedHeight(kRowHeight);
-    grid->addWidget(glCaption, row, 0);
+    grid->addWidget(new QLabel(nu::kGlycemicLoadCaption, this), row, 0);
     grid->addWidget(gl_, row, 1);
-    auto* glNote = new QLabel(nu::kGlycemicLoadNote, this);
-    glNote->setObjectName("LabelGLNote" + prefix);
-    glNote->setFixedHeight(kRowHeight);
+    auto* glNote = makeLabel(this, "LabelGLNote" + prefix, nu::kGlycemicLoadNote, Role::Note);
     grid->addWidget(glNote, row++, 2);
     if (!micro) {
         grid->setColumnStretch(5, 1);
@@ -299,11 +258,7 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
         return;
     }
     auto group = [&](const QString& title, const QString& name, int r, int column) {
-        auto* l = new QLabel(title, this);
-        l->setObjectName(name);
-        l->setProperty("group", true);
-        l->setFixedHeight(kRowHeight);
-        grid->addWidget(l, r, column * 3, 1, 3);
+        grid->addWidget(makeLabel(this, name, title, Role::Strong), r, column * 3, 1, 3);
     };
     group("Fatty Acids:", "LabelFattyAcids" + prefix, row++, 0);
     for (auto n = static_cast<std::size_t>(nu::Saturated); n <= nu::ALA; ++n) addRow(grid, row++, 0, static_cast<nu::Nutrient>(n));
@@ -330,9 +285,8 @@ void NutrientFields::addAside(QWidget* widget) {
 
 void NutrientFields::addRow(QGridLayout* grid, int row, int column, nu::Nutrient n) {
     const std::string_view caption = nu::kNutrientSet[n].caption;
-    auto* l = new QLabel(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())), this);
-    l->setFixedHeight(kRowHeight);
-    grid->addWidget(l, row, column * 3);
+    grid->addWidget(new QLabel(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())), this), row,
+                    column * 3);
     grid->addWidget(values_[n], row, column * 3 + 1);
     grid->addWidget(units_[n], row, column * 3 + 2);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the history pages share: the period summary of a result panel, the nutrient fields of
-// an intake, the macro-nutrient pies, status fields, and the look of the history screen.
+// an intake, the macro-nutrient pies and status fields, each in the common look.
 
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
@@ -24,10 +24,6 @@ namespace kestrova::nutrition { struct DietaryReferenceSet; }
 namespace kestrova::gui {
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// The history screen's style sheet on top of the common look: read-only value boxes, the
-// status roles (highlight, green, red) and the compact nutrient panels.
-const QString& historyStyleSheet();
 
 // A read-only value box.
 QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width = 70);

@@ -27,6 +27,12 @@ using history::IntakeView;
 
 namespace {
 
+// A text in a label of a fixed width, broken into the lines that fit it.
+void showWrapped(QLabel* label, const QString& text) {
+    label->ensurePolished();
+    label->setText(breakIntoLines(text, label->fontMetrics(), label->width()));
+}
+
 QLabel* emptyLabel(QWidget* parent, const QString& name) {
     auto* l = new QLabel(history::kIntakeListEmpty, parent);
     l->setObjectName(name);
@@ -141,7 +147,8 @@ void ResultPage::addButtons(const QString& exportName, const QString& exportCapt
     row->addStretch();
     close_ = makeGlowButton(this, closeName, closeCaption, "red");
     close_->setMinimumWidth(130);
-    setButtonHeight(close_, 44);
+    // Two lines of its caption.
+    setButtonHeight(close_, 46);
     row->addWidget(close_);
     connect(close_, &QPushButton::clicked, this, &ResultPage::closeClicked);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
@@ -188,18 +195,23 @@ IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
     itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
     itemsCol->addWidget(itemsHeading_);
     items_ = dateList(body_, "ListIntakeItems");
+    ElidingItemDelegate::install(items_);  // long descriptions stay apart
     items_->setMinimumWidth(330);
     itemsCol->addWidget(items_);
     top->addLayout(itemsCol, 1);
     auto* detail = new QVBoxLayout();
     empty_ = emptyLabel(body_, "LabelIntakeListEmpty");
     detail->addWidget(empty_);
-    description_ = valueBox(body_, "EditIntakeDescription", 330);
-    description_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    detail->addWidget(description_);
-    quantity_ = valueBox(body_, "EditIntakeQuantity", 330);
-    quantity_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    detail->addWidget(quantity_);
+    // The item's whole description (up to 200 letters) and its quantity, broken into lines
+    // (see showWrapped): a label that wraps by itself would give the row of lists a height
+    // that follows its width, and the lists could no longer give up height to the fields.
+    description_ = makeLabel(body_, "LabelIntakeDescription", QString(), Role::SmallStrong);
+    quantity_ = makeLabel(body_, "LabelIntakeQuantity", QString());
+    for (QLabel* l : {description_, quantity_}) {
+        l->setFixedWidth(330);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        detail->addWidget(l);
+    }
     detail->addStretch();
     top->addLayout(detail);
     col->addLayout(top, 1);
@@ -262,16 +274,15 @@ void IntakeListPage::dateChanged(int row) {
 
 void IntakeListPage::itemChanged(int row) {
     if (row < 0 || row >= static_cast<int>(dayItems_.size())) {
-        description_->clear();
-        quantity_->clear();
+        showWrapped(description_, {});
+        showWrapped(quantity_, {});
         fields_->clear();
         pie_->clear();
         return;
     }
     const auto& item = dayItems_[static_cast<std::size_t>(row)];
-    description_->setText(qs(item.description));
-    description_->setCursorPosition(0);
-    quantity_->setText(qs(history::quantityText(item)));
+    showWrapped(description_, qs(item.description));
+    showWrapped(quantity_, qs(history::quantityText(item)));
     fields_->showValues(item.values);
     pie_->showRatio(nu::energyRatio(item.values), metric(), nu::kMacroZeroText);
 }
@@ -611,16 +622,12 @@ ThresholdPage::ThresholdPage(QWidget* parent, session::AppState& state)
     energy->addWidget(headingLabel(body_, "LabelThresholdCaption", "Average Daily Energy Threshold:", true), 1, 0);
     threshold_ = valueBox(body_, "EditThreshold", 200);
     threshold_->setAlignment(Qt::AlignCenter);
-    threshold_->setStyleSheet("font-weight: bold;");
     energy->addWidget(threshold_, 1, 1);
     energy->addWidget(headingLabel(body_, "LabelEnergyBalanceCaption", history::kEnergyBalanceCaption, true), 2, 0);
     balance_ = valueBox(body_, "EditEnergyBalance", 200);
     balance_->setAlignment(Qt::AlignCenter);
     energy->addWidget(balance_, 2, 1);
-    balanceNote_ = new QLabel(history::kEnergyBalanceNote, body_);
-    balanceNote_->setObjectName("LabelEnergyBalanceNote");
-    balanceNote_->setWordWrap(true);
-    balanceNote_->setStyleSheet("font-size: 8pt; color: #44525e;");
+    balanceNote_ = makeLabel(body_, "LabelEnergyBalanceNote", history::kEnergyBalanceNote, Role::SmallNote, true);
     energy->addWidget(balanceNote_, 3, 0, 1, 2);
     energy->setRowMinimumHeight(0, 18);
     results->addLayout(energy, 1);

@@ -100,8 +100,8 @@ private:
     QListWidget* items_;
     QLabel* itemsHeading_;
     QLabel* empty_;
-    QLineEdit* quantity_;
-    QLineEdit* description_;
+    QLabel* quantity_;
+    QLabel* description_;
     NutrientFields* fields_;
     RatioPie* pie_;
     std::array<QPushButton*, 4> delete_{};

@@ -8,6 +8,7 @@
 #include "nutrition/CustomFoods.h"
 #include "nutrition/Recipes.h"
 #include "gui/nutrition/PageParts.h"
+#include "store/FoodDatabase.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -61,7 +62,7 @@ BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::strin
     : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
     setObjectName("PageFoodDatabase");
     auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(12, 4, 10, 4);
+    h->setContentsMargins(8, 4, 8, 4);
     h->setSpacing(10);
     h->addWidget(buildLeftColumn());
     h->addWidget(buildRightColumn(), 1);
@@ -78,8 +79,7 @@ QWidget* BrowserPage::buildLeftColumn() {
     // whole column has to fit the screen's height.
     v->setSpacing(2);
 
-    selectionPrompt_ = new QLabel(column);
-    selectionPrompt_->setObjectName("LabelSelectionPrompt");
+    selectionPrompt_ = makeLabel(column, "LabelSelectionPrompt", QString());
     selectionName_ = nutrition_ui::makeTitle(column, "LabelSelectionName");
     // Prompt and name on one line when they fit; a long name wraps beside the prompt.
     auto* path = new QHBoxLayout();
@@ -114,9 +114,13 @@ QWidget* BrowserPage::buildLeftColumn() {
     customEntry_->setObjectName("DBGridCustomFoodList");
     customEntry_->addItem(nu::kCustomListEntry);
     customEntry_->setCurrentRow(0);
-    customEntry_->setFixedHeight(nu::kEmptyListHeight);
     keys(customEntry_, false);
+    // One row, shown whole: the room below goes to the main groups.
+    customEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    customEntry_->setFixedHeight(listHeightForRows(customEntry_, 1));
+    // A caption keeps 3 px from a list beside it.
     v->addWidget(mainGroupsTitle_);
+    v->addSpacing(1);
     v->addWidget(mainGroups_);
     v->addSpacing(8);
     v->addWidget(customEntry_);
@@ -126,6 +130,7 @@ QWidget* BrowserPage::buildLeftColumn() {
     subGroups_->setObjectName("DBGridSubGroups");
     keys(subGroups_, true);
     v->addWidget(subGroupsTitle_);
+    v->addSpacing(1);
     v->addWidget(subGroups_);
 
     itemsTitle_ = nutrition_ui::makeTitle(column, "LabelFoodItems");
@@ -135,15 +140,13 @@ QWidget* BrowserPage::buildLeftColumn() {
     searchBox_->setObjectName("PanelSearch");
     auto* searchLayout = new QHBoxLayout(searchBox_);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    auto* searchPrompt = new QLabel(QStringLiteral("Search:"), searchBox_);
-    searchPrompt->setObjectName("LabelSearch");
+    auto* searchPrompt = makeLabel(searchBox_, "LabelSearch", QStringLiteral("Search:"));
     search_ = new QLineEdit(searchBox_);
     search_->setObjectName("EditSearch");
-    auto* clear = nutrition_ui::button(searchBox_, "AdvGlowButtonClearSearch", "Clear");
-    clear->setStyleSheet("min-height: 18px; padding: 2px 10px;");
-    searchActive_ = new QLabel(nu::kSearchActive, searchBox_);
-    searchActive_->setObjectName("LabelSearchActive");
-    searchActive_->setStyleSheet("color: #d3202e; font-weight: bold;");
+    auto* clear = nutrition_ui::smallButton(searchBox_, "AdvGlowButtonClearSearch", "Clear");
+    searchActive_ = makeLabel(searchBox_, "LabelSearchActive", nu::kSearchActive, Role::Alert);
+    // The marker comes and goes beside the box; the box keeps its width, so typed text stays.
+    keepPlaceWhenHidden(searchActive_);
     searchActive_->hide();
     searchLayout->addWidget(searchPrompt);
     searchLayout->addWidget(search_, 1);
@@ -158,20 +161,15 @@ QWidget* BrowserPage::buildLeftColumn() {
     items_->setUniformItemSizes(true);
     keys(items_, true);
     v->addWidget(items_);
-    customEmpty_ = new QLabel(nu::kCustomListEmpty, column);
-    customEmpty_->setObjectName("LabelCustomListEmpty");
-    customEmpty_->setStyleSheet("color: #c7414a; font-weight: bold;");
+    v->addSpacing(1);
+    customEmpty_ = makeLabel(column, "LabelCustomListEmpty", nu::kCustomListEmpty, Role::Alert);
     v->addWidget(customEmpty_);
-    // The list elides long descriptions; the current one is always readable in full here.
-    itemDescription_ = new QLabel(column);
-    itemDescription_->setObjectName("LabelFoodItemDescription");
-    itemDescription_->setWordWrap(true);
-    itemDescription_->setTextFormat(Qt::PlainText);
-    itemDescription_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
+    // The list cuts long descriptions; the current one is always readable in full here.
+    itemDescription_ = makeLabel(column, "LabelFoodItemDescription", QString(), Role::SmallStrong, true);
     v->addWidget(itemDescription_);
     credit_ = new LinkLabel("LabelCreditNotice", QString(), column);
     credit_->setWordWrap(true);
-    credit_->setStyleSheet("font-size: 8pt;");
+    setRole(credit_, Role::SmallNote);
     v->addWidget(credit_);
     quantityPanel_ = buildQuantityPanel(column);
     v->addWidget(quantityPanel_);
@@ -185,7 +183,8 @@ QWidget* BrowserPage::buildLeftColumn() {
     back_ = nutrition_ui::button(column, "AdvGlowButtonBack", "Go Back To\nMain Groups");
     auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", "Close Food\nDatabase", "red");
     for (auto* b : {select_, back_, close}) {
-        b->setStyleSheet("padding: 4px 4px;");
+        setRole(b, Role::Compact);
+        setButtonHeight(b, 44);
         b->setFixedSize(108, 44);
     }
     // Each keeps its place whether or not the others show.
@@ -251,9 +250,7 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     q->setHorizontalSpacing(4);
     q->setVerticalSpacing(4);
     outer->addLayout(q);
-    auto* specify = new QLabel(QStringLiteral("Specify Quantity:"), panel);
-    specify->setObjectName("LabelSpecifyQuantity");
-    specify->setStyleSheet("font-weight: bold;");
+    auto* specify = makeLabel(panel, "LabelSpecifyQuantity", QStringLiteral("Specify Quantity:"), Role::Strong);
     q->addWidget(specify, 0, 0, 1, 4);
     auto input = [&](const char* name, nu::QuantityInput which) {
         auto* e = new QLineEdit(panel);
@@ -281,15 +278,10 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     q->addWidget(unitLabel("LabelGrams", "g"), 1, 3);
     q->addWidget(ounces_, 1, 4);
     q->addWidget(unitLabel("LabelOunces", "oz."), 1, 5);
-    per100g_ = nutrition_ui::button(panel, "AdvGlowButtonPer100g", "per 100g");
-    per100g_->setStyleSheet("min-height: 18px; padding: 2px 8px;");
+    per100g_ = nutrition_ui::smallButton(panel, "AdvGlowButtonPer100g", "per 100g");
     q->addWidget(per100g_, 0, 4, 1, 3, Qt::AlignRight);
     q->setColumnStretch(6, 1);
-    portionInfo_ = new QLabel(panel);
-    portionInfo_->setObjectName("LabelPortionUnit");
-    portionInfo_->setWordWrap(true);
-    portionInfo_->setTextFormat(Qt::PlainText);
-    portionInfo_->setStyleSheet("font-size: 8pt; color: #44525e;");
+    portionInfo_ = makeLabel(panel, "LabelPortionUnit", QString(), Role::SmallNote, true);
     // Outside the grid: a box layout gives a wrapped label the height its lines need.
     outer->addWidget(portionInfo_);
     connect(per100g_, &QPushButton::clicked, this, [this] {
@@ -307,12 +299,14 @@ QWidget* BrowserPage::buildRightColumn() {
     rightLayout_->setContentsMargins(0, 0, 0, 0);
     rightLayout_->setSpacing(6);
 
-    help_ = new QLabel(column);
-    help_->setObjectName("LabelHelp");
-    help_->setWordWrap(true);
+    helpBox_ = new QWidget(column);
+    helpBox_->setObjectName("PanelHelp");
+    auto* helpLayout = new QVBoxLayout(helpBox_);
+    helpLayout->setContentsMargins(20, 32, 20, 32);
+    help_ = makeLabel(helpBox_, "LabelHelp", QString(), Role::Help, true);
     help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help_->setStyleSheet("color: #1d3f8a; font-size: 10pt; padding: 32px 20px;");
-    rightLayout_->addWidget(help_);
+    helpLayout->addWidget(help_);
+    rightLayout_->addWidget(helpBox_);
 
     ingredientsPanel_ = new QFrame(column);
     ingredientsPanel_->setObjectName("PanelIngredients");
@@ -339,15 +333,13 @@ QWidget* BrowserPage::buildDeletePanel(QWidget* parent) {
     v->setContentsMargins(16, 12, 16, 12);
     v->setSpacing(10);
     v->addWidget(nutrition_ui::makeTitle(panel, "LabelDeleteFoodItems", nu::kDeletePanelTitle));
-    auto* help = new QLabel(QStringLiteral("Click on each food item you want to delete; a second click takes it out "
-                                           "of the selection again. Shift with the arrow keys selects a run of "
-                                           "items.\n\nThen press \"Delete Selected Food Items\". Deleted items "
-                                           "cannot be restored; recipes, meal plans and intake history keep their "
-                                           "own copies."),
-                            panel);
-    help->setObjectName("LabelDeleteHelp");
-    help->setWordWrap(true);
-    help->setStyleSheet("color: #1d3f8a;");
+    auto* help = makeLabel(panel, "LabelDeleteHelp",
+                           QStringLiteral("Click on each food item you want to delete; a second click takes it out "
+                                          "of the selection again. Shift with the arrow keys selects a run of "
+                                          "items.\n\nThen press \"Delete Selected Food Items\". Deleted items "
+                                          "cannot be restored; recipes, meal plans and intake history keep their "
+                                          "own copies."),
+                           Role::Help, true);
     v->addWidget(help);
     auto* row = new QHBoxLayout();
     auto* final = nutrition_ui::button(panel, "AdvGlowButtonDeleteFinal", "Delete Selected\nFood Items", "red");
@@ -423,7 +415,44 @@ void BrowserPage::hideUndo() {
 
 void BrowserPage::enterArea(nu::FocusArea area) {
     browser_.enterArea(area);
+    showPickedList();
     updateButtons();
+}
+
+// The list Select acts on shows its current row filled; the others only outline theirs.
+void BrowserPage::showPickedList() {
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{mainGroups_, customEntry_, subGroups_, items_})
+        setListPicked(list, areaOf(list) == browser_.focusArea());
+}
+
+// Every main group when the column has room for them; otherwise as many as fit, with a scroll bar.
+void BrowserPage::fitMainGroups() {
+    QWidget* column = mainGroups_->parentWidget();
+    QLayout* layout = column->layout();
+    if (!layout || column->height() <= 0) return;
+    int used = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    int shown = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == mainGroups_) {
+            ++shown;
+            continue;
+        }
+        if (item->spacerItem()) {
+            used += item->sizeHint().height();
+            continue;
+        }
+        if (item->isEmpty()) continue;
+        ++shown;
+        used += item->hasHeightForWidth() ? item->heightForWidth(column->width()) : item->sizeHint().height();
+    }
+    used += layout->spacing() * std::max(0, shown - 1);
+    fitListHeight(mainGroups_, nu::kEmptyListHeight, column->height() - used);
+}
+
+void BrowserPage::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (mainGroups_->isVisibleTo(this)) fitMainGroups();
 }
 
 void BrowserPage::select() {
@@ -700,8 +729,9 @@ void BrowserPage::updateButtons() {
                                       "saved from recipes. Press Enter or double-click to open it."));
         break;
     case nu::FocusArea::SubGroups:
-        help_->setText(QStringLiteral("Pick a sub group to list its food items; \"-- All Sub Groups --\" "
-                                      "lists every item of the main group. Escape goes back."));
+        help_->setText(QStringLiteral("Pick a sub group to list its food items; \"%1\" "
+                                      "lists every item of the main group. Escape goes back.")
+                           .arg(qs(store::placeholderOf(browser_.foodTable()))));
         break;
     default:
         break;
@@ -714,7 +744,6 @@ void BrowserPage::refresh() {
     selectionName_->setVisible(v.selectionPath);
     mainGroupsTitle_->setVisible(v.mainGroups);
     mainGroups_->setVisible(v.mainGroups);
-    mainGroups_->setFixedHeight(nu::mainGroupListHeight(mainGroups_->count()));
     customEntry_->setVisible(v.customEntry);
     subGroupsTitle_->setVisible(v.subGroups);
     subGroups_->setVisible(v.subGroups);
@@ -737,7 +766,7 @@ void BrowserPage::refresh() {
     deletePanel_->setVisible(v.deletePanel);
     items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
-    help_->setVisible(v.help);
+    helpBox_->setVisible(v.help);
     ingredientsPanel_->setVisible(v.ingredients);
     // The shared panel is drawn here only while this page holds it.
     if (nutrients_ && isAncestorOf(nutrients_)) {
@@ -745,6 +774,9 @@ void BrowserPage::refresh() {
         nutrients_->setMicroShown(v.microNutrients);
         if (!hasItem) nutrients_->clear();
     }
+    // With every other part of the column shown or hidden as it will be.
+    fitMainGroups();
+    showPickedList();
     updateButtons();
 }
 

@@ -57,6 +57,9 @@ signals:
     void captureRequested(bool modify);
     void mealChanged(int code);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QWidget* buildLeftColumn();
     QWidget* buildQuantityPanel(QWidget* parent);
@@ -64,6 +67,8 @@ private:
 
     nutrition::FocusArea areaOf(const QAbstractItemView* list) const;
     void enterArea(nutrition::FocusArea area);
+    void showPickedList();
+    void fitMainGroups();
     void select();
     void back();
     void selectMainGroup();
@@ -124,6 +129,7 @@ private:
     QWidget* deletePanel_ = nullptr;
     QPushButton* select_ = nullptr;
     QPushButton* back_ = nullptr;
+    QWidget* helpBox_ = nullptr;
     QLabel* help_ = nullptr;
     QFrame* ingredientsPanel_ = nullptr;
     QPlainTextEdit* ingredients_ = nullptr;

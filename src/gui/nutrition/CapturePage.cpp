@@ -1,6 +1,7 @@
 #include "gui/nutrition/CapturePage.h"
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QGridLayout>
@@ -43,15 +44,13 @@ CapturePage::CapturePage(QWidget* parent) : QWidget(parent) {
 }
 
 void CapturePage::build() {
-    setStyleSheet("QLabel { font-size: 8pt; } QLineEdit { font-size: 8pt; padding: 0px 3px; }"
-                  "QLabel[group=\"true\"] { font-size: 9pt; font-weight: bold; color: #12324a; }");
+    // Sixty inputs on one page: the slim rows of a listing.
+    setRole(this, Role::Listing);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 8, 16, 8);
     v->setSpacing(6);
 
-    heading_ = new QLabel(nu::kCaptureHeading, this);
-    heading_->setObjectName("LabelCaptureHeading");
-    heading_->setStyleSheet("font-size: 10pt; font-weight: bold; color: #c7414a;");
+    heading_ = makeLabel(this, "LabelCaptureHeading", nu::kCaptureHeading, Role::Alert);
     v->addWidget(heading_);
 
     auto makeInput = [&](QWidget* parent, int which, int width) {
@@ -70,9 +69,7 @@ void CapturePage::build() {
     };
 
     auto* nameRow = new QHBoxLayout();
-    auto* nameLabel = new QLabel(QStringLiteral("Descriptive Name:"), this);
-    nameLabel->setObjectName("LabelENVDescription");
-    nameLabel->setProperty("group", true);
+    auto* nameLabel = makeLabel(this, "LabelENVDescription", QStringLiteral("Descriptive Name:"), Role::Strong);
     nameRow->addWidget(nameLabel);
     auto* description = makeInput(this, nu::kCaptureDescription, 600);
     description->setMaxLength(nu::kDescriptionMaxLength);
@@ -89,9 +86,10 @@ void CapturePage::build() {
         int row = 0;
         for (const auto& [title, inputs] : groups) {
             if (title) {
-                auto* t = new QLabel(title, this);
-                t->setObjectName(QString("LabelENVGroup") + QString(title).remove(' ').remove(':').remove('-'));
-                t->setProperty("group", true);
+                // A little air above the title of a second group.
+                if (row > 0) grid->setRowMinimumHeight(row++, 2);
+                auto* t = makeLabel(this, QString("LabelENVGroup") + QString(title).remove(' ').remove(':').remove('-'),
+                                    QString::fromLatin1(title), Role::Strong);
                 grid->addWidget(t, row++, 0, 1, 3);
             }
             for (int which : inputs) {
@@ -128,16 +126,14 @@ void CapturePage::build() {
 
     // The portion under the minerals.
     int row = third->rowCount();
-    auto* unitPrompt = new QLabel(QStringLiteral("Enter Portion Unit (e.g. Cup, Slice, etc):"), this);
-    unitPrompt->setObjectName("LabelENVPortion");
-    unitPrompt->setProperty("group", true);
+    auto* unitPrompt =
+        makeLabel(this, "LabelENVPortion", QStringLiteral("Enter Portion Unit (e.g. Cup, Slice, etc):"), Role::Strong);
     third->addWidget(unitPrompt, row++, 0, 1, 3);
     auto* portion = makeInput(this, nu::kCapturePortionUnit, 220);
     portion->setMaxLength(nu::kPortionUnitMaxLength);
     third->addWidget(portion, row++, 0, 1, 3);
-    auto* weightPrompt = new QLabel(QStringLiteral("Enter the Weight per Portion Unit:"), this);
-    weightPrompt->setObjectName("LabelENVWeight");
-    weightPrompt->setProperty("group", true);
+    auto* weightPrompt =
+        makeLabel(this, "LabelENVWeight", QStringLiteral("Enter the Weight per Portion Unit:"), Role::Strong);
     third->addWidget(weightPrompt, row++, 0, 1, 3);
     for (int which : {static_cast<int>(nu::kCaptureGrams), static_cast<int>(nu::kCaptureOunces)}) {
         third->addWidget(makeInput(this, which, 62), row, 1);

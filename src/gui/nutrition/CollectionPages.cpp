@@ -1,6 +1,7 @@
 #include "gui/nutrition/CollectionPages.h"
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "base/Numbers.h"
 #include "nutrition/MealPlans.h"
@@ -93,19 +94,18 @@ void CollectionPages::buildOptions(QWidget* parent) {
     grid->setContentsMargins(90, 30, 90, 30);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(16);
-    auto* heading = new QLabel(optionsTitle(), options_);
-    heading->setObjectName(recipes ? "LabelRecipeOptions" : "LabelMealPlanOptions");
-    heading->setProperty("heading", true);
+    auto* heading = makeLabel(options_, recipes ? "LabelRecipeOptions" : "LabelMealPlanOptions", optionsTitle(),
+                              Role::Heading);
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 2);
     for (int op = 0; op < OpCount; ++op) {
         auto* b = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + ops[op].key),
                                        QString::fromUtf8(ops[op].option), op <= Create ? "green" : "blue");
         if (op <= Create) {
-            b->setMinimumHeight(64);
+            setButtonHeight(b, 64);
             grid->addWidget(b, 1, op);
         } else {
-            b->setMinimumHeight(40);
+            setButtonHeight(b, 40);
             grid->addWidget(b, op, 0, 1, 2);
         }
         connect(b, &QPushButton::clicked, this, [this, op] { showOp(static_cast<Op>(op)); });
@@ -123,7 +123,7 @@ void CollectionPages::buildOptions(QWidget* parent) {
     exchange->hide();
     auto* close = nutrition_ui::button(options_, recipes ? "AdvGlowButtonCloseRecipes" : "AdvGlowButtonCloseMealPlans",
                                        recipes ? "Close\nRecipes" : "Close Daily\nMeal Plans", "red");
-    close->setMinimumHeight(64);
+    setButtonHeight(close, 64);
     grid->addWidget(close, 7, 0, 1, 2, Qt::AlignHCenter);
     close->setMinimumWidth(220);
     grid->setRowStretch(8, 1);
@@ -173,9 +173,7 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
         nutrition_ui::styleList(p.list);
         p.list->setMinimumHeight(200);
         v->addWidget(p.list, 1);
-        p.empty = new QLabel(emptyListText(kind_), p.page);
-        p.empty->setObjectName("Label" + prefix + "Empty");
-        p.empty->setStyleSheet("color: #c7414a; font-weight: bold;");
+        p.empty = makeLabel(p.page, "Label" + prefix + "Empty", emptyListText(kind_), Role::Alert);
         v->addWidget(p.empty);
         connect(p.list, &QListWidget::currentTextChanged, this,
                 [&p](const QString& text) { p.accept->setEnabled(!text.trimmed().isEmpty()); });

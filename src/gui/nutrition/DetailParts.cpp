@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QAction>
@@ -33,6 +34,9 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     : QWidget(parent), maxHeight_(maxHeight) {
     setObjectName("Panel" + prefix + "Items");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Small type: in a meal plan the column also holds the selectors, the buttons and the
+    // intake panel.
+    setRole(this, Role::Listing);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(3);
@@ -40,17 +44,9 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     list_ = new QListWidget(this);
     list_->setObjectName("ListBox" + prefix + "Items");
     nutrition_ui::styleList(list_);
-    empty_ = new QLabel(this);
-    empty_->setObjectName("Label" + prefix + "NoEntries");
-    empty_->setWordWrap(true);
-    empty_->setTextFormat(Qt::PlainText);
-    empty_->setStyleSheet("color: #c7414a; font-weight: bold;");
-    // The list elides long descriptions; the current one is readable in full here.
-    description_ = new QLabel(this);
-    description_->setObjectName("Label" + prefix + "ItemDescription");
-    description_->setWordWrap(true);
-    description_->setTextFormat(Qt::PlainText);
-    description_->setStyleSheet("font-size: 8pt; font-weight: bold; color: #12324a;");
+    empty_ = makeLabel(this, "Label" + prefix + "NoEntries", QString(), Role::Alert, true);
+    // The list cuts long descriptions; the current one is readable in full here.
+    description_ = makeLabel(this, "Label" + prefix + "ItemDescription", QString(), Role::SmallStrong, true);
     v->addWidget(title_);
     v->addWidget(list_);
     v->addWidget(empty_);
@@ -68,14 +64,14 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
         return l;
     };
     auto* caption = label("Label" + prefix + "QuantityCaption", "Quantity:");
-    caption->setStyleSheet("font-weight: bold;");
+    setRole(caption, Role::Strong);
     units_ = label("Label" + prefix + "QuantityUnits");
     portion_ = label("Label" + prefix + "QuantityPortion");
     portion_->setWordWrap(true);
     portion_->setTextFormat(Qt::PlainText);
     grams_ = label("Label" + prefix + "QuantityGrams");
     ounces_ = label("Label" + prefix + "QuantityOunces");
-    for (auto* l : {units_, portion_, grams_, ounces_}) l->setStyleSheet("font-weight: bold; color: #12324a;");
+    for (auto* l : {units_, portion_, grams_, ounces_}) setRole(l, Role::Strong);
     auto* first = new QHBoxLayout();
     first->setSpacing(4);
     first->addWidget(caption);
@@ -196,9 +192,8 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
     v->addLayout(storedRow);
     v->addWidget(storedWeight_);
 
-    auto* enter = new QLabel(QStringLiteral("Specify New Quantity:  Enter"), this);
-    enter->setObjectName("Label" + prefix + "ChangeEnter");
-    enter->setStyleSheet("font-weight: bold;");
+    auto* enter = makeLabel(this, "Label" + prefix + "ChangeEnter", QStringLiteral("Specify New Quantity:  Enter"),
+                            Role::Strong);
     v->addWidget(enter);
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(4);
@@ -324,11 +319,7 @@ TotalsHeader::TotalsHeader(const QString& prefix, QWidget* parent) : QFrame(pare
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
     title_ = nutrition_ui::makeTitle(this, qPrintable("Label" + prefix + "TotalsTitle"));
-    heading_ = new QLabel(this);
-    heading_->setObjectName("Label" + prefix + "TotalsHeading");
-    heading_->setTextFormat(Qt::PlainText);
-    heading_->setWordWrap(true);
-    heading_->setStyleSheet("font-size: 12pt; font-weight: bold; color: #12324a;");
+    heading_ = makeLabel(this, "Label" + prefix + "TotalsHeading", QString(), Role::Subheading, true);
     close_ = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "TotalsClose"), QString(), "red");
     close_->setFixedSize(150, 50);
     v->addWidget(title_);

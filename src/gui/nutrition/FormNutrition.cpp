@@ -2,6 +2,7 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "gui/history/FoodListExport.h"
 #include "gui/nutrition/BrowserPage.h"
 #include "gui/nutrition/CapturePage.h"
 #include "gui/nutrition/CollectionPages.h"
@@ -34,41 +35,26 @@ namespace kestrova::gui {
 namespace nu = nutrition;
 using nutrition_ui::qs;
 
-namespace {
-const QString kModeLit = QStringLiteral("font-size: 17pt; font-weight: bold; color: #ffd84a;");
-const QString kModeDim = QStringLiteral("font-size: 17pt; font-weight: bold; color: transparent;");
-} // namespace
-
 FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");
     user_ = state_.user.get();
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
-    labelTitle_ = new QLabel(headerLayout->parentWidget());
-    labelTitle_->setObjectName("LabelTitle");
-    labelTitle_->setStyleSheet("font-size: 17pt; font-weight: bold;");
-    labelMode_ = new QLabel(headerLayout->parentWidget());
-    labelMode_->setObjectName("LabelMode");
-    labelMode_->setStyleSheet(kModeLit);
-    labelMode_->hide();
-    auto* labelEdition = new QLabel(headerLayout->parentWidget());
-    labelEdition->setObjectName("LabelEdition");
+    labelTitle_ = addHeaderTitle(headerLayout, "LabelTitle");
+    labelMode_ = addHeaderMode(headerLayout, "LabelMode");
+    auto* labelEdition = makeLabel(headerLayout->parentWidget(), "LabelEdition", QString(), Role::SmallNote);
     labelEdition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labelEdition->setStyleSheet("font-size: 9pt;");
     if (state_.countryEdition != 0)
         labelEdition->setText(QStringLiteral("Edition: ") + qs(store::editionName(state_.countryEdition)) +
                               QStringLiteral("\nVersion: ") + qs(state_.foodDbVersion.version));
-    headerLayout->addWidget(labelTitle_);
-    headerLayout->addWidget(labelMode_);
-    headerLayout->addStretch();
     headerLayout->addWidget(labelEdition);
     // The mode label blinks while a recipe or meal plan is open; its place stays.
     blink_ = new QTimer(this);
     blink_->setInterval(600);
     connect(blink_, &QTimer::timeout, this, [this] {
         modeLit_ = !modeLit_;
-        labelMode_->setStyleSheet(modeLit_ ? kModeLit : kModeDim);
+        setLit(labelMode_, modeLit_);
     });
 
     // The run's food database, opened once at the log-in preparation.
@@ -142,6 +128,7 @@ void FormNutrition::connectPages() {
     connect(options_, &OptionsPage::foodDatabaseRequested, this, [this] { enterFoodDatabase(); });
     connect(options_, &OptionsPage::referencesRequested, this, [this] { showReferences(); });
     connect(options_, &OptionsPage::closeRequested, this, [this] { closeScreen(); });
+    connect(options_, &OptionsPage::exportRequested, this, [this] { exportCustomizedFoodList(this, state_); });
     connect(references_, &ReferencePage::closeRequested, this, [this] { showPage(options_, nu::kOptionsTitle); });
     connect(browserPage_, &BrowserPage::closeRequested, this, [this] { closeFoodDatabase(); });
     if (!user_) return;
@@ -214,7 +201,7 @@ void FormNutrition::showPage(QWidget* page, const QString& title, const char* mo
         blink_->stop();
     }
     modeLit_ = true;
-    labelMode_->setStyleSheet(kModeLit);
+    setLit(labelMode_, true);
     if (auto* header = labelTitle_->parentWidget(); header && header->layout()) header->layout()->activate();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/nutrition/ItemActions.h"
 
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/Intake.h"
@@ -85,9 +86,9 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     recipeCopy_->setObjectName("PanelCopyToRecipe");
     auto* rv = new QVBoxLayout(recipeCopy_);
     rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(2);
+    rv->setSpacing(3);
     addToRecipe = smallButton(recipeCopy_, "AdvGlowButtonAddToRecipe", nu::kAddToRecipeCaption, "green");
-    recipeName_ = nutrition_ui::makeTitle(recipeCopy_, "LabelCopyRecipeName");
+    recipeName_ = makeLabel(recipeCopy_, "LabelCopyRecipeName", QString(), Role::SmallStrong, true);
     rv->addWidget(addToRecipe);
     rv->addWidget(recipeName_);
     cv->addWidget(recipeCopy_);
@@ -97,13 +98,13 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     auto* pv = new QGridLayout(planCopy_);
     pv->setContentsMargins(0, 0, 0, 0);
     pv->setHorizontalSpacing(6);
-    pv->setVerticalSpacing(2);
+    pv->setVerticalSpacing(3);
     addToPlan = smallButton(planCopy_, "AdvGlowButtonAddToMealPlan", nu::kAddToPlanCaption, "green");
     copyMeal = new QComboBox(planCopy_);
     copyMeal->setObjectName("ComboBoxCopyMeal");
-    copyMeal->setStyleSheet("font-size: 8pt;");
     for (const auto& m : nu::kMeals) copyMeal->addItem(m.name, m.code);
-    planName_ = nutrition_ui::makeTitle(planCopy_, "LabelCopyMealPlanName");
+    nutrition_ui::fitComboToItems(copyMeal);
+    planName_ = makeLabel(planCopy_, "LabelCopyMealPlanName", QString(), Role::SmallStrong, true);
     pv->addWidget(addToPlan, 0, 0, 1, 2);
     pv->addWidget(copyMeal, 1, 0, Qt::AlignTop);
     pv->addWidget(planName_, 1, 1);

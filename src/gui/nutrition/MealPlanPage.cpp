@@ -4,6 +4,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/DetailParts.h"
 #include "gui/nutrition/NutrientPanel.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/MealPlans.h"
 
@@ -35,7 +36,9 @@ constexpr const char* kHideInstructions = "Hide Meal Plan Instructions";
 MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : QWidget(parent), ctx_(context) {
     setObjectName("PageMealPlanDetails");
     auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(12, 8, 10, 8);
+    // Tight: with the longest description, its quantity and a recording to undo, the left
+    // column has to fit the screen's height.
+    h->setContentsMargins(8, 4, 8, 4);
     h->setSpacing(10);
 
     auto* left = new QWidget(this);
@@ -43,7 +46,7 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : QWidget
     left->setFixedWidth(330);
     auto* v = new QVBoxLayout(left);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    v->setSpacing(3);
 
     selectors_ = new QWidget(left);
     selectors_->setObjectName("PanelMealPlanSelectors");
@@ -67,13 +70,15 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : QWidget
     planDate_->setDisplayFormat("dd MMM yyyy");
     noDate_ = new QCheckBox(QStringLiteral("Do not assign a date"), selectors_);
     noDate_->setObjectName("CheckBoxNoDate");
-    grid->addWidget(label("LabelSelectMealPlan", "Select Daily Meal Plan:"), 0, 0);
-    grid->addWidget(planSelector_, 0, 1, 1, 2);
-    grid->addWidget(label("LabelSelectMeal", "Select Meal:"), 1, 0);
-    grid->addWidget(mealSelector_, 1, 1);
-    grid->addWidget(label("LabelSelectMealPlanDate", "Select Meal Plan Date:"), 2, 0);
-    grid->addWidget(planDate_, 2, 1);
-    grid->addWidget(noDate_, 3, 1, 1, 2);
+    // The plan's name (up to forty letters) has the column's whole width.
+    grid->addWidget(label("LabelSelectMealPlan", "Select Daily Meal Plan:"), 0, 0, 1, 3);
+    grid->addWidget(planSelector_, 1, 0, 1, 3);
+    grid->addWidget(label("LabelSelectMeal", "Select Meal:"), 2, 0);
+    grid->addWidget(mealSelector_, 2, 1);
+    nutrition_ui::fitComboToItems(mealSelector_);
+    grid->addWidget(label("LabelSelectMealPlanDate", "Select Meal Plan Date:"), 3, 0);
+    grid->addWidget(planDate_, 3, 1);
+    grid->addWidget(noDate_, 4, 1, 1, 2);
     grid->setColumnStretch(2, 1);
     v->addWidget(selectors_);
 
@@ -143,7 +148,8 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : QWidget
                              "green");
     v->addWidget(goTo);
     auto* close = nutrition_ui::button(left, "AdvGlowButtonCloseMealPlanMode", "Close Meal\nPlan Mode", "red");
-    close->setFixedSize(140, 54);
+    setButtonHeight(close, 46);
+    close->setFixedSize(140, 46);
     v->addWidget(close, 0, Qt::AlignLeft);
     h->addWidget(left);
 

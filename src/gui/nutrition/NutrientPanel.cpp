@@ -1,5 +1,6 @@
 #include "gui/nutrition/NutrientPanel.h"
 
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QVBoxLayout>
 
 namespace kestrova::gui {
 
@@ -46,11 +48,11 @@ void NutrientPanel::dockInto(QBoxLayout* layout, int index, int stretch) {
     layout->insertWidget(index, this, stretch);
 }
 
-void NutrientPanel::addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t i, int row, QSize box,
+void NutrientPanel::addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t i, int row, int boxWidth,
                                    int unitWidth) {
     auto* caption = new QLabel(qs(nu::kNutrientSet[i].caption), panel);
     caption->setObjectName("Label" + nutrientKey(i));
-    auto* value = nutrition_ui::readOnlyValueBox(panel, "Edit" + nutrientKey(i), box);
+    auto* value = makeValueBox(panel, "Edit" + nutrientKey(i), boxWidth);
     auto* unit = new QLabel(qs(nu::kNutrientSet[i].unit), panel);
     unit->setObjectName("Label" + nutrientKey(i) + "Unit");
     unit->setMinimumWidth(unitWidth);
@@ -65,24 +67,24 @@ QFrame* NutrientPanel::buildMacroPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("PanelMacroNutrients");
     panel->setProperty("panel", true);
-    panel->setStyleSheet(nutrition_ui::kPanelStyle);
+    setRole(panel, Role::Listing);
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(10, 6, 6, 6);
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(6);
     int row = 0;
-    for (std::size_t i = nu::Energy; i <= nu::Water; ++i) addNutrientRow(grid, panel, i, row++, QSize(58, 18), 92);
+    for (std::size_t i = nu::Energy; i <= nu::Water; ++i) addNutrientRow(grid, panel, i, row++, 60, 92);
     unit_[nu::Energy]->setText(nu::energyLabel(metric_));
 
     auto* glCaption = new QLabel(nu::kGlycemicLoadCaption, panel);
     glCaption->setObjectName("LabelGL");
-    editGL_ = nutrition_ui::readOnlyValueBox(panel, "EditGL", QSize(58, 18));
+    editGL_ = makeValueBox(panel, "EditGL", 60);
     grid->addWidget(glCaption, row, 0);
     grid->addWidget(editGL_, row++, 1);
-    auto* glNote = new QLabel(nu::kGlycemicLoadNote, panel);
-    glNote->setObjectName("LabelGLNote");
-    glNote->setStyleSheet("color: #44525e;");
+    auto* glNote = makeLabel(panel, "LabelGLNote", nu::kGlycemicLoadNote, Role::Note);
+    // The note keeps clear of the box above it.
+    glNote->setContentsMargins(0, 2, 0, 0);
     grid->addWidget(glNote, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
     h->addLayout(grid);
@@ -93,9 +95,7 @@ QFrame* NutrientPanel::buildMacroPanel() {
     auto* right = new QVBoxLayout(ratioSide);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
-    auto* ratioTitle = new QLabel(nu::kEnergyRatioTitle, panel);
-    ratioTitle->setObjectName("LabelEnergyRatio");
-    ratioTitle->setProperty("group", true);
+    auto* ratioTitle = makeLabel(panel, "LabelEnergyRatio", nu::kEnergyRatioTitle, Role::Strong);
     ratioTitle->setAlignment(Qt::AlignCenter);
     right->addWidget(ratioTitle);
 
@@ -143,10 +143,8 @@ QFrame* NutrientPanel::buildMacroPanel() {
     ratioBox_->setLayout(pieRow);
     pieRow->setContentsMargins(0, 0, 0, 0);
     right->addWidget(ratioBox_);
-    macroZero_ = new QLabel(nu::kMacroZeroText, panel);
-    macroZero_->setObjectName("LabelMacroZero");
+    macroZero_ = makeLabel(panel, "LabelMacroZero", nu::kMacroZeroText, Role::Alert);
     macroZero_->setAlignment(Qt::AlignCenter);
-    macroZero_->setStyleSheet("font-size: 10pt; font-weight: bold; color: #c7414a;");
     macroZero_->hide();
     right->addWidget(macroZero_);
     right->addStretch();
@@ -159,29 +157,37 @@ QFrame* NutrientPanel::buildMicroPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("PanelMicroNutrients");
     panel->setProperty("panel", true);
-    panel->setStyleSheet(nutrition_ui::kPanelStyle);
+    setRole(panel, Role::Listing);
     auto* h = new QHBoxLayout(panel);
-    h->setContentsMargins(10, 6, 10, 6);
-    h->setSpacing(14);
+    h->setContentsMargins(6, 6, 6, 6);
+    h->setSpacing(8);
 
-    auto column = [&](std::initializer_list<std::tuple<const char*, const char*, std::size_t, std::size_t>> groups) {
+    // Each group is a grid of its own: the long fatty acid captions do not widen the minerals'
+    // rows, whose percentages need the room.
+    // The unit labels keep a width that percentages of the references fit in, so that the
+    // columns stay in place from item to item; fatty acids have few references.
+    auto group = [&](QVBoxLayout* column, const char* name, const char* title, std::size_t first, std::size_t last,
+                     int unitWidth) {
+        column->addWidget(makeLabel(panel, QString::fromLatin1(name), QString::fromLatin1(title), Role::Strong));
         auto* grid = new QGridLayout();
         grid->setVerticalSpacing(1);
-        grid->setHorizontalSpacing(5);
+        grid->setHorizontalSpacing(4);
         int row = 0;
-        for (const auto& [name, title, first, last] : groups) {
-            auto* heading = new QLabel(title, panel);
-            heading->setObjectName(name);
-            heading->setProperty("group", true);
-            grid->addWidget(heading, row++, 0, 1, 3);
-            for (std::size_t i = first; i <= last; ++i) addNutrientRow(grid, panel, i, row++, QSize(48, 17), 90);
-        }
-        grid->setRowStretch(row, 1);
-        return grid;
+        for (std::size_t i = first; i <= last; ++i) addNutrientRow(grid, panel, i, row++, 50, unitWidth);
+        grid->setColumnStretch(3, 1);
+        column->addLayout(grid);
     };
-    h->addLayout(column({{"LabelVitamins", "Vitamins:", nu::VitaminAIU, nu::LuteinZeaxanthin}}));
-    h->addLayout(column({{"LabelFattyAcids", "Fatty Acids:", nu::Saturated, nu::ALA},
-                         {"LabelMinerals", "Minerals:", nu::Sodium, nu::Manganese}}));
+    auto* vitamins = new QVBoxLayout();
+    auto* others = new QVBoxLayout();
+    for (auto* c : {vitamins, others}) c->setSpacing(1);
+    group(vitamins, "LabelVitamins", "Vitamins:", nu::VitaminAIU, nu::LuteinZeaxanthin, 100);
+    group(others, "LabelFattyAcids", "Fatty Acids:", nu::Saturated, nu::ALA, 72);
+    group(others, "LabelMinerals", "Minerals:", nu::Sodium, nu::Manganese, 100);
+    for (auto* c : {vitamins, others}) {
+        c->addStretch(1);
+        h->addLayout(c);
+    }
+    h->addStretch(1);
     return panel;
 }
 

@@ -41,7 +41,7 @@ public:
 private:
     QFrame* buildMacroPanel();
     QFrame* buildMicroPanel();
-    void addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t nutrient, int row, QSize box, int unitWidth);
+    void addNutrientRow(QGridLayout* grid, QWidget* panel, std::size_t nutrient, int row, int boxWidth, int unitWidth);
 
     bool metric_;
     QFrame* macro_ = nullptr;

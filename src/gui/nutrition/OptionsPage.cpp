@@ -1,5 +1,6 @@
 #include "gui/nutrition/OptionsPage.h"
 
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/Browser.h"
 
@@ -16,20 +17,18 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(16);
 
-    auto* heading = new QLabel(nutrition::kOptionsTitle, this);
-    heading->setObjectName("LabelNutritionOptions");
-    heading->setProperty("heading", true);
+    auto* heading = makeLabel(this, "LabelNutritionOptions", nutrition::kOptionsTitle, Role::Heading);
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 3);
 
     auto big = [&](const char* name, const char* caption, const char* accent = "blue") {
         auto* b = nutrition_ui::button(this, name, QString::fromUtf8(caption), accent);
-        b->setMinimumHeight(72);
+        setButtonHeight(b, 72);
         return b;
     };
     auto wide = [&](const char* name, const char* caption) {
         auto* b = nutrition_ui::button(this, name, QString::fromUtf8(caption));
-        b->setMinimumHeight(40);
+        setButtonHeight(b, 40);
         return b;
     };
     auto* foodDb = big("AdvGlowButtonFoodDatabase", "My Food\nDatabase", "green");
@@ -46,8 +45,8 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     grid->addWidget(import, 3, 0, 1, 3);
     grid->addWidget(exchange, 4, 0, 1, 3);
     grid->addWidget(exportList, 5, 0, 1, 3);
-    // Exchange and export arrive with their own features.
-    for (auto* later : {import, exchange, exportList}) later->hide();
+    // Import and exchange arrive with their own feature.
+    for (auto* later : {import, exchange}) later->hide();
     auto* close = big("AdvGlowButtonCloseNutrition", "Close\nMy Nutrition", "red");
     grid->addWidget(close, 6, 1);
     grid->setRowStretch(7, 1);
@@ -56,6 +55,7 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     connect(recipes, &QPushButton::clicked, this, &OptionsPage::recipesRequested);
     connect(plans, &QPushButton::clicked, this, &OptionsPage::mealPlansRequested);
     connect(rda, &QPushButton::clicked, this, &OptionsPage::referencesRequested);
+    connect(exportList, &QPushButton::clicked, this, &OptionsPage::exportRequested);
     connect(close, &QPushButton::clicked, this, &OptionsPage::closeRequested);
 }
 

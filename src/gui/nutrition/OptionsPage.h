@@ -15,6 +15,8 @@ signals:
     void recipesRequested();
     void mealPlansRequested();
     void referencesRequested();
+    // "Export Food Items to Other Applications": the self-captured items to a text file.
+    void exportRequested();
     void closeRequested();
 };
 

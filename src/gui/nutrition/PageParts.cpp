@@ -2,40 +2,18 @@
 
 #include "gui/common/Widgets.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kestrova::gui::nutrition_ui {
 
-const QString kListStyle = QStringLiteral(
-    "QListView { background: #ffffff; border: 1px solid #9fb3c2; font-size: 9pt; outline: none; }"
-    "QListView::item { height: 18px; padding: 0px 4px; }"
-    "QListView::item:selected { background: #2b7db5; color: #ffffff; }"
-    "QListView:focus { border: 2px solid #2b7db5; }");
-
-const QString kPanelStyle = QStringLiteral(
-    "QLabel { font-size: 8pt; } QLineEdit { font-size: 8pt; padding: 0px 3px; border-radius: 2px; }"
-    "QLabel[group=\"true\"] { font-size: 9pt; font-weight: bold; color: #12324a; }");
-
 QLabel* makeTitle(QWidget* parent, const char* objectName, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    l->setStyleSheet("font-weight: bold; color: #12324a;");
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QLineEdit* readOnlyValueBox(QWidget* parent, const QString& objectName, QSize size) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setFixedSize(size);
-    box->setAlignment(Qt::AlignRight);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
+    return makeLabel(parent, QString::fromLatin1(objectName), text, Role::Strong, true);
 }
 
 QPushButton* button(QWidget* parent, const char* objectName, const QString& caption, const char* accent) {
@@ -47,18 +25,27 @@ QPushButton* button(QWidget* parent, const char* objectName, const QString& capt
 
 QPushButton* smallButton(QWidget* parent, const char* objectName, const QString& caption, const char* accent) {
     auto* b = button(parent, objectName, caption, accent);
-    b->setStyleSheet("font-size: 8pt; padding: 3px 6px; min-height: 16px;");
+    setRole(b, Role::Small);
     return b;
 }
 
+void fitComboToItems(QComboBox* box) {
+    box->ensurePolished();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    // The arrow's part, the frame and the padding of the common look, and some air.
+    box->setMinimumWidth(widest + 40);
+}
+
 void styleList(QAbstractItemView* list) {
-    list->setStyleSheet(kListStyle);
+    setRole(list, Role::Compact);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMouseTracking(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Many descriptions share a long start; keep both ends readable.
-    list->setTextElideMode(Qt::ElideMiddle);
+    // Many descriptions share a long start ("Beef, brisket, flat half, ..."): a cut row keeps
+    // its start and the words that tell it from its neighbours.
+    ElidingItemDelegate::install(list);
 }
 
 ListKeys::ListKeys(QAbstractItemView* list, std::function<void()> onEnter, std::function<void()> onSelect,

@@ -1,6 +1,6 @@
 #pragma once
-// Small parts the pages of the nutrition screen share: text conversion, the list and panel
-// styles, titles, read-only value boxes and lists that report hover, Enter and Escape.
+// Small parts the pages of the nutrition screen share: text conversion, titles, buttons, the
+// list setup and lists that report hover, Enter and Escape. Their look is the common one.
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QPushButton;
 
 namespace kestrova::gui::nutrition_ui {
@@ -21,17 +22,15 @@ inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), stati
 inline QString qs(const char* s) { return QString::fromUtf8(s); }
 inline std::string str(const QString& s) { return s.toStdString(); }
 
-extern const QString kListStyle;
-extern const QString kPanelStyle;
-
 // A bold, word-wrapped list or section title.
 QLabel* makeTitle(QWidget* parent, const char* objectName, const QString& text = QString());
-// A value box that only shows: right-aligned, never takes the focus.
-QLineEdit* readOnlyValueBox(QWidget* parent, const QString& objectName, QSize size);
 // A glow button (the common look) whose Enter never presses a default button.
 QPushButton* button(QWidget* parent, const char* objectName, const QString& caption, const char* accent = "blue");
 // A smaller glow button for rows of several.
 QPushButton* smallButton(QWidget* parent, const char* objectName, const QString& caption, const char* accent = "blue");
+
+// A combo box at least as wide as its longest item needs (its arrow included).
+void fitComboToItems(QComboBox* box);
 
 // Watches a list: hovering gives it the keyboard focus (and calls onEnter), Enter calls
 // onSelect, Escape calls onEscape (Escape never reaches the screen).
@@ -46,7 +45,8 @@ private:
     std::function<void()> onEnter_, onSelect_, onEscape_, onFocus_;
 };
 
-// The common list look: one visible column, 18 px rows, long texts elided in the middle.
+// The lists of the screen: one visible column of 18 px rows, single selection, no editing;
+// long rows are cut so that they stay apart, with their whole text as a tooltip.
 void styleList(QAbstractItemView* list);
 
 // An input that acts when left (not when the window loses focus) or on Enter.

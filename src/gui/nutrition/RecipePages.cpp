@@ -5,6 +5,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/DetailParts.h"
 #include "gui/nutrition/NutrientPanel.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/Recipes.h"
 
@@ -32,7 +33,7 @@ constexpr const char* kHideInstructions = "Hide Recipe Instructions";
 RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent) : QWidget(parent), ctx_(context) {
     setObjectName("PageRecipeDetails");
     auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(12, 8, 10, 8);
+    h->setContentsMargins(8, 8, 8, 8);
     h->setSpacing(10);
 
     auto* left = new QWidget(this);
@@ -41,16 +42,13 @@ RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
     auto* v = new QVBoxLayout(left);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    auto* selectRow = new QHBoxLayout();
-    auto* selectPrompt = new QLabel(QStringLiteral("Select Recipe:"), left);
-    selectPrompt->setObjectName("LabelSelectRecipe");
+    // The recipe's name (up to forty letters) has the column's whole width.
+    v->addWidget(makeLabel(left, "LabelSelectRecipe", QStringLiteral("Select Recipe:")));
     selector_ = new QComboBox(left);
     selector_->setObjectName("ComboBoxSelectRecipe");
-    selectRow->addWidget(selectPrompt);
-    selectRow->addWidget(selector_, 1);
-    v->addLayout(selectRow);
+    v->addWidget(selector_);
     name_ = nutrition_ui::makeTitle(left, "LabelRecipeName");
-    name_->setStyleSheet("font-size: 12pt; font-weight: bold; color: #12324a;");
+    setRole(name_, Role::Subheading);
     v->addWidget(name_);
 
     totalsHeader_ = new TotalsHeader("Recipe", left);
@@ -286,7 +284,7 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
     v->setContentsMargins(120, 24, 120, 24);
     v->setSpacing(8);
     recipe_ = nutrition_ui::makeTitle(this, "LabelCompositeRecipe");
-    recipe_->setStyleSheet("font-size: 12pt; font-weight: bold; color: #12324a;");
+    setRole(recipe_, Role::Subheading);
     v->addWidget(recipe_);
     auto prompt = [&](const char* name, const char* text, const char* note) {
         auto* row = new QHBoxLayout();
@@ -294,9 +292,7 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
         p->setWordWrap(false);
         row->addWidget(p);
         if (note) {
-            auto* n = new QLabel(QString::fromUtf8(note), this);
-            n->setObjectName(QString(name) + "Note");
-            row->addWidget(n);
+            row->addWidget(makeLabel(this, QString(name) + "Note", QString::fromUtf8(note), Role::Note));
         }
         row->addStretch();
         v->addLayout(row);

@@ -1,5 +1,6 @@
 #include "gui/nutrition/ReferencePage.h"
 
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/ReferenceDisplay.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova::gui {
@@ -19,33 +21,26 @@ using nutrition_ui::qs;
 
 ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric, QWidget* parent) : QWidget(parent) {
     setObjectName("PageRDA");
-    setStyleSheet("QLabel { font-size: 9pt; } QLineEdit { font-size: 9pt; padding: 0px 3px; }"
-                  "QLabel[group=\"true\"] { font-size: 10pt; font-weight: bold; color: #12324a; }");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(20, 8, 20, 8);
     v->setSpacing(6);
 
-    auto* heading = new QLabel(nu::kReferenceHeading, this);
-    heading->setObjectName("LabelRDAHeading");
-    heading->setProperty("heading", true);
-    v->addWidget(heading);
+    v->addWidget(makeLabel(this, "LabelRDAHeading", nu::kReferenceHeading, Role::Heading));
 
     auto* who = new QHBoxLayout();
     who->setSpacing(8);
-    auto add = [&](const char* name, const QString& text, bool bold = false) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        if (bold) l->setStyleSheet("font-weight: bold;");
+    auto add = [&](const char* name, const QString& text, Role role = Role::Plain) {
+        auto* l = makeLabel(this, QString::fromLatin1(name), text, role);
         who->addWidget(l);
         return l;
     };
-    add("LabelRDAValuesFor", "Values For:")->setProperty("group", true);
+    add("LabelRDAValuesFor", "Values For:", Role::Strong);
     add("LabelRDANamePrompt", "Name:");
-    name_ = add("LabelRDAName", QString(), true);
+    name_ = add("LabelRDAName", QString(), Role::Strong);
     add("LabelRDAGenderPrompt", "Gender:");
-    gender_ = add("LabelRDAGender", QString(), true);
+    gender_ = add("LabelRDAGender", QString(), Role::Strong);
     add("LabelRDAAgePrompt", "Age:");
-    age_ = add("LabelRDAAge", QString(), true);
+    age_ = add("LabelRDAAge", QString(), Role::Strong);
     add("LabelRDAYears", "years");
     who->addStretch();
     v->addLayout(who);
@@ -65,19 +60,26 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
     };
     const char* groupNames[] = {"LabelRDAEnergyMacro", "LabelRDAFattyAcids", "LabelRDAVitamins", "LabelRDAMinerals"};
     int g = 0;
+    std::map<nu::ReferenceGroup, QWidget*> groupBoxes;
     for (auto [group, column] : placement) {
-        auto* title = new QLabel(nu::referenceGroupTitle(group), this);
-        title->setObjectName(groupNames[g++]);
-        title->setProperty("group", true);
+        // A group's title and values in the slim rows of a listing.
+        auto* box = new QWidget(this);
+        setRole(box, Role::Listing);
+        auto* groupColumn = new QVBoxLayout(box);
+        groupColumn->setContentsMargins(0, 0, 0, 0);
+        groupColumn->setSpacing(4);
+        auto* title = makeLabel(box, QString::fromLatin1(groupNames[g++]), nu::referenceGroupTitle(group), Role::Strong);
         title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        column->addWidget(title);
+        groupColumn->addWidget(title);
         auto* grid = new QGridLayout();
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setVerticalSpacing(2);
         grid->setHorizontalSpacing(6);
-        column->addLayout(grid);
+        groupColumn->addLayout(grid);
+        column->addWidget(box);
         column->addSpacing(10);
         grids[group] = grid;
+        groupBoxes[group] = box;
     }
     // A column would otherwise inherit the 24 px between columns as the gap under each title.
     for (auto* c : {left, middle, right}) {
@@ -93,17 +95,13 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
     // The rows are created once; their texts are filled when the page is shown.
     for (const auto& row : nu::referenceRows(layout, metric)) {
         QGridLayout* grid = grids[row.group];
+        QWidget* box = groupBoxes[row.group];
         const int r = gridRows[row.group]++;
         const QString key = qs(row.key);
-        auto* caption = new QLabel(qs(row.caption), this);
+        auto* caption = new QLabel(qs(row.caption), box);
         caption->setObjectName("LabelRDA" + key);
-        auto* value = new QLineEdit(this);
-        value->setObjectName("EditRDA" + key);
-        value->setReadOnly(true);
-        value->setFocusPolicy(Qt::NoFocus);
-        value->setFixedSize(60, 20);
-        value->setAlignment(Qt::AlignRight);
-        auto* unit = new QLabel(this);
+        auto* value = makeValueBox(box, "EditRDA" + key, 60);
+        auto* unit = new QLabel(box);
         unit->setObjectName("LabelRDA" + key + "Unit");
         grid->addWidget(caption, r, 0);
         grid->addWidget(value, r, 1);
@@ -112,17 +110,23 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
     }
 
     v->addStretch();
-    // The text carries its own line breaks; a small font keeps them the only ones.
-    auto* notes = new QLabel(nu::kReferenceNotes, this);
-    notes->setObjectName("LabelRDANotes");
-    notes->setStyleSheet("font-size: 7pt; color: #1d3f8a;");
-    v->addWidget(notes);
+    // The text carries its own line breaks, set for a smaller type than the smallest we show:
+    // its long lines wrap once more. A column half as wide as the longest line splits each
+    // of them into two lines of about the same length, where the full width would leave a
+    // word or two alone on a line.
+    auto* notes = makeLabel(this, "LabelRDANotes", nu::kReferenceNotes, Role::SmallNote, true);
+    notes->ensurePolished();
+    int longest = 0;
+    for (const QString& line : notes->text().split(QLatin1Char('\n')))
+        longest = std::max(longest, notes->fontMetrics().horizontalAdvance(line));
+    notes->setFixedWidth(longest / 2 + notes->fontMetrics().averageCharWidth() * 8);
 
     auto* close = nutrition_ui::button(this, "AdvGlowButtonCloseRDA", "Close", "red");
     close->setFixedWidth(160);
     auto* bottom = new QHBoxLayout();
+    bottom->addWidget(notes);
     bottom->addStretch();
-    bottom->addWidget(close);
+    bottom->addWidget(close, 0, Qt::AlignBottom);
     v->addLayout(bottom);
     connect(close, &QPushButton::clicked, this, &ReferencePage::closeRequested);
 }

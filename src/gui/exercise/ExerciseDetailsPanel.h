@@ -2,6 +2,8 @@
 // The planner's read-only display of the selected exercise: the values of its type, " N/A"
 // where a value is not used.
 
+#include "gui/exercise/FieldRow.h"
+
 #include <QFrame>
 
 class QGridLayout;
@@ -11,8 +13,6 @@ class QPlainTextEdit;
 namespace kestrova::exercise { struct PlannedExercise; }
 
 namespace kestrova::gui {
-
-class FieldRow;
 
 class ExerciseDetailsPanel : public QFrame {
     Q_OBJECT
@@ -24,15 +24,7 @@ public:
 private:
     bool metric_;
     QWidget* content_ = nullptr;
-    FieldRow* muscleRow_ = nullptr;
-    FieldRow* durationRow_ = nullptr;
-    FieldRow* speedRow_ = nullptr;
-    FieldRow* distanceRow_ = nullptr;
-    FieldRow* heartRateRow_ = nullptr;
-    FieldRow* setsRow_ = nullptr;
-    FieldRow* repsRow_ = nullptr;
-    FieldRow* weightRow_ = nullptr;
-    FieldRow* intensityRow_ = nullptr;
+    TypeRows fields_;
     QGridLayout* grid_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* muscle_ = nullptr;

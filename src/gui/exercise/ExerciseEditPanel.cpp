@@ -32,6 +32,8 @@ namespace ex = kestrova::exercise;
 
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// The grid's rows of the type's fields, below the selectors and the description.
+constexpr int kFirstTypeRow = 3;
 } // namespace
 
 ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
@@ -58,11 +60,11 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     exercises_->setMinimumWidth(300);
     exercises_->setMaxVisibleItems(16);
     exercises_->setPlaceholderText(" ");
-    muscleRow_ = new FieldRow(this, "FieldMuscleGroup", "Muscle Group:", kLeftCaption);
-    muscleRow_->add(muscleGroups_).stretch();
+    auto* muscleRow = new FieldRow(this, "FieldMuscleGroup", "Muscle Group:", kLeftCaption);
+    muscleRow->add(muscleGroups_).stretch();
     exerciseRow_ = new FieldRow(this, "FieldExercise", "Select Exercise:", kLeftCaption);
     exerciseRow_->add(exercises_).stretch();
-    grid->addWidget(muscleRow_, 0, 0, 1, 2);
+    grid->addWidget(muscleRow, 0, 0, 1, 2);
     grid->addWidget(exerciseRow_, 1, 0, 1, 2);
 
     activity_ = new QLineEdit;
@@ -75,52 +77,22 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     hours_ = numberBox(this, "EditHours", 44);
     minutes_ = numberBox(this, "EditMinutes", 44);
     seconds_ = numberBox(this, "EditSeconds", 44);
-    durationRow_ = new FieldRow(this, "FieldDuration", "Duration:", kLeftCaption);
-    durationRow_->add(hours_).text("LabelHoursUnit", "h").add(minutes_).text("LabelMinutesUnit", "m").add(seconds_);
-    durationRow_->text("LabelSecondsUnit", "s");
-    durationRow_->stretch();
-    intensity_ = new QComboBox;
+    intensity_ = new QComboBox(this);
     intensity_->setObjectName("ComboBoxIntensity");
     for (auto n : ex::kIntensityNames) intensity_->addItem(qs(n));
-    intensityRow_ = new FieldRow(this, "FieldIntensity", "Intensity:", kRightCaption);
-    intensityRow_->add(intensity_).stretch();
-    grid->addWidget(durationRow_, 3, 0);
-    grid->addWidget(intensityRow_, 3, 1);
-
     speed_ = numberBox(this, "EditSpeed");
     distance_ = numberBox(this, "EditDistance");
-    speedRow_ = new FieldRow(this, "FieldSpeed", "Speed:", kLeftCaption);
-    speedRow_->add(speed_).unit("LabelSpeedUnit", qs(ex::speedUnit(metric_)));
-    speedRow_->stretch();
-    distanceRow_ = new FieldRow(this, "FieldDistance", "Distance:", kRightCaption);
-    distanceRow_->add(distance_).unit("LabelDistanceUnit", qs(ex::distanceUnit(metric_)));
-    distanceRow_->stretch();
-    grid->addWidget(speedRow_, 4, 0);
-    grid->addWidget(distanceRow_, 4, 1);
-
     setsMin_ = numberBox(this, "EditSetsMin", 44);
     setsMax_ = numberBox(this, "EditSetsMax", 44);
     repsMin_ = numberBox(this, "EditRepsMin", 44);
     repsMax_ = numberBox(this, "EditRepsMax", 44);
-    setsRow_ = new FieldRow(this, "FieldSets", "Sets:", kLeftCaption);
-    setsRow_->add(setsMin_).text("LabelSetsTo", "to").add(setsMax_).stretch();
-    repsRow_ = new FieldRow(this, "FieldReps", "Reps:", kRightCaption);
-    repsRow_->add(repsMin_).text("LabelRepsTo", "to").add(repsMax_).stretch();
-    grid->addWidget(setsRow_, 5, 0);
-    grid->addWidget(repsRow_, 5, 1);
-
     heartRate_ = numberBox(this, "EditHeartRate");
     weight_ = numberBox(this, "EditWeight");
-    heartRateRow_ = new FieldRow(this, "FieldHeartRate", "Target Heart Rate:", kLeftCaption);
-    heartRateRow_->add(heartRate_).unit("LabelHeartRateUnit", "bpm");
-    heartRateRow_->stretch();
-    weightRow_ = new FieldRow(this, "FieldWeight", "Equipment Weight:", kRightCaption);
-    weightRow_->add(weight_).unit("LabelWeightUnit", qs(ex::weightUnit(metric_)));
-    weightRow_->stretch();
-    grid->addWidget(heartRateRow_, 6, 0);
-    grid->addWidget(weightRow_, 6, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    fields_ = addTypeRows(this, grid, kFirstTypeRow,
+                        {hours_, minutes_, seconds_, intensity_, speed_, distance_, setsMin_, setsMax_, repsMin_,
+                         repsMax_, heartRate_, weight_},
+                        "", metric_);
+    fields_.muscle = muscleRow;
     v->addLayout(grid);
 
     v->addWidget(makeLabel(this, "LabelInstructions", "Instructions:", Role::Strong));
@@ -152,23 +124,19 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     foot->addWidget(close_);
     v->addLayout(foot);
 
-    auto addBox = [this](QLineEdit* box, ex::EntryBox kind) {
-        boxes_->add(
-            box,
-            [this, kind](const std::string& text) { return ex::applyEntry(entry_, kind, text, metric_); },
-            [this, kind] { return QString::fromStdString(ex::entryText(entry_, kind, metric_)); });
-    };
-    addBox(hours_, ex::EntryBox::Hours);
-    addBox(minutes_, ex::EntryBox::Minutes);
-    addBox(seconds_, ex::EntryBox::Seconds);
-    addBox(speed_, ex::EntryBox::Speed);
-    addBox(distance_, ex::EntryBox::Distance);
-    addBox(heartRate_, ex::EntryBox::HeartRate);
-    addBox(setsMin_, ex::EntryBox::SetsMin);
-    addBox(setsMax_, ex::EntryBox::SetsMax);
-    addBox(repsMin_, ex::EntryBox::RepsMin);
-    addBox(repsMax_, ex::EntryBox::RepsMax);
-    addBox(weight_, ex::EntryBox::Weight);
+    using Box = ex::EntryBox;
+    boxes_->bind<Box>(entry_, metric_,
+                      {{hours_, Box::Hours},
+                       {minutes_, Box::Minutes},
+                       {seconds_, Box::Seconds},
+                       {speed_, Box::Speed},
+                       {distance_, Box::Distance},
+                       {heartRate_, Box::HeartRate},
+                       {setsMin_, Box::SetsMin},
+                       {setsMax_, Box::SetsMax},
+                       {repsMin_, Box::RepsMin},
+                       {repsMax_, Box::RepsMax},
+                       {weight_, Box::Weight}});
     boxes_->setEnterOrder({activity_, hours_, minutes_, seconds_, intensity_, speed_, distance_, heartRate_, setsMin_,
                            setsMax_, repsMin_, repsMax_, weight_, accept_});
 
@@ -183,20 +151,8 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
 }
 
 void ExerciseEditPanel::start(int type) {
-    const ex::TypeFields f = ex::fieldsOf(type);
-    muscleRow_->setVisible(f.muscleGroup);
     exerciseRow_->setVisible(type == ex::kCardio || type == ex::kWeightTraining);
-    durationRow_->setVisible(f.duration);
-    speedRow_->setVisible(f.speed);
-    distanceRow_->setVisible(f.distance);
-    heartRateRow_->setVisible(f.heartRate);
-    setsRow_->setVisible(f.sets);
-    repsRow_->setVisible(f.reps);
-    weightRow_->setVisible(f.weight);
-    placePair(grid_, 3, durationRow_, intensityRow_, kLeftCaption, kRightCaption);
-    placePair(grid_, 4, speedRow_, distanceRow_, kLeftCaption, kRightCaption);
-    placePair(grid_, 5, setsRow_, repsRow_, kLeftCaption, kRightCaption);
-    placePair(grid_, 6, heartRateRow_, weightRow_, kLeftCaption, kRightCaption);
+    fields_.showFor(type, grid_, kFirstTypeRow);
     const QSignalBlocker blockGroups(muscleGroups_);
     const QSignalBlocker blockExercises(exercises_);
     muscleGroups_->clear();

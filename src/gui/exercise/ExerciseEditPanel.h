@@ -3,6 +3,7 @@
 // selectors, the value boxes of its type, the instructions and the reference site link.
 
 #include "exercise/Planner.h"
+#include "gui/exercise/FieldRow.h"
 
 #include <QFrame>
 
@@ -20,7 +21,6 @@ namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
-class FieldRow;
 class LinkLabel;
 class ValueBoxes;
 
@@ -62,16 +62,8 @@ private:
     exercise::ExerciseEntry entry_;
     ValueBoxes* boxes_ = nullptr;
 
-    FieldRow* muscleRow_ = nullptr;
     FieldRow* exerciseRow_ = nullptr;
-    FieldRow* durationRow_ = nullptr;
-    FieldRow* speedRow_ = nullptr;
-    FieldRow* distanceRow_ = nullptr;
-    FieldRow* heartRateRow_ = nullptr;
-    FieldRow* setsRow_ = nullptr;
-    FieldRow* repsRow_ = nullptr;
-    FieldRow* weightRow_ = nullptr;
-    FieldRow* intensityRow_ = nullptr;
+    TypeRows fields_;
     QGridLayout* grid_ = nullptr;
 
     QComboBox* muscleGroups_ = nullptr;

@@ -52,11 +52,17 @@ const char* kDeleteHelp =
     "The program and all its exercises are removed for good. Exercise history recorded with the program stays "
     "in your history.";
 
-struct PanelParts {
+} // namespace
+
+struct ProgramOptionsPage::PanelParts {
     QWidget* panel;
     QVBoxLayout* content;
     QHBoxLayout* buttons;
 };
+
+namespace {
+
+using PanelParts = ProgramOptionsPage::PanelParts;
 
 // A panel: its controls on the left with accept and close at their foot, help on the right.
 PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, const char* help) {
@@ -201,26 +207,41 @@ QWidget* ProgramOptionsPage::buildOptions() {
     return panel;
 }
 
-QWidget* ProgramOptionsPage::buildOpen() {
-    auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", kOpenHelp);
+QListWidget* ProgramOptionsPage::addProgramList(const PanelParts& p, const char* key, const char* prompt,
+                                               const char* emptyText, QLabel*& empty) {
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(makeLabel(box, "LabelOpenPrompt", "Select Exercise Program to Open:", Role::Strong));
-    openList_ = programList(box, "ListBoxOpenActivityPlan");
-    p.content->addWidget(openList_, 1);
-    openEmpty_ =
-        makeLabel(box, "LabelOpenEmpty", "The list is empty - No exercise programs to open.", Role::Note, true);
-    p.content->addWidget(openEmpty_);
-    openAccept_ = makeGlowButton(box, "AdvGlowButtonSelectActivityPlanAccept", "Accept", "green", 50);
-    auto* close = makeGlowButton(box, "AdvGlowButtonCloseOpen", "Close\nProgram ", "red", 50);
-    p.buttons->addWidget(openAccept_);
+    const QString k = QString::fromLatin1(key);
+    p.content->addWidget(makeLabel(box, "Label" + k + "Prompt", QString::fromUtf8(prompt), Role::Strong));
+    auto* list = programList(box, qPrintable("ListBox" + k + "ActivityPlan"));
+    p.content->addWidget(list, 1);
+    empty = makeLabel(box, "Label" + k + "Empty", QString::fromUtf8(emptyText), Role::Note, true);
+    p.content->addWidget(empty);
+    connect(list, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    return list;
+}
+
+QPushButton* ProgramOptionsPage::addAcceptClose(const PanelParts& p, const char* acceptName, const char* closeName,
+                                                const char* closeCaption, void (ProgramOptionsPage::*onAccept)()) {
+    QWidget* box = p.content->parentWidget();
+    auto* accept = makeGlowButton(box, acceptName, "Accept", "green", 50);
+    auto* close = makeGlowButton(box, closeName, closeCaption, "red", 50);
+    p.buttons->addWidget(accept);
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
-    connect(openList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    connect(accept, &QPushButton::clicked, this, onAccept);
+    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    return accept;
+}
+
+QWidget* ProgramOptionsPage::buildOpen() {
+    auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", kOpenHelp);
+    openList_ = addProgramList(p, "Open", "Select Exercise Program to Open:",
+                               "The list is empty - No exercise programs to open.", openEmpty_);
+    openAccept_ = addAcceptClose(p, "AdvGlowButtonSelectActivityPlanAccept", "AdvGlowButtonCloseOpen",
+                                 "Close\nProgram ", &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
     connect(openList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (openAccept_->isEnabled()) openAccept_->click();
     });
-    connect(openAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
-    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
     return p.panel;
 }
 
@@ -232,14 +253,9 @@ QWidget* ProgramOptionsPage::buildCreate() {
     createName_ = nameBox(box, "EditCreateActivityPlan");
     p.content->addWidget(createName_);
     p.content->addStretch();
-    createAccept_ = makeGlowButton(box, "AdvGlowButtonCreateActivityPlanAccept", "Accept", "green", 50);
-    auto* close = makeGlowButton(box, "AdvGlowButtonCloseCreate", "Close\nCreate", "red", 50);
-    p.buttons->addWidget(createAccept_);
-    p.buttons->addWidget(close);
-    p.content->addLayout(p.buttons);
+    createAccept_ = addAcceptClose(p, "AdvGlowButtonCreateActivityPlanAccept", "AdvGlowButtonCloseCreate",
+                                   "Close\nCreate", &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick);
     new EnterToAccept(createName_, createAccept_);
-    connect(createAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick);
-    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
     return p.panel;
 }
 
@@ -340,45 +356,24 @@ QWidget* ProgramOptionsPage::buildCopy() {
 QWidget* ProgramOptionsPage::buildRename() {
     auto p = makePanel(this, "PanelRenameActivityPlan", "LabelRenameHelp", kRenameHelp);
     QWidget* box = p.content->parentWidget();
-    p.content->addWidget(makeLabel(box, "LabelRenamePrompt", "Select Exercise Program to Rename:", Role::Strong));
-    renameList_ = programList(box, "ListBoxRenameActivityPlan");
-    p.content->addWidget(renameList_, 1);
-    renameEmpty_ =
-        makeLabel(box, "LabelRenameEmpty", "The list is empty - No exercise programs to rename.", Role::Note, true);
-    p.content->addWidget(renameEmpty_);
+    renameList_ = addProgramList(p, "Rename", "Select Exercise Program to Rename:",
+                                 "The list is empty - No exercise programs to rename.", renameEmpty_);
     p.content->addWidget(
         makeLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:", Role::Strong));
     renameName_ = nameBox(box, "EditRenameActivityPlan");
     p.content->addWidget(renameName_);
-    renameAccept_ = makeGlowButton(box, "AdvGlowButtonRenameActivityPlanAccept", "Accept", "green", 50);
-    auto* close = makeGlowButton(box, "AdvGlowButtonCloseRename", "Close\nRename", "red", 50);
-    p.buttons->addWidget(renameAccept_);
-    p.buttons->addWidget(close);
-    p.content->addLayout(p.buttons);
-    connect(renameList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
+    renameAccept_ = addAcceptClose(p, "AdvGlowButtonRenameActivityPlanAccept", "AdvGlowButtonCloseRename",
+                                   "Close\nRename", &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
     new EnterToAccept(renameName_, renameAccept_);
-    connect(renameAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
-    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
     return p.panel;
 }
 
 QWidget* ProgramOptionsPage::buildDelete() {
     auto p = makePanel(this, "PanelDeleteActivityPlan", "LabelDeleteHelp", kDeleteHelp);
-    QWidget* box = p.content->parentWidget();
-    p.content->addWidget(makeLabel(box, "LabelDeletePrompt", "Select Exercise Program to Delete:", Role::Strong));
-    deleteList_ = programList(box, "ListBoxDeleteActivityPlan");
-    p.content->addWidget(deleteList_, 1);
-    deleteEmpty_ =
-        makeLabel(box, "LabelDeleteEmpty", "The list is empty - No exercise programs to delete.", Role::Note, true);
-    p.content->addWidget(deleteEmpty_);
-    deleteAccept_ = makeGlowButton(box, "AdvGlowButtonDeleteActivityPlanAccept", "Accept", "green", 50);
-    auto* close = makeGlowButton(box, "AdvGlowButtonCloseDelete", "Close\nDelete", "red", 50);
-    p.buttons->addWidget(deleteAccept_);
-    p.buttons->addWidget(close);
-    p.content->addLayout(p.buttons);
-    connect(deleteList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
-    connect(deleteAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
-    connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::showOptions);
+    deleteList_ = addProgramList(p, "Delete", "Select Exercise Program to Delete:",
+                                 "The list is empty - No exercise programs to delete.", deleteEmpty_);
+    deleteAccept_ = addAcceptClose(p, "AdvGlowButtonDeleteActivityPlanAccept", "AdvGlowButtonCloseDelete",
+                                   "Close\nDelete", &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
     return p.panel;
 }
 

@@ -33,6 +33,10 @@ signals:
     void openProgram(const QString& name);
     void closed();
 
+public:
+    // A panel's box of controls with its row of buttons, and the panel with its help.
+    struct PanelParts;
+
 private:
     void AdvGlowButtonSelectActivityPlanClick();
     void AdvGlowButtonCreateActivityPlanClick();
@@ -55,6 +59,12 @@ private:
     QWidget* buildCopy();
     QWidget* buildRename();
     QWidget* buildDelete();
+    // The prompt, the list of programs and its empty note of the panel named by `key` ("Open").
+    QListWidget* addProgramList(const PanelParts& p, const char* key, const char* prompt, const char* emptyText,
+                                QLabel*& empty);
+    // Accept and close at the foot of the panel; close goes back to the options.
+    QPushButton* addAcceptClose(const PanelParts& p, const char* acceptName, const char* closeName,
+                                const char* closeCaption, void (ProgramOptionsPage::*onAccept)());
 
     // The one refresh behind every list of the view; the empty-list notes follow it.
     void refresh();

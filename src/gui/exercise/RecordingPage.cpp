@@ -107,17 +107,17 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     auto* typeRow = new FieldRow(group, "FieldRecordType", "Exercise Type:", 110);
     typeRow->add(type_).stretch();
     g->addWidget(typeRow);
-    muscleRow_ = new FieldRow(group, "FieldRecordMuscleGroup", "Muscle Group:", 110);
-    muscleRow_->add(muscle_).stretch();
-    g->addWidget(muscleRow_);
+    fields_.muscle = new FieldRow(group, "FieldRecordMuscleGroup", "Muscle Group:", 110);
+    fields_.muscle->add(muscle_).stretch();
+    g->addWidget(fields_.muscle);
 
     hours_ = numberBox(group, "EditRecordHours", 46);
     minutes_ = numberBox(group, "EditRecordMinutes", 46);
     seconds_ = numberBox(group, "EditRecordSeconds", 54);
-    durationRow_ = new FieldRow(group, "FieldRecordDuration", "Duration:", 110);
-    durationRow_->add(hours_).text("LabelRecordHoursUnit", "h").add(minutes_).text("LabelRecordMinutesUnit", "m");
-    durationRow_->add(seconds_).text("LabelRecordSecondsUnit", "s").stretch();
-    g->addWidget(durationRow_);
+    fields_.duration = new FieldRow(group, "FieldRecordDuration", "Duration:", 110);
+    fields_.duration->add(hours_).text("LabelRecordHoursUnit", "h").add(minutes_).text("LabelRecordMinutesUnit", "m");
+    fields_.duration->add(seconds_).text("LabelRecordSecondsUnit", "s").stretch();
+    g->addWidget(fields_.duration);
     intensity_ = new QComboBox(group);
     intensity_->setObjectName("ComboBoxRecordIntensity");
     for (auto n : ex::kIntensityNames) intensity_->addItem(qs(n));
@@ -138,36 +138,36 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     speed_ = numberBox(group, "EditRecordSpeed");
     distance_ = numberBox(group, "EditRecordDistance");
     heartRate_ = numberBox(group, "EditRecordHeartRate");
-    speedRow_ = new FieldRow(group, "FieldRecordSpeed", "Speed:", 110);
-    speedRow_->add(speed_).unit("LabelRecordSpeedUnit", qs(ex::speedUnit(metric_)));
-    distanceRow_ = new FieldRow(group, "FieldRecordDistance", "Distance:");
-    distanceRow_->add(distance_).unit("LabelRecordDistanceUnit", qs(ex::distanceUnit(metric_)));
+    fields_.speed = new FieldRow(group, "FieldRecordSpeed", "Speed:", 110);
+    fields_.speed->add(speed_).unit("LabelRecordSpeedUnit", qs(ex::speedUnit(metric_)));
+    fields_.distance = new FieldRow(group, "FieldRecordDistance", "Distance:");
+    fields_.distance->add(distance_).unit("LabelRecordDistanceUnit", qs(ex::distanceUnit(metric_)));
     auto* cardio = new QHBoxLayout;
-    cardio->addWidget(speedRow_);
+    cardio->addWidget(fields_.speed);
     cardio->addSpacing(14);
-    cardio->addWidget(distanceRow_);
+    cardio->addWidget(fields_.distance);
     cardio->addStretch();
     g->addLayout(cardio);
-    heartRateRow_ = new FieldRow(group, "FieldRecordHeartRate", "Heart Rate:", 110);
-    heartRateRow_->add(heartRate_).unit("LabelRecordHeartRateUnit", "bpm");
-    heartRateRow_->stretch();
-    g->addWidget(heartRateRow_);
+    fields_.heartRate = new FieldRow(group, "FieldRecordHeartRate", "Heart Rate:", 110);
+    fields_.heartRate->add(heartRate_).unit("LabelRecordHeartRateUnit", "bpm");
+    fields_.heartRate->stretch();
+    g->addWidget(fields_.heartRate);
 
     sets_ = numberBox(group, "EditRecordSets", 50);
     reps_ = numberBox(group, "EditRecordReps", 50);
     weight_ = numberBox(group, "EditRecordWeight");
-    setsRow_ = new FieldRow(group, "FieldRecordSets", "Sets:", 110);
-    setsRow_->add(sets_);
-    repsRow_ = new FieldRow(group, "FieldRecordReps", "Reps:");
-    repsRow_->add(reps_);
-    weightRow_ = new FieldRow(group, "FieldRecordWeight", "Equipment Weight:");
-    weightRow_->add(weight_).unit("LabelRecordWeightUnit", qs(ex::weightUnit(metric_)));
+    fields_.sets = new FieldRow(group, "FieldRecordSets", "Sets:", 110);
+    fields_.sets->add(sets_);
+    fields_.reps = new FieldRow(group, "FieldRecordReps", "Reps:");
+    fields_.reps->add(reps_);
+    fields_.weight = new FieldRow(group, "FieldRecordWeight", "Equipment Weight:");
+    fields_.weight->add(weight_).unit("LabelRecordWeightUnit", qs(ex::weightUnit(metric_)));
     auto* weights = new QHBoxLayout;
-    weights->addWidget(setsRow_);
+    weights->addWidget(fields_.sets);
     weights->addSpacing(14);
-    weights->addWidget(repsRow_);
+    weights->addWidget(fields_.reps);
     weights->addSpacing(14);
-    weights->addWidget(weightRow_);
+    weights->addWidget(fields_.weight);
     weights->addStretch();
     g->addLayout(weights);
 
@@ -193,21 +193,17 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     middle->addLayout(right, 1);
     v->addLayout(middle, 1);
 
-    auto addBox = [this](QLineEdit* box, ex::RecordBox kind) {
-        boxes_->add(
-            box,
-            [this, kind](const std::string& text) { return ex::applyEntry(performance_, kind, text, metric_); },
-            [this, kind] { return QString::fromStdString(ex::entryText(performance_, kind, metric_)); });
-    };
-    addBox(hours_, ex::RecordBox::Hours);
-    addBox(minutes_, ex::RecordBox::Minutes);
-    addBox(seconds_, ex::RecordBox::Seconds);
-    addBox(speed_, ex::RecordBox::Speed);
-    addBox(distance_, ex::RecordBox::Distance);
-    addBox(heartRate_, ex::RecordBox::HeartRate);
-    addBox(sets_, ex::RecordBox::Sets);
-    addBox(reps_, ex::RecordBox::Reps);
-    addBox(weight_, ex::RecordBox::Weight);
+    using Box = ex::RecordBox;
+    boxes_->bind<Box>(performance_, metric_,
+                      {{hours_, Box::Hours},
+                       {minutes_, Box::Minutes},
+                       {seconds_, Box::Seconds},
+                       {speed_, Box::Speed},
+                       {distance_, Box::Distance},
+                       {heartRate_, Box::HeartRate},
+                       {sets_, Box::Sets},
+                       {reps_, Box::Reps},
+                       {weight_, Box::Weight}});
     boxes_->setEnterOrder({hours_, minutes_, seconds_, intensity_, speed_, distance_, heartRate_, fatigue_, sets_,
                            reps_, weight_, accept_});
 
@@ -263,20 +259,9 @@ void RecordingPage::clearParameters() {
     fatigue_->setCurrentIndex(0);
     type_->clear();
     muscle_->clear();
-    showFields(ex::kCustom);
+    fields_.showFor(ex::kCustom);
 }
 
-void RecordingPage::showFields(int type) {
-    const ex::TypeFields f = ex::fieldsOf(type);
-    muscleRow_->setVisible(f.muscleGroup);
-    durationRow_->setVisible(f.duration);
-    speedRow_->setVisible(f.speed);
-    distanceRow_->setVisible(f.distance);
-    heartRateRow_->setVisible(f.heartRate);
-    setsRow_->setVisible(f.sets);
-    repsRow_->setVisible(f.reps);
-    weightRow_->setVisible(f.weight);
-}
 
 void RecordingPage::ComboBoxWeekRecordSelect() {
     clearParameters();
@@ -330,7 +315,7 @@ void RecordingPage::DataSourceUserActivityRecordDataChange() {
     if (i < 0 || i >= static_cast<int>(rows_.size())) return;
     const ex::PlannedExercise& e = rows_[static_cast<std::size_t>(i)];
     performance_ = ex::defaultsFrom(e);
-    showFields(e.type);
+    fields_.showFor(e.type);
     type_->setText(qs(ex::typeName(e.type)));
     const std::string group = base::trimmed(e.muscleGroup);
     muscle_->setText(group.empty() ? QString::fromUtf8(ex::kNotAvailable) : QString::fromStdString(group));

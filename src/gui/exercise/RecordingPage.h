@@ -5,6 +5,7 @@
 
 #include "exercise/Planner.h"
 #include "exercise/Recording.h"
+#include "gui/exercise/FieldRow.h"
 
 #include <QWidget>
 
@@ -25,7 +26,6 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::gui {
 
-class FieldRow;
 class ValueBoxes;
 
 class RecordingPage : public QWidget {
@@ -53,7 +53,6 @@ private:
     // Reads the day again after a save or undo, keeping the selection and the boxes.
     void reloadRows(int select);
     void clearParameters();
-    void showFields(int type);
     void forgetUndo();
     int currentIndex() const;
     store::Database& db();
@@ -74,14 +73,7 @@ private:
     QLabel* listEmpty_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* muscle_ = nullptr;
-    FieldRow* muscleRow_ = nullptr;
-    FieldRow* durationRow_ = nullptr;
-    FieldRow* speedRow_ = nullptr;
-    FieldRow* distanceRow_ = nullptr;
-    FieldRow* heartRateRow_ = nullptr;
-    FieldRow* setsRow_ = nullptr;
-    FieldRow* repsRow_ = nullptr;
-    FieldRow* weightRow_ = nullptr;
+    TypeRows fields_;
     QLineEdit* hours_ = nullptr;
     QLineEdit* minutes_ = nullptr;
     QLineEdit* seconds_ = nullptr;

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -28,6 +30,17 @@ public:
     explicit ValueBoxes(QWidget* screen);
 
     void add(QLineEdit* box, Apply apply, Text text);
+    // Adds boxes that each show one value of `values`, read and shown by the core's text rules
+    // for that kind of box (applyEntry and entryText). The kind is named: bind<Kind>(...).
+    template <class Kind, class Values>
+    void bind(Values& values, const bool& metric, std::initializer_list<std::pair<QLineEdit*, Kind>> boxes) {
+        for (const auto& [box, kind] : boxes) {
+            const Kind k = kind;
+            add(
+                box, [&values, &metric, k](const std::string& text) { return applyEntry(values, k, text, metric); },
+                [&values, &metric, k] { return QString::fromStdString(entryText(values, k, metric)); });
+        }
+    }
     // Shows every box's value; the boxes then count as unchanged.
     void showAll();
     void clearAll();

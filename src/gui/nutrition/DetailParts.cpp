@@ -4,9 +4,11 @@
 #include "base/Units.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "gui/nutrition/NutrientPanel.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -332,6 +334,258 @@ void TotalsHeader::showTotals(const QString& title, const QString& heading, cons
     heading_->setText(heading);
     close_->setText(closeCaption);
     setVisible(true);
+}
+
+// ---------------------------------------------------------------- DetailsPage
+
+DetailsPage::DetailsPage(NutritionContext& context, const Look& look, QWidget* parent)
+    : QWidget(parent), ctx_(context), look_(look) {
+    const QString key = QString::fromLatin1(look.key);
+    setObjectName("Page" + key + "Details");
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(8, look.margin, 8, look.margin);
+    h->setSpacing(10);
+    left_ = new QWidget(this);
+    left_->setObjectName("Panel" + key + "DetailsLeft");
+    left_->setFixedWidth(330);
+    column_ = new QVBoxLayout(left_);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(look.spacing);
+}
+
+QGridLayout* DetailsPage::addListAndButtons() {
+    const QString key = QString::fromLatin1(look_.key);
+    totalsHeader_ = new TotalsHeader(look_.parts, left_);
+    totalsHeader_->hide();
+    column_->addWidget(totalsHeader_);
+    list_ = new PortionListView(look_.parts, look_.listHeight, left_);
+    column_->addWidget(list_);
+
+    buttons_ = new QWidget(left_);
+    buttons_->setObjectName("Panel" + key + "Buttons");
+    auto* grid = new QGridLayout(buttons_);
+    grid->setContentsMargins(0, look_.buttonsTop, 0, 0);
+    grid->setSpacing(3);
+    viewInstructions_ = nutrition_ui::smallButton(buttons_, qPrintable("AdvGlowButtonView" + key + "Instructions"),
+                                                  QString("View %1 Instructions").arg(look_.title));
+    grid->addWidget(viewInstructions_, 0, 0, 1, 2);
+    column_->addWidget(buttons_);
+    return grid;
+}
+
+void DetailsPage::addItemButtons(QGridLayout* grid, int deleteRow) {
+    deleteOne_ = nutrition_ui::smallButton(buttons_, look_.deleteOneName, look_.deleteOneCaption);
+    deleteAll_ = nutrition_ui::smallButton(buttons_, look_.deleteAllName, look_.deleteAllCaption);
+    change_ = nutrition_ui::smallButton(buttons_, look_.changeName, "Change Quantity");
+    grid->addWidget(change_, 1, 1);
+    grid->addWidget(deleteOne_, deleteRow, 0);
+    grid->addWidget(deleteAll_, deleteRow, 1);
+
+    changePanel_ = new ChangeQuantityPanel(look_.parts, look_.changeTitle, look_.changeSelected, left_);
+    changePanel_->hide();
+    column_->addWidget(changePanel_);
+}
+
+void DetailsPage::finishColumns() {
+    const QString key = QString::fromLatin1(look_.key);
+    column_->addStretch(1);
+    auto* goTo = nutrition_ui::smallButton(left_, qPrintable("AdvGlowButton" + key + "GoToFoodDatabase"),
+                                           "Go To Food Database to Add Ingredients", "green");
+    column_->addWidget(goTo);
+    auto* close = nutrition_ui::button(left_, qPrintable("AdvGlowButtonClose" + key + "Mode"), look_.closeCaption, "red");
+    setButtonHeight(close, 46);
+    close->setFixedSize(140, 46);
+    column_->addWidget(close, 0, Qt::AlignLeft);
+    auto* columns = static_cast<QBoxLayout*>(layout());
+    columns->addWidget(left_);
+
+    auto* right = new QWidget(this);
+    right->setObjectName("Panel" + key + "DetailsRight");
+    rightLayout_ = new QVBoxLayout(right);
+    rightLayout_->setContentsMargins(0, 0, 0, 0);
+    instructionsPanel_ = new InstructionsPanel(key, QString("%1 Instructions:").arg(look_.title), right);
+    instructionsPanel_->hide();
+    rightLayout_->addWidget(instructionsPanel_, 1);
+    rightLayout_->addStretch();
+    columns->addWidget(right, 1);
+
+    // Another name chosen: shown, or the open one again when it cannot be.
+    connect(selector_, &QComboBox::activated, this, [this] {
+        const std::string name = str(selector_->currentText());
+        if (name.empty() || name == ctx_.browser.openName()) return;
+        const std::string before = ctx_.browser.openName();
+        ctx_.browser.setOpenName(name);
+        if (!showOpen()) {
+            ctx_.browser.setOpenName(before);
+            showOpen();
+        }
+    });
+    connect(list_, &PortionListView::currentChanged, this, [this] {
+        if (!loading_) dropUndo();
+        showCurrent();
+    });
+    connect(viewInstructions_, &QPushButton::clicked, this, [this] { setInstructionsShown(!instructions_); });
+    connect(totalsHeader_->closeButton(), &QPushButton::clicked, this, [this] { closeTotals(); });
+    connect(deleteOne_, &QPushButton::clicked, this, [this] {
+        const auto* row = list_->current();
+        if (!row || !ctx_.userFile) return;
+        BoxMessages messages(this);
+        if (deleteRow(row->recNo, messages)) {
+            dropUndo();
+            reload();
+        }
+    });
+    connect(deleteAll_, &QPushButton::clicked, this, [this] {
+        if (!ctx_.userFile) return;
+        BoxMessages messages(this);
+        if (deleteRows(messages)) {
+            dropUndo();
+            reload();
+        }
+    });
+    connect(change_, &QPushButton::clicked, this, [this] {
+        const auto* row = list_->current();
+        if (!row) return;
+        changing_ = true;
+        changePanel_->open(*row);
+        updateButtons();
+    });
+    connect(changePanel_, &ChangeQuantityPanel::accepted, this, [this](double grams) { changeAccepted(grams); });
+    connect(changePanel_, &ChangeQuantityPanel::closed, this, [this] {
+        changing_ = false;
+        updateButtons();
+    });
+    connect(instructionsPanel_, &InstructionsPanel::left, this, [this](const QString& text) {
+        if (!ctx_.userFile) return;
+        BoxMessages messages(this);
+        const auto stored =
+            nu::saveInstructions(*ctx_.userFile, look_.collection, ctx_.browser.openName(), str(text), messages);
+        if (stored && stored->empty() && !text.isEmpty()) instructionsPanel_->setText(QString());
+    });
+    connect(goTo, &QPushButton::clicked, this, [this] {
+        dropUndo();
+        emit goToFoodDatabase();
+    });
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (MessageBox::question(this, qs(std::string("You are about to close the current ") + look_.whatCloses +
+                                          " \n" + base::upper(ctx_.browser.openName()) + "." + "\n" +
+                                          "All changes are already saved." + "\n" + "\n" +
+                                          "Are you sure you want to cancel " + look_.title + " Mode?"))) {
+            dropUndo();
+            emit modeClosed();
+        }
+    });
+}
+
+void DetailsPage::takeNutrientPanel(NutrientPanel* panel) {
+    nutrients_ = panel;
+    panel->dockInto(rightLayout_, 0);
+    panel->setVisible(!instructions_);
+    panel->setMicroShown(!ctx_.macroOnly);
+}
+
+void DetailsPage::opened(const std::string& name, const std::string& method) {
+    dropUndo();
+    ctx_.browser.setOpenName(name);
+    totals_ = false;
+    changing_ = false;
+    changePanel_->hide();
+    totalsHeader_->hide();
+    list_->setListShown(true);
+    fillSelector();
+    instructionsPanel_->setText(qs(method));
+}
+
+void DetailsPage::fillSelector() {
+    if (!ctx_.userFile) return;
+    BoxMessages messages(this);
+    const auto names = nu::listNames(*ctx_.userFile, look_.collection, messages);
+    selector_->clear();
+    if (!names) return;
+    for (const auto& n : *names) selector_->addItem(qs(n));
+    selector_->setCurrentIndex(selector_->findText(qs(ctx_.browser.openName())));
+    // A long name does not fit the box; it is whole in the tip.
+    selector_->setToolTip(qs(ctx_.browser.openName()));
+}
+
+void DetailsPage::reload(std::int64_t keepRecNo) {
+    BoxMessages messages(this);
+    auto rows = readRows(messages);
+    loading_ = true;
+    list_->setRows(rows ? std::move(*rows) : std::vector<nu::StoredPortion>{}, emptyText());
+    if (keepRecNo)
+        for (std::size_t i = 0; i < list_->rows().size(); ++i)
+            if (list_->rows()[i].recNo == keepRecNo) list_->list()->setCurrentRow(static_cast<int>(i));
+    loading_ = false;
+    showCurrent();
+}
+
+void DetailsPage::showCurrent() {
+    if (totals_ || !nutrients_) return;
+    if (const auto* row = list_->current()) {
+        list_->showQuantity(*row);
+        nutrients_->showValues(row->values, nu::energyRatio(row->values), ctx_.display);
+    } else {
+        list_->clearQuantity();
+        nutrients_->clear();
+    }
+    updateButtons();
+}
+
+void DetailsPage::showTotalsOf(const nu::PortionTotals& totals, const QString& title, const QString& heading,
+                               const QString& closeCaption, const QString& quantityLabel) {
+    dropUndo();
+    totals_ = true;
+    setInstructionsShown(false);
+    totalsHeader_->showTotals(title, heading, closeCaption);
+    list_->setListShown(false);
+    list_->showTotalsQuantity(quantityLabel, totals.grams);
+    nutrients_->showValues(totals.values, nu::energyRatio(totals.values), ctx_.display);
+    updateButtons();
+}
+
+void DetailsPage::closeTotals() {
+    totals_ = false;
+    totalsHeader_->hide();
+    list_->setListShown(true);
+    totalsClosed();
+}
+
+void DetailsPage::setInstructionsShown(bool on) {
+    instructions_ = on;
+    instructionsPanel_->setVisible(on);
+    if (nutrients_) nutrients_->setVisible(!on);
+    viewInstructions_->setText(QString(on ? "Hide %1 Instructions" : "View %1 Instructions").arg(look_.title));
+    if (on) instructionsPanel_->editor()->setFocus();
+    updateButtons();
+}
+
+void DetailsPage::changeAccepted(double grams) {
+    const auto* row = list_->current();
+    if (!row) return;
+    const std::int64_t recNo = row->recNo;
+    BoxMessages messages(this);
+    nu::changeItemQuantity(*ctx_.userFile, look_.collection, recNo, grams, messages);
+    changing_ = false;
+    dropUndo();
+    reload(recNo);
+}
+
+void DetailsPage::updateButtons() {
+    const bool hasRows = !list_->rows().empty();
+    const auto* row = list_->current();
+    const bool idle = !totals_ && !instructions_;
+    // The change panel repeats the item and its quantity; it takes the list's place.
+    buttons_->setVisible(!changing_);
+    changePanel_->setVisible(changing_);
+    list_->setVisible(!changing_);
+    // While the instructions, the totals or a quantity change show, the item buttons rest.
+    deleteAll_->setEnabled(hasRows && idle);
+    deleteOne_->setEnabled(row && idle);
+    change_->setEnabled(row && idle && nu::QuantityChange(*row).changeable());
+    viewInstructions_->setEnabled(!totals_);
+    list_->list()->setEnabled(!changing_);
+    updateOwnButtons(hasRows, row, idle);
 }
 
 } // namespace kestrova::gui

@@ -1,7 +1,10 @@
 #pragma once
 // Parts the recipe and meal plan views share: the list of stored portions with the current
-// one's quantity, the change-quantity panel, the instructions text and the totals heading.
+// one's quantity, the change-quantity panel, the instructions text, the totals heading and the
+// details page both views are built on.
 
+#include "gui/nutrition/NutritionContext.h"
+#include "nutrition/Collections.h"
 #include "nutrition/StoredPortions.h"
 
 #include <QFrame>
@@ -10,13 +13,21 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
+
+namespace kestrova::base { class Messages; }
 
 namespace kestrova::gui {
+
+class NutrientPanel;
 
 // A titled list of stored portions (ingredients or meal items), the text shown when it is
 // empty, and the "Quantity:" line of the current row (or of totals).
@@ -118,6 +129,105 @@ private:
     QLabel* title_ = nullptr;
     QLabel* heading_ = nullptr;
     QPushButton* close_ = nullptr;
+};
+
+// The details view of an open recipe or meal plan: on the left its selector, the stored
+// portions, the item buttons, the change-quantity panel, go-to and close; on the right the
+// nutrients of the current row or of the totals, or the instructions in their place. A view
+// says what its rows are and adds its own controls in the order it builds them:
+// the constructor, the view's selectors, addListAndButtons(), its totals buttons,
+// addItemButtons(), its other controls, finishColumns().
+class DetailsPage : public QWidget {
+    Q_OBJECT
+public:
+    void takeNutrientPanel(NutrientPanel* panel);
+
+signals:
+    void goToFoodDatabase();
+    // The mode was closed (the user confirmed).
+    void modeClosed();
+
+public:
+    // What tells the two views apart in the shared parts.
+    struct Look {
+        const char* key;              // "Recipe", "MealPlan": names of the page, its panels and buttons
+        const char* parts;            // "Recipe", "Meal": names of the list, the totals heading, the change panel
+        const char* title;            // "Recipe", "Meal Plan": in the instruction texts and the close question
+        const char* whatCloses;       // "recipe", "daily meal plan": in the close question
+        const char* closeCaption;
+        int margin;                   // above and below the columns
+        int spacing;                  // between the parts of the left column
+        int listHeight;               // the list's largest height
+        int buttonsTop;               // above the item buttons
+        const char* deleteOneName;
+        const char* deleteOneCaption;
+        const char* deleteAllName;
+        const char* deleteAllCaption;
+        const char* changeName;
+        const char* changeTitle;      // of the change-quantity panel
+        const char* changeSelected;   // its "Selected ..." caption
+        nutrition::Collection collection;
+    };
+
+protected:
+    DetailsPage(NutritionContext& context, const Look& look, QWidget* parent);
+
+    // The title, the list and the item buttons' panel with the instructions button on top;
+    // the grid takes the view's own buttons.
+    QGridLayout* addListAndButtons();
+    // Delete one, delete all (on `deleteRow`) and change quantity (right of the first totals
+    // button), then the change-quantity panel.
+    void addItemButtons(QGridLayout* grid, int deleteRow);
+    // Go-to and close at the column's foot, the right column and the shared wiring.
+    void finishColumns();
+
+    // The open collection (re)read; false after a warning.
+    virtual bool showOpen() = 0;
+    virtual std::optional<std::vector<nutrition::StoredPortion>> readRows(base::Messages& messages) = 0;
+    virtual QString emptyText() const = 0;
+    virtual bool deleteRow(std::int64_t recNo, base::Messages& messages) = 0;
+    virtual bool deleteRows(base::Messages& messages) = 0;
+    // The view's own controls after the shared ones (`idle`: no totals, no instructions).
+    virtual void updateOwnButtons(bool hasRows, const nutrition::StoredPortion* row, bool idle) = 0;
+    // What the view does when the user moves on (a recording's Undo goes).
+    virtual void dropUndo() {}
+    virtual void totalsClosed() { showCurrent(); }
+
+    // An opened collection: its name, selector and instructions, no totals, no change.
+    void opened(const std::string& name, const std::string& method);
+    void reload(std::int64_t keepRecNo = 0);
+    void showCurrent();
+    void showTotalsOf(const nutrition::PortionTotals& totals, const QString& title, const QString& heading,
+                      const QString& closeCaption, const QString& quantityLabel);
+    void updateButtons();
+
+    NutritionContext& ctx_;
+    QVBoxLayout* column_ = nullptr;   // the left column
+    QWidget* left_ = nullptr;
+    QComboBox* selector_ = nullptr;   // the open collection's name; the view makes it
+    PortionListView* list_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    bool totals_ = false;
+    bool instructions_ = false;
+    bool changing_ = false;
+    bool loading_ = false;
+
+private:
+    void fillSelector();
+    void closeTotals();
+    void setInstructionsShown(bool on);
+    void changeAccepted(double grams);
+
+    Look look_;
+    NutrientPanel* nutrients_ = nullptr;
+    QBoxLayout* rightLayout_ = nullptr;
+    TotalsHeader* totalsHeader_ = nullptr;
+    QPushButton* viewInstructions_ = nullptr;
+    QPushButton* deleteOne_ = nullptr;
+    QPushButton* deleteAll_ = nullptr;
+    QPushButton* change_ = nullptr;
+    ChangeQuantityPanel* changePanel_ = nullptr;
+    InstructionsPanel* instructionsPanel_ = nullptr;
 };
 
 } // namespace kestrova::gui

@@ -175,7 +175,7 @@ void FormNutrition::connectPages() {
     });
 
     connect(recipeDetails_, &RecipeDetailsPage::goToFoodDatabase, this, [this] { showBrowser(); });
-    connect(recipeDetails_, &RecipeDetailsPage::recipeModeClosed, this, [this] { closeFoodDatabase(); });
+    connect(recipeDetails_, &RecipeDetailsPage::modeClosed, this, [this] { closeFoodDatabase(); });
     connect(recipeDetails_, &RecipeDetailsPage::compositeRequested, this, [this] {
         composite_->start();
         showPage(composite_, nu::kCompositePageTitle);
@@ -186,7 +186,7 @@ void FormNutrition::connectPages() {
     });
 
     connect(mealPlan_, &MealPlanPage::goToFoodDatabase, this, [this] { showBrowser(); });
-    connect(mealPlan_, &MealPlanPage::mealPlanModeClosed, this, [this] { closeFoodDatabase(); });
+    connect(mealPlan_, &MealPlanPage::modeClosed, this, [this] { closeFoodDatabase(); });
     connect(mealPlan_, &MealPlanPage::mealChanged, this, [this](int code) { setMeal(code); });
 }
 

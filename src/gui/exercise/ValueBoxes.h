@@ -1,8 +1,8 @@
 #pragma once
-// The numeric boxes of an exercise panel and the Enter order through its controls. A box is
-// read when it is left, on Enter and before every save, and only when its text differs from
-// what the screen last showed (or is empty): a value shown rounded or converted keeps its
-// exact stored form until the user types in the box.
+// The numeric boxes of an exercise panel and the Enter order through its controls. The boxes
+// follow the rule of EntryBoxes (read when left, on Enter and before every save, and only when
+// typed in or empty, so that a value shown rounded or converted keeps its exact stored form);
+// each box here shows one value of the panel, again after every accepted entry.
 
 #include <QHash>
 #include <QObject>
@@ -18,6 +18,8 @@ class QLineEdit;
 class QWidget;
 
 namespace kestrova::gui {
+
+class EntryBoxes;
 
 class ValueBoxes : public QObject {
     Q_OBJECT
@@ -45,10 +47,8 @@ public:
     void showAll();
     void clearAll();
 
-    // Reads the box if typed in or empty. A refused entry warns, clears the box and gives it
-    // the focus; returns false then.
-    bool check(QLineEdit* box);
-    // Checks the visible, enabled boxes in order; stops at the first refusal.
+    // Checks the visible, enabled boxes in order; stops at the first refusal (warned, the box
+    // cleared and focused).
     bool checkAll();
 
     // The controls Enter moves through, in order; hidden or disabled ones are skipped. Enter
@@ -59,19 +59,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry {
-        Apply apply;
-        Text text;
-    };
-    void show(QLineEdit* box);
     void focusAfter(QWidget* w);
 
     QWidget* screen_;
-    QHash<QLineEdit*, Entry> entries_;
+    EntryBoxes* entries_;
+    QHash<QLineEdit*, Text> texts_;
     std::vector<QLineEdit*> boxes_;
-    QHash<QLineEdit*, QString> shown_;
     std::vector<QWidget*> order_;
-    bool checking_ = false;
 };
 
 } // namespace kestrova::gui

@@ -58,7 +58,7 @@ bool EntryBoxes::check(QLineEdit* edit) {
 
 bool EntryBoxes::checkAll() {
     for (QLineEdit* edit : order_) {
-        if (!edit->isEnabled() || edit->isReadOnly()) continue;
+        if (!edit->isEnabled() || edit->isReadOnly() || (skipHidden && !edit->isVisibleTo(screen_))) continue;
         if (!check(edit)) return false;
     }
     return true;
@@ -70,7 +70,8 @@ bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // Leaving the window (or opening a popup) is not leaving the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) check(edit);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !(skipHidden && !edit->isVisible()))
+            check(edit);
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -44,6 +44,9 @@ public:
 
     // Called after Enter in a box whose entry was accepted.
     std::function<void(QLineEdit*)> onEnter;
+    // For panels whose boxes come and go with a choice: a hidden box is not read when it loses
+    // the focus (it was hidden, not left) and checkAll passes over it.
+    bool skipHidden = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

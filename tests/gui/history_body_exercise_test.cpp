@@ -92,16 +92,8 @@ private slots:
         }));
     }
 
-    void init() {
-        MessageBox::clearShown();
-        QVERIFY(openForm());
-    }
-
-    void cleanup() {
-        form_.reset();
-        state_.settings.metric = false;
-        state_.settings.cholMmol = false;
-    }
+    void init() { QVERIFY(startCase()); }
+    void cleanup() { endCase(); }
 
     void theIntroductionOpensBodyStateAndExercise() {
         QVERIFY(click(form_.get(), "AdvGlowButtonWeightTracking"));

@@ -45,15 +45,8 @@ private slots:
         }));
     }
 
-    void init() {
-        MessageBox::clearShown();
-        QVERIFY(openForm());
-    }
-
-    void cleanup() {
-        form_.reset();
-        state_.settings.metric = false;
-    }
+    void init() { QVERIFY(startCase()); }
+    void cleanup() { endCase(); }
 
     void introductionAndSelectionPanel() {
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelMonitorIntro"));

@@ -14,6 +14,7 @@
 #include "base/Numbers.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempRun.h"
 #include "session/Login.h"
 #include "users/ProfileStore.h"
 
@@ -66,14 +67,9 @@ double real(const fs::path& file, const std::string& sql) {
 
 } // namespace
 
-class UsersLoginTest : public QObject {
+class UsersLoginTest : public test::TempRunTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> tmp_;
-    fs::path root_, program_, users_;
-    std::unique_ptr<session::AppState> state_;
-
-    fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
     std::string setting(const char* file) const { return session::readFirstLine(program_ / file).value_or("<missing>"); }
 
     // A user made through the core session, as the new-user page would.
@@ -104,28 +100,14 @@ private slots:
     void initTestCase() { QVERIFY(store::loadKeySetting(kBuiltProgram)); }
 
     void init() {
-        tmp_ = std::make_unique<QTemporaryDir>();
-        root_ = tmp_->path().toStdString();
-        program_ = root_ / "program";
-        users_ = root_ / "users";
-        fs::create_directories(program_);
-        fs::create_directories(users_);
+        startRun();
         fs::create_directories(root_ / "home");
         fs::copy_file(kBuiltProgram / "kestrova.conf", program_ / "kestrova.conf");
         fs::copy_file(kBuiltProgram / "FDB.db0", program_ / "FDB.db0");
-        state_ = std::make_unique<session::AppState>();
-        state_->programFolder = program_;
-        state_->settingsFolder = program_;
-        state_->userFileLocation = users_;
-        state_->defaultUserFolder = root_ / "home" / "Kestrova" / "Users";
-        state_->today = {2011, 9, 5};
-        MessageBox::setTestMode(true);
     }
 
     void cleanup() {
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        state_.reset();
+        endRun();
         tmp_.reset();
     }
 

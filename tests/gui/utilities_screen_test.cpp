@@ -14,6 +14,7 @@
 #include "store/FoodDatabase.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempRun.h"
 #include "support/UrlCatcher.h"
 
 #include <QComboBox>
@@ -57,14 +58,8 @@ double storedReal(const fs::path& file, const char* column) {
 
 } // namespace
 
-class UtilitiesScreenTest : public QObject {
+class UtilitiesScreenTest : public test::TempRunTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> tmp_;
-    fs::path root_, program_, users_;
-    std::unique_ptr<session::AppState> state_;
-
-    fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
 
     // A user made and logged in through the core session, as the console has it when
     // "My Utilities" opens.
@@ -122,27 +117,13 @@ private slots:
     void initTestCase() { QVERIFY(store::loadKeySetting(kBuiltProgram)); }
 
     void init() {
-        tmp_ = std::make_unique<QTemporaryDir>();
-        root_ = tmp_->path().toStdString();
-        program_ = root_ / "program";
-        users_ = root_ / "users";
-        fs::create_directories(program_);
-        fs::create_directories(users_);
-        state_ = std::make_unique<session::AppState>();
-        state_->programFolder = program_;
-        state_->settingsFolder = program_;
-        state_->userFileLocation = users_;
-        state_->defaultUserFolder = root_ / "home" / "Kestrova" / "Users";
-        state_->today = {2011, 9, 5};
+        startRun();
         state_->settings.metric = true;
-        MessageBox::setTestMode(true);
     }
 
     void cleanup() {
-        state_.reset();
+        endRun();
         MessageBox::setTestMode(false);
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
     }
 
     // ------------------------------------------------------------ the utilities view

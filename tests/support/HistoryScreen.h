@@ -5,6 +5,7 @@
 
 #include "base/Dates.h"
 #include "gui/common/LayoutChecks.h"
+#include "gui/common/MessageBox.h"
 #include "gui/common/Modules.h"
 #include "gui/history/FormResults.h"
 #include "history/GeneratedHistory.h"
@@ -61,6 +62,18 @@ protected:
         if (!form_) return false;
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    // Each test starts on a freshly opened screen with no messages recorded, and ends with the
+    // screen closed and the unit settings back to their defaults.
+    bool startCase() {
+        gui::MessageBox::clearShown();
+        return openForm();
+    }
+    void endCase() {
+        form_.reset();
+        state_.settings.metric = false;
+        state_.settings.cholMmol = false;
     }
 
     void pickPeriod(const QDate& from, const QDate& to) {

@@ -7,6 +7,7 @@
 #include "exercise/Scales.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -180,15 +181,9 @@ TEST(ExerciseDisplay, ListButtonsFollowTheSelection) {
     }
 }
 
-class Planner : public ::testing::Test {
+class Planner : public test::LoggedInTest {
 protected:
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    test::ScriptedMessages messages;
-
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Walker").db(); }
-    void TearDown() override { state.user.reset(); }
+    Planner() : LoggedInTest("Walker") {}
 
     exercise::ExerciseEntry weight(const std::string& name, int setsMin, int setsMax, double kg) {
         exercise::ExerciseEntry e = exercise::newEntry(exercise::kWeightTraining);

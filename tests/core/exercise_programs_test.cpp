@@ -6,6 +6,7 @@
 #include "exercise/Programs.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -26,15 +27,9 @@ const base::CivilDate kStartUp{2011, 9, 5};
 const std::string kMonday = "Day 1 - Monday";
 const std::string kTuesday = "Day 2 - Tuesday";
 
-class Programs : public ::testing::Test {
+class Programs : public test::LoggedInTest {
 protected:
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    test::ScriptedMessages messages;
-
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Walker").db(); }
-    void TearDown() override { state.user.reset(); }
+    Programs() : LoggedInTest("Walker") {}
 
     void program(const std::string& name, std::int64_t start = 40000, std::int64_t ignore = 0) {
         db->insertRow("UserActivityWeekName", {"WeekNo", "StartDate", "IgnoreDate"}, {name, start, ignore});

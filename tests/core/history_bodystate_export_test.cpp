@@ -7,6 +7,7 @@
 #include "history/Exports.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
@@ -32,16 +33,12 @@ std::string line(const std::vector<std::string>& fields) {
     return s + "\r\n";
 }
 
-struct Exports : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    ScriptedMessages messages;
+struct Exports : test::LoggedInTest {
     history::ExportTarget target;
     std::int64_t rec = 1;
 
     void SetUp() override {
-        db = &test::logIn(state, dir.path(), "Anna").db();
+        LoggedInTest::SetUp();
         target = {dir.path(), "Anna"};
     }
     // A body state record as the body state page writes it: every field, 0 where not given.

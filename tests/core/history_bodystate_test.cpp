@@ -7,6 +7,7 @@
 #include "history/BodyStateProgress.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/TempDir.h"
 
@@ -185,12 +186,8 @@ TEST(BodyStateCharts, OnePointPerRecordInTheDisplayUnits) {
     }
 }
 
-struct BodyStateFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
+struct BodyStateFile : test::LoggedInTest {
     std::int64_t rec = 1;
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Anna").db(); }
     void add(int d, std::map<std::string, double> values) {
         std::vector<std::string> columns{"RecNo", "LoginDate"};
         std::vector<store::Value> row;

@@ -8,6 +8,7 @@
 #include "history/Periods.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
@@ -52,15 +53,11 @@ const char* table(DeleteKind kind) {
                                           : "UserWeightMeasureTracking";
 }
 
-struct DeletionFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
+struct DeletionFile : test::LoggedInTest {
     std::filesystem::path file;
-    ScriptedMessages messages;
 
     void SetUp() override {
-        db = &test::logIn(state, dir.path(), "Anna").db();
+        LoggedInTest::SetUp();
         file = db->path();
         std::int64_t rec = 1;
         // Two items on 5 March; one on each other date.

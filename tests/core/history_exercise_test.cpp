@@ -5,6 +5,7 @@
 #include "history/ExerciseHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/TempDir.h"
 
@@ -17,11 +18,7 @@ namespace {
 
 int day(int y, int m, int d) { return base::dayNumber({y, m, d}); }
 
-struct ExerciseFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Anna").db(); }
+struct ExerciseFile : test::LoggedInTest {
     void add(std::int64_t recNo, int d, const std::string& program, const std::string& activity, int type) {
         db->insertRow("UserActivityTracking",
                       {"RecNo", "ExRecNo", "LoginDate", "WeekNo", "DayNo", "ActivityType", "Activity", "MuscleGroup",

@@ -6,6 +6,7 @@
 #include "history/IntakeHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
@@ -50,15 +51,11 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-struct ExportFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    ScriptedMessages messages;
+struct ExportFile : test::LoggedInTest {
     history::ExportTarget target;
 
     void SetUp() override {
-        db = &test::logIn(state, dir.path(), "Anna").db();
+        LoggedInTest::SetUp();
         target = {dir.path(), "Anna"};
         // Recorded out of order within 5 Sep; nothing on 6 Sep; 7 Sep without a cholesterol value.
         row(2, kSep5, "Toast", {{"Kcal", 250}, {"Carb_g", 30.5}, {"GL_g", 7.25}}, "slice", 2, 60);

@@ -8,6 +8,7 @@
 #include "history/IntakeHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/TempDir.h"
 
@@ -35,12 +36,7 @@ void addIntake(store::Database& db, int loginDate, std::int64_t recNo, const std
     db.insertRow("UserIntakeTracking", columns, row);
 }
 
-struct IntakeFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Anna").db(); }
-};
+struct IntakeFile : test::LoggedInTest {};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "history/Periods.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -26,12 +27,7 @@ void addRow(store::Database& db, const char* table, int loginDate, std::int64_t 
     db.insertRow(table, {"RecNo", "LoginDate"}, {recNo, static_cast<std::int64_t>(loginDate)});
 }
 
-struct HistoryFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    ScriptedMessages messages;
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Anna").db(); }
+struct HistoryFile : test::LoggedInTest {
 
     HistoryPeriod periodOf(const char* table, int first, int last, HistoryKind kind = HistoryKind::Intake) {
         addRow(*db, table, first, 1);

@@ -4,6 +4,7 @@
 #include "history/EnergyThreshold.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "support/UserFileTests.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -18,13 +19,8 @@ namespace {
 
 int day(int y, int m, int d) { return base::dayNumber({y, m, d}); }
 
-struct ThresholdFile : ::testing::Test {
-    test::TempDir dir;
-    session::AppState state;
-    store::Database* db = nullptr;
-    ScriptedMessages messages;
+struct ThresholdFile : test::LoggedInTest {
     std::int64_t rec = 1;
-    void SetUp() override { db = &test::logIn(state, dir.path(), "Anna").db(); }
 
     void intake(int d, double kcal) {
         db->insertRow("UserIntakeTracking", {"RecNo", "LoginDate", "Kcal", "Carb_g", "Prot_g", "Fat_g"},

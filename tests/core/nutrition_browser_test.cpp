@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
+#include "support/UserFileTests.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -20,16 +21,14 @@ using F = n::FocusArea;
 
 namespace {
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public kestrova::test::NewUserFileTest {
 protected:
     void SetUp() override {
         fdb_.emplace(store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR));
-        kestrova::test::ScriptedMessages quiet;
-        ASSERT_TRUE(store::createUserFile(dir_ / "Tester.kvu", quiet));
-        user_ = store::Database::open(dir_ / "Tester.kvu");
+        NewUserFileTest::SetUp();
     }
     void addCustomFood(std::int64_t recNo, const std::string& description, double kcal) {
-        user_.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Carb_100g, Portion, "
+        db_.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Carb_100g, Portion, "
                       "Portion_g, Composition) VALUES (?, 0, ?, 0, ?, 10, 'slice', 50, ?)",
                       {recNo, description, kcal, "Single Food Item:\n  " + description + "\n"});
     }
@@ -40,15 +39,13 @@ protected:
         ASSERT_TRUE(b.selectSubGroup(subGroup));
     }
 
-    kestrova::test::TempDir dir_;
     std::optional<store::FoodDatabase> fdb_;
-    store::Database user_;
 };
 
 } // namespace
 
 TEST_F(BrowserTest, SelectAndBackWalkTheLevelsAndResetWhatTheyLeave) {
-    n::Browser b(&*fdb_, 1, &user_, false);
+    n::Browser b(&*fdb_, 1, &db_, false);
     b.enter();
     EXPECT_EQ(b.browseLevel(), 0);
     EXPECT_EQ(b.focusArea(), F::MainGroups);
@@ -130,7 +127,7 @@ TEST_F(BrowserTest, CustomizedListIsTheSecondSourceOfANamedUserOnly) {
     EXPECT_FALSE(anonymous.selectCustomList());
     EXPECT_FALSE(anonymous.view().customEntry);
 
-    n::Browser b(&*fdb_, 1, &user_, false);
+    n::Browser b(&*fdb_, 1, &db_, false);
     b.enter();
     EXPECT_TRUE(b.view().customEntry);
     b.enterArea(F::CustomListEntry);
@@ -165,7 +162,7 @@ TEST_F(BrowserTest, CustomizedListIsTheSecondSourceOfANamedUserOnly) {
 }
 
 TEST_F(BrowserTest, EmptyOrUnreadableCustomizedList) {
-    n::Browser b(&*fdb_, 1, &user_, false);
+    n::Browser b(&*fdb_, 1, &db_, false);
     b.enter();
     ASSERT_TRUE(b.selectCustomList());
     auto v = b.view();
@@ -175,7 +172,7 @@ TEST_F(BrowserTest, EmptyOrUnreadableCustomizedList) {
     EXPECT_EQ(b.portion(), nullptr);
     b.back();
 
-    user_.execute("DROP TABLE UserFoods");
+    db_.execute("DROP TABLE UserFoods");
     EXPECT_FALSE(b.selectCustomList());
     EXPECT_EQ(b.browseLevel(), 0);
     EXPECT_EQ(b.listSource(), n::ListSource::FoodDatabase);
@@ -223,7 +220,7 @@ TEST_F(BrowserTest, WhatThePageShowsInEachState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        n::Browser b(&*fdb_, 1, c.named ? &user_ : nullptr, c.macroOnly);
+        n::Browser b(&*fdb_, 1, c.named ? &db_ : nullptr, c.macroOnly);
         if (c.mode == M::None)
             b.enter();
         else
@@ -260,7 +257,7 @@ TEST_F(BrowserTest, WhatThePageShowsInEachState) {
 }
 
 TEST_F(BrowserTest, ModeLastsUntilTheFoodDatabaseIsEnteredOrClosed) {
-    n::Browser b(&*fdb_, 1, &user_, false);
+    n::Browser b(&*fdb_, 1, &db_, false);
     b.enterInMode(n::BrowserMode::Recipe, "Pasta bake");
     EXPECT_EQ(b.browseLevel(), 0);
     walkTo(b, "Vegetables", "-- All Sub Groups --");

@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
+#include "support/UserFileTests.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -20,13 +21,8 @@ using kestrova::test::ScriptedMessages;
 
 namespace {
 
-class FoodListTest : public ::testing::Test {
+class FoodListTest : public kestrova::test::NewUserFileTest {
 protected:
-    void SetUp() override {
-        ScriptedMessages quiet;
-        ASSERT_TRUE(store::createUserFile(dir_ / "Tester.kvu", quiet));
-        db_ = store::Database::open(dir_ / "Tester.kvu");
-    }
     std::vector<n::FoodItem> list() { return n::readCustomFoodList(db_); }
     n::FoodItem row(std::int64_t recNo) {
         for (auto& item : list())
@@ -45,8 +41,6 @@ protected:
         return r;
     }
 
-    kestrova::test::TempDir dir_;
-    store::Database db_;
 };
 
 } // namespace

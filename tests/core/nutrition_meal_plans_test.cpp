@@ -9,6 +9,7 @@
 #include "store/Database.h"
 #include "store/UserIndexes.h"
 #include "store/UserSchema.h"
+#include "support/UserFileTests.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -38,13 +39,8 @@ n::StoredPortion item(const std::string& description, double grams, double kcal)
 const n::Meal& breakfast = n::kMeals[0];
 const n::Meal& lunch = n::kMeals[2];
 
-class PlansTest : public ::testing::Test {
+class PlansTest : public kestrova::test::NewUserFileTest {
 protected:
-    void SetUp() override {
-        ScriptedMessages quiet;
-        ASSERT_TRUE(store::createUserFile(dir_ / "Tester.kvu", quiet));
-        db_ = store::Database::open(dir_ / "Tester.kvu");
-    }
     void create(const std::string& name) {
         ScriptedMessages quiet;
         ASSERT_EQ(n::createNamed(db_, C::MealPlans, name, today_, quiet), n::NameOutcome::Done);
@@ -68,8 +64,6 @@ protected:
         return out;
     }
 
-    kestrova::test::TempDir dir_;
-    store::Database db_;
     const double today_ = base::dayNumber({2011, 9, 5});
 };
 

@@ -7,6 +7,7 @@
 #include "nutrition/Recipes.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "support/UserFileTests.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -33,13 +34,8 @@ n::StoredPortion portion(const std::string& description, double grams, double kc
     return p;
 }
 
-class RecipesTest : public ::testing::Test {
+class RecipesTest : public kestrova::test::NewUserFileTest {
 protected:
-    void SetUp() override {
-        ScriptedMessages quiet;
-        ASSERT_TRUE(store::createUserFile(dir_ / "Tester.kvu", quiet));
-        db_ = store::Database::open(dir_ / "Tester.kvu");
-    }
     void create(const std::string& name) {
         ScriptedMessages quiet;
         ASSERT_EQ(n::createNamed(db_, C::Recipes, name, 40000, quiet), n::NameOutcome::Done);
@@ -64,8 +60,6 @@ protected:
         return st.integer(0);
     }
 
-    kestrova::test::TempDir dir_;
-    store::Database db_;
 };
 
 } // namespace

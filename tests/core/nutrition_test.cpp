@@ -9,6 +9,7 @@
 #include "nutrition/ReferenceDisplay.h"
 #include "store/Database.h"
 #include "base/Numbers.h"
+#include "base/WebAddress.h"
 #include "store/UserSchema.h"
 #include "support/ScriptedMessages.h"
 
@@ -507,7 +508,7 @@ TEST(BrowserRules, OnlyHttpAndHttpsAddressesOpen) {
         {"http://a.org/x y", false},
         {"/usr/bin/xterm", false},
     };
-    for (auto [address, ok] : cases) EXPECT_EQ(n::isWebAddress(address), ok) << address;
+    for (auto [address, ok] : cases) EXPECT_EQ(base::isWebAddress(address), ok) << address;
 }
 
 // ---------------------------------------------------------------- reading rows

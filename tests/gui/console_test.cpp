@@ -11,6 +11,7 @@
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "support/BuiltProgram.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/Slack.h"
@@ -174,11 +175,7 @@ const char* const kConsoleButtons[] = {
 class ConsoleTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QVERIFY2(store::loadKeySetting(kBuiltProgram), "no key setting in the build's program folder");
-        QVERIFY2(fs::exists(kBuiltProgram / "FDB.db0"), "the food database has not been built");
-        MessageBox::setTestMode(true);
-    }
+    void initTestCase() { QVERIFY(test::useBuiltProgram()); }
     void init() { MessageBox::clearShown(); }
 
     void startUpShowsCaptionVersionAndDate() {

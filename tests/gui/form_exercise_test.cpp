@@ -15,6 +15,8 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "support/LoggedIn.h"
+#include "support/ScreenChecks.h"
+#include "support/UrlCatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,15 +42,10 @@
 
 using namespace kestrova;
 using gui::MessageBox;
+using test::child;
+using test::UrlCatcher;
 
 namespace {
-
-template <class T>
-T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-    return w;
-}
 
 QStringList items(const QComboBox* c) {
     QStringList out;
@@ -61,15 +58,6 @@ QStringList rows(const QTreeWidget* t) {
     for (int i = 0; i < t->topLevelItemCount(); ++i) out << t->topLevelItem(i)->text(0);
     return out;
 }
-
-// Receives the addresses the screen asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 } // namespace
 

@@ -16,7 +16,9 @@
 #include "session/Session.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
+#include "support/UrlCatcher.h"
 
 #include <QAbstractItemModel>
 #include <QChartView>
@@ -40,17 +42,16 @@
 using namespace kestrova;
 using gui::FormNutrition;
 using gui::MessageBox;
+using test::child;
+using test::click;
+using test::cutTexts;
+using test::hoverList;
+using test::itemTexts;
+using test::rowOf;
+using test::screenshot;
+using test::UrlCatcher;
 
 namespace {
-
-// Receives the addresses the screen asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // The run as the log-in preparation leaves it (the food database open), logged in anonymously.
 session::AppState baseState(const std::filesystem::path& programFolder = KESTROVA_PROGRAM_DIR) {
@@ -62,60 +63,13 @@ session::AppState baseState(const std::filesystem::path& programFolder = KESTROV
     return s;
 }
 
-template <class T>
-T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-    return w;
-}
-
-QStringList listTexts(const QAbstractItemModel* model) {
-    QStringList out;
-    for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
-    return out;
-}
-
-int rowOf(const QAbstractItemModel* model, const QString& text) { return listTexts(model).indexOf(text); }
-
-// Hovering a list gives it the keyboard focus and makes it the list Select acts on.
-void hover(QAbstractItemView* list) {
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), list->viewport()->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(list->viewport(), &e);
-}
-
-void click(QWidget* form, const char* buttonName) {
-    auto* b = child<QPushButton>(form, buttonName);
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), buttonName);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // A real double click: the first click, then the second as a double click.
 void doubleClick(QAbstractItemView* list, QPoint at) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Labels and buttons of a page whose text does not fit their box (word-wrapped labels by
-// their height for the width they have), and visible controls laid over one another.
-QStringList cutTexts(QWidget* page) {
-    QCoreApplication::processEvents();
-    QStringList cut;
-    for (auto* l : page->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QSize hint = l->sizeHint();
-        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                        : hint.width() <= l->width() && hint.height() <= l->height();
-        if (!fits) cut << l->objectName() + " '" + l->text() + "'";
-    }
-    for (auto* b : page->findChildren<QPushButton*>()) {
-        if (!b->isVisible()) continue;
-        const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
-        if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
-            cut << b->objectName() + " '" + b->text() + "'";
-    }
-    return cut;
-}
-
+// Visible controls directly on the page laid over one another.
 QStringList overlaps(QWidget* page) {
     QCoreApplication::processEvents();
     QList<QWidget*> shown;
@@ -127,12 +81,6 @@ QStringList overlaps(QWidget* page) {
             if (shown[i]->geometry().intersects(shown[j]->geometry()))
                 out << shown[i]->objectName() + " / " + shown[j]->objectName();
     return out;
-}
-
-void shot(QWidget* form, const QString& name) {
-    const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
-    QCoreApplication::processEvents();
-    if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
 }
 
 // A writable copy of the real food database in `dir`, changed by one statement.
@@ -194,7 +142,7 @@ class FormNutritionTest : public QObject {
         const int m = rowOf(mains->model(), mainGroup);
         QVERIFY2(m >= 0, qPrintable(mainGroup));
         mains->setCurrentRow(m);
-        hover(mains);
+        hoverList(mains);
         click(form, "AdvGlowButtonSelect");
         auto* subs = child<QListWidget>(form, "DBGridSubGroups");
         QVERIFY(subs->isVisible());
@@ -249,9 +197,9 @@ private slots:
         auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
         QStringList expected;
         for (const auto& g : fdb.mainGroups(1)) expected << QString::fromStdString(g.name);
-        QCOMPARE(listTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), expected);
+        QCOMPARE(itemTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), expected);
         QCOMPARE(expected.first(), QStringLiteral("ABBREVIATED USDA FOOD LIST"));
-        shot(form.get(), "anonymous_main_groups");
+        screenshot(form.get(), "anonymous_main_groups");
 
         // Closing the food database closes the screen of an anonymous user.
         QSignalSpy finished(form.get(), &QDialog::finished);
@@ -265,7 +213,7 @@ private slots:
         auto* f = form.get();
         auto* mains = child<QListWidget>(f, "DBGridMainGroups");
         mains->setCurrentRow(rowOf(mains->model(), "Fruits and Juices"));
-        hover(mains);
+        hoverList(mains);
         click(f, "AdvGlowButtonSelect");
 
         auto* subs = child<QListWidget>(f, "DBGridSubGroups");
@@ -276,12 +224,12 @@ private slots:
         QCOMPARE(text(f, "LabelSelectionName"), QStringLiteral("Fruits and Juices"));
         QCOMPARE(text(f, "AdvGlowButtonSelect"), QStringLiteral("Go To Picked\nSub Group"));
         QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nMain Groups"));
-        const QStringList subNames = listTexts(subs->model());
+        const QStringList subNames = itemTexts(subs->model());
         QCOMPARE(subNames.first(), QStringLiteral("-- All Sub Groups --"));
         const int n = subNames.size();
         QCOMPARE(subs->height(), n * 18 + 25 >= 440 ? 439 : n * 18 + 25);
         QVERIFY(subs->hasFocus() || f->focusArea() == nutrition::FocusArea::SubGroups);
-        shot(f, "sub_groups");
+        screenshot(f, "sub_groups");
 
         subs->setCurrentRow(subNames.indexOf("Apples"));
         click(f, "AdvGlowButtonSelect");
@@ -291,7 +239,7 @@ private slots:
         QCOMPARE(text(f, "LabelFoodItems"), QStringLiteral("Food Items in Food Sub Group APPLES"));
         QVERIFY(!shown(f, "AdvGlowButtonSelect"));
         QCOMPARE(text(f, "AdvGlowButtonBack"), QStringLiteral("Go Back To\nSub Groups"));
-        const QStringList itemNames = listTexts(items->model());
+        const QStringList itemNames = itemTexts(items->model());
         QVERIFY(itemNames.contains("Apples, raw, with skin"));
         QVERIFY(std::is_sorted(itemNames.begin(), itemNames.end(),
                                [](const QString& a, const QString& b) { return a.toStdString() < b.toStdString(); }));
@@ -316,7 +264,7 @@ private slots:
         QVERIFY(text(f, "LabelPortionUnit").contains("medium (3\" dia)  (182g / 6.42 oz. per"));
         QVERIFY(shown(f, "LabelCreditNotice"));
         QVERIFY(text(f, "LabelCreditNotice").contains("USDA"));
-        shot(f, "food_item");
+        screenshot(f, "food_item");
 
         // per 100g shows the table's own values.
         click(f, "AdvGlowButtonPer100g");
@@ -362,14 +310,14 @@ private slots:
         auto* items = child<QListView>(form.get(), "DBGridFoodItems");
         // Every real sub group's own listing, one after another, in sub group order; the
         // placeholder comes first among the sub groups and never among the items.
-        const QStringList subNames = listTexts(child<QListWidget>(form.get(), "DBGridSubGroups")->model());
+        const QStringList subNames = itemTexts(child<QListWidget>(form.get(), "DBGridSubGroups")->model());
         QCOMPARE(subNames.first(), placeholder);
         auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
         QStringList expected;
         for (const QString& sub : subNames.mid(1))
             for (const auto& item : nutrition::foodItems(fdb, table.toStdString(), sub.toStdString()))
                 expected << QString::fromStdString(item.description);
-        QCOMPARE(listTexts(items->model()), expected);
+        QCOMPARE(itemTexts(items->model()), expected);
         QVERIFY(expected.size() > 100);
         QCOMPARE(items->height(), 115);
         QCOMPARE(text(form.get(), "LabelFoodItems"), "Food Items in Food Sub Group " + placeholder.toUpper());
@@ -381,11 +329,11 @@ private slots:
         auto* f = form.get();
         browseTo(f, "ABBREVIATED USDA FOOD LIST", "-- All Sub Groups --", QString());
         auto* items = child<QListView>(f, "DBGridFoodItems");
-        const QStringList all = listTexts(items->model());
+        const QStringList all = itemTexts(items->model());
         QVERIFY(!shown(f, "LabelSearchActive"));
 
         QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "chick");
-        const QStringList kept = listTexts(items->model());
+        const QStringList kept = itemTexts(items->model());
         QVERIFY(shown(f, "LabelSearchActive"));
         QCOMPARE(text(f, "LabelSearchActive"), QStringLiteral("Search Active"));
         QStringList expected;
@@ -398,11 +346,11 @@ private slots:
         // The first kept row is current and shown.
         QCOMPARE(items->currentIndex().row(), 0);
         QVERIFY(!text(f, "EditKCal").isEmpty());
-        shot(f, "search_chick");
+        screenshot(f, "search_chick");
 
         click(f, "AdvGlowButtonClearSearch");
         QCOMPARE(text(f, "EditSearch"), QString());
-        QCOMPARE(listTexts(items->model()), all);
+        QCOMPARE(itemTexts(items->model()), all);
         QVERIFY(!shown(f, "LabelSearchActive"));
 
         QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "zzzqqq");
@@ -522,7 +470,7 @@ private slots:
         QCOMPARE(pie->slices()[0]->color(), QColor("limegreen"));
         QCOMPARE(pie->slices()[1]->color(), QColor(Qt::red));
         QCOMPARE(pie->slices()[2]->color(), QColor(Qt::yellow));
-        shot(f, metric ? "named_metric_macro_only" : "named_imperial");
+        screenshot(f, metric ? "named_metric_macro_only" : "named_imperial");
     }
 
     void macroNutrientsZero() {
@@ -586,8 +534,8 @@ private slots:
         auto* f = form.get();
         click(f, "AdvGlowButtonFoodDatabase");
         auto* entry = child<QListWidget>(f, "DBGridCustomFoodList");
-        QCOMPARE(listTexts(entry->model()), QStringList{"My Customized Food List"});
-        hover(entry);
+        QCOMPARE(itemTexts(entry->model()), QStringList{"My Customized Food List"});
+        hoverList(entry);
         QCOMPARE(text(f, "AdvGlowButtonSelect"), QStringLiteral("Go To Custom\nFood List"));
         QVERIFY(!shown(f, "AdvGlowButtonBack"));
         click(f, "AdvGlowButtonSelect");
@@ -599,7 +547,7 @@ private slots:
         QVERIFY(!shown(f, "LabelCustomListEmpty"));
         QVERIFY(!shown(f, "LabelCreditNotice"));
         auto* items = child<QListView>(f, "DBGridFoodItems");
-        QCOMPARE(listTexts(items->model()), (QStringList{"   ", "Apple crumble", "Zucchini \"baby\" bake"}));
+        QCOMPARE(itemTexts(items->model()), (QStringList{"   ", "Apple crumble", "Zucchini \"baby\" bake"}));
         QCOMPARE(items->height(), 3 * 18 + 25);
 
         // A blank description leaves the item buttons disabled.
@@ -617,7 +565,7 @@ private slots:
         QVERIFY(child<QPlainTextEdit>(f, "MemoIngredients")->toPlainText().startsWith("Composite Food Item: "));
         QVERIFY(!shown(f, "PanelMacroNutrients"));
         QVERIFY(!shown(f, "PanelMicroNutrients"));
-        shot(f, "custom_ingredients");
+        screenshot(f, "custom_ingredients");
         items->setCurrentIndex(items->model()->index(2, 0));
         QCOMPARE(child<QPlainTextEdit>(f, "MemoIngredients")->toPlainText(),
                  QStringLiteral("Single Food Item:\n  Zucchini bake\n"));
@@ -628,7 +576,7 @@ private slots:
 
         // The search applies to the customized list too.
         QTest::keyClicks(child<QLineEdit>(f, "EditSearch"), "APPLE");
-        QCOMPARE(listTexts(items->model()), QStringList{"Apple crumble"});
+        QCOMPARE(itemTexts(items->model()), QStringList{"Apple crumble"});
 
         // Back returns to the main groups with the customized list entry current.
         QTest::keyClick(items, Qt::Key_Escape);
@@ -651,7 +599,7 @@ private slots:
         auto* f = form.get();
         click(f, "AdvGlowButtonFoodDatabase");
         auto* entry = child<QListWidget>(f, "DBGridCustomFoodList");
-        hover(entry);
+        hoverList(entry);
         QTest::keyClick(entry, Qt::Key_Return);
         QVERIFY(shown(f, "LabelCustomListEmpty"));
         QCOMPARE(text(f, "LabelCustomListEmpty"), QStringLiteral("The Customized Food List is empty"));
@@ -659,7 +607,7 @@ private slots:
         for (const char* field : {"EditPortionUnits", "EditGrams", "EditOunces", "EditKCal", "EditFiber", "EditGL"})
             QCOMPARE(text(f, field), QString());
         QVERIFY(!child<QPushButton>(f, "AdvGlowButtonViewIngredients")->isEnabled());
-        shot(f, "custom_empty");
+        screenshot(f, "custom_empty");
     }
 
     void unreadableCustomizedList() {
@@ -673,7 +621,7 @@ private slots:
         auto form = open(state);
         auto* f = form.get();
         click(f, "AdvGlowButtonFoodDatabase");
-        hover(child<QListWidget>(f, "DBGridCustomFoodList"));
+        hoverList(child<QListWidget>(f, "DBGridCustomFoodList"));
         click(f, "AdvGlowButtonSelect");
         QCOMPARE(MessageBox::shownTexts(),
                  QStringList{"Could not access food information - \nThe user customized food list could be corrupted."});
@@ -716,11 +664,11 @@ private slots:
             QCOMPARE(text(f, ("LabelRDA" + QByteArray(key) + "Unit").constData()), QString::fromLatin1(label));
         }
         QVERIFY(text(f, "LabelRDANotes").startsWith("1. The nutrient and energy standards known as"));
-        shot(f, metric ? "rda_metric" : "rda_imperial");
+        screenshot(f, metric ? "rda_metric" : "rda_imperial");
         click(f, "AdvGlowButtonCloseRDA");
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
         QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
-        shot(f, "options");
+        screenshot(f, "options");
         // Recipes, meal plans and the export are offered; import and exchange arrive with their
         // own feature.
         QCOMPARE(text(f, "AdvGlowButtonRecipes"), QStringLiteral("My Recipes"));
@@ -787,7 +735,7 @@ private slots:
         auto* f = form.get();
         auto* mains = child<QListWidget>(f, "DBGridMainGroups");
         mains->setCurrentRow(rowOf(mains->model(), "Vegetables"));
-        hover(mains);
+        hoverList(mains);
         QTest::keyClick(mains, Qt::Key_Return);
         auto* subs = child<QListWidget>(f, "DBGridSubGroups");
         QVERIFY(subs->isVisible());
@@ -824,20 +772,20 @@ private slots:
         auto form = open(state);
         auto* f = form.get();
         auto* mains = child<QListWidget>(f, "DBGridMainGroups");
-        QCOMPARE(listTexts(mains->model()).last(), QStringLiteral("Frozen Desserts"));
+        QCOMPARE(itemTexts(mains->model()).last(), QStringLiteral("Frozen Desserts"));
 
         // First the unmapped name alone, then after a real group has set a table.
         for (const char* before : {"", "Beef"}) {
             if (*before) {
                 mains->setCurrentRow(rowOf(mains->model(), before));
-                hover(mains);
+                hoverList(mains);
                 click(f, "AdvGlowButtonSelect");
                 QCOMPARE(text(f, "LabelSelectionName"), QString::fromLatin1(before));
                 click(f, "AdvGlowButtonBack");
             }
             MessageBox::clearShown();
             mains->setCurrentRow(rowOf(mains->model(), "Frozen Desserts"));
-            hover(mains);
+            hoverList(mains);
             click(f, "AdvGlowButtonSelect");
             QCOMPARE(MessageBox::shownTexts(),
                      QStringList{"Could not access food information - \nThe database could be corrupted."});
@@ -866,7 +814,7 @@ private slots:
         QCOMPARE(mains->currentRow(), 0);
         QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->item(0)});
         mains->setCurrentRow(rowOf(mains->model(), "Pork"));
-        hover(mains);
+        hoverList(mains);
         click(f, "AdvGlowButtonSelect");
         click(f, "AdvGlowButtonBack");
         QCOMPARE(mains->selectedItems(), QList<QListWidgetItem*>{mains->item(rowOf(mains->model(), "Pork"))});
@@ -909,9 +857,9 @@ private slots:
         QCOMPARE(mains->height(), gui::listHeightForRows(mains, 28));
         QCOMPARE(custom->isVisible(), named);
         if (named) {
-            hover(custom);
+            hoverList(custom);
             QCOMPARE(picked(), QStringList{"DBGridCustomFoodList"});
-            hover(mains);
+            hoverList(mains);
             QCOMPARE(picked(), QStringList{"DBGridMainGroups"});
         }
 
@@ -921,7 +869,7 @@ private slots:
         };
         for (const Walk& w : {Walk{"Beef", "-- All Sub Groups --"}, Walk{"UNITED STATES BRANDS", "-- All Brands --"}}) {
             mains->setCurrentRow(rowOf(mains->model(), w.mainGroup));
-            hover(mains);
+            hoverList(mains);
             click(f, "AdvGlowButtonSelect");
             QCOMPARE(picked(), QStringList{"DBGridSubGroups"});
             QCOMPARE(subs->item(0)->text(), QString::fromLatin1(w.placeholder));
@@ -929,7 +877,7 @@ private slots:
             click(f, "AdvGlowButtonBack");
         }
         mains->setCurrentRow(rowOf(mains->model(), "Beef"));
-        hover(mains);
+        hoverList(mains);
         click(f, "AdvGlowButtonSelect");
         subs->setCurrentRow(rowOf(subs->model(), "Brisket"));
         click(f, "AdvGlowButtonSelect");
@@ -987,7 +935,7 @@ private slots:
         auto* page = child<QWidget>(f, "PageFoodDatabase");
         QCOMPARE(cutTexts(page), QStringList());
         QCOMPARE(overlaps(page), QStringList());
-        shot(f, "long_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+        screenshot(f, "long_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     void referenceAndOptionsPagesFit() {
@@ -1018,7 +966,7 @@ private slots:
         auto fdb = store::FoodDatabase::open(state.foodDatabasePath());
         QStringList us;
         for (const auto& g : fdb.mainGroups(1)) us << QString::fromStdString(g.name);
-        QCOMPARE(listTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), us);
+        QCOMPARE(itemTexts(child<QListWidget>(form.get(), "DBGridMainGroups")->model()), us);
         browseTo(form.get(), "RESTAURANTS", "-- All Sub Groups --", QString());
         QVERIFY(child<QListView>(form.get(), "DBGridFoodItems")->model()->rowCount() > 0);
     }

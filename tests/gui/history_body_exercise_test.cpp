@@ -5,28 +5,19 @@
 
 #include "base/Dates.h"
 #include "base/Numbers.h"
-#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
 #include "gui/history/BodyStatePages.h"
 #include "gui/history/ExportPanel.h"
 #include "gui/history/FoodListExport.h"
-#include "gui/history/FormResults.h"
 #include "gui/history/HistoryChart.h"
 #include "history/BodyStateHistory.h"
 #include "history/BodyStateProgress.h"
 #include "history/ExerciseHistory.h"
 #include "history/Exports.h"
-#include "history/GeneratedHistory.h"
-#include "session/AppState.h"
-#include "session/Session.h"
 #include "store/Database.h"
 #include "support/FileText.h"
-#include "support/LoggedIn.h"
-#include "support/TempDir.h"
+#include "support/HistoryScreen.h"
 
-#include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,71 +25,20 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
-
 using namespace kestrova;
-using gui::FormResults;
 using gui::MessageBox;
 using PV = users::ProfileValue;
 
 namespace {
 
-const base::CivilDate kLastDay{2011, 9, 30};
-
-template <class T>
-T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-    return w;
-}
-
-bool click(QWidget* form, const char* buttonName) {
-    auto* b = child<QPushButton>(form, buttonName);
-    if (!b || !b->isVisible() || !b->isEnabled()) {
-        qWarning("%s cannot be clicked", buttonName);
-        return false;
-    }
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    return true;
-}
-
-QString text(QWidget* form, const QString& name) {
-    if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
-    if (auto* l = form->findChild<QLabel*>(name)) return l->text();
-    qWarning("no field named %s", qPrintable(name));
-    return {};
-}
-
-void shot(QWidget* form, const QString& name) {
-    const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
-    QCoreApplication::processEvents();
-    if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
-}
-
-// Labels, boxes and buttons whose text does not fit them, and widgets of the page that overlap.
+// The tour's checks, and two of this screen's own: numbers show whole (a long description may
+// scroll in its box), and visible buttons and boxes do not cover one another.
 QStringList cutTexts(QWidget* page) {
-    QCoreApplication::processEvents();
-    QStringList cut;
-    for (auto* l : page->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QSize hint = l->sizeHint();
-        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                        : hint.width() <= l->width() && hint.height() <= l->height();
-        if (!fits) cut << l->objectName() + " '" + l->text() + "'";
-    }
-    // Numbers must show whole; a long description may scroll in its box.
+    QStringList cut = test::layoutFaults(page);
     for (auto* e : page->findChildren<QLineEdit*>()) {
         if (!e->isVisible() || e->text().isEmpty() || (e->alignment() & Qt::AlignLeft)) continue;
         if (e->fontMetrics().horizontalAdvance(e->text()) + 8 > e->width()) cut << e->objectName() + " '" + e->text() + "'";
     }
-    for (auto* b : page->findChildren<QPushButton*>()) {
-        if (!b->isVisible()) continue;
-        const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
-        if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
-            cut << b->objectName() + " '" + b->text() + "'";
-    }
-    // Visible buttons and boxes must not cover one another.
     QList<QWidget*> solid;
     for (auto* w : page->findChildren<QWidget*>())
         if (w->isVisible() && (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w)))
@@ -110,9 +50,6 @@ QStringList cutTexts(QWidget* page) {
             if (a.intersects(b) && !solid[i]->isAncestorOf(solid[j]) && !solid[j]->isAncestorOf(solid[i]))
                 cut << solid[i]->objectName() + " overlaps " + solid[j]->objectName();
         }
-    // And what the screen tour finds: small text, cut list rows, parts reaching out of their
-    // panel, captions touching their boxes.
-    cut << gui::layoutProblems(page);
     return cut;
 }
 
@@ -122,34 +59,22 @@ QStringList cutTexts(QWidget* page) {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));                                                           \
     } while (false)
 
-QDate qdate(const base::CivilDate& d) { return QDate(d.year, d.month, d.day); }
 int dayOf(const QDate& d) { return base::dayNumber({d.year(), d.month(), d.day()}); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-class HistoryBodyExerciseTest : public QObject {
+using test::child;
+using test::qdate;
+using test::screenshot;
+using test::textOf;
+
+class HistoryBodyExerciseTest : public test::HistoryScreenTest {
     Q_OBJECT
 
-    test::TempDir dir_;
-    session::AppState state_;
-    std::unique_ptr<FormResults> form_;
-
-    void pickPeriod(const QDate& from, const QDate& to) {
-        child<QDateEdit>(form_.get(), "DateTimePickerDateFrom")->setDate(from);
-        child<QDateEdit>(form_.get(), "DateTimePickerDateTo")->setDate(to);
-    }
-    void pickLastMonth() { pickPeriod(QDate(2011, 9, 1), qdate(kLastDay)); }
     history::BodyUnits units() const { return {state_.settings.metric, state_.settings.cholMmol}; }
     std::vector<history::BodyStateRecord> records(const QDate& from, const QDate& to) {
         return history::bodyStateRecords(state_.user->db(), dayOf(from), dayOf(to));
-    }
-    bool openForm() {
-        form_.reset();
-        form_.reset(static_cast<FormResults*>(gui::createModuleScreen(gui::Module::Results, state_, nullptr)));
-        if (!form_) return false;
-        form_->show();
-        return QTest::qWaitForWindowExposed(form_.get());
     }
     QString page() const { return form_->currentPage()->objectName(); }
     void setDisplay(users::DisplayPref pref, int value) {
@@ -160,46 +85,30 @@ class HistoryBodyExerciseTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
-        MessageBox::setTestMode(true);
-        state_.programFolder = KESTROVA_PROGRAM_DIR;
-        state_.countryEdition = 1;
-        state_.today = {2011, 10, 3};
-        if (!session::openFoodDatabase(state_)) qFatal("the built food database cannot be opened");
-        auto& user = test::logIn(state_, dir_.path(), "Anna");
-        auto profile = user.profile();
-        profile.gender = 2;
-        profile[PV::TargetWeight] = 75;
-        profile[PV::TargetBodyFat] = 22;
-        user.setProfile(profile);
-        history::generateHistory(user.db(), *state_.foodDatabase, kLastDay, 1, 7);
+        QVERIFY(logInWithHistory([](users::UserProfile& profile) {
+            profile.gender = 2;
+            profile[PV::TargetWeight] = 75;
+            profile[PV::TargetBodyFat] = 22;
+        }));
     }
 
-    void init() {
-        MessageBox::clearShown();
-        QVERIFY(openForm());
-    }
-
-    void cleanup() {
-        form_.reset();
-        state_.settings.metric = false;
-        state_.settings.cholMmol = false;
-    }
+    void init() { QVERIFY(startCase()); }
+    void cleanup() { endCase(); }
 
     void theIntroductionOpensBodyStateAndExercise() {
         QVERIFY(click(form_.get(), "AdvGlowButtonWeightTracking"));
         QCOMPARE(page(), QString("PanelSelectInfo"));
-        QCOMPARE(text(form_.get(), "LabelSelectInfo"), QString("View Recorded Body State History"));
-        QCOMPARE(text(form_.get(), "EditEndDate"), QString("Friday,  30 Sep 2011"));
+        QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("View Recorded Body State History"));
+        QCOMPARE(textOf(form_.get(), "EditEndDate"), QString("Friday,  30 Sep 2011"));
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonWeight1")->isVisible());
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonWeight2")->isVisible());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonIntake1")->isVisible());
         QCOMPARE(child<QPushButton>(form_.get(), "AdvGlowButtonCloseSelectInfo")->text(), QString("Close Body\nState History"));
-        shot(form_.get(), "body_select");
+        screenshot(form_.get(), "body_select");
         VERIFY_NOTHING_CUT(form_->currentPage());
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseSelectInfo"));
         QVERIFY(click(form_.get(), "AdvGlowButtonExerciseTracking"));
-        QCOMPARE(text(form_.get(), "LabelSelectInfo"), QString("View Recorded Exercise History"));
+        QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("View Recorded Exercise History"));
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonExercise1")->isVisible());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonWeight1")->isVisible());
         VERIFY_NOTHING_CUT(form_->currentPage());
@@ -216,40 +125,40 @@ private slots:
         QVERIFY(recs.size() > 5);
         auto* dates = child<QListWidget>(form_.get(), "ListBodyStateDates");
         QCOMPARE(dates->count(), static_cast<int>(recs.size()));
-        QCOMPARE(text(form_.get(), "EditDataDaysBodyState"), QString::number(recs.size()));
-        QCOMPARE(text(form_.get(), "EditCalendarDaysBodyState"), QString("30"));
+        QCOMPARE(textOf(form_.get(), "EditDataDaysBodyState"), QString::number(recs.size()));
+        QCOMPARE(textOf(form_.get(), "EditCalendarDaysBodyState"), QString("30"));
         const auto u = units();
         // The overview opens on Body Mass with the first record.
-        QCOMPARE(text(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[0][PV::Weight], u)));
-        QCOMPARE(text(form_.get(), "EditOverviewGender"), QString("Female"));
-        QCOMPARE(text(form_.get(), "EditOverviewHeightM"), QString("1.78"));
+        QCOMPARE(textOf(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[0][PV::Weight], u)));
+        QCOMPARE(textOf(form_.get(), "EditOverviewGender"), QString("Female"));
+        QCOMPARE(textOf(form_.get(), "EditOverviewHeightM"), QString("1.78"));
         const auto ind = history::recordIndicators(recs[0], 2, u);
-        QCOMPARE(text(form_.get(), "EditOverviewBMI"), qs(ind.bmi));
-        QCOMPARE(text(form_.get(), "EditOverviewLBM"), qs(ind.lbm));
+        QCOMPARE(textOf(form_.get(), "EditOverviewBMI"), qs(ind.bmi));
+        QCOMPARE(textOf(form_.get(), "EditOverviewLBM"), qs(ind.lbm));
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonWeight1Export")->isVisible());
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonWeightDeleteDate")->isEnabled());
-        shot(form_.get(), "body_overview");
+        screenshot(form_.get(), "body_overview");
         VERIFY_NOTHING_CUT(form_->currentPage());
         const char* categories[] = {"AdvGlowButtonCategoryMeasures", "AdvGlowButtonCategoryCardio",
                                     "AdvGlowButtonCategoryCholesterol", "AdvGlowButtonCategoryGlucose",
                                     "AdvGlowButtonCategoryFitness"};
         for (const char* c : categories) {
             QVERIFY(click(form_.get(), c));
-            shot(form_.get(), QString("body_overview_") + QString(c).mid(21).toLower());
+            screenshot(form_.get(), QString("body_overview_") + QString(c).mid(21).toLower());
             VERIFY_NOTHING_CUT(form_->currentPage());
         }
-        QCOMPARE(text(form_.get(), "EditOverviewBP"),
+        QCOMPARE(textOf(form_.get(), "EditOverviewBP"),
                  qs(base::fixed(recs[0][PV::BPUpper], 0) + " / " + base::fixed(recs[0][PV::BPLower], 0)));
 
         // Body weight: the status against the target of 75 kg, and a chart point per record.
         QVERIFY(click(form_.get(), "AdvGlowButtonBodyWeight"));
         const auto status = history::weightStatus(recs[0][PV::Weight], 75, true);
-        QCOMPARE(text(form_.get(), "LabelWeightStatus"), qs(status.text));
-        QCOMPARE(text(form_.get(), "EditWeightHistoryTarget"), QString("75.00"));
+        QCOMPARE(textOf(form_.get(), "LabelWeightStatus"), qs(status.text));
+        QCOMPARE(textOf(form_.get(), "EditWeightHistoryTarget"), QString("75.00"));
         auto* weightChart = child<gui::HistoryChart>(form_.get(), "ChartBodyWeight");
         QCOMPARE(weightChart->points(), recs.size());
         QCOMPARE(weightChart->data().axisTitle, std::string("Weight (kg)"));
-        shot(form_.get(), "body_weight");
+        screenshot(form_.get(), "body_weight");
         VERIFY_NOTHING_CUT(form_->currentPage());
 
         // A click on the chart selects that record everywhere.
@@ -257,8 +166,8 @@ private slots:
         at.rx() += (weightChart->positionOf(4).x() - at.x()) / 3;
         QTest::mouseClick(weightChart->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(dates->currentRow(), 3);
-        QCOMPARE(text(form_.get(), "EditWeightHistoryWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
-        QCOMPARE(text(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
+        QCOMPARE(textOf(form_.get(), "EditWeightHistoryWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
+        QCOMPARE(textOf(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartBodyGlucose")->current(), 3);
         const QImage image = weightChart->viewport()->grab().toImage();
         const QPoint marker = weightChart->positionOf(3);
@@ -288,17 +197,17 @@ private slots:
             QCOMPARE(chart->current(), 3);
             // Deleting and exporting go with the overview and the body weight only.
             QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonWeight1Export")->isVisible());
-            shot(form_.get(), o.shotName);
+            screenshot(form_.get(), o.shotName);
             VERIFY_NOTHING_CUT(form_->currentPage());
         }
-        QCOMPARE(text(form_.get(), "LabelBodyFatStatus"),
+        QCOMPARE(textOf(form_.get(), "LabelBodyFatStatus"),
                  qs(history::bodyFatStatus(recs[3][PV::BodyFat], 22).text));
         // One chart at a time: limbs, joints, heart rate, the fitness categories.
         QVERIFY(click(form_.get(), "AdvGlowButtonFitnessEndurance"));
         QVERIFY(child<gui::HistoryChart>(form_.get(), "ChartFitnessEndurance")->isVisible());
-        QCOMPARE(text(form_.get(), "EditFitnessHistoryMaxPushups"), qs(base::fixed(recs[3][PV::MaxPushups], 0)));
+        QCOMPARE(textOf(form_.get(), "EditFitnessHistoryMaxPushups"), qs(base::fixed(recs[3][PV::MaxPushups], 0)));
         QVERIFY(!child<QLineEdit>(form_.get(), "EditFitnessHistoryVO2max")->isVisible());
-        shot(form_.get(), "body_fitness_endurance");
+        screenshot(form_.get(), "body_fitness_endurance");
         VERIFY_NOTHING_CUT(form_->currentPage());
         QVERIFY(click(form_.get(), "AdvGlowButtonFitnessFlexibility"));
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartFitnessFlexibility")->data().series.size(), std::size_t(5));
@@ -307,7 +216,7 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonJointsProfile"));
         QVERIFY(child<gui::HistoryChart>(form_.get(), "ChartBodyJoints")->isVisible());
         QVERIFY(!child<gui::HistoryChart>(form_.get(), "ChartBodyTorso")->isVisible());
-        QCOMPARE(text(form_.get(), "EditMeasuresHistoryShape"), qs(history::recordIndicators(recs[3], 2, u).shape));
+        QCOMPARE(textOf(form_.get(), "EditMeasuresHistoryShape"), qs(history::recordIndicators(recs[3], 2, u).shape));
         QVERIFY(click(form_.get(), "AdvGlowButtonBodyCardio"));
         QVERIFY(click(form_.get(), "AdvGlowButtonHRProfile"));
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartBodyHR")->data().axisTitle, std::string("Heart Rate (bpm)"));
@@ -329,7 +238,7 @@ private slots:
         QCOMPARE(child<QPushButton>(form_.get(), "AdvGlowButtonCategoryMeasures")->text(), QString("Measures Off"));
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonCategoryFitness")->isEnabled());
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonCategoryCardio")->isEnabled());
-        shot(form_.get(), "body_overview_off");
+        screenshot(form_.get(), "body_overview_off");
         VERIFY_NOTHING_CUT(form_->currentPage());
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseBodyState"));
         QVERIFY(click(form_.get(), "AdvGlowButtonWeight2"));
@@ -347,23 +256,23 @@ private slots:
         QCOMPARE(page(), QString("PanelBodyStateProgress"));
         const auto recs = records(QDate(2011, 9, 1), qdate(kLastDay));
         const auto expected = history::bodyStateProgress(recs, 30, {2, 75, 22}, units());
-        QCOMPARE(text(form_.get(), "EditDataDaysProgress"), QString::number(recs.size()));
-        QCOMPARE(text(form_.get(), "LabelStartDateWeight"), qs(base::formatDay(recs.front().day, base::DateStyle::DayMonYear)));
-        QCOMPARE(text(form_.get(), "LabelEndDateWeight"), qs(base::formatDay(recs.back().day, base::DateStyle::DayMonYear)));
+        QCOMPARE(textOf(form_.get(), "EditDataDaysProgress"), QString::number(recs.size()));
+        QCOMPARE(textOf(form_.get(), "LabelStartDateWeight"), qs(base::formatDay(recs.front().day, base::DateStyle::DayMonYear)));
+        QCOMPARE(textOf(form_.get(), "LabelEndDateWeight"), qs(base::formatDay(recs.back().day, base::DateStyle::DayMonYear)));
         for (const char* key : {"Weight", "TargetWeight", "BMI", "LBM", "BodyFat", "TargetBodyFat"}) {
             const auto* r = expected.row(key);
             QVERIFY(r);
-            QCOMPARE(text(form_.get(), QString("EditProgressStart") + key), qs(r->start));
-            QCOMPARE(text(form_.get(), QString("EditProgressEnd") + key), qs(r->end));
-            QCOMPARE(text(form_.get(), QString("LabelProgressCaption") + key), qs(r->label));
-            QCOMPARE(text(form_.get(), QString("LabelProgress") + key), qs(r->progress));
+            QCOMPARE(textOf(form_.get(), QString("EditProgressStart") + key), qs(r->start));
+            QCOMPARE(textOf(form_.get(), QString("EditProgressEnd") + key), qs(r->end));
+            QCOMPARE(textOf(form_.get(), QString("LabelProgressCaption") + key), qs(r->label));
+            QCOMPARE(textOf(form_.get(), QString("LabelProgress") + key), qs(r->progress));
         }
-        QCOMPARE(text(form_.get(), "LabelWeightSummary"), qs(expected.weightSummary.text));
+        QCOMPARE(textOf(form_.get(), "LabelWeightSummary"), qs(expected.weightSummary.text));
         const QString colour = expected.weightSummary.colour == history::StatusColour::Red     ? "red"
                                : expected.weightSummary.colour == history::StatusColour::Green ? "green"
                                                                                                : "highlight";
         QCOMPARE(child<QLabel>(form_.get(), "LabelWeightSummary")->property("status").toString(), colour);
-        shot(form_.get(), "progress_weight");
+        screenshot(form_.get(), "progress_weight");
         VERIFY_NOTHING_CUT(form_->currentPage());
         struct Option {
             const char* button;
@@ -377,11 +286,11 @@ private slots:
                                 Option{"AdvGlowButtonProgressFitness", "MaxPushups", "progress_fitness"}}) {
             QVERIFY(click(form_.get(), o.button));
             QVERIFY(child<QLabel>(form_.get(), (QString("LabelProgress") + o.key).toLatin1().constData())->isVisible());
-            QCOMPARE(text(form_.get(), QString("LabelProgress") + o.key), qs(expected.row(o.key)->progress));
-            shot(form_.get(), o.shotName);
+            QCOMPARE(textOf(form_.get(), QString("LabelProgress") + o.key), qs(expected.row(o.key)->progress));
+            screenshot(form_.get(), o.shotName);
             VERIFY_NOTHING_CUT(form_->currentPage());
         }
-        QCOMPARE(text(form_.get(), "LabelProgressGlucMeal"), QString(" Zero value/s found"));
+        QCOMPARE(textOf(form_.get(), "LabelProgressGlucMeal"), QString(" Zero value/s found"));
 
         // The export writes the panel's fields with the dates of their records.
         MessageBox::clearShown();
@@ -419,9 +328,9 @@ private slots:
         const auto days = history::exerciseDays(state_.user->db(), dayOf(QDate(2011, 9, 1)), dayOf(qdate(kLastDay)));
         auto* dates = child<QListWidget>(form_.get(), "ListExerciseDates");
         QCOMPARE(dates->count(), static_cast<int>(days.size()));
-        QCOMPARE(text(form_.get(), "EditDataDaysExerciseList"), QString::number(days.size()));
+        QCOMPARE(textOf(form_.get(), "EditDataDaysExerciseList"), QString::number(days.size()));
         dates->setCurrentRow(2);
-        QCOMPARE(text(form_.get(), "LabelExercisesRecorded"), qs(history::exerciseListTitle(days[2])));
+        QCOMPARE(textOf(form_.get(), "LabelExercisesRecorded"), qs(history::exerciseListTitle(days[2])));
         const auto exercises = history::exercisesOn(state_.user->db(), days[2]);
         auto* list = child<QListWidget>(form_.get(), "ListExercises");
         QCOMPARE(list->count(), static_cast<int>(exercises.size()));
@@ -430,18 +339,18 @@ private slots:
             const auto& e = exercises[static_cast<std::size_t>(i)];
             const auto p = history::exerciseParameters(e, false);
             QCOMPARE(list->item(i)->text(), qs(e.activity));
-            QCOMPARE(text(form_.get(), "EditExerciseType"), qs(p.type));
+            QCOMPARE(textOf(form_.get(), "EditExerciseType"), qs(p.type));
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseHours")->isVisible(), e.type != 2);
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseSets")->isVisible(), e.type != 1);
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseWorkload")->isVisible(), e.type != 1);
             if (e.type == 1) {
-                QCOMPARE(text(form_.get(), "EditExerciseSpeed"), qs(p.speed));
-                QCOMPARE(text(form_.get(), "EditExerciseHeartRate"), qs(p.heartRate));
-                shot(form_.get(), "exercise_cardio");
+                QCOMPARE(textOf(form_.get(), "EditExerciseSpeed"), qs(p.speed));
+                QCOMPARE(textOf(form_.get(), "EditExerciseHeartRate"), qs(p.heartRate));
+                screenshot(form_.get(), "exercise_cardio");
                 VERIFY_NOTHING_CUT(form_->currentPage());
             } else if (e.type == 2) {
-                QCOMPARE(text(form_.get(), "EditExerciseWorkload"), qs(p.workload));
-                shot(form_.get(), "exercise_weights");
+                QCOMPARE(textOf(form_.get(), "EditExerciseWorkload"), qs(p.workload));
+                screenshot(form_.get(), "exercise_weights");
                 VERIFY_NOTHING_CUT(form_->currentPage());
             }
         }
@@ -465,7 +374,7 @@ private slots:
             if (auto* p = screen.findChild<gui::ExportPanel*>("PanelExport")) {
                 if (p->isVisible() && !panelSeen) {
                     panelSeen = true;
-                    shot(&screen, "foodlist_export_panel");
+                    screenshot(&screen, "foodlist_export_panel");
                 }
             }
         });
@@ -537,9 +446,9 @@ private slots:
         const auto left = records(QDate(2010, 1, 1), qdate(kLastDay));
         QCOMPARE(left.size(), all.size() - 1);
         QCOMPARE(dates->count(), static_cast<int>(left.size()));
-        QCOMPARE(text(form_.get(), "EditDateToBodyState"), qs(base::formatDay(left.back().day, base::DateStyle::DayMonYear)));
-        QCOMPARE(text(form_.get(), "EditDateFromBodyState"), qs(base::formatDay(left.front().day, base::DateStyle::DayMonYear)));
-        shot(form_.get(), "body_after_delete");
+        QCOMPARE(textOf(form_.get(), "EditDateToBodyState"), qs(base::formatDay(left.back().day, base::DateStyle::DayMonYear)));
+        QCOMPARE(textOf(form_.get(), "EditDateFromBodyState"), qs(base::formatDay(left.front().day, base::DateStyle::DayMonYear)));
+        screenshot(form_.get(), "body_after_delete");
 
         // The last number of days: afterwards only the last day of the new period is listed.
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseBodyState"));
@@ -554,20 +463,20 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonWeightDeleteDate"));
         QCOMPARE(page(), QString("PanelBodyStateList"));
         QCOMPARE(dates->count(), 1);
-        QCOMPARE(text(form_.get(), "EditCalendarDaysBodyState"), QString("1"));
-        QCOMPARE(text(form_.get(), "EditLastNoDays"), QString("1"));
+        QCOMPARE(textOf(form_.get(), "EditCalendarDaysBodyState"), QString("1"));
+        QCOMPARE(textOf(form_.get(), "EditLastNoDays"), QString("1"));
     }
 
     void deletingEverythingLeavesNoInformation() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
-        shot(form_.get(), "intake_list_with_deletion");
+        screenshot(form_.get(), "intake_list_with_deletion");
         VERIFY_NOTHING_CUT(form_->currentPage());
         MessageBox::queueAnswer(true);
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeDeleteAll"));
         QCOMPARE(page(), QString("PanelSelectInfo"));
-        QCOMPARE(text(form_.get(), "EditStartDate"), QString("No Information available"));
+        QCOMPARE(textOf(form_.get(), "EditStartDate"), QString("No Information available"));
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonIntake1")->isEnabled());
         QCOMPARE(MessageBox::shownTexts().last(),
                  QString("All your intake history has been deleted.\n\nThis has cleared your history information\n"
@@ -593,9 +502,9 @@ private slots:
         QVERIFY(child<QLabel>(form_.get(), "LabelBodyStateEmpty")->isVisible());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonWeightDeleteDate")->isEnabled());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonWeightDeleteAll")->isEnabled());
-        QCOMPARE(text(form_.get(), "EditOverviewWeight"), QString());
-        QCOMPARE(text(form_.get(), "LabelOverviewBMINote"), QString());
-        shot(form_.get(), "body_empty_period");
+        QCOMPARE(textOf(form_.get(), "EditOverviewWeight"), QString());
+        QCOMPARE(textOf(form_.get(), "LabelOverviewBMINote"), QString());
+        screenshot(form_.get(), "body_empty_period");
         VERIFY_NOTHING_CUT(form_->currentPage());
     }
 };

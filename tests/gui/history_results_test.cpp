@@ -3,175 +3,68 @@
 
 #include "base/Dates.h"
 #include "base/Numbers.h"
-#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
 #include "gui/history/ExportPanel.h"
-#include "gui/history/FormResults.h"
 #include "gui/history/HistoryChart.h"
-#include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
-#include "session/AppState.h"
-#include "store/Database.h"
-#include "session/Session.h"
 #include "support/FileText.h"
-#include "support/LoggedIn.h"
-#include "support/TempDir.h"
+#include "support/HistoryScreen.h"
 
-#include <QDateEdit>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPieSeries>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 
-#include <memory>
-
 using namespace kestrova;
-using gui::FormResults;
 using gui::MessageBox;
 
-namespace {
+using test::child;
+using test::layoutFaults;
+using test::qdate;
+using test::screenshot;
+using test::textOf;
 
-const base::CivilDate kLastDay{2011, 9, 30};
-
-template <class T>
-T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-    return w;
-}
-
-bool click(QWidget* form, const char* buttonName) {
-    auto* b = child<QPushButton>(form, buttonName);
-    if (!b || !b->isVisible() || !b->isEnabled()) {
-        qWarning("%s cannot be clicked", buttonName);
-        return false;
-    }
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    return true;
-}
-
-QString text(QWidget* form, const char* name) {
-    if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
-    if (auto* l = form->findChild<QLabel*>(name)) return l->text();
-    qWarning("no field named %s", name);
-    return {};
-}
-
-void shot(QWidget* form, const QString& name) {
-    const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
-    QCoreApplication::processEvents();
-    if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
-}
-
-// Labels and buttons whose text does not fit them.
-QStringList cutTexts(QWidget* page) {
-    QCoreApplication::processEvents();
-    QStringList cut;
-    for (auto* l : page->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QSize hint = l->sizeHint();
-        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                        : hint.width() <= l->width() && hint.height() <= l->height();
-        if (!fits) cut << l->objectName() + " '" + l->text() + "'";
-    }
-    for (auto* b : page->findChildren<QPushButton*>()) {
-        if (!b->isVisible()) continue;
-        const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
-        if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
-            cut << b->objectName() + " '" + b->text() + "'";
-    }
-    // And what the screen tour finds: small text, cut list rows, parts reaching out of their
-    // panel, captions touching their boxes.
-    cut << gui::layoutProblems(page);
-    return cut;
-}
-
-QDate qdate(const base::CivilDate& d) { return QDate(d.year, d.month, d.day); }
-
-} // namespace
-
-class HistoryResultsTest : public QObject {
+class HistoryResultsTest : public test::HistoryScreenTest {
     Q_OBJECT
-
-    test::TempDir dir_;
-    session::AppState state_;
-    std::unique_ptr<FormResults> form_;
-
-    void pickPeriod(const QDate& from, const QDate& to) {
-        child<QDateEdit>(form_.get(), "DateTimePickerDateFrom")->setDate(from);
-        child<QDateEdit>(form_.get(), "DateTimePickerDateTo")->setDate(to);
-    }
-    // The last month of the year: 1 to 30 September.
-    void pickLastMonth() { pickPeriod(QDate(2011, 9, 1), qdate(kLastDay)); }
 
 private slots:
     void initTestCase() {
-        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
-        MessageBox::setTestMode(true);
-        state_.programFolder = KESTROVA_PROGRAM_DIR;
-        state_.countryEdition = 1;
-        state_.today = {2011, 10, 3};
-        if (!session::openFoodDatabase(state_)) qFatal("the built food database cannot be opened");
-        auto& user = test::logIn(state_, dir_.path(), "Anna");
-        auto profile = user.profile();
-        profile.dailyActivityKcal = 2000;
-        profile.dailyEnergyKcal = 1800;
-        profile.dietCode = 3;
-        profile.percentCarb = 34;
-        profile.percentProt = 33;
-        profile.percentFat = 33;
-        user.setProfile(profile);
-        history::generateHistory(user.db(), *state_.foodDatabase, kLastDay, 1, 7);
+        QVERIFY(logInWithHistory([](users::UserProfile& profile) {
+            profile.dailyActivityKcal = 2000;
+            profile.dailyEnergyKcal = 1800;
+            profile.dietCode = 3;
+            profile.percentCarb = 34;
+            profile.percentProt = 33;
+            profile.percentFat = 33;
+        }));
     }
 
-    // The screen as the console opens it; the unit setting is read as it opens.
-    bool openForm() {
-        form_.reset();
-        form_.reset(static_cast<FormResults*>(gui::createModuleScreen(gui::Module::Results, state_, nullptr)));
-        if (!form_) return false;
-        form_->show();
-        return QTest::qWaitForWindowExposed(form_.get());
-    }
-
-    void init() {
-        MessageBox::clearShown();
-        QVERIFY(openForm());
-    }
-
-    void cleanup() {
-        form_.reset();
-        state_.settings.metric = false;
-    }
+    void init() { QVERIFY(startCase()); }
+    void cleanup() { endCase(); }
 
     void introductionAndSelectionPanel() {
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelMonitorIntro"));
-        QCOMPARE(text(form_.get(), "LabelIntroLoggedIn"), QString("Current User: ANNA"));
-        shot(form_.get(), "history_intro");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        QCOMPARE(textOf(form_.get(), "LabelIntroLoggedIn"), QString("Current User: ANNA"));
+        screenshot(form_.get(), "history_intro");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelSelectInfo"));
-        QCOMPARE(text(form_.get(), "LabelSelectInfo"), QString("View Recorded Intake History"));
-        QCOMPARE(text(form_.get(), "EditEndDate"), QString("Friday,  30 Sep 2011"));
-        QCOMPARE(text(form_.get(), "EditLastNoDays"), QString("1"));
+        QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("View Recorded Intake History"));
+        QCOMPARE(textOf(form_.get(), "EditEndDate"), QString("Friday,  30 Sep 2011"));
+        QCOMPARE(textOf(form_.get(), "EditLastNoDays"), QString("1"));
         QCOMPARE(child<QDateEdit>(form_.get(), "DateTimePickerDateTo")->date(), qdate(kLastDay));
         QVERIFY(child<QWidget>(form_.get(), "PanelFromTo")->isVisible());
         QVERIFY(!child<QWidget>(form_.get(), "PanelLastNoDays")->isVisible());
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonIntake3")->isVisible());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonCalculate")->isVisible());
-        shot(form_.get(), "history_select");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        screenshot(form_.get(), "history_select");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
 
         // A FROM typed later than TO is refused with the consistency warning, and no analysis runs.
         pickPeriod(QDate(2011, 9, 20), QDate(2011, 9, 10));
@@ -190,8 +83,8 @@ private slots:
         QTest::keyClicks(days, "-5");
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
-        QCOMPARE(text(form_.get(), "EditDateFromDailyIntake"), QString("26 Sep 2011"));
-        QCOMPARE(text(form_.get(), "EditCalendarDaysDailyIntake"), QString("5"));
+        QCOMPARE(textOf(form_.get(), "EditDateFromDailyIntake"), QString("26 Sep 2011"));
+        QCOMPARE(textOf(form_.get(), "EditCalendarDaysDailyIntake"), QString("5"));
     }
 
     void intakeOfAMonthThroughEachAnalysis() {
@@ -204,20 +97,20 @@ private slots:
         // Detailed list.
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelIntakeList"));
-        QCOMPARE(text(form_.get(), "EditDataDaysIntakeList"), QString("30"));
-        QCOMPARE(text(form_.get(), "EditCalendarDaysIntakeList"), QString("30"));
+        QCOMPARE(textOf(form_.get(), "EditDataDaysIntakeList"), QString("30"));
+        QCOMPARE(textOf(form_.get(), "EditCalendarDaysIntakeList"), QString("30"));
         auto* dates = child<QListWidget>(form_.get(), "ListIntakeDates");
         QCOMPARE(dates->count(), 30);
         QCOMPARE(dates->item(0)->text(), QString("01 Sep 2011"));
         dates->setCurrentRow(4);
-        QCOMPARE(text(form_.get(), "LabelIntakeItems"), QString("Food Items Consumed on 05 Sep 2011"));
+        QCOMPARE(textOf(form_.get(), "LabelIntakeItems"), QString("Food Items Consumed on 05 Sep 2011"));
         auto* items = child<QListWidget>(form_.get(), "ListIntakeItems");
         const auto dayItems = history::intakeItemsOn(state_.user->db(), from + 4);
         QCOMPARE(items->count(), static_cast<int>(dayItems.size()));
         items->setCurrentRow(1);
-        QCOMPARE(text(form_.get(), "EditIntakeListCarb"), QString::fromStdString(base::fixed(dayItems[1].values[nutrition::Carbohydrate], 1)));
-        shot(form_.get(), "history_intake_list");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        QCOMPARE(textOf(form_.get(), "EditIntakeListCarb"), QString::fromStdString(base::fixed(dayItems[1].values[nutrition::Carbohydrate], 1)));
+        screenshot(form_.get(), "history_intake_list");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelSelectInfo"));
         QCOMPARE(child<QDateEdit>(form_.get(), "DateTimePickerDateFrom")->date(), QDate(2011, 9, 1));
@@ -231,49 +124,49 @@ private slots:
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
         auto* days = child<QListWidget>(form_.get(), "ListDailyDates");
         QCOMPARE(days->count(), 30);
-        shot(form_.get(), "history_daily_overview");
+        screenshot(form_.get(), "history_daily_overview");
         QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
         days->setCurrentRow(2);
         const double kcal = totals[2].totals[nutrition::Energy];
         const auto status = history::energyStatus(kcal, 2000, history::EnergyReference::Requirement,
                                                   history::IntakeView::Daily, true);
-        QCOMPARE(text(form_.get(), "EditDailyEnergyIntake"), QString::fromStdString(base::fixed(kcal * 4.2, 0)));
-        QCOMPARE(text(form_.get(), "EditDailyRequirement"), QString("8400"));
-        QVERIFY(text(form_.get(), "LabelRequirementStatusDaily").contains(" kJ "));
-        QCOMPARE(text(form_.get(), "LabelRequirementStatusDaily"), QString::fromStdString(status.text()));
+        QCOMPARE(textOf(form_.get(), "EditDailyEnergyIntake"), QString::fromStdString(base::fixed(kcal * 4.2, 0)));
+        QCOMPARE(textOf(form_.get(), "EditDailyRequirement"), QString("8400"));
+        QVERIFY(textOf(form_.get(), "LabelRequirementStatusDaily").contains(" kJ "));
+        QCOMPARE(textOf(form_.get(), "LabelRequirementStatusDaily"), QString::fromStdString(status.text()));
         QCOMPARE(child<QLabel>(form_.get(), "LabelRequirementStatusDaily")->property("status").toString(),
                  QString(status.colour == history::StatusColour::Red ? "red" : "green"));
-        shot(form_.get(), "history_daily_energy");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        screenshot(form_.get(), "history_daily_energy");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonMacroIntake"));
-        QCOMPARE(text(form_.get(), "EditDailyNetCarb"), QString::fromStdString(base::fixed(totals[2].totals.netCarbohydrate(), 1)));
+        QCOMPARE(textOf(form_.get(), "EditDailyNetCarb"), QString::fromStdString(base::fixed(totals[2].totals.netCarbohydrate(), 1)));
         QVERIFY(child<QLabel>(form_.get(), "LabelCarbStatusDaily")->text().startsWith("Net Carbohydrate: "));
         QCOMPARE(child<QWidget>(form_.get(), "PieDailyTarget")->findChild<QLabel*>("LabelPieDailyTargetNetCarb")->text(),
                  QString("Net Carb"));
-        shot(form_.get(), "history_daily_macro");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        screenshot(form_.get(), "history_daily_macro");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonGlycemicLoad"));
-        QCOMPARE(text(form_.get(), "EditDailyGlycemicLoad"),
+        QCOMPARE(textOf(form_.get(), "EditDailyGlycemicLoad"),
                  QString::fromStdString(base::fixed(totals[2].totals.glycemicLoad, 1)));
-        shot(form_.get(), "history_daily_gl");
+        screenshot(form_.get(), "history_daily_gl");
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
 
         // Average daily intake over the 30 days with intake.
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake3"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelAverageIntake"));
         const auto average = history::averageIntake(totals);
-        QCOMPARE(text(form_.get(), "EditAverageEnergyIntake"),
+        QCOMPARE(textOf(form_.get(), "EditAverageEnergyIntake"),
                  QString::fromStdString(base::fixed(average.mean[nutrition::Energy] * 4.2, 0)));
-        QCOMPARE(text(form_.get(), "EditAverageRequirement"), QString("8400"));
-        QCOMPARE(text(form_.get(), "EditAverageTarget"), QString("7560"));
-        QVERIFY(text(form_.get(), "LabelTargetStatusAverage").startsWith("Average Daily Energy Intake\n"));
-        shot(form_.get(), "history_average_energy");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        QCOMPARE(textOf(form_.get(), "EditAverageRequirement"), QString("8400"));
+        QCOMPARE(textOf(form_.get(), "EditAverageTarget"), QString("7560"));
+        QVERIFY(textOf(form_.get(), "LabelTargetStatusAverage").startsWith("Average Daily Energy Intake\n"));
+        screenshot(form_.get(), "history_average_energy");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonAverageNutrients"));
-        QCOMPARE(text(form_.get(), "EditAverageIntakeFiber"),
+        QCOMPARE(textOf(form_.get(), "EditAverageIntakeFiber"),
                  QString::fromStdString(base::fixed(average.mean[nutrition::Fiber], 1)));
-        shot(form_.get(), "history_average_nutrients");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        screenshot(form_.get(), "history_average_nutrients");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
     }
 
     void aChartClickMovesTheCurrentDay() {
@@ -293,7 +186,7 @@ private slots:
         QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(days->currentRow(), 12);
         QCOMPARE(chart->current(), 12);
-        QCOMPARE(text(form_.get(), "EditDailyEnergyIntake"),
+        QCOMPARE(textOf(form_.get(), "EditDailyEnergyIntake"),
                  QString::fromStdString(base::fixed(
                      history::dailyTotals(state_.user->db(), base::dayNumber({2011, 9, 13}), base::dayNumber({2011, 9, 13}))
                          .at(0)
@@ -311,7 +204,7 @@ private slots:
         days->setCurrentRow(3);
         QCOMPARE(chart->current(), 3);
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartDailyMacro")->current(), 3);
-        shot(form_.get(), "history_chart_click");
+        screenshot(form_.get(), "history_chart_click");
     }
 
     void anExportIsWrittenAndReported() {
@@ -327,7 +220,7 @@ private slots:
         connect(&watch, &QTimer::timeout, this, [&] {
             if (panelSeen || !form_->exportPanel()->isVisible()) return;
             panelSeen = true;
-            shot(form_.get(), "history_export_panel");
+            screenshot(form_.get(), "history_export_panel");
         });
         watch.start(50);
         QElapsedTimer clock;
@@ -366,28 +259,28 @@ private slots:
         QVERIFY(child<QLineEdit>(form_.get(), "EditAverageIntakeFiber")->isVisible());
         QVERIFY(!child<QLineEdit>(form_.get(), "EditAverageIntakeVitC")->isVisible());
         QVERIFY(!form_->findChild<QLabel*>("LabelVitaminsAverageIntake"));
-        shot(form_.get(), "history_average_macro_only");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        screenshot(form_.get(), "history_average_macro_only");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         profile.display[users::DisplayPref::Nutri] = 0;
         state_.user->setProfile(profile);
     }
 
     void theEnergyThreshold() {
         QVERIFY(click(form_.get(), "AdvGlowButtonCompare"));
-        QCOMPARE(text(form_.get(), "LabelSelectInfo"), QString("Calculate Daily Energy Threshold"));
-        QCOMPARE(text(form_.get(), "LabelAvailablePeriod"), QString("Overlapping Period of Available History:"));
+        QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("Calculate Daily Energy Threshold"));
+        QCOMPARE(textOf(form_.get(), "LabelAvailablePeriod"), QString("Overlapping Period of Available History:"));
         QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonCalculate")->isVisible());
         QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonIntake1")->isVisible());
         pickPeriod(QDate(2011, 7, 1), qdate(kLastDay));
         QVERIFY(click(form_.get(), "AdvGlowButtonCalculate"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelThreshold"));
-        QCOMPARE(text(form_.get(), "EditCalendarDaysThreshold"), QString("92"));
-        QCOMPARE(text(form_.get(), "EditDataDaysIntakeThreshold"), QString("92"));
-        QVERIFY(text(form_.get(), "EditThreshold").endsWith(" Calories (kCal)"));
-        QVERIFY(text(form_.get(), "EditEnergyBalance").contains(" to "));
-        QVERIFY(text(form_.get(), "LabelWeightChange").contains("of "));
-        shot(form_.get(), "history_threshold");
-        { const QStringList cut = cutTexts(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        QCOMPARE(textOf(form_.get(), "EditCalendarDaysThreshold"), QString("92"));
+        QCOMPARE(textOf(form_.get(), "EditDataDaysIntakeThreshold"), QString("92"));
+        QVERIFY(textOf(form_.get(), "EditThreshold").endsWith(" Calories (kCal)"));
+        QVERIFY(textOf(form_.get(), "EditEnergyBalance").contains(" to "));
+        QVERIFY(textOf(form_.get(), "LabelWeightChange").contains("of "));
+        screenshot(form_.get(), "history_threshold");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseCalculation"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelSelectInfo"));
     }

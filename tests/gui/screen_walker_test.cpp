@@ -9,6 +9,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "store/Database.h"
+#include "support/BuiltProgram.h"
 #include "users/ProfileChecks.h"
 #include "users/UserProfile.h"
 
@@ -90,11 +91,7 @@ class ScreenWalkerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(store::loadKeySetting(kBuiltProgram), "no key setting in the build's program folder");
-        QVERIFY2(fs::exists(kBuiltProgram / "FDB.db0"), "the food database has not been built");
-        MessageBox::setTestMode(true);
-    }
+    void initTestCase() { QVERIFY(test::useBuiltProgram()); }
 
     // Each kind of fault is found on a window made to show it, and a sound window has none.
     void checksFindWhatIsBroken() {

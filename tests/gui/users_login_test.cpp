@@ -12,7 +12,9 @@
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
 #include "base/Numbers.h"
+#include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempRun.h"
 #include "session/Login.h"
 #include "users/ProfileStore.h"
 
@@ -37,6 +39,10 @@
 #include <memory>
 
 using namespace kestrova;
+using test::child;
+using test::click;
+using test::enter;
+using test::textOf;
 using gui::MessageBox;
 using PV = users::ProfileValue;
 namespace fs = std::filesystem;
@@ -44,34 +50,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
-
-template <typename T = QWidget>
-T* find(QObject* root, const char* name) {
-    T* w = root->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no widget %s", name);
-    return w;
-}
-
-void click(QWidget* w) {
-    QVERIFY2(w && w->isVisible() && w->isEnabled(), w ? qPrintable(w->objectName()) : "null");
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-// Types into a box and presses Enter, as a user leaves it.
-void enter(QWidget* root, const char* box, const QString& text) {
-    auto* e = find<QLineEdit>(root, box);
-    QVERIFY(e);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
-
-QString textOf(QWidget* root, const char* name) {
-    if (auto* e = root->findChild<QLineEdit*>(name)) return e->text();
-    if (auto* l = root->findChild<QLabel*>(name)) return l->text();
-    if (auto* b = root->findChild<QPushButton*>(name)) return b->text();
-    return "<no " + QString(name) + ">";
-}
 
 std::int64_t count(const fs::path& file, const std::string& sql) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
@@ -89,14 +67,9 @@ double real(const fs::path& file, const std::string& sql) {
 
 } // namespace
 
-class UsersLoginTest : public QObject {
+class UsersLoginTest : public test::TempRunTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> tmp_;
-    fs::path root_, program_, users_;
-    std::unique_ptr<session::AppState> state_;
-
-    fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
     std::string setting(const char* file) const { return session::readFirstLine(program_ / file).value_or("<missing>"); }
 
     // A user made through the core session, as the new-user page would.
@@ -127,28 +100,14 @@ private slots:
     void initTestCase() { QVERIFY(store::loadKeySetting(kBuiltProgram)); }
 
     void init() {
-        tmp_ = std::make_unique<QTemporaryDir>();
-        root_ = tmp_->path().toStdString();
-        program_ = root_ / "program";
-        users_ = root_ / "users";
-        fs::create_directories(program_);
-        fs::create_directories(users_);
+        startRun();
         fs::create_directories(root_ / "home");
         fs::copy_file(kBuiltProgram / "kestrova.conf", program_ / "kestrova.conf");
         fs::copy_file(kBuiltProgram / "FDB.db0", program_ / "FDB.db0");
-        state_ = std::make_unique<session::AppState>();
-        state_->programFolder = program_;
-        state_->settingsFolder = program_;
-        state_->userFileLocation = users_;
-        state_->defaultUserFolder = root_ / "home" / "Kestrova" / "Users";
-        state_->today = {2011, 9, 5};
-        MessageBox::setTestMode(true);
     }
 
     void cleanup() {
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        state_.reset();
+        endRun();
         tmp_.reset();
     }
 
@@ -159,33 +118,33 @@ private slots:
         session::RunEnvironment env{program_, (root_ / "home").string(), "", {2011, 9, 5}};
         gui::FormMain console(*state_, env);
         console.show();
-        click(find<QPushButton>(&console, "AdvGlowButtonBegin"));
-        click(find<QPushButton>(&console, "AdvGlowButtonLogin"));
+        click(child<QPushButton>(&console, "AdvGlowButtonBegin"));
+        click(child<QPushButton>(&console, "AdvGlowButtonLogin"));
         gui::FormLogin* login = console.loginScreen();
         QVERIFY(login->isVisible());
         QVERIFY(!console.isVisible());
         QCOMPARE(login->currentPage(), QString("LogInOptions"));
 
-        click(find<QPushButton>(login, "AdvGlowButtonAddNewUser"));
+        click(child<QPushButton>(login, "AdvGlowButtonAddNewUser"));
         QCOMPARE(login->currentPage(), QString("NewUserName"));
         for (const char* box : {"CheckBoxNewUserMeasures", "CheckBoxNewUserCardio", "CheckBoxNewUserChol",
                                 "CheckBoxNewUserGluc", "CheckBoxNewUserFitness"})
-            QVERIFY(find<QCheckBox>(login, box)->isChecked());
-        find<QCheckBox>(login, "CheckBoxNewUserGluc")->setChecked(false);
-        QTest::keyClicks(find<QLineEdit>(login, "EditNewName"), "  Anna Lee ");
-        QTest::keyClick(find<QLineEdit>(login, "EditNewName"), Qt::Key_Return);
+            QVERIFY(child<QCheckBox>(login, box)->isChecked());
+        child<QCheckBox>(login, "CheckBoxNewUserGluc")->setChecked(false);
+        QTest::keyClicks(child<QLineEdit>(login, "EditNewName"), "  Anna Lee ");
+        QTest::keyClick(child<QLineEdit>(login, "EditNewName"), Qt::Key_Return);
 
         QCOMPARE(login->currentPage(), QString("Profile"));
         QCOMPARE(textOf(login, "AdvGlowButtonUserAccept"), QString("Accept, Create\nUser && Log In"));
         QCOMPARE(textOf(login, "LabelProfileHelpHeading"), QString("How to create your user profile"));
         QCOMPARE(textOf(login, "EditName"), QString("Anna Lee"));
-        QVERIFY(find<QLineEdit>(login, "EditName")->isReadOnly());
+        QVERIFY(child<QLineEdit>(login, "EditName")->isReadOnly());
         QCOMPARE(textOf(login, "AdvGlowButtonGlucose"), QString("Glucose Off"));
-        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonGlucose")->isEnabled());
+        QVERIFY(!child<QPushButton>(login, "AdvGlowButtonGlucose")->isEnabled());
         QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("2000"));
         QCOMPARE(textOf(login, "EditDailyActivityKJ"), QString("8400"));
 
-        click(find<QRadioButton>(login, "RadioGroupGenderItem1"));
+        click(child<QRadioButton>(login, "RadioGroupGenderItem1"));
         enter(login, "EditAge", "30");
         enter(login, "EditHeightMeters", "1.80");
         QCOMPARE(textOf(login, "EditHeightFeet"), QString("5"));
@@ -197,7 +156,7 @@ private slots:
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);
         QSignalSpy completed(login, &gui::FormLogin::loginCompleted);
-        click(find<QPushButton>(login, "AdvGlowButtonUserAccept"));
+        click(child<QPushButton>(login, "AdvGlowButtonUserAccept"));
         QCOMPARE(completed.count(), 1);
         // The all-zero groups were listed for confirmation, without the switched-off glucose.
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
@@ -226,16 +185,16 @@ private slots:
         QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("On"));
 
         // A preference switched off on the console reaches the profile page of "My Body".
-        click(find<QPushButton>(&console, "AdvGlowButtonUserDisplayPrefs"));
-        click(find<QCheckBox>(&console, "CheckBoxDisplayMeasures"));
-        click(find<QPushButton>(&console, "AdvGlowButtonAcceptPrefs"));
+        click(child<QPushButton>(&console, "AdvGlowButtonUserDisplayPrefs"));
+        click(child<QCheckBox>(&console, "CheckBoxDisplayMeasures"));
+        click(child<QPushButton>(&console, "AdvGlowButtonAcceptPrefs"));
         QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("Off"));
         gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, &console);
         body.show();
-        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
         QVERIFY(body.loginScreen());
         QCOMPARE(textOf(body.loginScreen(), "AdvGlowButtonMeasures"), QString("Measures Off"));
-        QVERIFY(!find<QPushButton>(body.loginScreen(), "AdvGlowButtonMeasures")->isEnabled());
+        QVERIFY(!child<QPushButton>(body.loginScreen(), "AdvGlowButtonMeasures")->isEnabled());
         QCOMPARE(textOf(body.loginScreen(), "AdvGlowButtonCardio"), QString("Cardio"));
     }
 
@@ -250,18 +209,18 @@ private slots:
         QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
         login.showLogInOptions();
 
-        click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
         QCOMPARE(login.currentPage(), QString("PickUser"));
-        auto* combo = find<QComboBox>(&login, "ComboBoxUserList");
+        auto* combo = child<QComboBox>(&login, "ComboBoxUserList");
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(0), QString("Anna"));
         QCOMPARE(combo->itemText(2), QString("carl"));
         QCOMPARE(combo->currentText(), QString("bob"));
         QCOMPARE(textOf(&login, "LabelLoginLocationPath"), "Location of user files: \n" + QString::fromStdString(users_.string()));
-        QVERIFY(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser")->isEnabled());
+        QVERIFY(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser")->isEnabled());
 
         state_->settings.profileAtLogin = true;
-        click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
         QCOMPARE(login.currentPage(), QString("Profile"));
         QCOMPARE(textOf(&login, "AdvGlowButtonUserAccept"), QString("Accept, Save\nand Log In"));
         QCOMPARE(textOf(&login, "LabelProfileHelpHeading"), QString("How to update your user profile"));
@@ -276,22 +235,22 @@ private slots:
         QCOMPARE(MessageBox::shownTexts(), QStringList{"Invalid entry - only whole numbers allowed here."});
         QCOMPARE(textOf(&login, "EditHeightFeet"), QString(""));
         // Finishing the edit of the emptied box does not store anything.
-        emit find<QLineEdit>(&login, "EditHeightFeet")->editingFinished();
+        emit child<QLineEdit>(&login, "EditHeightFeet")->editingFinished();
         QCOMPARE(textOf(&login, "EditHeightFeet"), QString(""));
         QCOMPARE(textOf(&login, "EditHeightMeters"), QString("0.00"));
         // A text set and finished is read like a typed one.
-        find<QLineEdit>(&login, "EditBodyFat")->setText("25");
-        emit find<QLineEdit>(&login, "EditBodyFat")->editingFinished();
+        child<QLineEdit>(&login, "EditBodyFat")->setText("25");
+        emit child<QLineEdit>(&login, "EditBodyFat")->editingFinished();
         QCOMPARE(textOf(&login, "EditLBMKg"), QString("52.50"));
         enter(&login, "EditHeightFeet", "6");
         enter(&login, "EditHeightInches", "0");
         QCOMPARE(textOf(&login, "EditHeightMeters"), QString("1.83"));
         // Both boxes of the height typed before either is left: the save reads both.
-        find<QLineEdit>(&login, "EditHeightFeet")->setText("5");
-        find<QLineEdit>(&login, "EditHeightInches")->setText("11");
+        child<QLineEdit>(&login, "EditHeightFeet")->setText("5");
+        child<QLineEdit>(&login, "EditHeightInches")->setText("11");
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);
-        click(find<QPushButton>(&login, "AdvGlowButtonUserAccept"));
+        click(child<QPushButton>(&login, "AdvGlowButtonUserAccept"));
         QCOMPARE(completed.count(), 1);
         QVERIFY(std::abs(real(userFile("bob"), "SELECT Height_m FROM UserPersonalInfo") - (5 + 11.0 / 12) / 3.28084) <
                 1e-9);
@@ -303,9 +262,9 @@ private slots:
         state_->settings.profileAtLogin = false;
         MessageBox::clearShown();
         login.showLogInOptions();
-        click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
         combo->setCurrentIndex(2);
-        click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
         QCOMPARE(completed.count(), 2);
         QVERIFY(!login.isVisible());
         QVERIFY(MessageBox::shown().empty());
@@ -321,7 +280,7 @@ private slots:
         QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
         login.showLogInOptions();
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: bob"));
-        click(find<QPushButton>(&login, "AdvGlowButtonLoginAnonymous"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginAnonymous"));
         QCOMPARE(completed.count(), 1);
         QVERIFY(!login.isVisible());
         QCOMPARE(state_->consoleMode(), session::ConsoleMode::AnonymousLoggedIn);
@@ -348,20 +307,20 @@ private slots:
 
         for (const char* pounds : {"154.32", "150"}) {
             MessageBox::clearShown();
-            click(find<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
+            click(child<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
             gui::FormLogin* login = body->loginScreen();
             QVERIFY(login && login->isVisible());
             QVERIFY(!body->isVisible());
             QCOMPARE(login->currentPage(), QString("RecordBodyState"));
             QCOMPARE(textOf(login, "LabelLoginTitle"), QString("Record Body State History"));
-            QCOMPARE(find<QDateEdit>(login, "DateTimePickerLogin")->date(), QDate(2011, 9, 5));
+            QCOMPARE(child<QDateEdit>(login, "DateTimePickerLogin")->date(), QDate(2011, 9, 5));
             QCOMPARE(textOf(login, "LabelWeightUnit"), QString("lbs"));
             QCOMPARE(textOf(login, "LabelChestUnit"), QString("inches"));
             QCOMPARE(textOf(login, "AdvGlowButtonWeightAccept"), QString("Accept && Save"));
             QCOMPARE(textOf(login, "AdvGlowButtonWeightCancel"), QString("Close"));
             enter(login, "EditWeightPrompt", pounds);
             QCOMPARE(textOf(login, "EditWeightPrompt"), QString::fromStdString(base::fixed(std::stod(pounds), 2)));
-            click(find<QPushButton>(login, "AdvGlowButtonWeightAccept"));
+            click(child<QPushButton>(login, "AdvGlowButtonWeightAccept"));
             QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
             QVERIFY(body->isVisible());
             QVERIFY(!body->loginScreen());
@@ -383,14 +342,14 @@ private slots:
         state_->settings.metric = true;
         gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
         body.show();
-        click(find<QPushButton>(&body, "AdvGlowButtonRecordBodyState"));
+        click(child<QPushButton>(&body, "AdvGlowButtonRecordBodyState"));
         gui::FormLogin* login = body.loginScreen();
         QCOMPARE(textOf(login, "LabelWeightUnit"), QString("kg"));
-        click(find<QPushButton>(login, "AdvGlowButtonCardioPrompt"));
+        click(child<QPushButton>(login, "AdvGlowButtonCardioPrompt"));
         enter(login, "EditBPUpperPrompt", "70");
         enter(login, "EditBPLowerPrompt", "90");
         MessageBox::clearShown();
-        click(find<QPushButton>(login, "AdvGlowButtonWeightAccept"));
+        click(child<QPushButton>(login, "AdvGlowButtonWeightAccept"));
         QCOMPARE(MessageBox::shownTexts(),
                  QStringList{"The Diastolic (lower) blood pressure value cannot be\ngreater than the Systolic (higher) "
                              "value.\n\nKestrova will clear both blood pressure input boxes - \nPlease enter the "
@@ -400,7 +359,7 @@ private slots:
         QCOMPARE(count(userFile("eve"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 0);
         QCOMPARE(count(userFile("eve"), "SELECT BPUpper FROM UserPersonalInfo"), 120);
 
-        click(find<QPushButton>(login, "AdvGlowButtonWeightCancel"));
+        click(child<QPushButton>(login, "AdvGlowButtonWeightCancel"));
         QVERIFY(body.isVisible());
         QVERIFY(state_->user);
         QCOMPARE(state_->user->name(), std::string("eve"));
@@ -413,40 +372,40 @@ private slots:
         state_->settings.profileAtLogin = false;
         gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
         body.show();
-        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
         gui::FormLogin* login = body.loginScreen();
         QCOMPARE(login->currentPage(), QString("Profile"));
         QCOMPARE(textOf(login, "AdvGlowButtonUserAccept"), QString("Accept,\nSave Profile"));
         QCOMPARE(textOf(login, "LabelProfileHelpHeading"), QString("How to modify your user profile"));
 
-        click(find<QRadioButton>(login, "RadioGroupUserDietItem3"));  // user-specified
-        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
-        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserCancel")->isEnabled());
+        click(child<QRadioButton>(login, "RadioGroupUserDietItem3"));  // user-specified
+        QVERIFY(!child<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        QVERIFY(!child<QPushButton>(login, "AdvGlowButtonUserCancel")->isEnabled());
         enter(login, "EditCarb", "50");
         enter(login, "EditProt", "30");
         enter(login, "EditFat", "10");
         MessageBox::clearShown();
-        click(find<QPushButton>(login, "AdvGlowButtonRatioAccept"));
+        click(child<QPushButton>(login, "AdvGlowButtonRatioAccept"));
         QCOMPARE(MessageBox::shownTexts(),
                  QStringList{"Total added percentages carbohydrates, protein\nand fat less than 100% - Please adjust "
                              "values\nto add up to 100% exactly."});
-        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        QVERIFY(!child<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
         enter(login, "EditFat", "20");
-        click(find<QPushButton>(login, "AdvGlowButtonRatioAccept"));
-        QVERIFY(find<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
-        QVERIFY(find<QPushButton>(login, "AdvGlowButtonRatioChange")->isVisible());
-        QVERIFY(!find<QPushButton>(login, "AdvGlowButtonRatioAccept")->isVisible());
-        QVERIFY(find<QLineEdit>(login, "EditCarb")->isReadOnly());
+        click(child<QPushButton>(login, "AdvGlowButtonRatioAccept"));
+        QVERIFY(child<QPushButton>(login, "AdvGlowButtonUserAccept")->isEnabled());
+        QVERIFY(child<QPushButton>(login, "AdvGlowButtonRatioChange")->isVisible());
+        QVERIFY(!child<QPushButton>(login, "AdvGlowButtonRatioAccept")->isVisible());
+        QVERIFY(child<QLineEdit>(login, "EditCarb")->isReadOnly());
 
-        click(find<QRadioButton>(login, "RadioGroupActivityLevelItem3"));  // Other
+        click(child<QRadioButton>(login, "RadioGroupActivityLevelItem3"));  // Other
         QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString(""));
-        QVERIFY(!find<QLineEdit>(login, "EditDailyActivityKJ")->isReadOnly());
+        QVERIFY(!child<QLineEdit>(login, "EditDailyActivityKJ")->isReadOnly());
         enter(login, "EditDailyActivityKJ", "10000");
         QCOMPARE(textOf(login, "EditDailyActivityKcal"), QString("2381"));
 
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);  // edit from "My Body" always confirms odd values
-        click(find<QPushButton>(login, "AdvGlowButtonUserAccept"));
+        click(child<QPushButton>(login, "AdvGlowButtonUserAccept"));
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QVERIFY(body.isVisible());
         const fs::path file = userFile("fred");
@@ -473,24 +432,24 @@ private slots:
             state_->lastUserName = name;
             gui::FormLogin login(*state_, nullptr);
             login.showLogInOptions();
-            click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
-            click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
             QCOMPARE(login.currentPage(), QString("Profile"));
 
-            click(find<QRadioButton>(&login, "RadioGroupActivityLevelItem2"));  // High
+            click(child<QRadioButton>(&login, "RadioGroupActivityLevelItem2"));  // High
             QCOMPARE(textOf(&login, "EditDailyActivityKcal"), QString("4000"));
             QCOMPARE(textOf(&login, "EditDailyActivityKJ"), QString("16800"));
-            QVERIFY(find<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
-            click(find<QRadioButton>(&login, "RadioGroupActivityLevelItem3"));  // Other
+            QVERIFY(child<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
+            click(child<QRadioButton>(&login, "RadioGroupActivityLevelItem3"));  // Other
             QCOMPARE(textOf(&login, "EditDailyActivityKcal"), QString(""));
             QCOMPARE(textOf(&login, "EditDailyActivityKJ"), QString(""));
-            QVERIFY(!find<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
-            QVERIFY(!find<QLineEdit>(&login, "EditDailyActivityKJ")->isReadOnly());
+            QVERIFY(!child<QLineEdit>(&login, "EditDailyActivityKcal")->isReadOnly());
+            QVERIFY(!child<QLineEdit>(&login, "EditDailyActivityKJ")->isReadOnly());
             QCOMPARE(login.focusWidget()->objectName(), QString(c.focused));
 
             MessageBox::clearShown();
             MessageBox::queueAnswer(true);
-            click(find<QPushButton>(&login, "AdvGlowButtonUserAccept"));
+            click(child<QPushButton>(&login, "AdvGlowButtonUserAccept"));
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QVERIFY(MessageBox::shownTexts().front().contains(
                 "--- Estimated Daily Energy Requirement: 0 Calories (kCal) / 0 kJ \n"));
@@ -517,7 +476,7 @@ private slots:
         for (const char* open : {"AdvGlowButtonViewProfile", "AdvGlowButtonRecordBodyState"}) {
             gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
             body.show();
-            click(find<QPushButton>(&body, open));
+            click(child<QPushButton>(&body, open));
             gui::FormLogin* login = body.loginScreen();
             const QString suffix = open == std::string("AdvGlowButtonViewProfile") ? "" : "Prompt";
             for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
@@ -548,7 +507,7 @@ private slots:
         for (const Case& c : {Case{"AdvGlowButtonViewProfile", ""}, Case{"AdvGlowButtonRecordBodyState", "Prompt"}}) {
             gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
             body.show();
-            click(find<QPushButton>(&body, c.open));
+            click(child<QPushButton>(&body, c.open));
             gui::FormLogin* login = body.loginScreen();
             QVERIFY(login && login->isVisible());
             QApplication::processEvents();
@@ -564,14 +523,14 @@ private slots:
                      QString("Cholesterol Off"));
             if (!*c.suffix) {
                 // Editing a user-specified ratio makes the targets column its tallest.
-                click(find<QRadioButton>(login, "RadioGroupUserDietItem3"));
+                click(child<QRadioButton>(login, "RadioGroupUserDietItem3"));
                 QApplication::processEvents();
                 for (QAbstractButton* b : login->findChildren<QAbstractButton*>()) {
                     if (!b->isVisible()) continue;
                     QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
                              qPrintable(b->objectName() + " \"" + b->text() + "\" is cut " + QString("%1x%2 < %3x%4").arg(b->width()).arg(b->height()).arg(b->sizeHint().width()).arg(b->sizeHint().height())));
                 }
-                click(find<QPushButton>(login, "AdvGlowButtonRatioCancel"));
+                click(child<QPushButton>(login, "AdvGlowButtonRatioCancel"));
             }
             login->close();
             QVERIFY(body.isVisible());
@@ -587,7 +546,7 @@ private slots:
             gui::FormLogin login(*state_, nullptr);
             QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
             login.showLogInOptions();
-            click(find<QPushButton>(&login, page));
+            click(child<QPushButton>(&login, page));
             QVERIFY(login.currentPage() != QString("LogInOptions"));
             login.close();
             QCOMPARE(closed.count(), 1);
@@ -598,7 +557,7 @@ private slots:
         logInAs("pia");
         gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
         body.show();
-        click(find<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
         QVERIFY(body.loginScreen()->isVisible());
         body.loginScreen()->close();
         QVERIFY(body.isVisible());
@@ -617,19 +576,19 @@ private slots:
         gui::FormMain console(*state_, env);
         console.show();
         state_->settings.profileAtLogin = false;
-        click(find<QPushButton>(&console, "AdvGlowButtonBegin"));
-        click(find<QPushButton>(&console, "AdvGlowButtonLogin"));
-        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginExistingUser"));
-        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginSelectedUser"));
+        click(child<QPushButton>(&console, "AdvGlowButtonBegin"));
+        click(child<QPushButton>(&console, "AdvGlowButtonLogin"));
+        click(child<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginExistingUser"));
+        click(child<QPushButton>(console.loginScreen(), "AdvGlowButtonLoginSelectedUser"));
         QVERIFY(console.isVisible());
         QCOMPARE(state_->user->name(), std::string("quinn"));
 
-        click(find<QPushButton>(&console, "AdvGlowButtonBodyManager"));
+        click(child<QPushButton>(&console, "AdvGlowButtonBodyManager"));
         gui::FormBodyManager* body = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<gui::FormBodyManager*>(w); b && b->isVisible()) body = b;
         QVERIFY(body);
-        click(find<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
+        click(child<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
         int screens = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "TFormLogin") ++screens;
@@ -640,13 +599,13 @@ private slots:
         QVERIFY(!console.isVisible());
 
         MessageBox::clearShown();
-        click(find<QPushButton>(console.loginScreen(), "AdvGlowButtonWeightAccept"));
+        click(child<QPushButton>(console.loginScreen(), "AdvGlowButtonWeightAccept"));
         QCOMPARE(MessageBox::shownTexts(), QStringList{"Body state history record saved \nfor 05 Sep 2011."});
         QVERIFY(!console.loginScreen()->isVisible());
         QVERIFY(body->isVisible());
         QVERIFY(!console.isVisible());
         QCOMPARE(count(userFile("quinn"), "SELECT COUNT(*) FROM UserWeightMeasureTracking"), 1);
-        click(find<QPushButton>(body, "AdvGlowButtonCloseBody"));
+        click(child<QPushButton>(body, "AdvGlowButtonCloseBody"));
         QVERIFY(console.isVisible());
         QCOMPARE(state_->consoleMode(), session::ConsoleMode::UserLoggedIn);
     }
@@ -659,10 +618,10 @@ private slots:
         session::writeLine(program_ / "UsrLogin.ksf", "bob");
         gui::FormLogin login(*state_, nullptr);
         login.showLogInOptions();
-        click(find<QPushButton>(&login, "AdvGlowButtonDeleteExistingUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonDeleteExistingUser"));
         QCOMPARE(login.currentPage(), QString("DeleteUser"));
-        auto* combo = find<QComboBox>(&login, "ComboBoxUserList");
-        auto* del = find<QPushButton>(&login, "AdvGlowButtonDeleteSelectedUser");
+        auto* combo = child<QComboBox>(&login, "ComboBoxUserList");
+        auto* del = child<QPushButton>(&login, "AdvGlowButtonDeleteSelectedUser");
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(!del->isEnabled());
         QCOMPARE(del->text(), QString("Delete\nSelected User"));
@@ -706,16 +665,16 @@ private slots:
             state_->settings.cholMmol = c.mmol;
             gui::FormLogin login(*state_, nullptr);
             login.showLogInOptions();
-            click(find<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
-            click(find<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
             QCOMPARE(textOf(&login, "AdvGlowButtonMeasures"), QString("Measures Off"));
-            find<QLineEdit>(&login, "EditAge")->setFocus();
+            child<QLineEdit>(&login, "EditAge")->setFocus();
             for (std::size_t i = 0; i + 1 < c.chain.size(); ++i) {
                 QCOMPARE(login.focusWidget()->objectName(), QString(c.chain[i]));
                 QTest::keyClick(login.focusWidget(), Qt::Key_Return);
             }
             QCOMPARE(login.focusWidget()->objectName(), QString(c.chain.back()));
-            QCOMPARE(find<QStackedWidget>(&login, "PanelGroups")->currentWidget()->objectName(),
+            QCOMPARE(child<QStackedWidget>(&login, "PanelGroups")->currentWidget()->objectName(),
                      QString("PanelCholesterol"));
         }
     }
@@ -729,22 +688,22 @@ private slots:
         fs::rename(userFile("ann"), other / "ann.kvu");
         gui::FormLogin login(*state_, nullptr);
         login.showLogInOptions();
-        auto* tree = find<QTreeView>(&login, "FolderTree");
+        auto* tree = child<QTreeView>(&login, "FolderTree");
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         QVERIFY(model);
 
-        click(find<QPushButton>(&login, "AdvGlowButtonCopyExistingUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonCopyExistingUser"));
         QCOMPARE(login.currentPage(), QString("CopyUserFile"));
         QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(users_.string()));
-        auto* list = find<QListWidget>(&login, "ListBoxCopyUserList");
+        auto* list = child<QListWidget>(&login, "ListBoxCopyUserList");
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QString("No Users found in selected Folder"));
-        QVERIFY(!find<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
+        QVERIFY(!child<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
 
         tree->setCurrentIndex(model->index(QString::fromStdString(other.string())));
         QCOMPARE(textOf(&login, "LabelLocationPath"), QString::fromStdString(other.string()));
         QCOMPARE(textOf(&login, "EditCopyFrom"), QString("ann"));
-        QVERIFY(find<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
+        QVERIFY(child<QPushButton>(&login, "AdvGlowButtonCopyAccept")->isEnabled());
         MessageBox::clearShown();
         MessageBox::queueAnswer(false);
         enter(&login, "EditCopyTo", "annie");
@@ -754,9 +713,9 @@ private slots:
                  QStringList{"User ANN\nhas been successfully copied to\nANNIE.\n\nDo you wish to copy another user?"});
         QCOMPARE(login.currentPage(), QString("LogInOptions"));
 
-        click(find<QPushButton>(&login, "AdvGlowButtonUserLocation"));
+        click(child<QPushButton>(&login, "AdvGlowButtonUserLocation"));
         QCOMPARE(login.currentPage(), QString("DefaultLocation"));
-        click(find<QPushButton>(&login, "AdvGlowButtonNewFolder"));
+        click(child<QPushButton>(&login, "AdvGlowButtonNewFolder"));
         QCOMPARE(login.currentPage(), QString("NewFolder"));
         QCOMPARE(textOf(&login, "LabelNewFolderParent"), QString::fromStdString(users_.string()));
         enter(&login, "EditNewFolder", "Kids");
@@ -767,7 +726,7 @@ private slots:
         QCOMPARE(state_->userFileLocation, users_);  // not yet accepted
 
         MessageBox::clearShown();
-        click(find<QPushButton>(&login, "AdvGlowButtonLocationAccept"));
+        click(child<QPushButton>(&login, "AdvGlowButtonLocationAccept"));
         QCOMPARE(state_->userFileLocation, kids);
         QCOMPARE(setting("UsrDir.ksf"), kids.string());
         QCOMPARE(setting("UsrLogin.ksf"), std::string("Anonymous"));
@@ -776,7 +735,7 @@ private slots:
 
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);
-        click(find<QPushButton>(&login, "AdvGlowButtonDeleteFolder"));
+        click(child<QPushButton>(&login, "AdvGlowButtonDeleteFolder"));
         QVERIFY(!fs::exists(kids));
         QCOMPARE(state_->userFileLocation, users_);
         QCOMPARE(setting("UsrDir.ksf"), users_.string());
@@ -791,7 +750,7 @@ private slots:
         gui::FormLogin login(*state_, nullptr);
         QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
         login.showLogInOptions();
-        click(find<QPushButton>(&login, "AdvGlowButtonAddNewUser"));
+        click(child<QPushButton>(&login, "AdvGlowButtonAddNewUser"));
         MessageBox::clearShown();
         enter(&login, "EditNewName", "../outside");
         QCOMPARE(MessageBox::shownTexts(),
@@ -801,7 +760,7 @@ private slots:
         QCOMPARE(textOf(&login, "EditNewName"), QString(""));
         QCOMPARE(login.currentPage(), QString("NewUserName"));
         QVERIFY(!fs::exists(root_ / "outside.tmp"));
-        QCOMPARE(find<QLineEdit>(&login, "EditNewName")->maxLength(), 30);
+        QCOMPARE(child<QLineEdit>(&login, "EditNewName")->maxLength(), 30);
 
         QTest::keyClick(&login, Qt::Key_Escape);
         QCOMPARE(login.currentPage(), QString("LogInOptions"));

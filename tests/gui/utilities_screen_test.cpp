@@ -12,7 +12,10 @@
 #include "session/Session.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
+#include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempRun.h"
+#include "support/UrlCatcher.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -30,6 +33,13 @@
 #include <memory>
 
 using namespace kestrova;
+using test::child;
+using test::click;
+using test::cutTexts;
+using test::enter;
+using test::screenshot;
+using test::textOf;
+using test::UrlCatcher;
 using gui::FormUtilities;
 using gui::MessageBox;
 using PV = users::ProfileValue;
@@ -39,45 +49,6 @@ namespace {
 
 const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
 
-// Receives the addresses the screen asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-template <typename T = QWidget>
-T* find(QObject* root, const char* name) {
-    T* w = root->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qWarning("no widget %s", name);
-    return w;
-}
-
-void click(QWidget* root, const char* name) {
-    auto* b = find<QPushButton>(root, name);
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
-
-// Types into a box and presses Enter, as a user leaves it.
-void enter(QWidget* root, const char* box, const QString& text) {
-    auto* e = find<QLineEdit>(root, box);
-    QVERIFY(e);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
-
-QString textOf(QWidget* root, const char* name) {
-    if (auto* e = root->findChild<QLineEdit*>(name)) return e->text();
-    if (auto* l = root->findChild<QLabel*>(name)) return l->text();
-    if (auto* b = root->findChild<QPushButton*>(name)) return b->text();
-    return "<no " + QString(name) + ">";
-}
-
 double storedReal(const fs::path& file, const char* column) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
     auto st = db.prepare(std::string("SELECT ") + column + " FROM UserPersonalInfo");
@@ -85,44 +56,10 @@ double storedReal(const fs::path& file, const char* column) {
     return st.real(0);
 }
 
-// Labels and buttons whose text does not fit their box (word-wrapped labels by their height
-// for the width they have).
-QStringList cutTexts(QWidget* page) {
-    QCoreApplication::processEvents();
-    QStringList cut;
-    for (auto* l : page->findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->text().isEmpty()) continue;
-        const QSize hint = l->sizeHint();
-        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                        : hint.width() <= l->width() && hint.height() <= l->height();
-        if (!fits) cut << l->objectName() + " '" + l->text() + "'";
-    }
-    for (auto* b : page->findChildren<QPushButton*>()) {
-        if (!b->isVisible()) continue;
-        const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
-        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        if (needed.width() + icon > b->contentsRect().width() || needed.height() > b->contentsRect().height())
-            cut << b->objectName() + " '" + b->text() + "'";
-    }
-    return cut;
-}
-
-void shot(QWidget* form, const QString& name) {
-    const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
-    QCoreApplication::processEvents();
-    if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
-}
-
 } // namespace
 
-class UtilitiesScreenTest : public QObject {
+class UtilitiesScreenTest : public test::TempRunTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> tmp_;
-    fs::path root_, program_, users_;
-    std::unique_ptr<session::AppState> state_;
-
-    fs::path userFile(const std::string& name) const { return users_ / (name + ".kvu"); }
 
     // A user made and logged in through the core session, as the console has it when
     // "My Utilities" opens.
@@ -180,27 +117,13 @@ private slots:
     void initTestCase() { QVERIFY(store::loadKeySetting(kBuiltProgram)); }
 
     void init() {
-        tmp_ = std::make_unique<QTemporaryDir>();
-        root_ = tmp_->path().toStdString();
-        program_ = root_ / "program";
-        users_ = root_ / "users";
-        fs::create_directories(program_);
-        fs::create_directories(users_);
-        state_ = std::make_unique<session::AppState>();
-        state_->programFolder = program_;
-        state_->settingsFolder = program_;
-        state_->userFileLocation = users_;
-        state_->defaultUserFolder = root_ / "home" / "Kestrova" / "Users";
-        state_->today = {2011, 9, 5};
+        startRun();
         state_->settings.metric = true;
-        MessageBox::setTestMode(true);
     }
 
     void cleanup() {
-        state_.reset();
+        endRun();
         MessageBox::setTestMode(false);
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
     }
 
     // ------------------------------------------------------------ the utilities view
@@ -225,7 +148,7 @@ private slots:
                          "performance testing information and tools. "));
         QCOMPARE(form->size(), QSize(950, 680));
         QCOMPARE(cutTexts(form.get()), QStringList());
-        shot(form.get(), "utilities");
+        screenshot(form.get(), "utilities");
 
         QSignalSpy finished(form.get(), &QDialog::finished);
         click(form.get(), "AdvGlowButtonCloseUtilities");
@@ -253,7 +176,7 @@ private slots:
             QCOMPARE(textOf(form.get(), "LabelEnergyWeightUnit"), metric ? QString("kg") : QString("lbs"));
             QCOMPARE(textOf(form.get(), "LabelEnergyUnit"), metric ? QString("kJ") : QString("Calories (kCal)"));
             QCOMPARE(textOf(form.get(), "AdvGlowButtonSpdBtnSports"), QString("Sports && Recreation"));
-            auto* list = find<QListWidget>(form.get(), "ListBoxActivities");
+            auto* list = child<QListWidget>(form.get(), "ListBoxActivities");
             QCOMPARE(list->currentRow(), 0);
             QCOMPARE(list->count(), static_cast<int>(state_->foodDatabase->energyActivities(1).size()));
             QCOMPARE(textOf(form.get(), "LabelEnergyTime"), QString("per 10 minutes"));
@@ -264,7 +187,7 @@ private slots:
             click(form.get(), "AdvGlowButtonSpdBtn60Min");
             QCOMPARE(textOf(form.get(), "LabelEnergyTime"), QString("per hour"));
             QCOMPARE(textOf(form.get(), "LabelEnergyResult"), metric ? QString("210") : QString("50"));
-            shot(form.get(), metric ? "energy-metric" : "energy-imperial");
+            screenshot(form.get(), metric ? "energy-metric" : "energy-imperial");
             QCOMPARE(cutTexts(form.get()), QStringList());
 
             click(form.get(), "AdvGlowButtonSpdBtn30Min");
@@ -347,7 +270,7 @@ private slots:
         QCOMPARE(textOf(form.get(), "LabelSkinfold3"), QString("Thigh Skinfold"));
         QVERIFY(textOf(form.get(), "LabelSkinfoldLocations").startsWith("SKINFOLD LOCATIONS:\n   Chest:"));
         QCOMPARE(textOf(form.get(), "AdvGlowButtonCalculateBodyFat"), QString("Calculate\nBody Fat %"));
-        auto* update = find<QPushButton>(form.get(), "AdvGlowButtonUpdateBodyFat");
+        auto* update = child<QPushButton>(form.get(), "AdvGlowButtonUpdateBodyFat");
         QVERIFY(!update->isEnabled());
         QCOMPARE(form->focusWidget()->objectName(), QString("EditSkinfold1"));
 
@@ -364,7 +287,7 @@ private slots:
         QCOMPARE(textOf(form.get(), "LabelLeanBodyMassUnit"), QString("kg"));
         QVERIFY(update->isEnabled());
         QCOMPARE(cutTexts(form.get()), QStringList());
-        shot(form.get(), "bodyfat-man");
+        screenshot(form.get(), "bodyfat-man");
 
         MessageBox::queueAnswer(true);
         click(form.get(), "AdvGlowButtonUpdateBodyFat");
@@ -392,7 +315,7 @@ private slots:
         click(form.get(), "AdvGlowButtonCalculateBodyFat");
         QVERIFY(update->isEnabled());
         MessageBox::clearShown();
-        find<QLineEdit>(form.get(), "EditSkinfold2")->clear();
+        child<QLineEdit>(form.get(), "EditSkinfold2")->clear();
         click(form.get(), "AdvGlowButtonCalculateBodyFat");
         QCOMPARE(textOf(form.get(), "EditSkinfold2"), QString("0.0"));
         QVERIFY(MessageBox::shownTexts().value(0).contains("--- Abdominal Skinfold value is zero or out of range\n"));
@@ -438,7 +361,7 @@ private slots:
         QCOMPARE(textOf(form.get(), "LabelLeanBodyMassResult"), QString("132.6"));
         QCOMPARE(textOf(form.get(), "LabelLeanBodyMassUnit"), QString("lbs"));
         QCOMPARE(cutTexts(form.get()), QStringList());
-        shot(form.get(), "bodyfat-woman");
+        screenshot(form.get(), "bodyfat-woman");
 
         // No keeps the profile as it was.
         click(form.get(), "AdvGlowButtonUpdateBodyFat");
@@ -475,14 +398,14 @@ private slots:
         QCOMPARE(textOf(form.get(), "LabelFitnessTesting"), QString("Fitness Assessment: Testing & Evaluation"));
         QCOMPARE(textOf(form.get(), "AdvGlowButtonFitnessUpdate"), QString("Update\nFitness Parameter"));
         QCOMPARE(textOf(form.get(), "AdvGlowButtonCloseFitness"), QString("Close\nTest Links"));
-        auto* selector = find<QComboBox>(form.get(), "ComboBoxFitnessParameter");
+        auto* selector = child<QComboBox>(form.get(), "ComboBoxFitnessParameter");
         QCOMPARE(selector->count(), 16);
         QCOMPARE(selector->currentIndex(), 0);
         QCOMPARE(selector->itemText(0), QString("VO2max"));
         QCOMPARE(selector->itemText(1), QString("1 Rep Max Bench Press (lbs)"));
         QCOMPARE(selector->itemText(6), QString("Flexibility: Hamstring & Lower Back (inches)"));
         QCOMPARE(cutTexts(form.get()), QStringList());
-        shot(form.get(), "fitness");
+        screenshot(form.get(), "fitness");
 
         // Choosing a parameter moves the focus to the value box.
         selector->setFocus();
@@ -500,7 +423,7 @@ private slots:
         // Row 14 in inches: stored in cm; the box is cleared and focused again.
         MessageBox::clearShown();
         selector->setCurrentIndex(14);
-        find<QLineEdit>(form.get(), "EditFitnessValue")->setText("80");
+        child<QLineEdit>(form.get(), "EditFitnessValue")->setText("80");
         MessageBox::queueAnswer(true);
         click(form.get(), "AdvGlowButtonFitnessUpdate");
         QCOMPARE(MessageBox::shownTexts().value(0),
@@ -515,7 +438,7 @@ private slots:
 
         // Row 1 in lbs: a whole number of kg.
         selector->setCurrentIndex(1);
-        find<QLineEdit>(form.get(), "EditFitnessValue")->setText("220");
+        child<QLineEdit>(form.get(), "EditFitnessValue")->setText("220");
         MessageBox::queueAnswer(true);
         click(form.get(), "AdvGlowButtonFitnessUpdate");
         QCOMPARE(storedReal(userFile("joe"), "RM1BenchPress_kg"), 100.0);
@@ -523,7 +446,7 @@ private slots:
         // No: nothing is written and the value stays in the box.
         MessageBox::clearShown();
         selector->setCurrentIndex(3);
-        find<QLineEdit>(form.get(), "EditFitnessValue")->setText("20.6");
+        child<QLineEdit>(form.get(), "EditFitnessValue")->setText("20.6");
         MessageBox::queueAnswer(false);
         click(form.get(), "AdvGlowButtonFitnessUpdate");
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));

@@ -14,21 +14,23 @@
 
 namespace kestrova::test {
 
-template <class T>
-T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
+template <class T = QWidget>
+T* child(QObject* root, const char* name) {
+    T* w = root->findChild<T*>(QString::fromLatin1(name));
     if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
     return w;
 }
 
-// The text of a line edit, label or button.
+// The text of a line edit, label or button; a missing control reads as "<no NAME>", so that it
+// never passes for an empty box.
 inline QString textOf(QWidget* form, const char* name) {
     if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
     if (auto* l = form->findChild<QLabel*>(name)) return l->text();
     if (auto* b = form->findChild<QAbstractButton*>(name)) return b->text();
     qWarning("no text control %s", name);
-    return {};
+    return "<no " + QString::fromLatin1(name) + ">";
 }
+inline QString textOf(QWidget* form, const QString& name) { return textOf(form, name.toLatin1().constData()); }
 
 inline bool shownOn(QWidget* form, const char* name) {
     auto* w = form->findChild<QWidget*>(name);
@@ -45,6 +47,27 @@ inline bool press(QWidget* form, const char* name) {
     }
     QTest::mouseClick(b, Qt::LeftButton);
     return true;
+}
+
+// Clicks a control that must be there, visible and enabled; a test failure otherwise.
+inline void click(QWidget* w) {
+    QVERIFY2(w && w->isVisible() && w->isEnabled(), w ? qPrintable(w->objectName()) : "null");
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+inline void click(QWidget* form, const char* buttonName) {
+    auto* b = form->findChild<QAbstractButton*>(buttonName);
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), buttonName);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+// Types into a box and presses Enter, as a user leaves it.
+inline void enter(QWidget* form, const char* box, const QString& text) {
+    auto* e = child<QLineEdit>(form, box);
+    QVERIFY(e);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
 }
 
 // Hovering a list gives it the keyboard focus.
@@ -68,7 +91,10 @@ inline QStringList itemTexts(const QAbstractItemModel* model) {
     return out;
 }
 
-// Visible labels and buttons of a page whose text does not fit their box.
+inline int rowOf(const QAbstractItemModel* model, const QString& text) { return itemTexts(model).indexOf(text); }
+
+// Visible labels and buttons of a page whose text does not fit their box (word-wrapped labels by
+// their height for the width they have, buttons with the room their icon takes).
 inline QStringList cutTexts(QWidget* page) {
     QCoreApplication::processEvents();
     QStringList cut;
@@ -82,7 +108,8 @@ inline QStringList cutTexts(QWidget* page) {
     for (auto* b : page->findChildren<QPushButton*>()) {
         if (!b->isVisible()) continue;
         const QRect needed = b->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, b->text());
-        if (needed.width() > b->contentsRect().width() || needed.height() > b->contentsRect().height())
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        if (needed.width() + icon > b->contentsRect().width() || needed.height() > b->contentsRect().height())
             cut << b->objectName() + " '" + b->text() + "'";
     }
     return cut;

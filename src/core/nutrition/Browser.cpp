@@ -6,7 +6,6 @@
 #include "store/FoodDatabase.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kestrova::nutrition {
 
@@ -45,21 +44,6 @@ std::string backCaption(FocusArea area, bool deleteMode) {
     case FocusArea::CustomItems: return deleteMode ? std::string() : "Go Back To\nMain Groups";
     }
     return {};
-}
-
-bool isWebAddress(std::string_view address) {
-    const std::string a = base::trimmed(address);
-    auto startsWith = [&](std::string_view prefix) {
-        if (a.size() <= prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != prefix[i]) return false;
-        return true;
-    };
-    if (!startsWith("http://") && !startsWith("https://")) return false;
-    // No blanks or control characters inside an address.
-    return std::none_of(a.begin(), a.end(), [](char c) {
-        return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
-    });
 }
 
 // ---------------------------------------------------------------- Browser

@@ -82,9 +82,6 @@ std::string selectCaption(FocusArea area);
 // Back button caption; empty when hidden (main groups, and the item lists in delete mode).
 std::string backCaption(FocusArea area, bool deleteMode = false);
 
-// Addresses from data are opened only when they are http or https.
-bool isWebAddress(std::string_view address);
-
 // What the browser page shows.
 struct BrowserView {
     bool selectionPath = false;  // "Selected Food Main Group:" / "Customized Food List for:" and the name

@@ -1,6 +1,7 @@
 #include "gui/nutrition/BrowserPage.h"
 
 #include "base/Numbers.h"
+#include "base/WebAddress.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/ItemActions.h"
@@ -627,7 +628,7 @@ void BrowserPage::creditClicked() {
     const std::string address = base::trimmed(browser_.creditWebAddress());
     if (address.empty()) return;
     // Only web pages: an address from data must never start a program or open a file.
-    if (!nu::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
+    if (!base::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
         MessageBox::error(this, nu::kWebSiteFailure);
 }
 

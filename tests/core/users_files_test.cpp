@@ -183,7 +183,9 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
         EXPECT_FALSE(s.logInExistingUser(c.name, m));
         EXPECT_EQ(m.texts(), c.warnings);
         EXPECT_FALSE(state.user);
-        if (!before.empty()) EXPECT_EQ(kestrova::test::slurp(userFile(c.name)), before);
+        if (!before.empty()) {
+            EXPECT_EQ(kestrova::test::slurp(userFile(c.name)), before);
+        }
     }
 }
 

@@ -105,8 +105,8 @@ Step restoreNamesStep(const std::string& items, const std::string& names, const 
 
 // Body fields of the first layout; the others came later.
 bool originalBodyField(const std::string& name) {
-    return name == "BodyFat" || name.ends_with("_cm") && !name.starts_with("Flex") && name != "VertJump_cm" &&
-                                    name != "LongJump_cm";
+    return name == "BodyFat" || (name.ends_with("_cm") && !name.starts_with("Flex") && name != "VertJump_cm" &&
+                                 name != "LongJump_cm");
 }
 
 std::string fieldType(const std::string& table, const std::string& field) {

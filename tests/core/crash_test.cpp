@@ -4,6 +4,15 @@
 // or after a statement, a commit or a rename; the files are then checked as the next run of the
 // program finds them.
 
+#include "base/Dates.h"
+#include "exercise/Planner.h"
+#include "exercise/Programs.h"
+#include "exercise/Recording.h"
+#include "exercise/Scales.h"
+#include "history/Deletion.h"
+#include "nutrition/Collections.h"
+#include "nutrition/Intake.h"
+#include "nutrition/Recipes.h"
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Session.h"
@@ -12,6 +21,7 @@
 #include "store/SafeFiles.h"
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
+#include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/OldLayoutFile.h"
@@ -222,6 +232,165 @@ TEST(CrashSafety, CreationOfANewUser) {
             EXPECT_EQ(users::acceptNewUserName(dir.path(), "dora", m), "dora");
         });
     EXPECT_GT(points, 5);
+}
+
+namespace {
+
+// Every row of every table of the program's schema, in row order: two files with the same
+// fingerprint hold the same data.
+std::string fingerprint(store::Database& db) {
+    std::string out;
+    for (const auto& table : store::userTables()) {
+        out += table.name + ":\n";
+        auto st = db.prepare("SELECT * FROM " + table.name + " ORDER BY rowid");
+        while (st.step()) {
+            for (int c = 0; c < st.columnCount(); ++c) out += (st.isNull(c) ? std::string("NULL") : st.text(c)) + '|';
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+nutrition::StoredPortion portion(const std::string& description, double grams) {
+    nutrition::StoredPortion p;
+    p.description = description;
+    for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i)
+        p.values.amount[i] = static_cast<double>(i + 1) * grams / 100;
+    p.portionUnit = "serving";
+    p.units = 1;
+    p.grams = grams;
+    p.composition = "Single Food Item:\n  " + description + "\n";
+    return p;
+}
+
+const std::string kMonday(exercise::kDayTexts[0]);
+const double kDay = base::dayNumber({2011, 9, 5});
+
+// A user with intake history, a recipe and a program of three exercises.
+void fillHistoryAndPlans(store::Database& db) {
+    test::ScriptedMessages m;
+    nutrition::IntakeRecorder intake;
+    for (int d = 0; d < 4; ++d)
+        for (const char* food : {"Oats", "Milk", "Apple"})
+            if (!intake.recordItem(db, nutrition::IntakeRecorder::Place::Browser, portion(food, 100), kDay - d, m))
+                FAIL() << "intake not recorded";
+    ASSERT_EQ(nutrition::createNamed(db, nutrition::Collection::Recipes, "Soup", kDay, m), nutrition::NameOutcome::Done);
+    for (const char* food : {"Leek", "Potato", "Stock"}) ASSERT_TRUE(nutrition::addIngredient(db, "Soup", portion(food, 150), m));
+    ASSERT_EQ(exercise::createProgram(db, "Base", {2011, 9, 5}, m).outcome, exercise::Outcome::Done);
+    for (const char* name : {"Press", "Row", "Squat"}) {
+        exercise::ExerciseEntry e = exercise::newEntry(exercise::kWeightTraining);
+        e.activity = name;
+        e.muscleGroup = "Chest";
+        e.setsMin = e.setsMax = 3;
+        e.repsMin = e.repsMax = 10;
+        e.weightKg = 20;
+        ASSERT_TRUE(exercise::addExercise(db, "Base", kMonday, e, m));
+    }
+}
+
+struct WritingOperation {
+    const char* name;
+    std::function<bool(store::Database&, test::ScriptedMessages&)> run;
+};
+
+} // namespace
+
+// Each change that writes more than one statement is found after a crash at any of its points
+// either whole or not at all, and the rest of the file is as it was.
+TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
+    test::TempDir dir;
+    test::makeUserFile(dir.path(), "fay");
+    const fs::path file = dir / "fay.kvu";
+    {
+        store::UserFile user = store::UserFile::open(file);
+        fillHistoryAndPlans(user.db());
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string original = test::slurp(file);
+
+    using C = nutrition::Collection;
+    const WritingOperation operations[] = {
+        {"record a whole meal",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             nutrition::IntakeRecorder r;
+             return r.recordMeal(db, {portion("Bread", 60), portion("Cheese", 30), portion("Tomato", 80)}, kDay,
+                                 "Lunch", "Week", m);
+         }},
+        {"copy a recipe",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             return nutrition::copyNamed(db, C::Recipes, "Soup", "Soup Again", m) == nutrition::NameOutcome::Done;
+         }},
+        {"rename a recipe",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             return nutrition::renameNamed(db, C::Recipes, "Soup", "Leek Soup", m) == nutrition::NameOutcome::Done;
+         }},
+        {"copy a program",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             return exercise::copyProgram(db, "Base", "Base Copy", m).outcome == exercise::Outcome::Done;
+         }},
+        {"delete a program",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             m.answers = {true};
+             return exercise::deleteProgram(db, "Base", m).outcome == exercise::Outcome::Done;
+         }},
+        {"record an exercise and raise the program",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             const auto day = exercise::loadDay(db, "Base", kMonday);
+             exercise::Performance p = exercise::defaultsFrom(day.at(0));
+             p.weightKg = 25;
+             const auto r = exercise::recordExercise(db, day, 0, p, {2011, 9, 5}, true, m);
+             return r.kind == exercise::RecordResult::Kind::Saved && r.planUpdated;
+         }},
+        {"delete the intake history up to a date",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             m.answers = {true};
+             const history::DeleteRequest request{history::DeleteKind::Intake, history::DeleteScope::Prior,
+                                                  static_cast<int>(kDay) - 1, 0};
+             return history::deleteHistory(db, request, m) == history::DeleteOutcome::Deleted;
+         }},
+    };
+
+    for (const WritingOperation& op : operations) {
+        SCOPED_TRACE(op.name);
+        test::put(file, original);
+        std::string before, after;
+        {
+            store::UserFile user = store::UserFile::open(file);
+            before = fingerprint(user.db());
+            test::ScriptedMessages m;
+            ASSERT_TRUE(op.run(user.db(), m)) << (m.shown.empty() ? "" : m.shown.back().text);
+            after = fingerprint(user.db());
+        }
+        ASSERT_NE(before, after);
+        test::put(file, original);
+
+        int crashes = 0;
+        int whole = 0;
+        const int points = crashAtEveryPoint(
+            [&] {
+                store::UserFile user = store::UserFile::open(file);
+                test::ScriptedMessages m;
+                if (!op.run(user.db(), m)) throw std::runtime_error("the operation failed");
+            },
+            [&](int) {
+                ++crashes;
+                expectSoundUserFile(dir.path(), "fay", {"fay"});
+                {
+                    store::UserFile user = store::UserFile::open(file);
+                    const std::string found = fingerprint(user.db());
+                    EXPECT_TRUE(found == before || found == after) << "a part of the change survived the crash";
+                    if (found == after) ++whole;
+                }
+                // A journal still beside the file was found not hot by the opens above (its
+                // header never became valid); it belongs to this trial, not to the next.
+                fs::remove(dir / "fay.kvu-journal");
+                test::put(file, original);
+            });
+        // A crash before the commit leaves nothing, after it everything.
+        EXPECT_GT(points, 3);
+        EXPECT_GT(whole, 0);
+        EXPECT_LT(whole, crashes);
+    }
 }
 
 TEST(CrashSafety, ACrashedWriteNeverLocksTheOwnerOut) {

@@ -328,6 +328,11 @@ TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
          [](store::Database& db, test::ScriptedMessages& m) {
              return exercise::copyProgram(db, "Base", "Base Copy", m).outcome == exercise::Outcome::Done;
          }},
+        {"copy a day",
+         [](store::Database& db, test::ScriptedMessages& m) {
+             const exercise::ProgramDay from{"Base", kMonday}, to{"Base", std::string(exercise::kDayTexts[1])};
+             return exercise::copyDay(db, from, to, m).outcome == exercise::Outcome::Done;
+         }},
         {"delete a program",
          [](store::Database& db, test::ScriptedMessages& m) {
              m.answers = {true};

@@ -153,6 +153,21 @@ TEST_F(PlansTest, MealItemsTheirTotalsAndDeletion) {
     EXPECT_EQ(items("Monday", breakfast).size(), 1u);
 }
 
+TEST_F(PlansTest, AddingAMealItemWarnsWithTheStepThatFailed) {
+    create("Monday");
+    ScriptedMessages messages;
+    // The row refused: the write warning.
+    db_.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON UserFoodMenu BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    EXPECT_FALSE(n::addMealItem(db_, "Monday", breakfast, item("Oats", 40, 150), messages));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("Could not write food item to the meal plan table - \n", 0), 0u);
+    // No next number to be had: the records warning, and no write is tried.
+    messages.shown.clear();
+    db_.execute("DROP TABLE UserFoodMenu");
+    EXPECT_FALSE(n::addMealItem(db_, "Monday", breakfast, item("Oats", 40, 150), messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not open meal plan records. "});
+}
+
 TEST_F(PlansTest, CopyingMeals) {
     create("Monday");
     create("Tuesday");
@@ -166,7 +181,11 @@ TEST_F(PlansTest, CopyingMeals) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"You cannot copy the same meal in \none daily meal plan onto itself."});
     messages.shown.clear();
     messages.answers = {false};
-    EXPECT_EQ(n::copyMeal(db_, "Monday", breakfast, "Monday", lunch, messages), n::NameOutcome::Done);
+    std::vector<std::pair<int, int>> counted;
+    EXPECT_EQ(n::copyMeal(db_, "Monday", breakfast, "Monday", lunch, messages,
+                          [&](int done, int total) { counted.emplace_back(done, total); }),
+              n::NameOutcome::Done);
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Meal BREAKFAST\nof meal plan MONDAY\nsuccessfully copied to meal "
                                                          "LUNCH\nin meal plan MONDAY.\n\nDo you wish to copy another meal?"});
     const auto l = items("Monday", lunch);
@@ -197,7 +216,11 @@ TEST_F(PlansTest, CopyingAPlanTakesItsDateAndItemsButNotItsInstructions) {
     ASSERT_TRUE(n::setPlanDate(db_, "Monday", base::dayNumber({2011, 3, 3}), messages));
     ASSERT_TRUE(n::saveInstructions(db_, C::MealPlans, "Monday", "Eat slowly.", messages));
     messages.answers = {false};
-    ASSERT_EQ(n::copyNamed(db_, C::MealPlans, "Monday", "Monday copy", messages), n::NameOutcome::Done);
+    std::vector<std::pair<int, int>> counted;
+    ASSERT_EQ(n::copyNamed(db_, C::MealPlans, "Monday", "Monday copy", messages,
+                           [&](int done, int total) { counted.emplace_back(done, total); }),
+              n::NameOutcome::Done);
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_EQ(messages.texts().back(), "Meal Plan MONDAY\nsuccessfully copied to MONDAY COPY.\n\nDo you wish to copy "
                                        "another meal plan?");
     const auto copy = details("Monday copy");

@@ -94,7 +94,10 @@ TEST_F(RecipesTest, CopyTakesInstructionsAndEveryIngredientOrNothing) {
     ASSERT_TRUE(n::saveInstructions(db_, C::Recipes, "Stew", "  Brown the beef.\n\n", messages));
 
     messages.answers = {false};
-    EXPECT_EQ(n::copyNamed(db_, C::Recipes, "Stew", " Stew II ", messages), n::NameOutcome::Done);
+    std::vector<std::pair<int, int>> counted;
+    const n::Progress tally = [&](int done, int total) { counted.emplace_back(done, total); };
+    EXPECT_EQ(n::copyNamed(db_, C::Recipes, "Stew", " Stew II ", messages, tally), n::NameOutcome::Done);
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_EQ(messages.texts().back(),
               "Recipe STEW\nsuccessfully copied to STEW II.\n\nDo you wish to copy another recipe?");
     const auto copy = ingredients("Stew II");
@@ -112,7 +115,9 @@ TEST_F(RecipesTest, CopyTakesInstructionsAndEveryIngredientOrNothing) {
     db_.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON UserFoodComposition WHEN NEW.Description = 'Carrot' "
                       "AND NEW.RecipeNo = 'Stew III' BEGIN SELECT RAISE(ABORT, 'full'); END;");
     messages.shown.clear();
-    EXPECT_EQ(n::copyNamed(db_, C::Recipes, "Stew", "Stew III", messages), n::NameOutcome::Failed);
+    counted.clear();
+    EXPECT_EQ(n::copyNamed(db_, C::Recipes, "Stew", "Stew III", messages, tally), n::NameOutcome::Failed);
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not copy the recipe - \nThe user file may be corrupted."});
     EXPECT_EQ(names(), (std::vector<std::string>{"Soup", "Stew", "Stew II"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM UserFoodComposition WHERE RecipeNo = 'Stew III'"), 0);
@@ -195,6 +200,21 @@ TEST_F(RecipesTest, IngredientsAreAddedDeletedAndChangedInQuantity) {
     EXPECT_TRUE(ingredients("Stew").empty());
     EXPECT_EQ(names(), std::vector<std::string>{"Stew"});
     EXPECT_EQ(n::recipeEmptyText("Stew"), "No entries in  STEW");
+}
+
+TEST_F(RecipesTest, AddingAnIngredientWarnsWithTheStepThatFailed) {
+    create("Stew");
+    ScriptedMessages messages;
+    // The row refused: the write warning.
+    db_.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON UserFoodComposition BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    EXPECT_FALSE(n::addIngredient(db_, "Stew", portion("Beef", 200, 300), messages));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("Could not write food item in the recipe table - \n", 0), 0u);
+    // No next number to be had: the records warning, and no write is tried.
+    messages.shown.clear();
+    db_.execute("DROP TABLE UserFoodComposition");
+    EXPECT_FALSE(n::addIngredient(db_, "Stew", portion("Beef", 200, 300), messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not open recipe records. "});
 }
 
 TEST(QuantityChangeRules, InputsFollowTheirRules) {
@@ -311,6 +331,7 @@ TEST(CompositeRules, GlycemicIndexFromTheTotals) {
         {0, 0, 0, 0},      // meat and oil: no net carbohydrate, GI 0 rather than a failure
         {5, 5, 0, 0},
         {2, 6, 1, 25},     // more fiber than carbohydrate: the absolute difference
+        {0.3, 0.1 + 0.2, 0.2, 0},   // equal sums that differ by rounding only: no net carbohydrate
     };
     for (const Case& c : cases) {
         n::PortionTotals t;

@@ -610,6 +610,35 @@ private slots:
         screenshot(f, "custom_empty");
     }
 
+    // Delete mode rests every other item button, "Hide Ingredients" too when the ingredients
+    // were shown; leaving it shows the nutrients with every button back.
+    void deleteModeRestsTheOtherItemButtons() {
+        QTemporaryDir dir;
+        auto state = baseState();
+        makeNamedUser(state, dir,
+                      {{"Apple crumble", 250, 40, 3, 9, 2, "bowl", 150,
+                        "Composite Food Item: \nPortion Unit Weight = 150g / 5.3 oz. containing: \n"}});
+        auto form = open(state);
+        auto* f = form.get();
+        click(f, "AdvGlowButtonFoodDatabase");
+        hoverList(child<QListWidget>(f, "DBGridCustomFoodList"));
+        click(f, "AdvGlowButtonSelect");
+        click(f, "AdvGlowButtonViewIngredients");
+        QCOMPARE(text(f, "AdvGlowButtonViewIngredients"), QStringLiteral("Hide Ingredients"));
+        click(f, "AdvGlowButtonDeleteItem");
+        QVERIFY(shown(f, "PanelDeleteFoodItems"));
+        for (const char* off : {"AdvGlowButtonAddItem", "AdvGlowButtonEditItem", "AdvGlowButtonDeleteItem",
+                                "AdvGlowButtonViewIngredients"})
+            QVERIFY2(!child<QPushButton>(f, off)->isEnabled(), off);
+        click(f, "AdvGlowButtonDeleteCancel");
+        QVERIFY(!shown(f, "PanelDeleteFoodItems"));
+        QCOMPARE(text(f, "AdvGlowButtonViewIngredients"), QStringLiteral("View Ingredients"));
+        QVERIFY(shown(f, "PanelMacroNutrients"));
+        for (const char* on : {"AdvGlowButtonAddItem", "AdvGlowButtonEditItem", "AdvGlowButtonDeleteItem",
+                               "AdvGlowButtonViewIngredients"})
+            QVERIFY2(child<QPushButton>(f, on)->isEnabled(), on);
+    }
+
     void unreadableCustomizedList() {
         QTemporaryDir dir;
         auto state = baseState();

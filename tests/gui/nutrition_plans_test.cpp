@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +124,35 @@ class NutritionPlansTest : public QObject {
     std::string text(const char* sql) {
         auto st = db().prepare(sql);
         return st.step() ? st.text(0) : std::string("<none>");
+    }
+
+    // Every value and maximum a progress bar takes from now on.
+    static QList<QPair<int, int>>* recordSteps(QProgressBar* bar) {
+        auto* steps = new QList<QPair<int, int>>;
+        QObject::connect(bar, &QProgressBar::valueChanged, bar,
+                         [bar, steps](int value) { steps->append({value, bar->maximum()}); });
+        return steps;
+    }
+
+    // A recipe of two ingredients and a plan of three breakfast items, written through the core.
+    void recipeAndPlanOnFile() {
+        test::ScriptedMessages quiet;
+        nutrition::StoredPortion p;
+        p.portionUnit = "cup";
+        p.units = 1;
+        p.grams = 100;
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, "Stew", 0, quiet),
+                 nutrition::NameOutcome::Done);
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::MealPlans, "Monday", 0, quiet),
+                 nutrition::NameOutcome::Done);
+        for (const char* d : {"Beef", "Carrot"}) {
+            p.description = d;
+            QVERIFY(nutrition::addIngredient(db(), "Stew", p, quiet));
+        }
+        for (const char* d : {"Oats", "Milk", "Tea"}) {
+            p.description = d;
+            QVERIFY(nutrition::addMealItem(db(), "Monday", nutrition::kMeals[0], p, quiet));
+        }
     }
 
 private slots:
@@ -575,6 +605,122 @@ private slots:
         QCOMPARE(shownTexts(), QStringList{"Last meal entries removed from \nintake history records."});
         QCOMPARE(real("SELECT COUNT(*) FROM UserIntakeTracking"), 0.0);
         QVERIFY(!shownOn(f(), "AdvGlowButtonFoodMenuIntakeDelete"));
+    }
+
+    // Each copy counts its rows on its page's bar, which is empty again once the copy is done.
+    void copiesCountTheirRows() {
+        recipeAndPlanOnFile();
+        QVERIFY(press(f(), "AdvGlowButtonRecipes"));
+        QVERIFY(press(f(), "AdvGlowButtonRecipeCopy"));
+        auto* recipeBar = child<QProgressBar>(f(), "ProgressBarCopyRecipe");
+        QVERIFY(recipeBar->isVisible());
+        QCOMPARE(recipeBar->value(), 0);
+        test::screenshot(f(), "recipe_copy");
+        expectPageFits("PageRecipeCopy");
+        std::unique_ptr<QList<QPair<int, int>>> steps(recordSteps(recipeBar));
+        child<QListWidget>(f(), "ListBoxRecipeCopy")->setCurrentRow(0);
+        typeInto(child<QLineEdit>(f(), "EditRecipeCopyName"), "Stew II");
+        MessageBox::queueAnswer(false);
+        QVERIFY(press(f(), "AdvGlowButtonRecipeCopyAccept"));
+        QCOMPARE(real("SELECT COUNT(*) FROM UserFoodComposition WHERE RecipeNo = 'Stew II'"), 2.0);
+        QVERIFY2(steps->contains({2, 2}), qPrintable(QString::number(steps->size())));
+        QCOMPARE(recipeBar->value(), 0);
+        QVERIFY(press(f(), "AdvGlowButtonCloseRecipes"));
+
+        QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanCopy"));
+        auto* planBar = child<QProgressBar>(f(), "ProgressBarCopyMealPlan");
+        QVERIFY(planBar->isVisible());
+        test::screenshot(f(), "plan_copy");
+        expectPageFits("PageMealPlanCopy");
+        steps.reset(recordSteps(planBar));
+        child<QListWidget>(f(), "ListBoxMealPlanCopy")->setCurrentRow(0);
+        typeInto(child<QLineEdit>(f(), "EditMealPlanCopyName"), "Tuesday");
+        MessageBox::queueAnswer(true);   // another copy: the page stays
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanCopyAccept"));
+        QCOMPARE(real("SELECT COUNT(*) FROM UserFoodMenu WHERE MenuNo = 'Tuesday'"), 3.0);
+        QVERIFY(steps->contains({3, 3}));
+        QVERIFY(planBar->isVisible());
+        QCOMPARE(planBar->value(), 0);
+
+        child<QRadioButton>(f(), "RadioButtonCopyMeal")->click();
+        auto* mealBar = child<QProgressBar>(f(), "ProgressBarCopyMeal");
+        QVERIFY(mealBar->isVisible());
+        steps.reset(recordSteps(mealBar));
+        child<QComboBox>(f(), "ComboBoxMealCopyFromPlan")->setCurrentIndex(0);
+        child<QComboBox>(f(), "ComboBoxMealCopyFromMeal")->setCurrentIndex(0);
+        child<QComboBox>(f(), "ComboBoxMealCopyToPlan")->setCurrentIndex(1);
+        child<QComboBox>(f(), "ComboBoxMealCopyToMeal")->setCurrentIndex(2);
+        test::screenshot(f(), "meal_copy_bar");
+        expectPageFits("PageMealCopy");
+        MessageBox::queueAnswer(true);
+        QVERIFY(press(f(), "AdvGlowButtonMealCopyAccept"));
+        QCOMPARE(real("SELECT COUNT(*) FROM UserFoodMenu WHERE MenuNo = 'Tuesday' AND MealCode = 3"), 3.0);
+        QVERIFY(steps->contains({3, 3}));
+        QCOMPARE(mealBar->value(), 0);
+    }
+
+    // Beside the instructions the item buttons hide, in both views; only the instructions
+    // button stays.
+    void instructionsTakeTheItemButtonsPlace() {
+        recipeAndPlanOnFile();
+        struct View {
+            const char* options;
+            const char* open;
+            const char* list;
+            const char* accept;
+            const char* instructions;
+            QStringList itemButtons;
+            const char* close;
+        };
+        const View views[] = {
+            {"AdvGlowButtonRecipes", "AdvGlowButtonRecipeOpen", "ListBoxRecipeOpen", "AdvGlowButtonRecipeOpenAccept",
+             "AdvGlowButtonViewRecipeInstructions",
+             {"AdvGlowButtonRecipeTotals", "AdvGlowButtonDeleteAllIngredients", "AdvGlowButtonCreateComposite",
+              "AdvGlowButtonDeleteIngredient", "AdvGlowButtonChangeIngredientQuantity"},
+             "AdvGlowButtonCloseRecipeMode"},
+            {"AdvGlowButtonMealPlans", "AdvGlowButtonMealPlanOpen", "ListBoxMealPlanOpen",
+             "AdvGlowButtonMealPlanOpenAccept", "AdvGlowButtonViewMealPlanInstructions",
+             {"AdvGlowButtonMealTotals", "AdvGlowButtonDayTotals", "AdvGlowButtonDeleteMealItem",
+              "AdvGlowButtonDeleteAllMealItems", "AdvGlowButtonChangeMealItemQuantity"},
+             "AdvGlowButtonCloseMealPlanMode"},
+        };
+        for (const View& v : views) {
+            QVERIFY(press(f(), v.options));
+            QVERIFY(press(f(), v.open));
+            child<QListWidget>(f(), v.list)->setCurrentRow(0);
+            QVERIFY(press(f(), v.accept));
+            for (const QString& b : v.itemButtons) QVERIFY2(shownOn(f(), qPrintable(b)), qPrintable(b));
+            QVERIFY(press(f(), v.instructions));
+            QVERIFY(textOf(f(), v.instructions).startsWith("Hide "));
+            for (const QString& b : v.itemButtons) QVERIFY2(!shownOn(f(), qPrintable(b)), qPrintable(b));
+            QVERIFY(press(f(), v.instructions));
+            for (const QString& b : v.itemButtons) QVERIFY2(shownOn(f(), qPrintable(b)), qPrintable(b));
+            MessageBox::queueAnswer(true);
+            QVERIFY(press(f(), v.close));
+        }
+    }
+
+    // Closing the meal totals reads the meal's items again, warning with its own text.
+    void closingMealTotalsReloadsTheItems() {
+        recipeAndPlanOnFile();
+        QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpen"));
+        child<QListWidget>(f(), "ListBoxMealPlanOpen")->setCurrentRow(0);
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpenAccept"));
+        QVERIFY(press(f(), "AdvGlowButtonMealTotals"));
+        // An item renamed meanwhile: the list shows the new name after the totals.
+        db().execute("UPDATE UserFoodMenu SET Description = 'Coffee' WHERE Description = 'Tea'");
+        QVERIFY(press(f(), "AdvGlowButtonMealTotalsClose"));
+        QVERIFY(itemTexts(child<QListWidget>(f(), "ListBoxMealItems")->model()).contains("Coffee"));
+
+        QVERIFY(press(f(), "AdvGlowButtonMealTotals"));
+        db().execute("ALTER TABLE UserFoodMenu RENAME TO UserFoodMenuAway");
+        MessageBox::clearShown();
+        QVERIFY(press(f(), "AdvGlowButtonMealTotalsClose"));
+        QCOMPARE(shownTexts(), QStringList{QString::fromUtf8(nutrition::kPlanReloadFailure)});
+        QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Daily Meal Plan Details"));
+        db().execute("ALTER TABLE UserFoodMenuAway RENAME TO UserFoodMenu");
     }
 };
 

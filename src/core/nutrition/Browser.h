@@ -184,7 +184,11 @@ public:
 
     // ---- modes and panels
     void setShowingIngredients(bool on) { showingIngredients_ = on; }
-    void setDeleteMode(bool on) { deleteMode_ = on; }
+    // Delete mode rests every other item button, the ingredients view with them.
+    void setDeleteMode(bool on) {
+        deleteMode_ = on;
+        if (on) showingIngredients_ = false;
+    }
 
     BrowserView view() const;
 

@@ -148,7 +148,7 @@ NameOutcome createNamed(store::Database& db, Collection c, std::string_view type
 }
 
 NameOutcome copyNamed(store::Database& db, Collection c, std::string_view sourceName, std::string_view typed,
-                      base::Messages& messages) {
+                      base::Messages& messages, const Progress& progress) {
     const Kind& k = kind(c);
     const std::string source = base::trimmed(sourceName);
     const std::string name = base::trimmed(typed);
@@ -181,7 +181,13 @@ NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source
         st.bind(1, source);
         const auto rows = readPortions(st);
         std::int64_t recNo = db.nextRecNo(items(k));
-        for (const auto& item : rows) insertPortion(db, k.items, recNo++, item, name);
+        const int total = static_cast<int>(rows.size());
+        int done = 0;
+        if (progress) progress(0, total);
+        for (const auto& item : rows) {
+            insertPortion(db, k.items, recNo++, item, name);
+            if (progress) progress(++done, total);
+        }
         tx.commit();
     } catch (const std::exception&) {
         messages.warn(failure);

@@ -5,6 +5,7 @@
 
 #include "nutrition/StoredPortions.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,13 @@ enum class NameOutcome {
 // A new, empty recipe or meal plan (a plan is undated: MenuDate today, IgnoreDate 0).
 NameOutcome createNamed(store::Database& db, Collection c, std::string_view name, double today,
                         base::Messages& messages);
+// Reports the item rows written so far of a copy and their number: (0, n) before the first.
+using Progress = std::function<void(int done, int total)>;
+
 // A copy under a new name with every item (new RecNo values in sequence); a recipe keeps its
 // instructions, a plan its date setting but not its instructions.
 NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source, std::string_view newName,
-                      base::Messages& messages);
+                      base::Messages& messages, const Progress& progress = {});
 // The name in both tables.
 NameOutcome renameNamed(store::Database& db, Collection c, std::string_view oldName, std::string_view newName,
                         base::Messages& messages);

@@ -89,9 +89,16 @@ bool addMealItem(store::Database& db, std::string_view plan, const Meal& meal, S
     portion.mealCode = meal.code;
     portion.mealName = meal.name;
     if (portion.composition.empty()) portion.composition = singleItemComposition(portion.description);
+    std::int64_t recNo = 0;
+    try {
+        recNo = db.nextRecNo("UserFoodMenu");
+    } catch (const std::exception&) {
+        messages.warn("Could not open meal plan records. ");
+        return false;
+    }
     try {
         store::Transaction tx(db);
-        insertPortion(db, PortionTable::MealItems, db.nextRecNo("UserFoodMenu"), portion, plan);
+        insertPortion(db, PortionTable::MealItems, recNo, portion, plan);
         tx.commit();
     } catch (const std::exception&) {
         messages.warn(kAddFailure);
@@ -161,7 +168,8 @@ std::string mealTotalsHeading(const Meal& meal, std::string_view plan) {
 std::string dayTotalsHeading(std::string_view plan) { return "ALL MEALS COMBINED:\n" + base::upper(plan); }
 
 NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const Meal& sourceMeal,
-                     std::string_view targetPlanIn, const Meal& targetMeal, base::Messages& messages) {
+                     std::string_view targetPlanIn, const Meal& targetMeal, base::Messages& messages,
+                     const Progress& progress) {
     const std::string sourcePlan = base::trimmed(sourcePlanIn);
     const std::string targetPlan = base::trimmed(targetPlanIn);
     if (sourcePlan == targetPlan && sourceMeal.code == targetMeal.code) {
@@ -185,10 +193,14 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
     try {
         store::Transaction tx(db);
         std::int64_t recNo = db.nextRecNo("UserFoodMenu");
+        const int total = static_cast<int>(rows.size());
+        int done = 0;
+        if (progress) progress(0, total);
         for (auto row : rows) {
             row.mealCode = targetMeal.code;
             row.mealName = targetMeal.name;
             insertPortion(db, PortionTable::MealItems, recNo++, row, targetPlan);
+            if (progress) progress(++done, total);
         }
         tx.commit();
     } catch (const std::exception&) {

@@ -83,6 +83,7 @@ std::string dayTotalsHeading(std::string_view plan);
 // Copies the items of a meal (found by MealName) into another meal of the same or another
 // plan; the copies take the target's code and name. Refused onto itself.
 NameOutcome copyMeal(store::Database& db, std::string_view sourcePlan, const Meal& sourceMeal,
-                     std::string_view targetPlan, const Meal& targetMeal, base::Messages& messages);
+                     std::string_view targetPlan, const Meal& targetMeal, base::Messages& messages,
+                     const Progress& progress = {});
 
 } // namespace kestrova::nutrition

@@ -44,9 +44,16 @@ std::string recipeEmptyText(std::string_view name) { return "No entries in  " + 
 
 bool addIngredient(store::Database& db, std::string_view recipe, const StoredPortion& portion,
                    base::Messages& messages) {
+    std::int64_t recNo = 0;
+    try {
+        recNo = db.nextRecNo("UserFoodComposition");
+    } catch (const std::exception&) {
+        messages.warn("Could not open recipe records. ");
+        return false;
+    }
     try {
         store::Transaction tx(db);
-        insertPortion(db, PortionTable::RecipeIngredients, db.nextRecNo("UserFoodComposition"), portion, recipe);
+        insertPortion(db, PortionTable::RecipeIngredients, recNo, portion, recipe);
         tx.commit();
     } catch (const std::exception&) {
         messages.warn(kAddFailure);
@@ -145,7 +152,9 @@ FoodItem compositeItem(const PortionTotals& totals, const CompositeInput& input,
     item.description = base::trimmed(input.description);
     const double netCarb = totals.values[Carbohydrate] - totals.values[Fiber];
     // Meat and oil have no net carbohydrate and so no glycemic index.
-    item.gi = netCarb != 0 ? totals.values.glycemicLoad * 100 / std::fabs(netCarb) : 0;
+    // Summed carbohydrate less summed fiber leaves rounding noise (0.3 - (0.1 + 0.2)) where
+    // there is none; dividing by it would give an absurd GI.
+    item.gi = std::fabs(netCarb) > 1e-9 ? totals.values.glycemicLoad * 100 / std::fabs(netCarb) : 0;
     for (std::size_t i = 0; i < kNutrientCount; ++i)
         item.per100g.amount[i] = totals.values.amount[i] / totals.grams * 100;
     item.portion = {base::trimmed(input.portionUnit), input.grams};

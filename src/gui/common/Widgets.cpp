@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QStyle>
 #include <QWidget>
 
@@ -299,6 +300,22 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
     if (width > 0) box->setFixedWidth(width);
     setRole(box, Role::Value);
     return box;
+}
+
+QProgressBar* makeProgressBar(QWidget* parent, const QString& objectName) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(objectName);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(14);
+    bar->setValue(0);
+    return bar;
+}
+
+std::function<void(int, int)> progressOn(QProgressBar* bar) {
+    return [bar](int done, int total) {
+        bar->setMaximum(total);
+        bar->setValue(done);
+    };
 }
 
 void setLit(QWidget* widget, bool lit) {

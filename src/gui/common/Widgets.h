@@ -11,10 +11,13 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class QAbstractButton;
 class QAbstractItemView;
 class QHBoxLayout;
 class QLineEdit;
+class QProgressBar;
 class QVBoxLayout;
 
 namespace kestrova::session { struct AppState; }
@@ -79,6 +82,11 @@ QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int wid
 // A read-only value box: flat and tinted, so that it never looks like an entry box.
 // `width` 0 leaves the width to the layout.
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width = 0);
+
+// A slim bar without text that counts the rows of a copy; progressOn() passes a copy's
+// reports (rows written, rows in all) to it.
+QProgressBar* makeProgressBar(QWidget* parent, const QString& objectName);
+std::function<void(int done, int total)> progressOn(QProgressBar* bar);
 
 // The phase of a blinking marker (Role::Mode): unlit, it keeps its place and shows nothing.
 void setLit(QWidget* widget, bool lit);

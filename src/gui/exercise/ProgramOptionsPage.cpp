@@ -103,15 +103,6 @@ QLineEdit* nameBox(QWidget* parent, const char* name) {
     return e;
 }
 
-QProgressBar* progressBar(QWidget* parent, const char* name) {
-    auto* p = new QProgressBar(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setTextVisible(false);
-    p->setFixedHeight(14);
-    p->setValue(0);
-    return p;
-}
-
 // Enter in a name box moves to the panel's accept button; Enter there presses it.
 class EnterToAccept : public QObject {
 public:
@@ -134,13 +125,6 @@ public:
 private:
     QPushButton* accept_;
 };
-
-ex::Progress progressOn(QProgressBar* bar) {
-    return [bar](int done, int total) {
-        bar->setMaximum(total);
-        bar->setValue(done);
-    };
-}
 
 } // namespace
 
@@ -290,7 +274,7 @@ QWidget* ProgramOptionsPage::buildCopy() {
                             "Type a New Descriptive Name to Copy the Exercise Program to:", Role::Strong));
     copyName_ = nameBox(copyProgramPanel_, "EditCopyActivityPlan");
     cv->addWidget(copyName_);
-    copyProgress_ = progressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
+    copyProgress_ = makeProgressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
     cv->addWidget(copyProgress_);
     copyAccept_ = makeGlowButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
     cv->addWidget(copyAccept_);
@@ -329,7 +313,7 @@ QWidget* ProgramOptionsPage::buildCopy() {
     copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.",
                               Role::Note, true);
     dv->addWidget(copyDayEmpty_, r++, 0, 1, 2);
-    copyDayProgress_ = progressBar(copyDayPanel_, "ProgressBarCopyDay");
+    copyDayProgress_ = makeProgressBar(copyDayPanel_, "ProgressBarCopyDay");
     dv->addWidget(copyDayProgress_, r++, 0, 1, 2);
     copyDayAccept_ = makeGlowButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", "Accept", "green", 50);
     dv->addWidget(copyDayAccept_, r++, 0, 1, 2);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -188,6 +189,10 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
         p.name->setMaxLength(nu::kNameMaxLength);
         v->addWidget(p.name);
     }
+    if (op == Copy) {
+        p.progress = makeProgressBar(p.page, recipes ? "ProgressBarCopyRecipe" : "ProgressBarCopyMealPlan");
+        v->addWidget(p.progress);
+    }
     if (!t.listPrompt) v->addStretch();
     auto* buttons = new QHBoxLayout();
     p.accept = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Accept"), "Accept", "green");
@@ -236,6 +241,8 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
         mealCopyBoxes_[static_cast<std::size_t>(side * 2)] = plan;
         mealCopyBoxes_[static_cast<std::size_t>(side * 2 + 1)] = meal;
     }
+    mealCopyProgress_ = makeProgressBar(mealCopy_, "ProgressBarCopyMeal");
+    v->addWidget(mealCopyProgress_);
     v->addStretch();
     auto* buttons = new QHBoxLayout();
     mealCopyAccept_ = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyAccept", "Accept", "green");
@@ -252,7 +259,10 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
         const std::string toPlan = str(mealCopyBoxes_[2]->currentText());
         BoxMessages messages(mealCopy_);
         const auto outcome = nu::copyMeal(*db_, fromPlan, nu::mealOf(mealCopyBoxes_[1]->currentData().toInt()), toPlan,
-                                          nu::mealOf(mealCopyBoxes_[3]->currentData().toInt()), messages);
+                                          nu::mealOf(mealCopyBoxes_[3]->currentData().toInt()), messages,
+                                          progressOn(mealCopyProgress_));
+        // The bar stays full while the user is asked about another copy.
+        mealCopyProgress_->setValue(0);
         if (outcome == nu::NameOutcome::Again) {
             for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
             updateMealCopyAccept();
@@ -320,7 +330,11 @@ void CollectionPages::accept(Op op) {
     switch (op) {
     case Open: emit openRequested(chosen); return;
     case Create: outcome = nu::createNamed(*db_, kind_, typed, today_, messages); break;
-    case Copy: outcome = nu::copyNamed(*db_, kind_, chosen, typed, messages); break;
+    case Copy:
+        outcome = nu::copyNamed(*db_, kind_, chosen, typed, messages, progressOn(p.progress));
+        // The bar stays full while the user is asked about another copy.
+        p.progress->setValue(0);
+        break;
     case Rename: outcome = nu::renameNamed(*db_, kind_, chosen, typed, messages); break;
     case Delete: outcome = nu::deleteNamed(*db_, kind_, chosen, messages); break;
     case OpCount: return;

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -33,6 +34,7 @@ struct NamePage {
     QListWidget* list = nullptr;
     QLabel* empty = nullptr;
     QLineEdit* name = nullptr;
+    QProgressBar* progress = nullptr;   // Copy: counts the copied rows
     QPushButton* accept = nullptr;
 };
 
@@ -76,6 +78,7 @@ private:
     QButtonGroup* copyOption_ = nullptr;
     QWidget* mealCopy_ = nullptr;
     std::array<QComboBox*, 4> mealCopyBoxes_{};   // from plan, from meal, to plan, to meal
+    QProgressBar* mealCopyProgress_ = nullptr;
     QPushButton* mealCopyAccept_ = nullptr;
 };
 

@@ -579,7 +579,10 @@ void DetailsPage::updateButtons() {
     buttons_->setVisible(!changing_);
     changePanel_->setVisible(changing_);
     list_->setVisible(!changing_);
-    // While the instructions, the totals or a quantity change show, the item buttons rest.
+    // While the instructions, the totals or a quantity change show, the item buttons rest;
+    // beside the instructions they hide.
+    for (auto* b : buttons_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (b != viewInstructions_) b->setVisible(!instructions_);
     deleteAll_->setEnabled(hasRows && idle);
     deleteOne_->setEnabled(row && idle);
     change_->setEnabled(row && idle && nu::QuantityChange(*row).changeable());

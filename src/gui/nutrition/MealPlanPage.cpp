@@ -184,9 +184,16 @@ bool MealPlanPage::showPlan() {
 
 std::optional<std::vector<nu::StoredPortion>> MealPlanPage::readRows(base::Messages& messages) {
     const nu::Meal& meal = ctx_.meal();
-    auto rows = nu::mealItems(*ctx_.userFile, ctx_.browser.openName(), meal.code, messages);
+    auto rows = nu::mealItems(*ctx_.userFile, ctx_.browser.openName(), meal.code, messages, itemsFailure_);
     list_->setTitle(qs(nu::mealItemsTitle(meal)));
     return rows;
+}
+
+void MealPlanPage::totalsClosed() {
+    // Back from the totals the items are read again, with their own warning.
+    itemsFailure_ = nu::kPlanReloadFailure;
+    reload();
+    itemsFailure_ = nu::kPlanItemsFailure;
 }
 
 QString MealPlanPage::emptyText() const { return qs(nu::mealEmptyText(ctx_.meal(), ctx_.browser.openName())); }

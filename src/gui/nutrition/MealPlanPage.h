@@ -4,6 +4,7 @@
 // and the recording of a meal item or the whole meal as intake.
 
 #include "gui/nutrition/DetailParts.h"
+#include "nutrition/MealPlans.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -35,7 +36,7 @@ private:
     bool deleteRows(base::Messages& messages) override;
     void updateOwnButtons(bool hasRows, const nutrition::StoredPortion* row, bool idle) override;
     void dropUndo() override { hideUndo(); }
-    void totalsClosed() override { reload(); }
+    void totalsClosed() override;
 
     void showTotals(bool wholeDay);
     void dateChanged();
@@ -55,6 +56,8 @@ private:
     QPushButton* recordItem_ = nullptr;
     QPushButton* recordMeal_ = nullptr;
     QPushButton* undo_ = nullptr;
+    // The warning of a failed reading of the meal's items.
+    const char* itemsFailure_ = nutrition::kPlanItemsFailure;
 };
 
 } // namespace kestrova::gui

@@ -227,6 +227,15 @@ TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
         const double threshold = kestrova::history::energyThreshold(dailyKcal, w.front(), w.back(), 365);
         EXPECT_NEAR(threshold, dailyKcal, 400);
     }
+    // Over years the weight settles instead of drifting away.
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " c").exitCode, 0);
+    ASSERT_EQ(cli("generate-history " + quoted(dir / "c.kvu") + " --years 6 --end 2011-09-05 --seed 3").exitCode, 0);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(dir / "c.kvu");
+        auto range = db.prepare("SELECT min(Weight_kg), max(Weight_kg) FROM UserWeightMeasureTracking");
+        ASSERT_TRUE(range.step());
+        EXPECT_LT(range.real(1) - range.real(0), 12) << range.real(0) << " to " << range.real(1);
+    }
     EXPECT_GT(a[4], 365 / 4);
     EXPECT_GT(a[5], 52 * 3);
     EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);

@@ -88,11 +88,11 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
         db.execute("INSERT INTO UserActivityWeekName (WeekNo, StartDate, IgnoreDate) VALUES (?, ?, 0)",
                    {std::string(kProgram), static_cast<std::int64_t>(first)});
 
-    // The person: an energy need that follows the weight, and a habit of eating a little more or
-    // less than it, so that the weight settles where intake and need meet instead of drifting.
+    // The person: an appetite a little over or under the energy need at the start, and a need
+    // that follows the weight, so that the weight settles where the two meet instead of drifting.
     auto need = [](double kg) { return 22 * kg + 700; };  // kcal per day
-    const double habit = uniform(-150, 150);
     double weight = uniform(70, 95);
+    const double appetite = need(weight) + uniform(-150, 150);
     double fatKg = weight * uniform(0.18, 0.30);
     std::normal_distribution<double> dayToDay(0, 300);
 
@@ -112,7 +112,7 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
             eaten.push_back({&item, uniform(0.25, 2.5)});
             drawnKcal += nutrition::computePortion(item, eaten.back().units).portion[nutrition::Energy];
         }
-        const double goalKcal = std::max(1200.0, need(weight) + habit + dayToDay(rng));
+        const double goalKcal = std::max(1200.0, appetite + dayToDay(rng));
         const double scale = drawnKcal > 0 ? goalKcal / drawnKcal : 1;
         double dayKcal = 0;
         for (const Eaten& e : eaten) {

@@ -1,3 +1,4 @@
+#include "history/EnergyThreshold.h"
 #include "store/Database.h"
 #include "support/OldLayoutFile.h"
 #include "support/FileText.h"
@@ -211,7 +212,30 @@ TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
     EXPECT_GT(a[0], 365 * 15);
     EXPECT_EQ(a[2], 40791);  // 5 Sep 2011 is the last day
     EXPECT_EQ(a[2] - a[1], 364);
-    EXPECT_GT(a[3] / 365, 1000);  // a plausible daily energy
+    // A plausible person: intake near a day's need, and a weight that follows it, so the
+    // threshold the history screen derives lands near the intake.
+    const double dailyKcal = a[3] / 365;
+    EXPECT_GT(dailyKcal, 1800);
+    EXPECT_LT(dailyKcal, 3200);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(dir / "a.kvu");
+        auto weights = db.prepare("SELECT Weight_kg FROM UserWeightMeasureTracking ORDER BY LoginDate");
+        std::vector<double> w;
+        while (weights.step()) w.push_back(weights.real(0));
+        ASSERT_GT(w.size(), 2u);
+        for (double kg : w) EXPECT_TRUE(kg > 50 && kg < 120) << kg;
+        const double threshold = kestrova::history::energyThreshold(dailyKcal, w.front(), w.back(), 365);
+        EXPECT_NEAR(threshold, dailyKcal, 400);
+    }
+    // Over years the weight settles instead of drifting away.
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " c").exitCode, 0);
+    ASSERT_EQ(cli("generate-history " + quoted(dir / "c.kvu") + " --years 6 --end 2011-09-05 --seed 3").exitCode, 0);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(dir / "c.kvu");
+        auto range = db.prepare("SELECT min(Weight_kg), max(Weight_kg) FROM UserWeightMeasureTracking");
+        ASSERT_TRUE(range.step());
+        EXPECT_LT(range.real(1) - range.real(0), 12) << range.real(0) << " to " << range.real(1);
+    }
     EXPECT_GT(a[4], 365 / 4);
     EXPECT_GT(a[5], 52 * 3);
     EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);

@@ -148,7 +148,7 @@ private slots:
             VERIFY_NOTHING_CUT(form_->currentPage());
         }
         QCOMPARE(textOf(form_.get(), "EditOverviewBP"),
-                 qs(base::fixed(recs[0][PV::BPUpper], 0) + " / " + base::fixed(recs[0][PV::BPLower], 0)));
+                 qs(base::fixed(recs[0][PV::BPUpper], 0) + "/" + base::fixed(recs[0][PV::BPLower], 0)));
 
         // Body weight: the status against the target of 75 kg, and a chart point per record.
         QVERIFY(click(form_.get(), "AdvGlowButtonBodyWeight"));

@@ -314,6 +314,19 @@ private slots:
         enter(form.get(), "EditSkinfold1", "80");
         click(form.get(), "AdvGlowButtonCalculateBodyFat");
         QVERIFY(update->isEnabled());
+        // The same value typed again keeps the result; another value takes it away until the
+        // next calculation, so a result the boxes no longer show is never saved.
+        const QString result = textOf(form.get(), "LabelBodyFatResult");
+        enter(form.get(), "EditSkinfold3", "15.0");
+        QCOMPARE(textOf(form.get(), "LabelBodyFatResult"), result);
+        QVERIFY(update->isEnabled());
+        enter(form.get(), "EditSkinfold3", "16");
+        QCOMPARE(textOf(form.get(), "LabelBodyFatResult"), QString());
+        QVERIFY(!update->isEnabled());
+        enter(form.get(), "EditSkinfold3", "15");
+        click(form.get(), "AdvGlowButtonCalculateBodyFat");
+        QCOMPARE(textOf(form.get(), "LabelBodyFatResult"), result);
+        QVERIFY(update->isEnabled());
         MessageBox::clearShown();
         child<QLineEdit>(form.get(), "EditSkinfold2")->clear();
         click(form.get(), "AdvGlowButtonCalculateBodyFat");

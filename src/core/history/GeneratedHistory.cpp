@@ -1,5 +1,7 @@
 #include "history/GeneratedHistory.h"
 
+#include "history/EnergyThreshold.h"
+
 #include "nutrition/FoodRows.h"
 #include "nutrition/Portion.h"
 #include "store/Database.h"
@@ -86,18 +88,41 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
         db.execute("INSERT INTO UserActivityWeekName (WeekNo, StartDate, IgnoreDate) VALUES (?, ?, 0)",
                    {std::string(kProgram), static_cast<std::int64_t>(first)});
 
-    double weight = uniform(70, 95), fat = uniform(18, 30);
-    const double drift = uniform(-0.004, 0.004);  // kg per day
+    // The person: an appetite a little over or under the energy need at the start, and a need
+    // that follows the weight, so that the weight settles where the two meet instead of drifting.
+    auto need = [](double kg) { return 22 * kg + 700; };  // kcal per day
+    double weight = uniform(70, 95);
+    const double appetite = need(weight) + uniform(-150, 150);
+    double fatKg = weight * uniform(0.18, 0.30);
+    std::normal_distribution<double> dayToDay(0, 300);
+
+    struct Eaten {
+        const nutrition::FoodItem* item;
+        double units;
+    };
+    std::vector<Eaten> eaten;
     int nextBodyDay = first;
     for (int day = first; day <= last; ++day) {
+        // The day's foods in random proportions, then scaled together to the day's energy.
+        eaten.clear();
+        double drawnKcal = 0;
         const int rows = pick(17, 25);
         for (int r = 0; r < rows; ++r) {
             const nutrition::FoodItem& item = items[static_cast<std::size_t>(pick(0, static_cast<int>(items.size()) - 1))];
-            const auto portion = nutrition::computePortion(item, std::round(uniform(0.25, 2.5) * 4) / 4);
+            eaten.push_back({&item, uniform(0.25, 2.5)});
+            drawnKcal += nutrition::computePortion(item, eaten.back().units).portion[nutrition::Energy];
+        }
+        const double goalKcal = std::max(1200.0, appetite + dayToDay(rng));
+        const double scale = drawnKcal > 0 ? goalKcal / drawnKcal : 1;
+        double dayKcal = 0;
+        for (const Eaten& e : eaten) {
+            const double units = std::max(0.05, std::round(e.units * scale * 20) / 20);
+            const auto portion = nutrition::computePortion(*e.item, units);
+            dayKcal += portion.portion[nutrition::Energy];
             intake.reset();
             intake.bind(indexOf(intakeColumns, "RecNo"), intakeNo++);
             intake.bind(indexOf(intakeColumns, "LoginDate"), static_cast<std::int64_t>(day));
-            intake.bind(indexOf(intakeColumns, "Description"), item.description);
+            intake.bind(indexOf(intakeColumns, "Description"), e.item->description);
             intake.bind(indexOf(intakeColumns, nutrientColumns[0]), portion.portion.glycemicLoad);
             for (std::size_t n = 0; n < nutrition::kNutrientCount; ++n)
                 intake.bind(indexOf(intakeColumns, nutrientColumns[n + 1]), portion.portion.amount[n]);
@@ -108,9 +133,12 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
             ++counts.intakeRows;
         }
 
-        weight += drift + uniform(-0.3, 0.3) * 0.1;
-        fat = std::clamp(fat + drift * 0.5 + uniform(-0.05, 0.05), 8.0, 45.0);
-        if (day >= nextBodyDay) {
+        // The day's balance is stored or drawn as tissue, three quarters of it fat.
+        const double changeKg = (dayKcal - need(weight)) / kKcalPerKgWeight;
+        weight += changeKg;
+        fatKg = std::clamp(fatKg + 0.75 * changeKg, weight * 0.06, weight * 0.5);
+        const double fat = fatKg / weight * 100;
+        if (day >= nextBodyDay || day == last) {  // the history ends with a weigh-in
             body.reset();
             body.bind(indexOf(bodyColumns, "RecNo"), bodyNo++);
             body.bind(indexOf(bodyColumns, "LoginDate"), static_cast<std::int64_t>(day));

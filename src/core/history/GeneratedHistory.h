@@ -22,8 +22,9 @@ struct GeneratedCounts {
 
 // Appends the history of `years` years up to and including `lastDay` to an open user file, in
 // one transaction, with record numbers after the ones present. The same seed gives the same
-// rows. About 21 intake rows a day, a body state record every 2 to 4 days, exercise on three
-// days of each week.
+// rows. About 21 intake rows a day that add up to the person's appetite give or take the
+// day's whim; a weight and body fat that follow the energy balance and settle, recorded
+// every 2 to 4 days; exercise on three days of each week.
 GeneratedCounts generateHistory(store::Database& userFile, store::FoodDatabase& foods, const base::CivilDate& lastDay,
                                 int years, unsigned seed = 1);
 

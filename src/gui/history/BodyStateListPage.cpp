@@ -58,7 +58,7 @@ void bindShow(const std::vector<BoundValue>& bound, const history::BodyStateReco
 }
 
 QString bloodPressureText(const history::BodyStateRecord& r, const history::BodyUnits& u) {
-    return qs(history::valueText(PV::BPUpper, r[PV::BPUpper], u) + " / " + history::valueText(PV::BPLower, r[PV::BPLower], u));
+    return qs(history::valueText(PV::BPUpper, r[PV::BPUpper], u) + "/" + history::valueText(PV::BPLower, r[PV::BPLower], u));
 }
 
 } // namespace

@@ -77,13 +77,15 @@ BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(pa
             edit,
             [this, i](std::string_view text) {
                 // A box left empty keeps nothing; the calculation reads it as 0.
-                if (base::trimmed(text).empty()) {
-                    sites_[i] = 0;
-                    return users::EntryOutcome{};
+                double value = 0;
+                if (!base::trimmed(text).empty()) {
+                    const auto v = ut::readSkinfold(text);
+                    if (!v) return users::EntryOutcome{false, users::kOnlyNumbersWarning};
+                    value = *v;
                 }
-                const auto v = ut::readSkinfold(text);
-                if (!v) return users::EntryOutcome{false, users::kOnlyNumbersWarning};
-                sites_[i] = *v;
+                // A result the boxes no longer show cannot be saved to the profile.
+                if (value != sites_[i]) clearResults();
+                sites_[i] = value;
                 return users::EntryOutcome{};
             },
             [this, i] {

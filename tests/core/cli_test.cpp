@@ -1,5 +1,7 @@
 #include "history/EnergyThreshold.h"
 #include "store/Database.h"
+#include "store/UserSchema.h"
+#include "support/ScriptedMessages.h"
 #include "support/OldLayoutFile.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
@@ -101,8 +103,13 @@ TEST(Cli, ErrorsHaveMessagesAndNonZeroExitCodes) {
         {"create-user " + quoted(dir.path()) + " '../escape'", "user name"},
         {"create-user " + quoted(dir.path()) + " ''", "user name"},
         {"create-user " + quoted(dir / "nowhere") + " bob", "no such folder"},
-        {"--program-folder " + quoted(dir.path()) + " check x", "no database key"},
+        {"--program-folder " + quoted(dir.path()) + " check x", "kestrova.conf was not found"},
+        {"--program-folder " + quoted(dir / "conf-folder") + " check x", "kestrova.conf is not a file"},
+        {"--program-folder " + quoted(dir / "conf-empty") + " check x", "holds no \"DatabaseKey=\" line"},
     };
+    std::filesystem::create_directories(dir / "conf-folder" / "kestrova.conf");
+    std::filesystem::create_directories(dir / "conf-empty");
+    kestrova::test::put(dir / "conf-empty" / "kestrova.conf", "# no key here\n");
     for (const auto& c : cases) {
         CliRun r = cli(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
@@ -136,6 +143,23 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
         {"foreign", withScript("CREATE TABLE Customers ( Id INTEGER, Name TEXT )"), "is not a Kestrova user file"},
         {"no profile", userFileWith("DROP TABLE UserPersonalInfo"), "UserPersonalInfo is missing"},
         {"no intake", userFileWith("DROP TABLE UserIntakeTracking"), "UserIntakeTracking is missing"},
+        {"a trigger of its own",
+         [](const std::filesystem::path& f) {
+             kestrova::test::ScriptedMessages m;
+             if (!kestrova::store::createUserFile(f, m)) return;
+             Database::open(f).executeScript(
+                 "CREATE TRIGGER t AFTER INSERT ON UserFoods BEGIN DELETE FROM UserIntakeTracking; END");
+         },
+         "holds a trigger: t"},
+        {"damaged pages",
+         [](const std::filesystem::path& f) {
+             kestrova::test::ScriptedMessages m;
+             if (!kestrova::store::createUserFile(f, m)) return;
+             std::string bytes = kestrova::test::slurp(f);
+             for (std::size_t i = 3 * 1024; i < 6 * 1024 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+             kestrova::test::put(f, bytes);
+         },
+         "error: "},
         {"profile without weight",
          userFileWith("CREATE TABLE P AS SELECT Name, Gender, Age FROM UserPersonalInfo; DROP TABLE UserPersonalInfo; "
                       "ALTER TABLE P RENAME TO UserPersonalInfo"),
@@ -169,6 +193,11 @@ TEST(Cli, FileSystemErrorsAreSentences) {
 
 TEST(Cli, UserNamesFollowTheScreensRule) {
     TempDir dir;
+    auto emoji = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\xF0\x9F\x98\x80";
+        return s;
+    };
     struct Case {
         std::string name;
         bool accepted;
@@ -180,6 +209,11 @@ TEST(Cli, UserNamesFollowTheScreensRule) {
         {"line\nbreak", false},
         {"esc\x1b[31m", false},
         {"tab\there", false},
+        {"next\xC2\x85line", false},  // U+0085, a control character of the upper range
+        {"para\xE2\x80\xA8graph", false},  // U+2028
+        {"\xFF\xFE", false},  // no UTF-8
+        {emoji(30), true},  // 30 characters of 4 bytes
+        {emoji(31), false},
     };
     for (const auto& c : cases) {
         const std::string arg = "'" + c.name + "'";

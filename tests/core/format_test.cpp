@@ -1,5 +1,6 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,31 @@ TEST(Numbers, UpperCaseForMessagesKeepsAccentedLetters) {
     EXPECT_EQ(upper("bob o'neil 2"), "BOB O'NEIL 2");
     EXPECT_EQ(upper("José Müller-Øst"), "JOSÉ MÜLLER-ØST");
     EXPECT_EQ(upper("÷ß"), "÷ß") << "no capital forms: kept as they are";
+}
+
+TEST(Text, Utf8CharactersOnlyOfValidText) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::size_t> characters;  // nothing: not valid UTF-8
+    };
+    const Case cases[] = {
+        {"ascii", "Anna", 4},
+        {"two-byte", "Łucja", 5},
+        {"four-byte", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2},
+        {"empty", "", 0},
+        {"stray continuation", "a\x80", std::nullopt},
+        {"cut short", "a\xC5", std::nullopt},
+        {"cut short four-byte", "\xF0\x9F\x98", std::nullopt},
+        {"overlong slash", "\xC0\xAF", std::nullopt},
+        {"surrogate", "\xED\xA0\x80", std::nullopt},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+        {"not UTF-8 at all", "\xFF\xFE", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto chars = utf8Characters(c.text);
+        ASSERT_EQ(chars.has_value(), c.characters.has_value()) << c.name;
+        if (chars) EXPECT_EQ(chars->size(), *c.characters) << c.name;
+    }
+    EXPECT_EQ(*utf8Characters("Ł\xF0\x9F\x98\x80"), std::u32string({U'Ł', U'\U0001F600'}));
 }

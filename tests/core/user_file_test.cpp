@@ -2,6 +2,7 @@
 #include "store/UserFileConversion.h"
 #include "store/UserFile.h"
 #include "store/UserSchema.h"
+#include "support/FileText.h"
 #include "support/OldLayoutFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -384,4 +385,29 @@ TEST(UserFileConversion, NameKeysLeftNumericByAnEarlierConversionAreRepaired) {
     // number no plan has stays as it is.
     EXPECT_EQ(names, (std::map<std::int64_t, std::string>{{1, "007"}, {2, "Workday"}, {3, "12"}, {4, "5"}}));
     EXPECT_TRUE(plannedConversion(db).empty());
+}
+
+// A trigger stored in a file is SQL the file brought along: such a file is refused before the
+// program writes anything, whether or not it needs converting.
+TEST(UserFile, AFileWithTriggersIsNeverWritten) {
+    TempDir dir;
+    const auto file = dir / "trudy.kvu";
+    {
+        ScriptedMessages messages;
+        ASSERT_TRUE(createUserFile(file, messages));
+        Database db = Database::open(file);
+        db.execute("INSERT INTO UserWeightMeasureTracking (RecNo, LoginDate, Weight_kg) VALUES (1, 40790, 70)");
+        db.executeScript("CREATE TRIGGER wipe AFTER INSERT ON UserIntakeTracking BEGIN "
+                         "DELETE FROM UserWeightMeasureTracking; END;");
+    }
+    const std::string before = kestrova::test::slurp(file);
+    {
+        UserFile user = UserFile::open(file);
+        EXPECT_EQ(notAUserFile(user.db()), "holds a trigger: wipe");
+        ScriptedMessages messages;
+        EXPECT_FALSE(convertUserFile(user.db(), messages));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
+        EXPECT_EQ(wholeFileProblem(user.db()), "holds a trigger: wipe");
+    }
+    EXPECT_EQ(kestrova::test::slurp(file), before);
 }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QValidator>
 #include <QDateEdit>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -760,7 +761,18 @@ private slots:
         QCOMPARE(textOf(&login, "EditNewName"), QString(""));
         QCOMPARE(login.currentPage(), QString("NewUserName"));
         QVERIFY(!fs::exists(root_ / "outside.tmp"));
-        QCOMPARE(child<QLineEdit>(&login, "EditNewName")->maxLength(), 30);
+        // At most 30 characters, counted as the name rule counts them.
+        auto* box = child<QLineEdit>(&login, "EditNewName");
+        box->setFocus();
+        QTest::keyClicks(box, QString(31, QLatin1Char('x')));
+        QCOMPARE(box->text(), QString(30, QLatin1Char('x')));
+        QString emoji;
+        for (int i = 0; i < 30; ++i) emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
+        int at = 0;
+        QCOMPARE(box->validator()->validate(emoji, at), QValidator::Acceptable);
+        emoji += QLatin1Char('x');
+        QCOMPARE(box->validator()->validate(emoji, at), QValidator::Invalid);
+        box->clear();
 
         QTest::keyClick(&login, Qt::Key_Escape);
         QCOMPARE(login.currentPage(), QString("LogInOptions"));

@@ -5,6 +5,7 @@
 #include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
+#include "session/Session.h"
 #include "base/Dates.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
@@ -130,6 +131,9 @@ int check(const fs::path& file) {
 
 int convert(const fs::path& file) {
     store::UserFile user = openUserFile(file);
+    // Asked to put a file right, the tool looks at all of it, whether or not steps are due.
+    if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
+        throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
     store::ConversionResult r = store::convertUserFileQuiet(user.db());
     if (!r.ok) {
         std::cerr << "error: " << store::kConversionFailedWarning << " (" << r.error << ")\n"
@@ -267,9 +271,13 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return args.empty() ? 2 : 0;
     }
-    if (!store::loadKeySetting(programFolder)) {
-        std::cerr << "error: no database key: kestrova.conf is missing in " << programFolder.string()
-                  << " and KESTROVA_DB_KEY is not set\n";
+    if (const auto setting = store::readKeySetting(programFolder); setting != store::KeySetting::Loaded) {
+        // The screens' message, on one line.
+        std::string problem;
+        for (const char c : session::keySettingProblem(setting, programFolder))
+            if (c != '\n') problem += c;
+            else if (!problem.empty() && problem.back() != ' ') problem += ' ';
+        std::cerr << "error: " << problem << " (KESTROVA_DB_KEY is not set either)\n";
         return 3;
     }
     try {

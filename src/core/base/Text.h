@@ -2,6 +2,7 @@
 // Text helpers shared by every layer: blanks, capitals for messages, and the case folding of
 // names that are compared without regard to case.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ std::string upper(std::string_view text);
 // ASCII letters in lower case, other bytes as they are: the key of table, field and file names
 // compared without regard to case.
 std::string lowerAscii(std::string_view text);
+// The characters (code points) of a UTF-8 text; nothing when it is no valid UTF-8 (a stray or
+// missing continuation byte, an overlong form, a surrogate or a value beyond U+10FFFF).
+std::optional<std::u32string> utf8Characters(std::string_view text);
 
 } // namespace kestrova::base

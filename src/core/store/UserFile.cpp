@@ -108,6 +108,10 @@ std::string wholeFileProblem(Database& db) {
         Statement st = db.prepare("PRAGMA quick_check");
         if (!st.step() || st.text(0) != "ok") return "integrity check failed";
     }
+    return codeInFile(db);
+}
+
+std::string codeInFile(Database& db) {
     Statement st = db.prepare("SELECT type, name, sql FROM sqlite_master");
     while (st.step()) {
         const std::string type = st.text(0);

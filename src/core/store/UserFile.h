@@ -52,8 +52,13 @@ private:
     int lockFd_ = -1;
 };
 
-// Runs PRAGMA quick_check and accepts only ordinary tables (no views, triggers or virtual
-// tables). Returns the problem, empty when the file is sound.
+// A view, trigger or virtual table the file holds: SQL or code the file brought along, which
+// none of the program's files has. Empty when there is none. Reads only the schema, so it is
+// cheap enough for every log-in.
+std::string codeInFile(Database& db);
+
+// Runs PRAGMA quick_check and accepts only ordinary tables (see codeInFile). Returns the
+// problem, empty when the file is sound.
 std::string wholeFileProblem(Database& db);
 
 } // namespace kestrova::store

@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,10 +53,12 @@ std::size_t characterCount(std::string_view text) {
 }
 
 bool isValidUserName(std::string_view name) {
-    if (!isSafeEntryName(name) || characterCount(name) > kMaxUserNameLength) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
+    if (!isSafeEntryName(name)) return false;
+    const auto characters = base::utf8Characters(name);
+    if (!characters || characters->size() > kMaxUserNameLength) return false;
+    // No control character of either range, nor the Unicode line and paragraph separators.
+    return std::none_of(characters->begin(), characters->end(), [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
     });
 }
 

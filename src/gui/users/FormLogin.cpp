@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,21 @@ void moveInto(QWidget* shared, QVBoxLayout* slot) {
 }
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+
+// A name box takes at most as many characters as the name rule allows, counted as the rule
+// counts them: a character outside the basic plane, two units for the box, is one.
+class NameLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return static_cast<std::size_t>(text.toUcs4().size()) <= users::kMaxUserNameLength ? Acceptable : Invalid;
+    }
+};
+
+void limitToNameLength(QLineEdit* box) {
+    box->setMaxLength(static_cast<int>(2 * users::kMaxUserNameLength));
+    box->setValidator(new NameLengthValidator(box));
+}
 
 } // namespace
 
@@ -248,7 +264,7 @@ QWidget* FormLogin::buildNewUserName() {
     content->addWidget(new QLabel("Type New User Name:", page));
     newName_ = new QLineEdit(page);
     newName_->setObjectName("EditNewName");
-    newName_->setMaxLength(static_cast<int>(users::kMaxUserNameLength));
+    limitToNameLength(newName_);
     content->addWidget(newName_);
     newNutrients_ = new RadioGroup("RadioGroupNewUserNutrients", "Nutrient Display",
                                    {"Display Macro- and Micro-nutrients", "Display Macro-Nutrients Only"}, page);
@@ -290,7 +306,7 @@ QWidget* FormLogin::buildCopyUserFile() {
     copyFrom_->setReadOnly(true);
     copyTo_ = new QLineEdit(page);
     copyTo_->setObjectName("EditCopyTo");
-    copyTo_->setMaxLength(static_cast<int>(users::kMaxUserNameLength));
+    limitToNameLength(copyTo_);
     grid->addWidget(new QLabel("Copy From:", page), 0, 0);
     grid->addWidget(copyFrom_, 0, 1);
     grid->addWidget(new QLabel("Type New User Name:", page), 1, 0);

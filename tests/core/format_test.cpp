@@ -116,7 +116,9 @@ TEST(Text, Utf8CharactersOnlyOfValidText) {
     for (const auto& c : cases) {
         const auto chars = utf8Characters(c.text);
         ASSERT_EQ(chars.has_value(), c.characters.has_value()) << c.name;
-        if (chars) EXPECT_EQ(chars->size(), *c.characters) << c.name;
+        if (chars) {
+            EXPECT_EQ(chars->size(), *c.characters) << c.name;
+        }
     }
     EXPECT_EQ(*utf8Characters("Ł\xF0\x9F\x98\x80"), std::u32string({U'Ł', U'\U0001F600'}));
 }

@@ -233,6 +233,12 @@ VOLUMES = {"cup", "cups", "tbsp", "tablespoon", "tablespoons", "tsp", "teaspoon"
            "gallon", "dash", "pinch", "cubic"}
 CONTAINERS = {"can", "cans", "bottle", "packet", "container", "pouch", "carton", "jar",
               "envelope", "sachet", "box", "package", "bag", "tube", "wrapper"}
+# Foods whose package is one serving whatever it weighs: a jar of baby food, a frozen meal.
+ONE_SERVING = re.compile(r"(?i)^babyfood|\bentree|\bdinners?\b|\bmeals?\b|pot pie|sandwich|burrito|"
+                         r"\bpizza|\bshakes?\b|yogurt|pudding")
+# Containers that often hold several servings, with the most one person eats at once (g).
+MULTI_SERVING = {"package": 150, "bag": 150, "box": 150, "jar": 150, "tube": 150,
+                 "container": 250, "carton": 250}
 WHOLE_NOUNS = {"head", "loaf", "bunch", "roast", "rack", "block", "melon", "stalk", "chicken",
                "duck", "goose", "capon", "guinea", "turkey"}
 SERVING_NOUNS = {"serving", "servings", "portion", "order", "drink", "individual", "entree"}
@@ -388,7 +394,7 @@ def measure_unit(amount, text, grams):
     return " ".join(words), grams / amount, amount == Decimal("0.5")
 
 
-def portion_kind(unit, grams, amount, raw, drink, juice=False):
+def portion_kind(unit, grams, amount, raw, drink, juice=False, one_serving=False):
     """The kind of a measure (PORTION_RANKS) from its unit text and weight."""
     low = unit.lower()
     if re.search(r"yield from 1 (lb|cooked roast)|^unit\b|\brecipe\b|\byield\)?$", raw.lower()):
@@ -418,6 +424,11 @@ def portion_kind(unit, grams, amount, raw, drink, juice=False):
     # that yields a cooked weight is several portions.
     if re.search(r"\byields?$", raw.lower()) and (juice or first in ("package", "box", "bag")):
         return "yield" if juice else "whole"
+    # A package, bag, box, jar or tube of several servings is bought whole and eaten in parts,
+    # like a can of vegetables; a measure of a fraction of one ("0.2 package") says as much. A
+    # cup of yogurt or a small carton is still used up at once.
+    if first in MULTI_SERVING and not drink and (amount < 1 or (grams > MULTI_SERVING[first] and not one_serving)):
+        return "whole"
     if first in CONTAINERS:
         return "container"
     if amount >= 10 or grams < 2:
@@ -434,6 +445,7 @@ def choose_portion(measures, description, drink):
     """(unit, grams) of the measure a person counts the food in; measures are (seq, amount,
     text, grams) as in WEIGHT.txt."""
     juice = "juice" in description.lower()
+    one_serving = bool(ONE_SERVING.search(description))
     sizes = EGG_SIZE_ORDER if re.match(r"(?i)eggs?,", description) else SIZE_ORDER
     best = None
     for seq, amount, text, grams in measures:
@@ -441,7 +453,7 @@ def choose_portion(measures, description, drink):
         if amount <= 0 or grams <= 0:
             continue
         unit, per_unit, half = measure_unit(amount, text, grams)
-        kind = portion_kind(unit, per_unit, amount, text, drink, juice)
+        kind = portion_kind(unit, per_unit, amount, text, drink, juice, one_serving)
         if half and kind == "piece":
             unit, per_unit = "half " + unit, grams
         size = size_of(unit)

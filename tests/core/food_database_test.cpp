@@ -257,7 +257,8 @@ TEST_F(FoodDatabaseTest, PortionUnitsAreShortCleanAndWeighSomething) {
 
 // The unit a person counts each everyday food in, and its weight as SR28 gives it: a whole
 // piece before a cup of a cut or mashed form, a plain cup or spoon for foods eaten by volume,
-// a can or container used up at once, ounces only for meat by weight.
+// a can or container used up at once (not a package of several servings), ounces only for meat
+// and cheese by weight.
 TEST_F(FoodDatabaseTest, EverydayFoodsComeInThePortionPeopleCountIn) {
     struct Case {
         std::int64_t ndb;
@@ -306,6 +307,15 @@ TEST_F(FoodDatabaseTest, EverydayFoodsComeInThePortionPeopleCountIn) {
         {19095, "Sweets", "cup", 132},                                  // vanilla ice cream: 0.5 "serving 1/2 cup"
         {15121, "FishSeafood", "cup, solid or chunks", 154},            // canned tuna
         {2003, "SpicesHerbs", "tsp, leaves", 0.7},                      // dried basil: under a gram
+        // A package, bag or jar of several servings is not a portion; one of a single serving is.
+        {19411, "Snacks", "oz", 28},                                    // potato chips, not "bag (8 oz)"
+        {11092, "Vegetables", "cup", 156},                              // frozen broccoli, not "package (10 oz)"
+        {1022, "DairyEgg", "oz", 28.35},                                // gouda, not "package (7 oz)"
+        {6119, "SoupsSaucesGravies", "cup", 228},                       // gravy, not "jar (10.5 oz)"
+        {27065, "SoupsSaucesGravies", "tbsp", 18},                      // bean dip, not "container (9 oz)"
+        {3117, "BabyFoods", "jar", 170},                                // a jar of baby food
+        {22970, "Meals", "container", 283},                             // a frozen entree
+        {1111, "DairyEgg", "container (11 oz)", 313},                   // a milk shake
     };
     for (const auto& c : cases) {
         const auto item = food(c.table, c.ndb);

@@ -125,6 +125,7 @@ private slots:
         auto* days = child<QListWidget>(form_.get(), "ListDailyDates");
         QCOMPARE(days->count(), 30);
         screenshot(form_.get(), "history_daily_overview");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
         days->setCurrentRow(2);
         const double kcal = totals[2].totals[nutrition::Energy];

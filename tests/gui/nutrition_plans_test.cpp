@@ -126,11 +126,13 @@ class NutritionPlansTest : public QObject {
         return st.step() ? st.text(0) : std::string("<none>");
     }
 
-    // Every value and maximum a progress bar takes from now on.
+    // Every value and maximum a progress bar takes from now on; a maximum of -1 where the bar
+    // did not show that value.
     static QList<QPair<int, int>>* recordSteps(QProgressBar* bar) {
         auto* steps = new QList<QPair<int, int>>;
-        QObject::connect(bar, &QProgressBar::valueChanged, bar,
-                         [bar, steps](int value) { steps->append({value, bar->maximum()}); });
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [bar, steps](int value) {
+            steps->append({value, bar->isHidden() ? -1 : bar->maximum()});
+        });
         return steps;
     }
 
@@ -607,13 +609,14 @@ private slots:
         QVERIFY(!shownOn(f(), "AdvGlowButtonFoodMenuIntakeDelete"));
     }
 
-    // Each copy counts its rows on its page's bar, which is empty again once the copy is done.
+    // Each copy counts its rows on its page's bar, which shows only while it counts: an empty
+    // bar would read as a disabled box.
     void copiesCountTheirRows() {
         recipeAndPlanOnFile();
         QVERIFY(press(f(), "AdvGlowButtonRecipes"));
         QVERIFY(press(f(), "AdvGlowButtonRecipeCopy"));
         auto* recipeBar = child<QProgressBar>(f(), "ProgressBarCopyRecipe");
-        QVERIFY(recipeBar->isVisible());
+        QVERIFY(recipeBar->isHidden());
         QCOMPARE(recipeBar->value(), 0);
         test::screenshot(f(), "recipe_copy");
         expectPageFits("PageRecipeCopy");
@@ -625,12 +628,13 @@ private slots:
         QCOMPARE(real("SELECT COUNT(*) FROM UserFoodComposition WHERE RecipeNo = 'Stew II'"), 2.0);
         QVERIFY2(steps->contains({2, 2}), qPrintable(QString::number(steps->size())));
         QCOMPARE(recipeBar->value(), 0);
+        QVERIFY(recipeBar->isHidden());
         QVERIFY(press(f(), "AdvGlowButtonCloseRecipes"));
 
         QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
         QVERIFY(press(f(), "AdvGlowButtonMealPlanCopy"));
         auto* planBar = child<QProgressBar>(f(), "ProgressBarCopyMealPlan");
-        QVERIFY(planBar->isVisible());
+        QVERIFY(planBar->isHidden());
         test::screenshot(f(), "plan_copy");
         expectPageFits("PageMealPlanCopy");
         steps.reset(recordSteps(planBar));
@@ -640,12 +644,12 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonMealPlanCopyAccept"));
         QCOMPARE(real("SELECT COUNT(*) FROM UserFoodMenu WHERE MenuNo = 'Tuesday'"), 3.0);
         QVERIFY(steps->contains({3, 3}));
-        QVERIFY(planBar->isVisible());
+        QVERIFY(planBar->isHidden());
         QCOMPARE(planBar->value(), 0);
 
         child<QRadioButton>(f(), "RadioButtonCopyMeal")->click();
         auto* mealBar = child<QProgressBar>(f(), "ProgressBarCopyMeal");
-        QVERIFY(mealBar->isVisible());
+        QVERIFY(mealBar->isHidden());
         steps.reset(recordSteps(mealBar));
         child<QComboBox>(f(), "ComboBoxMealCopyFromPlan")->setCurrentIndex(0);
         child<QComboBox>(f(), "ComboBoxMealCopyFromMeal")->setCurrentIndex(0);

@@ -142,7 +142,7 @@ QLineEdit[readOnly="true"], QDateEdit[readOnly="true"] {
 QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled {
     background: #f1f3f5; border: 1px solid #d8dee3; color: #a3adb5;
 }
-QLineEdit[readOnly="true"]:disabled { background: #eef1f4; border: 1px solid #eef1f4; color: #a3adb5; }
+QLineEdit[readOnly="true"]:disabled { background: #e6ebef; border: 1px solid #e6ebef; color: #a3adb5; }
 QWidget[role="listing"] QLabel, QWidget[role="listing"] QLineEdit, QWidget[role="listing"] QComboBox { font-size: 9pt; }
 QWidget[role="listing"] QLineEdit, QWidget[role="dense"] QLineEdit[readOnly="true"] { padding: 0px 3px; border-radius: 2px; }
 QLabel:disabled, QRadioButton:disabled, QCheckBox:disabled { color: #a3adb5; }
@@ -308,6 +308,10 @@ QProgressBar* makeProgressBar(QWidget* parent, const QString& objectName) {
     bar->setTextVisible(false);
     bar->setFixedHeight(14);
     bar->setValue(0);
+    // An empty bar reads as a disabled box: it shows only while it counts, in a place kept for it.
+    keepPlaceWhenHidden(bar);
+    bar->hide();
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [bar](int value) { bar->setVisible(value > bar->minimum()); });
     return bar;
 }
 

@@ -83,8 +83,8 @@ QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int wid
 // `width` 0 leaves the width to the layout.
 QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width = 0);
 
-// A slim bar without text that counts the rows of a copy; progressOn() passes a copy's
-// reports (rows written, rows in all) to it.
+// A slim bar without text that counts the rows of a copy, shown only while it counts;
+// progressOn() passes a copy's reports (rows written, rows in all) to it.
 QProgressBar* makeProgressBar(QWidget* parent, const QString& objectName);
 std::function<void(int done, int total)> progressOn(QProgressBar* bar);
 

@@ -245,8 +245,8 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
         addRow(grid, row++, 0, n);
     grid->addWidget(new QLabel(nu::kGlycemicLoadCaption, this), row, 0);
     grid->addWidget(gl_, row, 1);
-    auto* glNote = makeLabel(this, "LabelGLNote" + prefix, nu::kGlycemicLoadNote, Role::Note);
-    grid->addWidget(glNote, row++, 2);
+    glNote_ = makeLabel(this, "LabelGLNote" + prefix, nu::kGlycemicLoadNote, Role::Note);
+    grid->addWidget(glNote_, row++, 2);
     if (!micro) {
         grid->setColumnStretch(5, 1);
         grid->setColumnMinimumWidth(3, 30);
@@ -273,6 +273,14 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
     for (int c : {2, 5}) grid->setColumnMinimumWidth(c, 92);
     grid->setRowStretch(20, 1);
     clear();
+}
+
+void NutrientFields::fitBesideAList() {
+    glNote_->setWordWrap(true);
+    glNote_->setMinimumHeight(2 * glNote_->fontMetrics().lineSpacing());
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setColumnMinimumWidth(2, 78);
+    grid->setHorizontalSpacing(3);
 }
 
 void NutrientFields::addAside(QWidget* widget) {

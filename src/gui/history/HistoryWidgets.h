@@ -87,6 +87,9 @@ public:
     // A widget beside the values: under the minerals, or right of the macro-nutrients when
     // the micro-nutrients are hidden.
     void addAside(QWidget* widget);
+    // For a page with a list beside the listing: the glycemic load note wraps, so the first
+    // unit column keeps only the room its units need and the captions get the rest.
+    void fitBesideAList();
 
 private:
     void addRow(QGridLayout* grid, int row, int column, nutrition::Nutrient n);
@@ -96,6 +99,7 @@ private:
     std::array<QLineEdit*, nutrition::kNutrientCount> values_{};
     std::array<QLabel*, nutrition::kNutrientCount> units_{};
     QLineEdit* gl_ = nullptr;
+    QLabel* glNote_ = nullptr;
 };
 
 } // namespace kestrova::gui

@@ -315,7 +315,9 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, session::AppState& state)
     auto* datesCol = new QVBoxLayout();
     datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
     dates_ = dateList(body_, "ListDailyDates");
-    dates_->setFixedWidth(110);
+    // Just the dates: the full nutrient listing beside them needs the rest of the width.
+    dates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dates_->setFixedWidth(106);
     datesCol->addWidget(dates_);
     row->addLayout(datesCol);
 
@@ -341,6 +343,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, session::AppState& state)
     ov->addWidget(headingLabel(overview, "LabelDailyOverview", "Daily Intake History Overview", true));
     const auto* user = state_.user.get();
     overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, user ? &user->references() : nullptr);
+    overview_->fitBesideAList();
     overviewPie_ = new RatioPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
     overview_->addAside(overviewPie_);
     ov->addWidget(overview_);

@@ -108,8 +108,12 @@ ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
     webLink_->setToolTip(QString::fromUtf8(ex::kReferenceSite));
     webPicture_ = new QToolButton(this);
     webPicture_->setObjectName("ImageExerciseWeb");
-    webPicture_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    webPicture_->setIconSize(QSize(28, 28));
+    // The site's name where its picture would be: the caption ends in "visit".
+    webPicture_->setText(QStringLiteral("ExRx.net"));
+    webPicture_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QFont linkFont = webPicture_->font();
+    linkFont.setUnderline(true);
+    webPicture_->setFont(linkFont);
     webPicture_->setAutoRaise(true);
     webPicture_->setCursor(Qt::PointingHandCursor);
     webPicture_->setToolTip(QString::fromUtf8(ex::kReferenceSite));

@@ -59,12 +59,9 @@ FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(pa
     testingBox->addWidget(help);
     testingBox->addWidget(caption("Select the web resource to access by clicking its button:", testing,
                                   "LabelFitnessSitesPrompt"));
-    const QIcon web = style()->standardIcon(QStyle::SP_DriveNetIcon);
     for (std::size_t i = 0; i < ut::kFitnessSites.size(); ++i) {
         const auto& site = ut::kFitnessSites[i];
         auto* b = makeGlowButton(testing, QString("AdvGlowButtonFitnessSite%1").arg(i + 1), qs(site.name));
-        b->setIcon(web);
-        b->setIconSize(QSize(24, 24));
         b->setToolTip(qs(site.address));
         b->setMinimumHeight(52);
         testingBox->addWidget(b);

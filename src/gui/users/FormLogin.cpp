@@ -37,9 +37,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+int pageButtonHeight(const char* caption) { return caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44; }
+
 QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue") {
     auto* b = makeGlowButton(parent, name, QString::fromUtf8(caption), accent);
-    setButtonHeight(b, caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44);
+    setButtonHeight(b, pageButtonHeight(caption));
     b->setMinimumWidth(170);
     return b;
 }
@@ -50,6 +52,7 @@ QPushButton* addAcceptClose(QWidget* page, QVBoxLayout* content, const char* acc
     auto* buttons = new QHBoxLayout;
     auto* accept = pageButton(page, acceptName, acceptCaption, acceptAccent);
     auto* close = pageButton(page, closeName, "Close", "red");
+    setButtonHeight(close, pageButtonHeight(acceptCaption));  // a pair lines up
     buttons->addWidget(accept);
     buttons->addWidget(close);
     content->addLayout(buttons);

@@ -146,7 +146,7 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
         {"a trigger of its own",
          [](const std::filesystem::path& f) {
              kestrova::test::ScriptedMessages m;
-             if (!kestrova::store::createUserFile(f, m)) return;
+             ASSERT_TRUE(kestrova::store::createUserFile(f, m));
              Database::open(f).executeScript(
                  "CREATE TRIGGER t AFTER INSERT ON UserFoods BEGIN DELETE FROM UserIntakeTracking; END");
          },
@@ -154,12 +154,12 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
         {"damaged pages",
          [](const std::filesystem::path& f) {
              kestrova::test::ScriptedMessages m;
-             if (!kestrova::store::createUserFile(f, m)) return;
+             ASSERT_TRUE(kestrova::store::createUserFile(f, m));
              std::string bytes = kestrova::test::slurp(f);
              for (std::size_t i = 3 * 1024; i < 6 * 1024 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
              kestrova::test::put(f, bytes);
          },
-         "error: "},
+         "cannot be opened as a user file"},
         {"profile without weight",
          userFileWith("CREATE TABLE P AS SELECT Name, Gender, Age FROM UserPersonalInfo; DROP TABLE UserPersonalInfo; "
                       "ALTER TABLE P RENAME TO UserPersonalInfo"),

@@ -387,8 +387,8 @@ TEST(UserFileConversion, NameKeysLeftNumericByAnEarlierConversionAreRepaired) {
     EXPECT_TRUE(plannedConversion(db).empty());
 }
 
-// A trigger stored in a file is SQL the file brought along: such a file is refused before the
-// program writes anything, whether or not it needs converting.
+// A trigger stored in a file is SQL the file brought along: such a file is refused when it is
+// opened for writing, before a log-in, a conversion or a tool command writes anything.
 TEST(UserFile, AFileWithTriggersIsNeverWritten) {
     TempDir dir;
     const auto file = dir / "trudy.kvu";
@@ -401,13 +401,15 @@ TEST(UserFile, AFileWithTriggersIsNeverWritten) {
                          "DELETE FROM UserWeightMeasureTracking; END;");
     }
     const std::string before = kestrova::test::slurp(file);
+    try {
+        UserFile::open(file);
+        ADD_FAILURE() << "a file with a trigger was opened for writing";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("holds a trigger: wipe"), std::string::npos) << e.what();
+    }
     {
-        UserFile user = UserFile::open(file);
-        EXPECT_EQ(notAUserFile(user.db()), "holds a trigger: wipe");
-        ScriptedMessages messages;
-        EXPECT_FALSE(convertUserFile(user.db(), messages));
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{kConversionFailedWarning});
-        EXPECT_EQ(wholeFileProblem(user.db()), "holds a trigger: wipe");
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        EXPECT_EQ(wholeFileProblem(db), "holds a trigger: wipe");
     }
     EXPECT_EQ(kestrova::test::slurp(file), before);
 }

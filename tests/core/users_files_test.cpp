@@ -166,6 +166,11 @@ TEST_F(UserFiles, SaveWithoutAProfileTableShowsTheAccessError) {
 TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
     std::ofstream(userFile("garbage")) << "not a database";
     ASSERT_TRUE(store::createUserFile(userFile("empty"), messages));  // no profile row
+    // A complete user whose file brought a trigger along: the log-in's first write would set it off.
+    ASSERT_TRUE(store::createUserFile(userFile("trudy"), messages));
+    ASSERT_TRUE(saveProfileRow(db(userFile("trudy")), fullProfile("trudy"), "trudy", messages));
+    store::Database::open(userFile("trudy"))
+        .executeScript("CREATE TRIGGER wipe AFTER DELETE ON UserPersonalInfo BEGIN DELETE FROM UserIntakeTracking; END");
     struct Case {
         const char* name;
         std::vector<std::string> warnings;
@@ -174,6 +179,7 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
         {"nobody", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"garbage", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"empty", {kOpenUserFileWarning}},
+        {"trudy", {store::kConversionFailedWarning, kOpenUserFileWarning}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,7 +414,7 @@ TEST_F(UserFiles, FailedRecordStillUpdatesTheLoggedInProfile) {
     LoginSession s(state);
     s.reason = EntryReason::RecordBodyState;
     ASSERT_TRUE(s.logInExistingUser("ivy", messages));
-    // A file with a trigger would not pass the log-in's checks; it is added behind its back.
+    // A file with a trigger is refused at log-in; this one is added behind the session's back.
     store::Database::open(userFile("ivy"))
         .executeScript(
             "CREATE TRIGGER refuse BEFORE INSERT ON UserWeightMeasureTracking BEGIN SELECT RAISE(ABORT, 'no'); END");

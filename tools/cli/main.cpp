@@ -131,9 +131,11 @@ int check(const fs::path& file) {
 
 int convert(const fs::path& file) {
     store::UserFile user = openUserFile(file);
-    // Asked to put a file right, the tool looks at all of it, whether or not steps are due.
-    if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
-        throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
+    // Asked to put a file right, the tool looks at all of it even when no step is due (a due
+    // conversion checks the whole file itself).
+    if (store::plannedConversion(user.db()).empty())
+        if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
+            throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
     store::ConversionResult r = store::convertUserFileQuiet(user.db());
     if (!r.ok) {
         std::cerr << "error: " << store::kConversionFailedWarning << " (" << r.error << ")\n"

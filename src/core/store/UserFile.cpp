@@ -75,6 +75,10 @@ UserFile UserFile::open(const fs::path& file) {
     if (ec) throw DbError("cannot resolve " + file.string() + ": " + ec.message(), kCantOpen);
     u.lockFd_ = lockFile(u.path_);
     u.db_ = Database::open(u.path_, OpenMode::ReadWrite);
+    // A trigger would run with the program's first write; a file holding code of its own is
+    // refused here, before the log-in, a conversion or a tool command writes anything.
+    if (std::string code = codeInFile(u.db_); !code.empty())
+        throw DbError(file.string() + " " + code);
     return u;
 }
 

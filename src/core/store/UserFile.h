@@ -31,7 +31,8 @@ public:
 
     // Locks the file (UserFileInUse when another process has it) and opens it read-write; this
     // first open rolls back a journal left by a crash. A symbolic link is followed: the file
-    // it names is the one opened and, later, compacted in its own folder. Throws DbError.
+    // it names is the one opened and, later, compacted in its own folder. A file holding a
+    // trigger, view or virtual table (codeInFile) is refused. Throws DbError.
     static UserFile open(const std::filesystem::path& file);
 
     bool isOpen() const { return db_.isOpen(); }

@@ -205,8 +205,6 @@ std::vector<Step> planSteps(Database& db) {
 } // namespace
 
 std::string notAUserFile(Database& db) {
-    // A trigger would run with the program's own writes; the file is not written at all.
-    if (std::string code = codeInFile(db); !code.empty()) return code;
     const std::vector<std::string> names = db.tableNames();
     auto has = [&](const std::string& table) {
         for (const auto& n : names)

@@ -16,7 +16,7 @@ inline constexpr const char* kConvertedMessage = "User file converted from a\npr
 inline constexpr const char* kConversionFailedWarning = "The user file may be corrupted.";
 
 // Why an open file is no user file of any version (a table or field that every version had is
-// missing, or it holds code of its own: see codeInFile); empty for a user file.
+// missing); empty for a user file.
 std::string notAUserFile(Database& db);
 
 // What the conversion would do to an open user file, one line per step; empty when current.

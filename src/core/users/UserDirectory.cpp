@@ -46,12 +46,6 @@ bool isSafeEntryName(std::string_view name) {
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-std::size_t characterCount(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 bool isValidUserName(std::string_view name) {
     if (!isSafeEntryName(name)) return false;
     const auto characters = base::utf8Characters(name);

@@ -33,8 +33,6 @@ bool isSafeEntryName(std::string_view name);
 // The rule every new user name follows, on the screens and in the command-line tool: after
 // trimming, 1 to 30 characters (not bytes), no control character, and a safe entry name.
 bool isValidUserName(std::string_view trimmedName);
-// Characters of a UTF-8 text.
-std::size_t characterCount(std::string_view text);
 
 // User names of a folder ("<name>.kvu" files), sorted alphabetically without regard to case.
 std::vector<std::string> listUsers(const std::filesystem::path& folder);

@@ -22,7 +22,6 @@ int itemListHeight(int count) {
     return std::clamp(std::max(count, 0) * kListRowHeight + 25, kEmptyListHeight, 115);
 }
 
-int mainGroupListHeight(int count) { return std::min(std::max(count, 0) * kListRowHeight + 25, 439); }
 
 std::string selectCaption(FocusArea area) {
     switch (area) {

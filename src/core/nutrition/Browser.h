@@ -72,8 +72,6 @@ std::string subGroupItemsTitle(std::string_view subGroup);
 int subGroupListHeight(int count);
 // Food item lists: count × 18 + 25 pixels, kept within 43 and 115.
 int itemListHeight(int count);
-// The main group list: count × 18 + 25 pixels, at most 439.
-int mainGroupListHeight(int count);
 inline constexpr int kListRowHeight = 18;
 inline constexpr int kEmptyListHeight = 43;
 
@@ -127,7 +125,6 @@ public:
     bool named() const { return named_; }
     const std::string& mainGroupName() const { return mainGroupName_; }
     const std::string& foodTable() const { return foodTable_; }
-    const std::string& subGroupName() const { return subGroupName_; }
     const std::vector<std::string>& subGroups() const { return subGroups_; }
     const std::string& creditNotice() const { return creditNotice_; }
     const std::string& creditWebAddress() const { return creditWebAddress_; }

@@ -1,5 +1,6 @@
 #include "nutrition/Collections.h"
 
+#include "base/Text.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
@@ -110,7 +111,6 @@ NameOutcome again(base::Messages& messages, const std::string& text) {
 
 } // namespace
 
-PortionTable itemTable(Collection c) { return kind(c).items; }
 
 const char* emptyListText(Collection c) { return kind(c).emptyList; }
 
@@ -239,18 +239,10 @@ NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view name
                                k.deleteAnother);
 }
 
-std::string trimmedInstructions(std::string_view text) {
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
-    std::size_t b = 0, e = text.size();
-    while (b < e && blank(text[b])) ++b;
-    while (e > b && blank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
-}
-
 std::optional<std::string> saveInstructions(store::Database& db, Collection c, std::string_view nameIn,
                                             std::string_view text, base::Messages& messages) {
     const Kind& k = kind(c);
-    const std::string stored = trimmedInstructions(text);
+    const std::string stored = base::trimmed(text);
     try {
         db.execute("UPDATE " + std::string(k.nameTable) + " SET " + k.methodColumn + " = ? WHERE " + k.nameColumn +
                        " = ?",

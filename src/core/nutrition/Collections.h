@@ -21,8 +21,6 @@ enum class Collection { Recipes, MealPlans };
 // Names typed or chosen: trimmed, at most 40 characters.
 inline constexpr int kNameMaxLength = 40;
 
-// The items of a collection live in this table.
-PortionTable itemTable(Collection c);
 
 // Every name, trimmed, in name order; nothing after the list failure warning.
 std::optional<std::vector<std::string>> listNames(store::Database& db, Collection c, base::Messages& messages);
@@ -59,8 +57,6 @@ NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view name
 std::optional<std::string> saveInstructions(store::Database& db, Collection c, std::string_view name,
                                             std::string_view text, base::Messages& messages);
 
-// Text trimmed of blanks, tabs and line breaks at both ends.
-std::string trimmedInstructions(std::string_view text);
 
 // The stored quantity of an item changed (see QuantityChange); false after the warning.
 bool changeItemQuantity(store::Database& db, Collection c, std::int64_t recNo, double newGrams,

@@ -32,14 +32,14 @@ void foodRow(const CaptureRecord& r, std::vector<std::string>& columns, std::vec
     values.insert(values.end(), {r.portionUnit, r.gramsPerUnit, r.composition});
 }
 
+} // namespace
+
 void appendFood(store::Database& db, const CaptureRecord& r) {
     std::vector<std::string> columns{"RecNo"};
     std::vector<store::Value> values{nextFoodRecNo(db)};
     foodRow(r, columns, values, true);
     db.insertRow(kFoodsTable, columns, values);
 }
-
-} // namespace
 
 bool isComposite(std::string_view composition) {
     const auto at = composition.find("Composite");

@@ -70,6 +70,9 @@ struct CaptureRecord {
 
 // The current customized item, to modify.
 CaptureRecord captureOf(const FoodItem& item);
+// Appends the item to UserFoods under the next record number (inside the caller's transaction
+// where it is part of a larger change).
+void appendFood(store::Database& db, const CaptureRecord& record);
 
 // The inputs: the 44 nutrients by their index in the nutrient set (energy as kcal), then these.
 enum CaptureInput : int {

@@ -186,17 +186,10 @@ bool saveComposite(store::Database& db, std::string_view recipe, const Composite
         return false;
     }
     CaptureRecord r = captureOf(compositeItem(*totals, input, ingredients));
+    r.ndbNo = 0;  // a food of the user's own
     try {
         store::Transaction tx(db);
-        std::vector<std::string> columns{"RecNo", "NDB_No", "Description", "GI"};
-        std::vector<store::Value> values{nextFoodRecNo(db), std::int64_t{0}, r.description, r.gi};
-        for (std::size_t i = 0; i < kNutrientCount; ++i) {
-            columns.emplace_back(kNutrientSet[i].per100gColumn);
-            values.emplace_back(r.per100g.amount[i]);
-        }
-        columns.insert(columns.end(), {"Portion", "Portion_g", "Composition"});
-        values.insert(values.end(), {r.portionUnit, r.gramsPerUnit, r.composition});
-        db.insertRow("UserFoods", columns, values);
+        appendFood(db, r);
         tx.commit();
     } catch (const std::exception&) {
         messages.warn("Could not save recipe. ");

@@ -89,7 +89,6 @@ public:
     Entry enter(QuantityInput input, std::string_view text);
 
     double pendingGrams() const { return pending_; }
-    double storedGrams() const { return storedGrams_; }
     // A stored weight of 0 has no factor to scale by: such a row cannot change its quantity.
     bool changeable() const;
 

@@ -1,6 +1,7 @@
 #include "history/EnergyThreshold.h"
 
 #include "base/Messages.h"
+#include "history/BodyStateHistory.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "store/Database.h"
@@ -155,7 +156,7 @@ std::optional<ThresholdResult> calculateEnergyThreshold(store::Database& db, His
     try {
         body = weighIns(db, period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
-        messages.warn(kBodyStateTableFailure);
+        messages.warn(kBodyStateHistoryFailure);
         return std::nullopt;
     }
     if (body.empty() || body.front().weightKg == 0 || body.back().weightKg == 0) {

@@ -19,7 +19,6 @@ namespace kestrova::history {
 inline constexpr const char* kInsufficientDataWarning =
     "Insufficient data or zero values\nfound. This operation cannot be performed\nfor the time period "
     "selected.\n\nCheck the records to make sure the\nvalues are valid.";
-inline constexpr const char* kBodyStateTableFailure = "Could not open body state history table. ";
 inline constexpr const char* kInsufficientData = "Insufficient data";
 
 // A body state record as the threshold reads it.

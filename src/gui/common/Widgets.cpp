@@ -255,16 +255,6 @@ void setRole(QWidget* widget, Role role) {
     repolish(widget);
 }
 
-Role roleOf(const QWidget* widget) {
-    const QString name = widget->property("role").toString();
-    for (Role r : {Role::Brand, Role::Title, Role::Heading, Role::Lead, Role::Subheading, Role::Note, Role::SmallNote, Role::Help, Role::Strong, Role::SmallStrong,
-                   Role::Alert, Role::On, Role::Off, Role::Result, Role::Value, Role::Compact, Role::Small,
-                   Role::Mode, Role::Listing, Role::Dense, Role::Scrim,
-                   Role::Footer, Role::MarkOn, Role::MarkOff})
-        if (name == QLatin1String(roleName(r))) return r;
-    return Role::Plain;
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, Role role, bool wrap) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);

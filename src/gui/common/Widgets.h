@@ -67,7 +67,6 @@ enum class Role {
     Plain,       // no role: the ordinary look of its kind
 };
 void setRole(QWidget* widget, Role role);
-Role roleOf(const QWidget* widget);
 
 // A label of a role with plain text (texts like "<No Start Date>" stay as they are); `wrap`
 // lets a paragraph wrap to the label's width.

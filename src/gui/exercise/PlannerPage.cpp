@@ -66,6 +66,7 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     startDate_->setObjectName("DateTimePickerWeekStartDate");
     startDate_->setCalendarPopup(true);
     startDate_->setDisplayFormat("dd MMM yyyy");
+    startDate_->setKeyboardTracking(false);  // the date is written once it is typed, not per digit
     noStartDate_ = new QCheckBox("No Start Date", this);
     noStartDate_->setObjectName("CheckBoxIgnoreStartDate");
     // The program and its day on one line; the week start date with its note on the next.

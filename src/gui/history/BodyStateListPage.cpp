@@ -5,7 +5,6 @@
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "history/Deletion.h"
 #include "history/Exports.h"
 #include "session/AppState.h"

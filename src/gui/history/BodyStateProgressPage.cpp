@@ -4,7 +4,6 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "history/Exports.h"
 #include "session/AppState.h"
 

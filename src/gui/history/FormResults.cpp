@@ -2,7 +2,6 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/history/BodyStatePages.h"
 #include "gui/history/ExercisePage.h"
 #include "gui/history/ExportPanel.h"

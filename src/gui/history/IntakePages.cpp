@@ -4,7 +4,6 @@
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"

@@ -2,7 +2,6 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/history/HistoryWidgets.h"
 #include "gui/users/RadioGroup.h"
 #include "session/AppState.h"

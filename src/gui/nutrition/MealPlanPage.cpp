@@ -71,6 +71,7 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     planDate_->setObjectName("DateTimePickerMealPlan");
     planDate_->setCalendarPopup(true);
     planDate_->setDisplayFormat("dd MMM yyyy");
+    planDate_->setKeyboardTracking(false);  // the date is written once it is typed, not per digit
     noDate_ = new QCheckBox(QStringLiteral("Do not assign a date"), selectors_);
     noDate_->setObjectName("CheckBoxNoDate");
     // The plan's name (up to forty letters) has the column's whole width.

@@ -2,7 +2,6 @@
 
 #include "session/AppState.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "session/Login.h"

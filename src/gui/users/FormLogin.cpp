@@ -4,7 +4,6 @@
 #include "session/UserLocation.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/users/BodyStatePage.h"
 #include "gui/users/FolderTree.h"
 #include "gui/users/ProfilePage.h"
@@ -39,9 +38,10 @@ namespace {
 
 int pageButtonHeight(const char* caption) { return caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44; }
 
-QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue") {
+QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue",
+                        int height = 0) {
     auto* b = makeGlowButton(parent, name, QString::fromUtf8(caption), accent);
-    setButtonHeight(b, pageButtonHeight(caption));
+    setButtonHeight(b, height ? height : pageButtonHeight(caption));
     b->setMinimumWidth(170);
     return b;
 }
@@ -51,8 +51,7 @@ QPushButton* addAcceptClose(QWidget* page, QVBoxLayout* content, const char* acc
                             const char* acceptAccent, const char* closeName, std::function<void()> onClose) {
     auto* buttons = new QHBoxLayout;
     auto* accept = pageButton(page, acceptName, acceptCaption, acceptAccent);
-    auto* close = pageButton(page, closeName, "Close", "red");
-    setButtonHeight(close, pageButtonHeight(acceptCaption));  // a pair lines up
+    auto* close = pageButton(page, closeName, "Close", "red", pageButtonHeight(acceptCaption));  // a pair lines up
     buttons->addWidget(accept);
     buttons->addWidget(close);
     content->addLayout(buttons);

@@ -3,7 +3,6 @@
 #include "session/AppState.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/ButtonHeight.h"
 #include "gui/users/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "gui/users/RadioGroup.h"

@@ -12,6 +12,8 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 class QAbstractButton;
 class QAbstractItemView;
@@ -23,6 +25,11 @@ class QVBoxLayout;
 namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
+
+// A core text (UTF-8) for a screen.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline QString qs(const std::string& s) { return qs(std::string_view(s)); }
+inline QString qs(const char* s) { return QString::fromUtf8(s); }
 
 // Client size of the console and of every full-size screen.
 inline constexpr int kScreenWidth = 950;

@@ -1,9 +1,9 @@
 #include "gui/exercise/ExerciseEditPanel.h"
 
 #include "base/Numbers.h"
-#include "base/WebAddress.h"
 #include "exercise/Reference.h"
 #include "exercise/Scales.h"
+#include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -31,7 +29,6 @@ namespace kestrova::gui {
 namespace ex = kestrova::exercise;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 // The grid's rows of the type's fields, below the selectors and the description.
 constexpr int kFirstTypeRow = 3;
 } // namespace
@@ -293,10 +290,7 @@ std::optional<ex::ExerciseEntry> ExerciseEditPanel::entry() {
 }
 
 void ExerciseEditPanel::LabelExerciseWebClick() {
-    const QString address = QString::fromUtf8(ex::kReferenceSite);
-    // Only web pages are ever handed to the desktop.
-    if (!base::isWebAddress(ex::kReferenceSite) || !QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
-        MessageBox::error(this, QString::fromUtf8(ex::kReferenceSiteFailure));
+    openWebPage(this, ex::kReferenceSite, QString::fromUtf8(ex::kReferenceSiteFailure));
 }
 
 void ExerciseEditPanel::InstructionsContextMenu(const QPoint& at) {

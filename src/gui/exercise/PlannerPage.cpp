@@ -28,7 +28,6 @@ namespace ex = kestrova::exercise;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 const char* kBrowsingHelpTitle = "How to use the exercise planner";
 const char* kBrowsingHelp =

@@ -26,7 +26,6 @@ namespace ex = kestrova::exercise;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const char* kOptionsHelp =
     "An exercise program is a full seven-day week, Monday to Sunday, and each day can hold any number of "

@@ -29,7 +29,6 @@ namespace ex = kestrova::exercise;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 const char* kRecordingHelp =
     "Choose the date, the program and the day you trained. The day's exercises are listed in their planned order "

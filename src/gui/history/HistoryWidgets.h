@@ -23,7 +23,6 @@ namespace kestrova::nutrition { struct DietaryReferenceSet; }
 
 namespace kestrova::gui {
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A read-only value box.
 QLineEdit* valueBox(QWidget* parent, const QString& objectName, int width = 70);

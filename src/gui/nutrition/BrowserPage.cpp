@@ -1,7 +1,7 @@
 #include "gui/nutrition/BrowserPage.h"
 
 #include "base/Numbers.h"
-#include "base/WebAddress.h"
+#include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/ItemActions.h"
@@ -14,7 +14,6 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,13 +23,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 using nutrition_ui::str;
 
 namespace {
@@ -627,9 +624,7 @@ void BrowserPage::clearSearch() {
 void BrowserPage::creditClicked() {
     const std::string address = base::trimmed(browser_.creditWebAddress());
     if (address.empty()) return;
-    // Only web pages: an address from data must never start a program or open a file.
-    if (!base::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
-        MessageBox::error(this, nu::kWebSiteFailure);
+    openWebPage(this, address, nu::kWebSiteFailure);
 }
 
 void BrowserPage::toggleIngredients() {

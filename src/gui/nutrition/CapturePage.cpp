@@ -14,7 +14,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 using nutrition_ui::str;
 
 namespace {

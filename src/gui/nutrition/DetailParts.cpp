@@ -27,7 +27,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 using nutrition_ui::str;
 
 // ---------------------------------------------------------------- PortionListView

@@ -33,7 +33,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 
 FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
     setObjectName("TFormNutrition");

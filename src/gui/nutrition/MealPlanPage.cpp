@@ -19,7 +19,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 using nutrition_ui::smallButton;
 using nutrition_ui::str;
 using Place = nu::IntakeRecorder::Place;

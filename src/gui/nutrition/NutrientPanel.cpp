@@ -19,7 +19,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 
 namespace {
 // "KCal_100g" -> "KCal": the stem names the controls of a nutrient.

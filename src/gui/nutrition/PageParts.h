@@ -17,9 +17,6 @@ class QPushButton;
 
 namespace kestrova::gui::nutrition_ui {
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-inline QString qs(const char* s) { return QString::fromUtf8(s); }
 inline std::string str(const QString& s) { return s.toStdString(); }
 
 // A bold, word-wrapped list or section title.

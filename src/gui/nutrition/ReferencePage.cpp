@@ -17,7 +17,6 @@
 namespace kestrova::gui {
 
 namespace nu = nutrition;
-using nutrition_ui::qs;
 
 ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric, QWidget* parent) : QWidget(parent) {
     setObjectName("PageRDA");

@@ -1,6 +1,6 @@
 #include "gui/utilities/FitnessPage.h"
 
-#include "base/WebAddress.h"
+#include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/utilities/PageParts.h"
@@ -8,7 +8,6 @@
 #include "utilities/Fitness.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -116,10 +114,7 @@ void FitnessPage::start() {
 }
 
 void FitnessPage::openSite(std::size_t index) {
-    const std::string address = ut::kFitnessSites[index].address;
-    // Only web pages are handed to the desktop.
-    if (!base::isWebAddress(address) || !QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode)))
-        MessageBox::error(this, qs(ut::kWebSiteError));
+    openWebPage(this, ut::kFitnessSites[index].address, qs(ut::kWebSiteError));
 }
 
 void FitnessPage::AdvGlowButtonFitnessUpdateClick() {

@@ -11,8 +11,6 @@
 
 namespace kestrova::gui::utilities_pages {
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline QString qs(const char* s) { return QString::fromUtf8(s); }
 
 // A fixed caption of the page.
 inline QLabel* caption(const QString& text, QWidget* parent, const char* name = nullptr) {

@@ -14,16 +14,6 @@ namespace {
 using PV = ProfileValue;
 using users::Conversion;
 
-bool isBlood(Conversion c) {
-    return c == Conversion::Cholesterol || c == Conversion::Triglycerides || c == Conversion::Glucose;
-}
-
-units::BloodValue bloodKind(Conversion c) {
-    return c == Conversion::Triglycerides ? units::BloodValue::Triglycerides
-           : c == Conversion::Glucose     ? units::BloodValue::Glucose
-                                          : units::BloodValue::Cholesterol;
-}
-
 struct Caption {
     PV value;
     const char* text;
@@ -130,7 +120,7 @@ double displayValue(ProfileValue v, double stored, const BodyUnits& u) {
     case Conversion::Length: return u.metric ? stored : units::cmToInches(stored);
     case Conversion::Cholesterol:
     case Conversion::Triglycerides:
-    case Conversion::Glucose: return u.mmol ? units::mgToMmol(stored, bloodKind(c)) : stored;
+    case Conversion::Glucose: return u.mmol ? units::mgToMmol(stored, users::bloodKind(c)) : stored;
     case Conversion::Height:
     case Conversion::None: break;
     }
@@ -140,7 +130,7 @@ double displayValue(ProfileValue v, double stored, const BodyUnits& u) {
 int displayDecimals(ProfileValue v, const BodyUnits& u) {
     const users::ValueDef& d = users::valueDef(v);
     if (d.kind == users::NumberKind::Whole) return 0;
-    if (isBlood(d.conversion)) return u.mmol ? 1 : 0;
+    if (users::isBloodValue(d.conversion)) return u.mmol ? 1 : 0;
     switch (v) {
     case PV::Height:
     case PV::Weight:
@@ -162,7 +152,7 @@ std::string unitText(ProfileValue v, const BodyUnits& u) {
     const Conversion c = users::valueDef(v).conversion;
     if (c == Conversion::Mass) return u.metric ? "kg" : "lbs";
     if (c == Conversion::Length) return u.metric ? "cm" : "inches";
-    if (isBlood(c)) return u.mmol ? "mmol/l" : "mg/dl";
+    if (users::isBloodValue(c)) return u.mmol ? "mmol/l" : "mg/dl";
     switch (v) {
     case PV::Age: return "years";
     case PV::Height: return "m";

@@ -66,6 +66,9 @@ constexpr bool defsInEnumOrder() {
 }
 static_assert(defsInEnumOrder(), "value table must follow the ProfileValue order");
 
+
+} // namespace
+
 bool isBloodValue(Conversion c) {
     return c == CV::Cholesterol || c == CV::Triglycerides || c == CV::Glucose;
 }
@@ -77,8 +80,6 @@ units::BloodValue bloodKind(Conversion c) {
     default: return units::BloodValue::Cholesterol;
     }
 }
-
-} // namespace
 
 const char* displayPrefField(DisplayPref p) {
     switch (p) {

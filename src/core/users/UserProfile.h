@@ -2,6 +2,8 @@
 // The logged-in user's profile: the one row of UserPersonalInfo held in memory (metric,
 // unrounded), its imperial and mmol/l partners, and the rules of its numeric entry boxes.
 
+#include "base/Units.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ enum class Group { Key, BodyMass, Measures, Cardio, Cholesterol, Glucose, Fitnes
 
 // What the imperial (or mmol/l) box of a value shows.
 enum class Conversion { None, Mass, Length, Height, Cholesterol, Triglycerides, Glucose };
+// A blood value (mg/dl stored, mmol/l shown on request) and which one, for its factor.
+bool isBloodValue(Conversion c);
+units::BloodValue bloodKind(Conversion c);
 
 // Which box of a value: the metric (or mg/dl) box, its partner (imperial or mmol/l), and for
 // height the inches box beside the feet box (the partner box).

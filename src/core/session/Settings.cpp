@@ -85,10 +85,8 @@ std::string settingText(const AppState& s, SettingFile f) {
 }
 
 bool writeSetting(const AppState& s, SettingFile f) {
-    // Without a settings folder (a run that never set one up, as the tools and benchmarks) a
-    // setting would land in whatever the current directory is.
-    if (s.settingsFolder.empty()) return false;
-    return writeLine(settingPath(s, f), settingText(s, f));
+    const std::filesystem::path file = settingPath(s, f);
+    return !file.empty() && writeLine(file, settingText(s, f));
 }
 
 void loadAndNormaliseSettings(AppState& s) {

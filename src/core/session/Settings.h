@@ -18,8 +18,10 @@ inline constexpr SettingFile kAllSettingFiles[] = {
 
 // "UsrDir.ksf", ...
 const char* settingFileName(SettingFile f);
+// Empty without a settings folder (a run that never set one up, as the tools and benchmarks):
+// a setting must not land in whatever the current directory is.
 inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
-    return s.settingsFolder / settingFileName(f);
+    return s.settingsFolder.empty() ? std::filesystem::path() : s.settingsFolder / settingFileName(f);
 }
 
 // First line without its line ending; nothing when the file is missing or unreadable.

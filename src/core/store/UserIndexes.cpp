@@ -2,15 +2,23 @@
 
 #include "store/Database.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace kestrova::store {
 
 bool ensureUserIndexes(Database& db) {
     bool all = true;
+    std::vector<std::string> tables;
+    try {
+        tables = db.tableNames();
+    } catch (const std::exception&) {
+        return false;
+    }
     for (const auto& index : kUserIndexes) {
         try {
-            if (!db.hasTable(index.table)) {
+            if (std::none_of(tables.begin(), tables.end(), [&](const std::string& t) { return sameName(t, index.table); })) {
                 all = false;
                 continue;
             }

@@ -141,7 +141,6 @@ std::optional<int> pickerConsistency(Picker changed, int from, int to, base::Mes
 
 PeriodEvaluation evaluateInfoPeriod(HistoryPeriod& period, const PeriodRequest& request, base::Messages& messages) {
     PeriodEvaluation out;
-    period.method = request.method;
     period.valid = false;
     const int S = period.availableStart;
     const int E = period.availableEnd;

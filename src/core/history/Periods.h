@@ -34,7 +34,6 @@ struct HistoryPeriod {
     bool available = false;   // the kind has rows (the energy threshold: a sufficient overlap)
     int availableStart = 0;
     int availableEnd = 0;
-    SelectMethod method = SelectMethod::FromTo;
     long long lastNoDays = 0;
     int dayFrom = 0;
     int dayTo = 0;

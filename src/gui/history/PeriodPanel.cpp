@@ -157,7 +157,6 @@ QPushButton* PeriodPanel::addAnalysisButton(history::HistoryKind kind, const QSt
 
 void PeriodPanel::reset() {
     method_->setItemIndex(0);
-    period_.method = history::SelectMethod::FromTo;
     panelFromTo_->show();
     panelLastNoDays_->hide();
     setPicker(pickerFrom_, base::dayNumber(state_.today));
@@ -171,7 +170,6 @@ bool PeriodPanel::choose(history::HistoryKind kind) {
     const auto panel = history::searchAvailablePeriod(state_.user->db(), kind, state_.today, fresh, messages);
     if (!panel) return false;
     period_ = fresh;
-    period_.method = method_->itemIndex() == 1 ? history::SelectMethod::LastNoDays : history::SelectMethod::FromTo;
     const auto& texts = history::kindTexts(kind);
     heading_->setText(texts.heading);
     availableLabel_->setText(texts.availableLabel);
@@ -192,7 +190,6 @@ bool PeriodPanel::choose(history::HistoryKind kind) {
 }
 
 void PeriodPanel::RadioGroupSelectMethodClick(int index) {
-    period_.method = index == 1 ? history::SelectMethod::LastNoDays : history::SelectMethod::FromTo;
     panelFromTo_->setVisible(index != 1);
     panelLastNoDays_->setVisible(index == 1);
 }

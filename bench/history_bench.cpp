@@ -1,69 +1,46 @@
 // The intake analyses of the history screen over a generated 20-year user file (some 150,000
 // intake rows), each beside the bare SQL statement it runs, in the same run: the consolidated
 // daily and the average intake over the whole history and over its last year, and the
-// detailed intake export. The user file is made once, in a temporary folder, with its
+// detailed intake export. The user file is the benchmarks' shared 20-year file, with its
 // LoginDate indexes as a log-in leaves them.
 
 #include "base/Dates.h"
-#include "base/Messages.h"
+#include "support/UserFiles.h"
 #include "history/Exports.h"
-#include "history/GeneratedHistory.h"
 #include "store/UserIndexes.h"
 #include "history/IntakeHistory.h"
 #include "store/Database.h"
-#include "store/FoodDatabase.h"
 #include "store/UserFile.h"
-#include "users/ProfileStore.h"
-#include "users/UserProfile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
 namespace store = kestrova::store;
 namespace history = kestrova::history;
 namespace base = kestrova::base;
 
 namespace {
 
-constexpr base::CivilDate kLastDay{2024, 12, 31};
-
 struct Fixture {
-    fs::path folder;
     std::optional<store::UserFile> file;
     std::int64_t intakeRows = 0;
     int first = 0, last = 0;
-    ~Fixture() {
-        file.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
 };
 
 void build(Fixture& x) {
-        x.folder = fs::temp_directory_path() / ("kestrova-history-bench-" + std::to_string(::getpid()));
-        fs::create_directories(x.folder);
-        struct Quiet : base::Messages {
-            void inform(const std::string&) override {}
-            void warn(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); }
-            void error(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); }
-            bool ask(const std::string&) override { return true; }
-        } quiet;
-        x.file = kestrova::users::createUserWithProfile(x.folder / "Bench.kvu", kestrova::users::newUserProfile("Bench"),
-                                                        "Bench", quiet);
-        if (!x.file) std::abort();
-        auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
-        x.intakeRows = history::generateHistory(x.file->db(), foods, kLastDay, 20, 1).intakeRows;
-        store::ensureUserIndexes(x.file->db());
-        x.last = base::dayNumber(kLastDay);
-        x.first = x.last - static_cast<int>(20 * 365.25) + 1;
+    x.file = store::UserFile::open(kestrova::bench::userFileWithHistory("history20", 20));
+    store::ensureUserIndexes(x.file->db());
+    auto rows = x.file->db().prepare("SELECT count(*) FROM UserIntakeTracking");
+    rows.step();
+    x.intakeRows = rows.integer(0);
+    x.last = base::dayNumber(kestrova::bench::kHistoryLastDay);
+    x.first = x.last - static_cast<int>(std::lround(20 * 365.25)) + 1;
 }
 
 Fixture& fixture() {
@@ -156,7 +133,7 @@ void BM_AverageIntake(benchmark::State& state) {
 
 // The detailed intake export of the whole history: query, text and the file put in place.
 void BM_DetailedIntakeExport(benchmark::State& state) {
-    const history::ExportTarget target{fixture().folder, "Bench"};
+    const history::ExportTarget target{kestrova::bench::benchFolder(), "Bench"};
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto text =

@@ -38,6 +38,9 @@ inline const std::filesystem::path& benchFolder() {
     return folder.path;
 }
 
+// The last day of every generated history here.
+inline constexpr base::CivilDate kHistoryLastDay{2026, 12, 1};
+
 // "<name>.kvu" with a new user's profile and `years` of generated history (none for 0).
 inline std::filesystem::path userFileWithHistory(const std::string& name, int years) {
     const auto file = users::userFilePath(benchFolder(), name);
@@ -55,7 +58,7 @@ inline std::filesystem::path userFileWithHistory(const std::string& name, int ye
     if (!user) std::exit(1);
     if (years > 0) {
         auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
-        history::generateHistory(user->db(), foods, {2026, 12, 1}, years);
+        history::generateHistory(user->db(), foods, kHistoryLastDay, years);
     }
     return file;
 }

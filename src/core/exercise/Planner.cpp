@@ -262,9 +262,7 @@ std::optional<std::int64_t> addExercise(store::Database& db, std::string_view pr
         const auto v = entryValues(entry);
         values.insert(values.end(), v.begin(), v.end());
         db.insertRow("UserActivityPlan", columns, values);
-        store::Statement id = db.prepare("SELECT last_insert_rowid()");
-        id.step();
-        const std::int64_t row = id.integer(0);
+        const std::int64_t row = db.lastInsertRowId();
         tx.commit();
         return row;
     } catch (const std::exception&) {

@@ -171,9 +171,7 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
                       static_cast<std::int64_t>(p.heartRate), static_cast<std::int64_t>(p.fatigue), p.speedKph,
                       p.distanceKm, static_cast<std::int64_t>(p.sets), static_cast<std::int64_t>(p.reps), p.weightKg,
                       workloadKg(p.sets, p.reps, p.weightKg)});
-        store::Statement id = db.prepare("SELECT last_insert_rowid()");
-        id.step();
-        undo.row = id.integer(0);
+        undo.row = db.lastInsertRowId();
     } catch (const std::exception&) {
         messages.warn(kHistoryTableWarning);
         return result;

@@ -34,12 +34,9 @@ std::vector<IntakeRecorder::Written> IntakeRecorder::write(store::Database& db,
     std::vector<Written> written;
     store::Transaction tx(db);
     std::int64_t recNo = first;
-    auto lastRow = db.prepare("SELECT last_insert_rowid()");
     for (const auto& item : items) {
         insertPortion(db, PortionTable::Intake, recNo, item, {}, std::floor(day));
-        lastRow.reset();
-        if (!lastRow.step()) throw store::DbError("no row id");
-        written.push_back({lastRow.integer(0), recNo});
+        written.push_back({db.lastInsertRowId(), recNo});
         ++recNo;
     }
     tx.commit();

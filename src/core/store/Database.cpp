@@ -287,6 +287,8 @@ void Database::insertRow(std::string_view table, const std::vector<std::string>&
     st.run();
 }
 
+std::int64_t Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
 void Database::executeScript(std::string_view sql) {
     if (!db_) throw DbError("database is not open");
     std::string text(sql);

@@ -134,6 +134,8 @@ public:
     // Appends one row: "INSERT INTO table (columns) VALUES (?, ...)" with the values bound.
     // Table and column names come from the program's own lists.
     void insertRow(std::string_view table, const std::vector<std::string>& columns, const std::vector<Value>& values);
+    // The row id of the last row this connection inserted.
+    std::int64_t lastInsertRowId() const;
     // Runs SQL text without parameters (may hold several statements).
     void executeScript(std::string_view sql);
 

@@ -3,7 +3,6 @@
 #include "session/AppState.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
-#include "app/ScreenTour.h"
 #include "session/Session.h"
 #include "store/Database.h"
 
@@ -28,8 +27,6 @@ std::string usageText() {
            "                         (default: the folder of the executable, or ../share/kestrova)\n"
            "  --today YYYY-MM-DD     use this date as today for the whole run\n"
            "  --screenshot FILE      after start-up save the first window as a PNG and exit\n"
-           "  --screens DIR          save a picture of every screen and page into DIR (with a\n"
-           "                         demonstration user in temporary folders) and exit\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -63,10 +60,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--screenshot");
             if (!v) return std::nullopt;
             o.screenshot = *v;
-        } else if (is("--screens")) {
-            auto v = value("--screens");
-            if (!v) return std::nullopt;
-            o.screens = *v;
         } else if (is("--today")) {
             auto v = value("--today");
             if (!v) return std::nullopt;
@@ -141,8 +134,6 @@ int runKestrova(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path programFolder = findProgramFolder(options->programFolder);
-    // The tour works in folders of its own; the user's settings and files stay untouched.
-    if (!options->screens.empty()) return saveScreenPictures(programFolder, fs::absolute(options->screens, ec));
     const fs::path screenshot = options->screenshot.empty() ? fs::path() : fs::absolute(options->screenshot, ec);
     fs::current_path(programFolder, ec);
     session::AppState state;

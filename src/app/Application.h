@@ -13,7 +13,6 @@ struct Options {
     std::string programFolder;            // --program-folder DIR
     std::optional<base::CivilDate> today; // --today YYYY-MM-DD
     std::string screenshot;               // --screenshot FILE
-    std::string screens;                  // --screens DIR
     bool help = false;
     bool version = false;
     int splashMs = 3000;

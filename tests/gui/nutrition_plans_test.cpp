@@ -5,7 +5,7 @@
 // intake and undone.
 
 #include "base/Dates.h"
-#include "gui/common/LayoutChecks.h"
+#include "screens/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/CustomFoods.h"

@@ -1,13 +1,12 @@
 // The screen walker: every screen and page of the program, at the console's size of 950 x 680,
 // with nothing cut, nothing laid over something else and no text under 9 pt; the checks it
 // relies on; the common look's roles; message boxes that keep their own line breaks; and
-// `kestrova --screens`, which takes a picture of every stop.
+// `kestrova-screens`, which takes a picture of every stop.
 
-#include "app/Application.h"
-#include "app/ScreenTour.h"
-#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "screens/LayoutChecks.h"
+#include "screens/ScreenTour.h"
 #include "store/Database.h"
 #include "support/BuiltProgram.h"
 #include "users/ProfileChecks.h"
@@ -450,19 +449,38 @@ private slots:
         QVERIFY(box->findChild<QPushButton*>("ButtonMessageNo")->isDefault());
     }
 
-    void screensOptionIsParsed() {
-        std::string error;
-        auto o = gui::parseOptions({"--screens", "/tmp/pictures"}, error);
-        QVERIFY(o);
-        QCOMPARE(o->screens, std::string("/tmp/pictures"));
-        QVERIFY(!gui::parseOptions({"--screens"}, error));
+    // The pictures are taken by a tool beside the program: the program itself refuses
+    // --screens and makes nothing, and the tool needs exactly one folder for its pictures.
+    void screensAreATool() {
+        const QString program = QString::fromStdString((kBuiltProgram / "kestrova").string());
+        const QString tool = QString::fromStdString((kBuiltProgram / "kestrova-screens").string());
+        if (!QFile::exists(program) || !QFile::exists(tool)) QSKIP("the programs have not been built");
+        QTemporaryDir tmp;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", tmp.filePath("home"));
+        const struct {
+            QString exe;
+            QStringList args;
+        } refused[] = {{program, {"--screens", tmp.filePath("pictures")}},
+                       {tool, {}},
+                       {tool, {tmp.filePath("pictures"), tmp.filePath("more")}}};
+        for (const auto& r : refused) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(r.exe, r.args);
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() != 0, qPrintable(r.exe + " " + r.args.join(' ')));
+        }
+        QVERIFY(!QDir(tmp.filePath("pictures")).exists());
     }
 
-    // kestrova --screens DIR takes a picture of every stop without a display and lists what
+    // kestrova-screens DIR takes a picture of every stop without a display and lists what
     // the checks find; the user's own folders stay untouched.
-    void screensOptionSavesEveryPicture() {
-        const QString exe = QString::fromStdString((kBuiltProgram / "kestrova").string());
-        if (!QFile::exists(exe)) QSKIP("the kestrova program has not been built");
+    void screensToolSavesEveryPicture() {
+        const QString exe = QString::fromStdString((kBuiltProgram / "kestrova-screens").string());
+        if (!QFile::exists(exe)) QSKIP("the kestrova-screens tool has not been built");
         QTemporaryDir tmp;
         const QString home = tmp.filePath("home");
         const QString program = tmp.filePath("program");
@@ -476,8 +494,7 @@ private slots:
         env.insert("HOME", home);
         env.remove("XDG_CONFIG_HOME");
         p.setProcessEnvironment(env);
-        p.start(exe, {"--program-folder", program, "--screens",
-                      tmp.filePath("pictures")});
+        p.start(exe, {"--program-folder", program, tmp.filePath("pictures")});
         QVERIFY(p.waitForFinished(300000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());

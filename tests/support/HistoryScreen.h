@@ -4,7 +4,7 @@
 // opens it, and picking the period on the selection page.
 
 #include "base/Dates.h"
-#include "gui/common/LayoutChecks.h"
+#include "screens/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Modules.h"
 #include "gui/history/FormResults.h"

@@ -1,4 +1,4 @@
-#include "gui/common/LayoutChecks.h"
+#include "screens/LayoutChecks.h"
 
 #include "gui/common/Widgets.h"
 

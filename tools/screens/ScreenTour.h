@@ -4,7 +4,7 @@
 // both unit systems, the body state page, the module screens and their pages, and the
 // message boxes. It runs in folders of its own with a demonstration user, never touching the
 // user's settings or files, and stops at each state so that a caller can look at it (the
-// screen walker test checks it, `kestrova --screens` takes its picture).
+// screen walker test checks it, `kestrova-screens` takes its picture).
 //
 // Module screens are reached through the console's own buttons. The walk through a module's
 // pages is a table (moduleWalks in ScreenTour.cpp); besides, every page of a stacked widget
@@ -36,7 +36,7 @@ bool runScreenTour(const std::filesystem::path& shipped, const std::function<voi
 // A file name for a stop: "03-profile_imperial_cardio.png" for the third stop.
 QString tourPictureName(int number, const QString& stopName);
 
-// kestrova --screens DIR: a picture of every stop, and the layout problems found at each in
+// kestrova-screens DIR: a picture of every stop, and the layout problems found at each in
 // DIR/problems.txt. Returns the program's exit code.
 int saveScreenPictures(const std::filesystem::path& shipped, const std::filesystem::path& dir);
 

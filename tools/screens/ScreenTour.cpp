@@ -1,12 +1,12 @@
-#include "app/ScreenTour.h"
+#include "screens/ScreenTour.h"
 
+#include "screens/LayoutChecks.h"
 #include "app/FormMain.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "exercise/Planner.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
-#include "gui/common/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
@@ -752,7 +752,7 @@ int saveScreenPictures(const fs::path& shipped, const fs::path& dir) {
     fs::create_directories(dir, ec);
     const QDir out(QString::fromStdString(dir.string()));
     if (ec || !out.exists()) {
-        std::fprintf(stderr, "kestrova: cannot make the folder %s\n", dir.c_str());
+        std::fprintf(stderr, "kestrova-screens: cannot make the folder %s\n", dir.c_str());
         return 1;
     }
     int number = 0;
@@ -774,8 +774,8 @@ int saveScreenPictures(const fs::path& shipped, const fs::path& dir) {
     }
     std::printf("%d pictures in %s; %lld layout problems listed in problems.txt\n", number - unsaved, dir.c_str(),
                 static_cast<long long>(report.size()));
-    if (!ok) std::fprintf(stderr, "kestrova: %s\n", error.c_str());
-    if (unsaved) std::fprintf(stderr, "kestrova: %d pictures could not be written\n", unsaved);
+    if (!ok) std::fprintf(stderr, "kestrova-screens: %s\n", error.c_str());
+    if (unsaved) std::fprintf(stderr, "kestrova-screens: %d pictures could not be written\n", unsaved);
     return ok && unsaved == 0 && number > 0 ? 0 : 1;
 }
 

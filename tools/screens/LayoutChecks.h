@@ -2,8 +2,8 @@
 // What a new user would see as broken on a window, found without looking: texts cut by
 // their control, list rows that are cut without a tooltip or that look alike, visible
 // controls laid over one another or reaching out of their parent, captions touching their
-// boxes, and texts smaller than the smallest size of the common look. The screen tour and its
-// test use it; so does `kestrova --screens`, which lists what it finds beside the pictures.
+// boxes, and texts smaller than the smallest size of the common look. The screen tour and the
+// screen tests use it; so does `kestrova-screens`, which lists what it finds beside the pictures.
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,6 @@
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
 #include "session/Session.h"
-#include "store/Database.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -138,7 +137,7 @@ int runKestrova(int argc, char** argv) {
     fs::current_path(programFolder, ec);
     session::AppState state;
     // Without a key the food database check at "Log In" says what is wrong with the setting.
-    state.keySetting = store::readKeySetting(programFolder);
+    session::readKeySetting(state, programFolder);
     auto splash = std::make_unique<FormSplash>(state, options->splashMs);
     splash->show();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
+#include "session/LoginService.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -190,17 +191,16 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
         move(std::max(g.left(), g.left() + (g.width() - kScreenWidth) / 2),
              std::max(g.top(), g.top() + (g.height() - kScreenHeight) / 2));
     }
-    state_.windowLeft = x();
-    state_.windowTop = y();
+    state_.window().moveTo(x(), y());
     if (state_.settings.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-    new WindowStateRecorder(this, state_);
+    new WindowStateRecorder(this, state_.window());
 
     syncSettingsControls();
     refreshSettingsSummary();
     refreshDisplayIndicators();
     showConsoleMode();
 
-    login_ = new FormLogin(state_, this);
+    login_ = new FormLogin(session::LoginService(state_), this);
     // The same screen also serves the exercise screen; only an opening from here returns here.
     connect(login_, &FormLogin::loginCompleted, this, [this] {
         if (!loginFromConsole_) return;
@@ -472,20 +472,18 @@ QFrame* FormMain::buildSettingsPanel() {
     v->addWidget(accept, 0, Qt::AlignHCenter);
 
     // Each change is written at once and takes effect at once.
-    auto wire = [this](QButtonGroup* g, bool session::ProgramSettings::*field, session::SettingFile file) {
-        connect(g, &QButtonGroup::idToggled, this, [this, field, file](int id, bool on) {
+    auto wire = [this](QButtonGroup* g, session::SettingFile file) {
+        connect(g, &QButtonGroup::idToggled, this, [this, file](int id, bool on) {
             if (!on) return;
-            state_.settings.*field = id == 1;
-            session::writeSetting(state_, file);
+            session::changeSetting(state_, file, id == 1);
             refreshSettingsSummary();
         });
     };
-    wire(units_, &session::ProgramSettings::metric, session::SettingFile::UsrUnits);
-    wire(chol_, &session::ProgramSettings::cholMmol, session::SettingFile::UsrChol);
-    wire(paper_, &session::ProgramSettings::paperA4, session::SettingFile::UsrPpr);
+    wire(units_, session::SettingFile::UsrUnits);
+    wire(chol_, session::SettingFile::UsrChol);
+    wire(paper_, session::SettingFile::UsrPpr);
     connect(userDetail_, &QCheckBox::toggled, this, [this](bool on) {
-        state_.settings.profileAtLogin = on;
-        session::writeSetting(state_, session::SettingFile::UsrDet);
+        session::changeSetting(state_, session::SettingFile::UsrDet, on);
         refreshSettingsSummary();
     });
     return panel;
@@ -596,7 +594,7 @@ void FormMain::changePref(DisplayPref pref, int value) {
     if (!state_.user) return;
     BoxMessages messages(this);
     // On failure the profile is unchanged; the controls go back to it.
-    if (!session::changeDisplayPref(*state_.user, pref, value, messages)) syncPrefControls();
+    if (!state_.user->profileStore().changeDisplayPref(pref, value, messages)) syncPrefControls();
     refreshDisplayIndicators();
 }
 

@@ -3,9 +3,8 @@
 // changes the program settings and display preferences.
 
 #include "session/AppState.h"
-#include "session/DisplayPreferences.h"
 #include "session/Session.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 
 #include <QWidget>
 #include <array>

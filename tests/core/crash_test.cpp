@@ -16,6 +16,7 @@
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "store/CrashPoints.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
@@ -151,8 +152,8 @@ TEST(CrashSafety, ProfileSaveAndBodyStateRecord) {
         test::makeUserFile(dir.path(), "ann", p);
         auto& ann = test::logIn(s, dir.path(), "ann");
         test::ScriptedMessages m;
-        ASSERT_TRUE(users::writeBodyStateRecord(ann.db(), ann.profile(), {2011, 9, 4}, m));
-        ASSERT_TRUE(users::writeBodyStateRecord(ann.db(), ann.profile(), {2011, 9, 5}, m));
+        ASSERT_TRUE(users::writeBodyStateRecord(session::userDatabase(ann), ann.profile(), {2011, 9, 4}, m));
+        ASSERT_TRUE(users::writeBodyStateRecord(session::userDatabase(ann), ann.profile(), {2011, 9, 5}, m));
         s.user.reset();
     }
     const int points = crashAtEveryPoint(
@@ -187,9 +188,9 @@ TEST(CrashSafety, CompactionAtLogOut) {
     test::makeUserFile(dir.path(), "TmpCarl");  // a user whose name looks like a copy
     {
         auto& carl = test::logIn(s, dir.path(), "carl");
-        test::addSlack(carl.db());
+        test::addSlack(session::userDatabase(carl));
         test::ScriptedMessages m;
-        ASSERT_TRUE(users::writeBodyStateRecord(carl.db(), carl.profile(), {2011, 9, 5}, m));
+        ASSERT_TRUE(users::writeBodyStateRecord(session::userDatabase(carl), carl.profile(), {2011, 9, 5}, m));
         s.user.reset();
     }
     const int points = crashAtEveryPoint(
@@ -410,7 +411,7 @@ TEST(CrashSafety, ACrashedWriteNeverLocksTheOwnerOut) {
         auto& eve = test::logIn(child, dir.path(), "eve");
         store::crash::arm(4);  // after the first write of the next save, before its commit
         test::ScriptedMessages m;
-        users::saveProfileRow(eve.db(), eve.profile(), "eve", m);
+        users::saveProfileRow(session::userDatabase(eve), eve.profile(), "eve", m);
         _exit(0);
     }
     int status = 0;
@@ -429,7 +430,7 @@ TEST(CrashSafety, ACrashedWriteNeverLocksTheOwnerOut) {
     EXPECT_EQ(pclose(p), 0) << out;
     EXPECT_NE(out.find("Integrity check: ok"), std::string::npos) << out;
     EXPECT_NO_THROW(test::logIn(s, dir.path(), "eve"));
-    EXPECT_EQ(scalar(s.user->db(), "SELECT count(*) FROM UserPersonalInfo"), 1);
+    EXPECT_EQ(scalar(session::userDatabase(*s.user), "SELECT count(*) FROM UserPersonalInfo"), 1);
 }
 
 TEST(SecondCopy, AFileInUseIsRefusedAndNoWriteIsLost) {
@@ -445,12 +446,12 @@ TEST(SecondCopy, AFileInUseIsRefusedAndNoWriteIsLost) {
         auto& finn = test::logIn(s, dir.path(), "finn");
         test::ScriptedMessages m;
         for (int day = 1; day <= 20; ++day)
-            users::writeBodyStateRecord(finn.db(), finn.profile(), {2011, 9, day}, m);
+            users::writeBodyStateRecord(session::userDatabase(finn), finn.profile(), {2011, 9, day}, m);
         (void)!write(ready[1], "x", 1);
         char c;
         (void)!read(done[0], &c, 1);
         for (int day = 21; day <= 30; ++day)
-            users::writeBodyStateRecord(finn.db(), finn.profile(), {2011, 9, day}, m);
+            users::writeBodyStateRecord(session::userDatabase(finn), finn.profile(), {2011, 9, day}, m);
         session::logOut(s, m);
         _exit(0);
     }
@@ -479,6 +480,6 @@ TEST(SecondCopy, AFileInUseIsRefusedAndNoWriteIsLost) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     // Every record the first copy saved is there, through its compaction.
     auto& finn = test::logIn(s, dir.path(), "finn");
-    EXPECT_EQ(scalar(finn.db(), "SELECT count(*) FROM UserWeightMeasureTracking"), 30);
+    EXPECT_EQ(scalar(session::userDatabase(finn), "SELECT count(*) FROM UserWeightMeasureTracking"), 30);
     for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }

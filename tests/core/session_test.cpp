@@ -1,6 +1,7 @@
-#include "session/DisplayPreferences.h"
+#include "session/ProfileStore.h"
 #include "session/Session.h"
 #include "session/Settings.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserFile.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
@@ -312,7 +314,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     // "TmpAnna" is a user like any other; Anna's log-out must not touch her file.
     const fs::path other = test::makeUserFile(location, "TmpAnna");
     const std::string otherBytes = slurp(other);
-    test::addSlack(test::logIn(f.s, location, "Anna").db());
+    test::addSlack(session::userDatabase(test::logIn(f.s, location, "Anna")));
     const fs::path file = location / "Anna.kvu";
     const auto before = fs::file_size(file);
     fs::current_path(location);
@@ -385,6 +387,12 @@ TEST(SessionLogout, CompactionFailureWarnsAndKeepsOriginal) {
 }
 
 namespace {
+double storedValue(const fs::path& file, const char* column) {
+    auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+    auto st = db.prepare(std::string("SELECT ") + column + " FROM UserPersonalInfo");
+    EXPECT_TRUE(st.step());
+    return st.real(0);
+}
 int storedPref(const fs::path& file, users::DisplayPref p) {
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
     auto st = db.prepare(std::string("SELECT ") + users::displayPrefField(p) + " FROM UserPersonalInfo");
@@ -402,12 +410,12 @@ TEST(DisplayPreferences, EachChangeIsStoredAtOnceInTheLoggedInUsersFileOnly) {
 
     for (const auto p : users::kAllDisplayPrefs) {
         SCOPED_TRACE(users::displayPrefField(p));
-        ASSERT_TRUE(session::changeDisplayPref(bob, p, 1, f.messages));
+        ASSERT_TRUE(bob.profileStore().changeDisplayPref(p, 1, f.messages));
         EXPECT_EQ(storedPref(bob.filePath(), p), 1);
         EXPECT_EQ(bob.display()[p], 1);
         EXPECT_EQ(storedPref(ann, p), 0);
     }
-    ASSERT_TRUE(session::changeDisplayPref(bob, users::DisplayPref::Measure, 0, f.messages));
+    ASSERT_TRUE(bob.profileStore().changeDisplayPref(users::DisplayPref::Measure, 0, f.messages));
     EXPECT_EQ(storedPref(bob.filePath(), users::DisplayPref::Measure), 0);
     EXPECT_EQ(bob.display()[users::DisplayPref::Measure], 0);
     EXPECT_TRUE(bob.profile().groupShown(users::Group::Measures));
@@ -420,13 +428,83 @@ TEST(DisplayPreferences, DatabaseErrorLeavesTheProfileUnchanged) {
     const fs::path location = f.dir / "users";
     fs::create_directories(location);
     session::LoggedInUser& bob = test::logIn(f.s, location, "bob");
-    ASSERT_TRUE(session::changeDisplayPref(bob, users::DisplayPref::Chol, 1, f.messages));
+    ASSERT_TRUE(bob.profileStore().changeDisplayPref(users::DisplayPref::Chol, 1, f.messages));
     // The profile table goes, as in a damaged file: the UPDATE fails.
-    bob.db().executeScript("DROP TABLE UserPersonalInfo");
+    session::userDatabase(bob).executeScript("DROP TABLE UserPersonalInfo");
     const users::DisplayPrefs before = bob.display();
-    EXPECT_FALSE(session::changeDisplayPref(bob, users::DisplayPref::Fitness, 1, f.messages));
-    EXPECT_FALSE(session::changeDisplayPref(bob, users::DisplayPref::Chol, 0, f.messages));
+    EXPECT_FALSE(bob.profileStore().changeDisplayPref(users::DisplayPref::Fitness, 1, f.messages));
+    EXPECT_FALSE(bob.profileStore().changeDisplayPref(users::DisplayPref::Chol, 0, f.messages));
     EXPECT_EQ(bob.display(), before);
     EXPECT_EQ(f.messages.texts(),
               (std::vector<std::string>(2, "Could not change the setting - \nThe user file may be corrupted.")));
+}
+
+// Every writer of the profile row goes through the user's profile store: the file first, then
+// the held profile and the reference values that follow it. A write the file refuses changes
+// neither.
+TEST(ProfileStore, TheHeldProfileFollowsTheFileThroughEveryWriter) {
+    using PV = users::ProfileValue;
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    session::LoggedInUser& kim = test::logIn(f.s, location, "kim");
+    session::ProfileStore& store = kim.profileStore();
+
+    struct Case {
+        const char* writer;
+        const char* column;
+        std::function<bool(bool second)> write;   // the second write takes another value
+        std::function<double(const users::UserProfile&)> held;
+        double first;
+    };
+    const Case cases[] = {
+        {"profile page", "Age",
+         [&](bool second) {
+             users::UserProfile p = kim.profile();
+             p.gender = 2;
+             p[PV::Age] = second ? 20 : 70;
+             return store.save(p, f.messages);
+         },
+         [](const users::UserProfile& p) { return p[PV::Age]; }, 70},
+        {"body fat calculator", "BodyFat", [&](bool second) { return store.updateBodyFat(second ? 30 : 13.6149, f.messages); },
+         [](const users::UserProfile& p) { return p[PV::BodyFat]; }, 13.6},
+        {"fitness assessment", "LongJump_cm",
+         [&](bool second) {
+             return store.updateFitnessParameter(14, second ? "90" : "80", false, f.messages) ==
+                    utilities::FitnessUpdate::Updated;
+         },
+         [](const users::UserProfile& p) { return p[PV::LongJump]; }, 203.2},
+        {"display preferences", "Display_Fitness",
+         [&](bool second) { return store.changeDisplayPref(users::DisplayPref::Fitness, second ? 0 : 1, f.messages); },
+         [](const users::UserProfile& p) { return static_cast<double>(p.display[users::DisplayPref::Fitness]); }, 1},
+    };
+
+    const nutrition::DietaryReferenceSet young = kim.references();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        f.messages.answers = {true};
+        ASSERT_TRUE(c.write(false));
+        EXPECT_EQ(storedValue(kim.filePath(), c.column), c.first);
+        EXPECT_EQ(c.held(kim.profile()), c.first);
+    }
+    // The reference values follow the saved gender and age.
+    nutrition::DietaryReferenceSet older;
+    nutrition::setDietaryReferences(older, 2, 70);
+    EXPECT_NE(older, young);
+    EXPECT_EQ(kim.references(), older);
+
+    // From now on the file refuses every change of the profile row.
+    session::userDatabase(kim).executeScript(
+        "CREATE TRIGGER refuseUpdate BEFORE UPDATE ON UserPersonalInfo BEGIN SELECT RAISE(ABORT, 'no'); END;"
+        "CREATE TRIGGER refuseInsert BEFORE INSERT ON UserPersonalInfo BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        f.messages = {};
+        f.messages.answers = {true};
+        EXPECT_FALSE(c.write(true));
+        EXPECT_EQ(storedValue(kim.filePath(), c.column), c.first);
+        EXPECT_EQ(c.held(kim.profile()), c.first);
+        EXPECT_FALSE(f.messages.shown.empty());  // each says why
+    }
+    EXPECT_EQ(kim.references(), older);
 }

@@ -3,6 +3,7 @@
 
 #include "base/WebAddress.h"
 #include "session/AppState.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "support/LoggedIn.h"
@@ -49,7 +50,7 @@ struct LoggedInFixture : ::testing::Test {
 
     // A profile field as stored, read on the session's own connection.
     store::Value stored(const char* column) {
-        auto st = user->db().prepare(std::string("SELECT ") + column + " FROM UserPersonalInfo");
+        auto st = session::userDatabase(*user).prepare(std::string("SELECT ") + column + " FROM UserPersonalInfo");
         EXPECT_TRUE(st.step());
         return st.value(0);
     }
@@ -57,7 +58,7 @@ struct LoggedInFixture : ::testing::Test {
 
     // The UPDATE of the profile row fails from now on, as on a damaged or locked file.
     void refuseUpdates() {
-        user->db().executeScript(
+        session::userDatabase(*user).executeScript(
             "CREATE TRIGGER refuse BEFORE UPDATE ON UserPersonalInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
     }
 };
@@ -209,7 +210,7 @@ using BodyFatUpdate = LoggedInFixture;
 TEST_F(BodyFatUpdate, WritesTheRoundedPercentageAfterYes) {
     users::UserProfile p = user->profile();
     messages.answers = {true};
-    ASSERT_TRUE(updateBodyFat(user->db(), p, 13.6149, messages));
+    ASSERT_TRUE(updateBodyFat(session::userDatabase(*user), p, 13.6149, messages));
     EXPECT_EQ(storedReal("BodyFat"), 13.6);
     EXPECT_EQ(p[PV::BodyFat], 13.6);
     EXPECT_EQ(p[PV::Weight], 80);  // the rest of the profile as it was
@@ -224,13 +225,13 @@ TEST_F(BodyFatUpdate, WritesTheRoundedPercentageAfterYes) {
 TEST_F(BodyFatUpdate, NoOrAFailedUpdateLeavesFileAndProfile) {
     users::UserProfile p = user->profile();
     messages.answers = {false};
-    EXPECT_FALSE(updateBodyFat(user->db(), p, 24.8, messages));
+    EXPECT_FALSE(updateBodyFat(session::userDatabase(*user), p, 24.8, messages));
     EXPECT_EQ(messages.shown.size(), 1u);
 
     refuseUpdates();
     messages = {};
     messages.answers = {true};
-    EXPECT_FALSE(updateBodyFat(user->db(), p, 24.8, messages));
+    EXPECT_FALSE(updateBodyFat(session::userDatabase(*user), p, 24.8, messages));
     EXPECT_EQ(messages.shown.back().kind, ScriptedMessages::Kind::Warn);
     EXPECT_EQ(messages.shown.back().text, kUpdateAccessWarning);
     EXPECT_EQ(storedReal("BodyFat"), 20);
@@ -238,10 +239,10 @@ TEST_F(BodyFatUpdate, NoOrAFailedUpdateLeavesFileAndProfile) {
 }
 
 TEST_F(BodyFatUpdate, AFileWithoutItsProfileRowIsAFailureNotASuccess) {
-    user->db().executeScript("DELETE FROM UserPersonalInfo");
+    session::userDatabase(*user).executeScript("DELETE FROM UserPersonalInfo");
     users::UserProfile p = user->profile();
     messages.answers = {true};
-    EXPECT_FALSE(updateBodyFat(user->db(), p, 13.6, messages));
+    EXPECT_FALSE(updateBodyFat(session::userDatabase(*user), p, 13.6, messages));
     EXPECT_EQ(messages.shown.back().text, kUpdateAccessWarning);
     EXPECT_EQ(p[PV::BodyFat], 20);
 }
@@ -305,12 +306,12 @@ TEST_F(FitnessUpdateTest, EachRowWritesExactlyItsField) {
         "VO2max",      "RM1BenchPress_kg", "RM1LegPress_kg", "MaxPushups",   "MaxSitups",     "MaxSquats",
         "FlexHam_cm",  "FlexShoulder_cm",  "FlexTrunk_cm",   "FlexGroin_cm", "FlexCalf_cm",   "SpeedTime",
         "AnaerobicReps", "VertJump_cm",    "LongJump_cm",    "AgilityTime"};
+    users::UserProfile p = user->profile();
     for (std::size_t row = 0; row < columns.size(); ++row) {
         SCOPED_TRACE(columns[row]);
-        users::UserProfile p = user->profile();
         const double typed = 10 + static_cast<double>(row);
         messages.answers = {true};
-        ASSERT_EQ(updateFitnessParameter(user->db(), p, row, std::to_string(static_cast<int>(typed)), true, messages),
+        ASSERT_EQ(updateFitnessParameter(session::userDatabase(*user), p, row, std::to_string(static_cast<int>(typed)), true, messages),
                   FitnessUpdate::Updated);
         for (std::size_t other = 0; other < columns.size(); ++other) {
             const store::Value v = stored(columns[other]);
@@ -321,14 +322,13 @@ TEST_F(FitnessUpdateTest, EachRowWritesExactlyItsField) {
         const bool whole = row >= 3 && row <= 5;
         EXPECT_EQ(std::holds_alternative<std::int64_t>(stored(columns[row])), whole);
         EXPECT_EQ(p[kFitnessParameters[row].value], typed);
-        user->setProfile(p);
     }
 }
 
 TEST_F(FitnessUpdateTest, MessagesUseTheTypedValueAndUnit) {
     users::UserProfile p = user->profile();
     messages.answers = {true};
-    ASSERT_EQ(updateFitnessParameter(user->db(), p, 14, "80", false, messages), FitnessUpdate::Updated);
+    ASSERT_EQ(updateFitnessParameter(session::userDatabase(*user), p, 14, "80", false, messages), FitnessUpdate::Updated);
     EXPECT_EQ(storedReal("LongJump_cm"), 203.2);
     EXPECT_EQ(p[PV::LongJump], 203.2);
     EXPECT_EQ(messages.texts(),
@@ -341,7 +341,7 @@ TEST_F(FitnessUpdateTest, MessagesUseTheTypedValueAndUnit) {
 
     messages = {};
     messages.answers = {true};
-    ASSERT_EQ(updateFitnessParameter(user->db(), p, 1, "220", false, messages), FitnessUpdate::Updated);
+    ASSERT_EQ(updateFitnessParameter(session::userDatabase(*user), p, 1, "220", false, messages), FitnessUpdate::Updated);
     EXPECT_EQ(storedReal("RM1BenchPress_kg"), 100);
     EXPECT_EQ(messages.shown[0].text.substr(0, 48), "1 Rep Max Bench Press will be updated to 220 lbs");
 }
@@ -367,7 +367,7 @@ TEST_F(FitnessUpdateTest, EmptyOrInvalidTextNoOrAFailureWriteNothing) {
         users::UserProfile p = user->profile();
         messages = {};
         messages.answers = {c.answer};
-        EXPECT_EQ(updateFitnessParameter(user->db(), p, c.row, c.typed, true, messages), c.result);
+        EXPECT_EQ(updateFitnessParameter(session::userDatabase(*user), p, c.row, c.typed, true, messages), c.result);
         if (c.lastMessage) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].kind, ScriptedMessages::Kind::Warn);
@@ -381,7 +381,7 @@ TEST_F(FitnessUpdateTest, EmptyOrInvalidTextNoOrAFailureWriteNothing) {
     users::UserProfile p = user->profile();
     messages = {};
     messages.answers = {true};
-    EXPECT_EQ(updateFitnessParameter(user->db(), p, 3, "25", true, messages), FitnessUpdate::Failed);
+    EXPECT_EQ(updateFitnessParameter(session::userDatabase(*user), p, 3, "25", true, messages), FitnessUpdate::Failed);
     EXPECT_EQ(messages.shown.back().text, kUpdateAccessWarning);
     EXPECT_EQ(p[PV::MaxPushups], 0);
 }

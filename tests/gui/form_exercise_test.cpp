@@ -8,10 +8,11 @@
 #include "exercise/Programs.h"
 #include "exercise/Recording.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "session/AppState.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "support/LoggedIn.h"
@@ -90,7 +91,7 @@ private:
         MessageBox::clearShown();
         return out;
     }
-    store::Database& db() { return state_->user->db(); }
+    store::Database& db() { return session::userDatabase(*state_->user); }
     std::vector<exercise::PlannedExercise> day(const std::string& d) {
         return exercise::loadDay(db(), "Strength Week", d);
     }

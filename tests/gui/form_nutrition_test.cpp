@@ -4,7 +4,7 @@
 
 #include "session/AppState.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/DietaryReferences.h"
@@ -12,8 +12,8 @@
 #include "nutrition/FoodRows.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
-#include "session/DisplayPreferences.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScreenChecks.h"
@@ -98,7 +98,7 @@ class FormNutritionTest : public QObject {
 
     // Opens the screen, shown, for a state.
     std::unique_ptr<FormNutrition> open(session::AppState& state) {
-        auto form = std::make_unique<FormNutrition>(state, nullptr);
+        auto form = std::make_unique<FormNutrition>(state, state.window(), session::FoodData(state), state.user.get(), nullptr);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get())) qWarning("screen not exposed");
         form->activateWindow();
@@ -437,7 +437,7 @@ private slots:
         makeNamedUser(state, dir, {});
         state.settings.metric = metric;
         test::ScriptedMessages quiet;
-        QVERIFY(session::changeDisplayPref(*state.user, users::DisplayPref::Nutri, displayNutri, quiet));
+        QVERIFY(state.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, displayNutri, quiet));
         auto form = open(state);
         auto* f = form.get();
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
@@ -721,7 +721,7 @@ private slots:
         makeNamedUser(state, dir, {{"Oat bars", 420, 60, 10, 15, 6, "bar", 40, ""},
                                    {"Barley soup", 60, 9, 2, 1, 2, "bowl", 250, ""}});
         // An item copied from the food database stays out of the file.
-        state.user->db().execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, Kcal_100g, Portion, Portion_g) "
+        session::userDatabase(*state.user).execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, Kcal_100g, Portion, Portion_g) "
                                  "VALUES (3, 9003, 'Apples, raw, with skin', 52, 'medium', 182)");
         const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "TESTER_CUST_FOODLIST.TXT";
         auto form = open(state);

@@ -7,8 +7,8 @@
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
 #include "gui/history/BodyStatePages.h"
-#include "gui/history/ExportPanel.h"
-#include "gui/history/FoodListExport.h"
+#include "gui/common/ExportPanel.h"
+#include "gui/nutrition/FoodListExport.h"
 #include "gui/history/HistoryChart.h"
 #include "history/BodyStateHistory.h"
 #include "history/BodyStateProgress.h"
@@ -74,13 +74,12 @@ class HistoryBodyExerciseTest : public test::HistoryScreenTest {
 
     history::BodyUnits units() const { return {state_.settings.metric, state_.settings.cholMmol}; }
     std::vector<history::BodyStateRecord> records(const QDate& from, const QDate& to) {
-        return history::bodyStateRecords(state_.user->db(), dayOf(from), dayOf(to));
+        return history::bodyStateRecords(session::userDatabase(*state_.user), dayOf(from), dayOf(to));
     }
     QString page() const { return form_->currentPage()->objectName(); }
     void setDisplay(users::DisplayPref pref, int value) {
-        auto profile = state_.user->profile();
-        profile.display[pref] = value;
-        state_.user->setProfile(profile);
+        test::ScriptedMessages quiet;
+        if (!state_.user->profileStore().changeDisplayPref(pref, value, quiet)) qFatal("the preference cannot be set");
     }
 
 private slots:
@@ -314,7 +313,7 @@ private slots:
         MessageBox::queueAnswer(true);
         QVERIFY(click(form_.get(), "AdvGlowButtonWeight1Export"));
         const std::string file = test::slurp(dir_ / "ANNA_BODYSTATE_ALL.TXT");
-        QCOMPARE(file, history::exportText(history::bodyStateAllExport(state_.user->db(), dayOf(QDate(2011, 9, 1)),
+        QCOMPARE(file, history::exportText(history::bodyStateAllExport(session::userDatabase(*state_.user), dayOf(QDate(2011, 9, 1)),
                                                                        dayOf(qdate(kLastDay)), {true, true})));
         QVERIFY(file.find("\tCholTotal_mmol\t") != std::string::npos);
         QCOMPARE(MessageBox::shown().back().kind, MessageBox::Kind::Information);
@@ -325,13 +324,13 @@ private slots:
         pickLastMonth();
         QVERIFY(click(form_.get(), "AdvGlowButtonExercise1"));
         QCOMPARE(page(), QString("PanelExerciseList"));
-        const auto days = history::exerciseDays(state_.user->db(), dayOf(QDate(2011, 9, 1)), dayOf(qdate(kLastDay)));
+        const auto days = history::exerciseDays(session::userDatabase(*state_.user), dayOf(QDate(2011, 9, 1)), dayOf(qdate(kLastDay)));
         auto* dates = child<QListWidget>(form_.get(), "ListExerciseDates");
         QCOMPARE(dates->count(), static_cast<int>(days.size()));
         QCOMPARE(textOf(form_.get(), "EditDataDaysExerciseList"), QString::number(days.size()));
         dates->setCurrentRow(2);
         QCOMPARE(textOf(form_.get(), "LabelExercisesRecorded"), qs(history::exerciseListTitle(days[2])));
-        const auto exercises = history::exercisesOn(state_.user->db(), days[2]);
+        const auto exercises = history::exercisesOn(session::userDatabase(*state_.user), days[2]);
         auto* list = child<QListWidget>(form_.get(), "ListExercises");
         QCOMPARE(list->count(), static_cast<int>(exercises.size()));
         for (int i = 0; i < list->count(); ++i) {
@@ -359,7 +358,7 @@ private slots:
     }
 
     void theCustomizedFoodListExportFromAnyScreen() {
-        auto& db = state_.user->db();
+        auto& db = session::userDatabase(*state_.user);
         db.execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Portion, Portion_g) "
                    "VALUES (1, 0, 'Oat bars', 50, 420, 'bar', 40)");
         QWidget screen;
@@ -379,7 +378,7 @@ private slots:
             }
         });
         watch.start(50);
-        QVERIFY(gui::exportCustomizedFoodList(&screen, state_));
+        QVERIFY(gui::exportCustomizedFoodList(&screen, state_.user.get()));
         QVERIFY(panelSeen);
         const std::string file = test::slurp(dir_ / "ANNA_CUST_FOODLIST.TXT");
         QCOMPARE(file, history::exportText(history::customFoodListExport(db)));
@@ -405,19 +404,19 @@ private slots:
         MessageBox::clearShown();
         QVERIFY(click(form_.get(), "AdvGlowButtonExerciseDeleteDate"));
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
-        QCOMPARE(history::exercisesOn(state_.user->db(), day).size(), std::size_t(before));
+        QCOMPARE(history::exercisesOn(session::userDatabase(*state_.user), day).size(), std::size_t(before));
         QCOMPARE(page(), QString("PanelExerciseList"));
 
         // One exercise of a date with more: only the exercise list changes.
         list->setCurrentRow(1);
         const QString gone = list->item(1)->text();
-        const auto remaining = history::exercisesOn(state_.user->db(), day);
+        const auto remaining = history::exercisesOn(session::userDatabase(*state_.user), day);
         MessageBox::queueAnswer(true);
         QVERIFY(click(form_.get(), "AdvGlowButtonExerciseDeleteItem"));
         QCOMPARE(page(), QString("PanelExerciseList"));
         QCOMPARE(dates->currentRow(), 1);
         QCOMPARE(list->count(), before - 1);
-        const auto after = history::exercisesOn(state_.user->db(), day);
+        const auto after = history::exercisesOn(session::userDatabase(*state_.user), day);
         QCOMPARE(after.size(), std::size_t(before - 1));
         for (const auto& e : after) QVERIFY(e.rowId != remaining[1].rowId);
         QCOMPARE(MessageBox::shown().size(), std::size_t(2));   // two questions, no message
@@ -481,14 +480,14 @@ private slots:
         QCOMPARE(MessageBox::shownTexts().last(),
                  QString("All your intake history has been deleted.\n\nThis has cleared your history information\n"
                          "availability period, and Kestrova will now \nmake the necessary adjustments."));
-        store::Statement count = state_.user->db().prepare("SELECT count(*) FROM UserIntakeTracking");
+        store::Statement count = session::userDatabase(*state_.user).prepare("SELECT count(*) FROM UserIntakeTracking");
         count.step();
         QCOMPARE(count.integer(0), std::int64_t(0));
     }
 
     void aPeriodWithoutRecordsListsNothingToDelete() {
         // A gap between two records: the body state panel opens empty, its deletion buttons off.
-        auto& db = state_.user->db();
+        auto& db = session::userDatabase(*state_.user);
         store::Statement gap = db.prepare(
             "SELECT a.LoginDate FROM UserWeightMeasureTracking a WHERE NOT EXISTS (SELECT 1 FROM "
             "UserWeightMeasureTracking b WHERE b.LoginDate = a.LoginDate + 1) AND EXISTS (SELECT 1 FROM "

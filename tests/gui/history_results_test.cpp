@@ -4,7 +4,7 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
-#include "gui/history/ExportPanel.h"
+#include "gui/common/ExportPanel.h"
 #include "gui/history/HistoryChart.h"
 #include "history/IntakeHistory.h"
 #include "support/FileText.h"
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();
         const int from = base::dayNumber({2011, 9, 1}), to = base::dayNumber(kLastDay);
-        const auto totals = history::dailyTotals(state_.user->db(), from, to);
+        const auto totals = history::dailyTotals(session::userDatabase(*state_.user), from, to);
         QCOMPARE(totals.size(), std::size_t(30));
 
         // Detailed list.
@@ -105,7 +105,7 @@ private slots:
         dates->setCurrentRow(4);
         QCOMPARE(textOf(form_.get(), "LabelIntakeItems"), QString("Food Items Consumed on 05 Sep 2011"));
         auto* items = child<QListWidget>(form_.get(), "ListIntakeItems");
-        const auto dayItems = history::intakeItemsOn(state_.user->db(), from + 4);
+        const auto dayItems = history::intakeItemsOn(session::userDatabase(*state_.user), from + 4);
         QCOMPARE(items->count(), static_cast<int>(dayItems.size()));
         items->setCurrentRow(1);
         QCOMPARE(textOf(form_.get(), "EditIntakeListCarb"), QString::fromStdString(base::fixed(dayItems[1].values[nutrition::Carbohydrate], 1)));
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(chart->current(), 12);
         QCOMPARE(textOf(form_.get(), "EditDailyEnergyIntake"),
                  QString::fromStdString(base::fixed(
-                     history::dailyTotals(state_.user->db(), base::dayNumber({2011, 9, 13}), base::dayNumber({2011, 9, 13}))
+                     history::dailyTotals(session::userDatabase(*state_.user), base::dayNumber({2011, 9, 13}), base::dayNumber({2011, 9, 13}))
                          .at(0)
                          .totals[nutrition::Energy],
                      0)));
@@ -249,9 +249,8 @@ private slots:
     }
 
     void macroNutrientsOnlyHidesTheMicroNutrientListing() {
-        auto profile = state_.user->profile();
-        profile.display[users::DisplayPref::Nutri] = 1;
-        state_.user->setProfile(profile);
+        test::ScriptedMessages quiet;
+        QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 1, quiet));
         QVERIFY(openForm());
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();
@@ -262,8 +261,7 @@ private slots:
         QVERIFY(!form_->findChild<QLabel*>("LabelVitaminsAverageIntake"));
         screenshot(form_.get(), "history_average_macro_only");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
-        profile.display[users::DisplayPref::Nutri] = 0;
-        state_.user->setProfile(profile);
+        QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 0, quiet));
     }
 
     void theEnergyThreshold() {

@@ -16,6 +16,7 @@
 #include "support/ScriptedMessages.h"
 #include "session/AppState.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "support/LoggedIn.h"
 #include "support/ScreenChecks.h"
@@ -59,7 +60,7 @@ class NutritionPlansTest : public QObject {
     std::unique_ptr<FormNutrition> form_;
 
     FormNutrition* f() { return form_.get(); }
-    store::Database& db() { return state_.user->db(); }
+    store::Database& db() { return session::userDatabase(*state_.user); }
 
     // Opens the screen for the named user "Tester", a man of 30, on 5 September 2011.
     void openForTester() {
@@ -76,7 +77,7 @@ class NutritionPlansTest : public QObject {
         // Settings the log-in writes go to the test's folder.
         state_.settingsFolder = folder;
         test::logIn(state_, folder, "Tester");
-        form_ = std::make_unique<FormNutrition>(state_, nullptr);
+        form_ = std::make_unique<FormNutrition>(state_, state_.window(), session::FoodData(state_), state_.user.get(), nullptr);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();

@@ -7,7 +7,7 @@
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
@@ -16,6 +16,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempRun.h"
 #include "session/Login.h"
+#include "session/LoginService.h"
 #include "users/ProfileStore.h"
 
 #include <QApplication>
@@ -95,6 +96,16 @@ class UsersLoginTest : public test::TempRunTest {
         QVERIFY(s.logInExistingUser(name, m));
         m.answers = {true};
         QCOMPARE(s.saveProfile(m), session::SaveResult::Saved);
+    }
+
+    // "My Body" as the console opens it, on the console's user directory screen when given.
+    std::unique_ptr<gui::FormBodyManager> myBody(QWidget* console = nullptr, gui::FormLogin* consoleLogin = nullptr) {
+        return std::unique_ptr<gui::FormBodyManager>(qobject_cast<gui::FormBodyManager*>(
+            gui::createModuleScreen(gui::Module::BodyManager, *state_, console, consoleLogin)));
+    }
+    // The user directory screen "My Body" has open, if any.
+    static gui::FormLogin* loginOf(const gui::FormBodyManager& body) {
+        return qobject_cast<gui::FormLogin*>(body.loginScreen());
     }
 
 private slots:
@@ -190,7 +201,8 @@ private slots:
         click(child<QCheckBox>(&console, "CheckBoxDisplayMeasures"));
         click(child<QPushButton>(&console, "AdvGlowButtonAcceptPrefs"));
         QCOMPARE(textOf(&console, "LabelDisplayMeasure"), QString("Off"));
-        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, &console);
+        auto myBodyScreen = myBody(&console, console.loginScreen());
+        gui::FormBodyManager& body = *myBodyScreen;
         body.show();
         click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
         QVERIFY(body.loginScreen());
@@ -206,7 +218,7 @@ private slots:
         makeUser("Anna", 60, 2);
         makeUser("carl", 90);
         state_->lastUserName = "BOB";
-        gui::FormLogin login(*state_, nullptr);
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
         QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
         login.showLogInOptions();
 
@@ -277,7 +289,7 @@ private slots:
     void anonymousLogIn() {
         makeUser("bob", 80);
         state_->lastUserName = "bob";
-        gui::FormLogin login(*state_, nullptr);
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
         QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
         login.showLogInOptions();
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: bob"));
@@ -309,7 +321,7 @@ private slots:
         for (const char* pounds : {"154.32", "150"}) {
             MessageBox::clearShown();
             click(child<QPushButton>(body, "AdvGlowButtonRecordBodyState"));
-            gui::FormLogin* login = body->loginScreen();
+            gui::FormLogin* login = loginOf(*body);
             QVERIFY(login && login->isVisible());
             QVERIFY(!body->isVisible());
             QCOMPARE(login->currentPage(), QString("RecordBodyState"));
@@ -341,10 +353,11 @@ private slots:
         makeUser("eve", 60, 2);
         logInAs("eve");
         state_->settings.metric = true;
-        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        auto myBodyScreen = myBody();
+        gui::FormBodyManager& body = *myBodyScreen;
         body.show();
         click(child<QPushButton>(&body, "AdvGlowButtonRecordBodyState"));
-        gui::FormLogin* login = body.loginScreen();
+        gui::FormLogin* login = loginOf(body);
         QCOMPARE(textOf(login, "LabelWeightUnit"), QString("kg"));
         click(child<QPushButton>(login, "AdvGlowButtonCardioPrompt"));
         enter(login, "EditBPUpperPrompt", "70");
@@ -371,10 +384,11 @@ private slots:
         makeUser("fred", 90);
         logInAs("fred");
         state_->settings.profileAtLogin = false;
-        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        auto myBodyScreen = myBody();
+        gui::FormBodyManager& body = *myBodyScreen;
         body.show();
         click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
-        gui::FormLogin* login = body.loginScreen();
+        gui::FormLogin* login = loginOf(body);
         QCOMPARE(login->currentPage(), QString("Profile"));
         QCOMPARE(textOf(login, "AdvGlowButtonUserAccept"), QString("Accept,\nSave Profile"));
         QCOMPARE(textOf(login, "LabelProfileHelpHeading"), QString("How to modify your user profile"));
@@ -431,7 +445,7 @@ private slots:
             state_->settings.profileAtLogin = true;
             state_->settings.metric = c.metric;
             state_->lastUserName = name;
-            gui::FormLogin login(*state_, nullptr);
+            gui::FormLogin login(session::LoginService(*state_), nullptr);
             login.showLogInOptions();
             click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
             click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
@@ -475,10 +489,11 @@ private slots:
             return out;
         };
         for (const char* open : {"AdvGlowButtonViewProfile", "AdvGlowButtonRecordBodyState"}) {
-            gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+            auto myBodyScreen = myBody();
+            gui::FormBodyManager& body = *myBodyScreen;
             body.show();
             click(child<QPushButton>(&body, open));
-            gui::FormLogin* login = body.loginScreen();
+            gui::FormLogin* login = loginOf(body);
             const QString suffix = open == std::string("AdvGlowButtonViewProfile") ? "" : "Prompt";
             for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
                 click(login->findChild<QPushButton*>(QString("AdvGlowButton") + group + suffix));
@@ -506,10 +521,11 @@ private slots:
             const char* suffix;
         };
         for (const Case& c : {Case{"AdvGlowButtonViewProfile", ""}, Case{"AdvGlowButtonRecordBodyState", "Prompt"}}) {
-            gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+            auto myBodyScreen = myBody();
+            gui::FormBodyManager& body = *myBodyScreen;
             body.show();
             click(child<QPushButton>(&body, c.open));
-            gui::FormLogin* login = body.loginScreen();
+            gui::FormLogin* login = loginOf(body);
             QVERIFY(login && login->isVisible());
             QApplication::processEvents();
             for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose", "Fitness"}) {
@@ -544,7 +560,7 @@ private slots:
         makeUser("pia", 60, 2);
         for (const char* page : {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonAddNewUser",
                                  "AdvGlowButtonUserLocation"}) {
-            gui::FormLogin login(*state_, nullptr);
+            gui::FormLogin login(session::LoginService(*state_), nullptr);
             QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
             login.showLogInOptions();
             click(child<QPushButton>(&login, page));
@@ -556,7 +572,8 @@ private slots:
         }
 
         logInAs("pia");
-        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        auto myBodyScreen = myBody();
+        gui::FormBodyManager& body = *myBodyScreen;
         body.show();
         click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
         QVERIFY(body.loginScreen()->isVisible());
@@ -594,7 +611,7 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "TFormLogin") ++screens;
         QCOMPARE(screens, 1);
-        QCOMPARE(body->loginScreen(), console.loginScreen());
+        QCOMPARE(loginOf(*body), console.loginScreen());
         QVERIFY(console.loginScreen()->isVisible());
         QCOMPARE(console.loginScreen()->currentPage(), QString("RecordBodyState"));
         QVERIFY(!console.isVisible());
@@ -617,7 +634,7 @@ private slots:
         makeUser("zed", 70);
         state_->lastUserName = "bob";
         session::writeLine(program_ / "UsrLogin.ksf", "bob");
-        gui::FormLogin login(*state_, nullptr);
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
         login.showLogInOptions();
         click(child<QPushButton>(&login, "AdvGlowButtonDeleteExistingUser"));
         QCOMPARE(login.currentPage(), QString("DeleteUser"));
@@ -664,7 +681,7 @@ private slots:
         for (const Case& c : cases) {
             state_->settings.metric = c.metric;
             state_->settings.cholMmol = c.mmol;
-            gui::FormLogin login(*state_, nullptr);
+            gui::FormLogin login(session::LoginService(*state_), nullptr);
             login.showLogInOptions();
             click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
             click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
@@ -687,7 +704,7 @@ private slots:
         fs::create_directories(other);
         makeUser("ann", 55, 2);
         fs::rename(userFile("ann"), other / "ann.kvu");
-        gui::FormLogin login(*state_, nullptr);
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
         login.showLogInOptions();
         auto* tree = child<QTreeView>(&login, "FolderTree");
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
@@ -748,7 +765,7 @@ private slots:
 
     // Escape closes the page shown; a name box refuses an unsafe name before touching the disk.
     void escapeAndUnsafeNames() {
-        gui::FormLogin login(*state_, nullptr);
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
         QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
         login.showLogInOptions();
         click(child<QPushButton>(&login, "AdvGlowButtonAddNewUser"));

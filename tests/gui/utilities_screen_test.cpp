@@ -3,7 +3,7 @@
 // on a real user file, with the profile page reopened to see what an update wrote.
 
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
 #include "gui/users/FormLogin.h"
 #include "gui/utilities/FormUtilities.h"
@@ -99,12 +99,23 @@ class UtilitiesScreenTest : public test::TempRunTest {
         return std::unique_ptr<FormUtilities>(form);
     }
 
+    // "My Body" as the console opens it.
+    std::unique_ptr<gui::FormBodyManager> myBody() {
+        return std::unique_ptr<gui::FormBodyManager>(qobject_cast<gui::FormBodyManager*>(
+            gui::createModuleScreen(gui::Module::BodyManager, *state_, nullptr)));
+    }
+    // The user directory screen "My Body" has open, if any.
+    static gui::FormLogin* loginOf(const gui::FormBodyManager& body) {
+        return qobject_cast<gui::FormLogin*>(body.loginScreen());
+    }
+
     // The profile page as "My Body" opens it for the logged-in user.
     QString profileBox(const char* box, const char* group = nullptr, const char* sub = nullptr) {
-        gui::FormBodyManager body(*state_, gui::FormBodyManager::Mode::Body, nullptr);
+        auto myBodyScreen = myBody();
+        gui::FormBodyManager& body = *myBodyScreen;
         body.show();
         click(&body, "AdvGlowButtonViewProfile");
-        gui::FormLogin* login = body.loginScreen();
+        gui::FormLogin* login = loginOf(body);
         if (!login) return "<no profile page>";
         if (group) click(login, group);
         if (sub) click(login, sub);
@@ -228,11 +239,12 @@ private slots:
         QVERIFY(!form->isVisible());
 
         // No food database: its error, and the screen closes.
-        state_->user->setProfile([&] {
+        {
             auto p = state_->user->profile();
             p[PV::Weight] = 70;
-            return p;
-        }());
+            test::ScriptedMessages quiet;
+            QVERIFY(state_->user->profileStore().save(p, quiet));
+        }
         state_->foodDatabase.reset();
         MessageBox::clearShown();
         form = openScreen();

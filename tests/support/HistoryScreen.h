@@ -6,11 +6,12 @@
 #include "base/Dates.h"
 #include "screens/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
-#include "gui/common/Modules.h"
+#include "app/Modules.h"
 #include "gui/history/FormResults.h"
 #include "history/GeneratedHistory.h"
 #include "session/AppState.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "support/BuiltProgram.h"
 #include "support/LoggedIn.h"
 #include "support/ScreenChecks.h"
@@ -50,8 +51,9 @@ protected:
         auto& user = logIn(state_, dir_.path(), "Anna");
         auto profile = user.profile();
         adjust(profile);
-        user.setProfile(profile);
-        history::generateHistory(user.db(), *state_.foodDatabase, kLastDay, 1, 7);
+        ScriptedMessages quiet;
+        if (!user.profileStore().save(profile, quiet)) qFatal("the adjusted profile cannot be saved");
+        history::generateHistory(session::userDatabase(user), *state_.foodDatabase, kLastDay, 1, 7);
         return true;
     }
 

@@ -3,6 +3,7 @@
 // directly, or a named user logged in through the real session.
 
 #include "session/AppState.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
 #include "support/LoggedIn.h"
@@ -33,7 +34,7 @@ protected:
 class LoggedInTest : public ::testing::Test {
 protected:
     explicit LoggedInTest(std::string name = "Anna") : name_(std::move(name)) {}
-    void SetUp() override { db = &logIn(state, dir.path(), name_).db(); }
+    void SetUp() override { db = &session::userDatabase(logIn(state, dir.path(), name_)); }
     void TearDown() override { state.user.reset(); }
 
     TempDir dir;

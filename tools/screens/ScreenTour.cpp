@@ -13,6 +13,7 @@
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "users/Diet.h"
@@ -473,7 +474,7 @@ bool Tour::makeDemoPrograms() {
         failed(QStringLiteral("no user or food database for the exercise programs"));
         return false;
     }
-    store::Database& db = state_.user->db();
+    store::Database& db = session::userDatabase(*state_.user);
     const auto names = ex::programNames(db);
     if (std::find(names.begin(), names.end(), kDemoProgram) != names.end()) return true;
     YesMessages m;

@@ -56,6 +56,8 @@ std::vector<std::string> descriptionsOf(const std::vector<FoodItem>& items) {
 }
 } // namespace
 
+std::string_view Browser::subGroupPlaceholder() const { return store::placeholderOf(foodTable_); }
+
 Browser::Browser(store::FoodDatabase* fdb, int edition, store::Database* userFile, bool macroOnly)
     : fdb_(fdb), edition_(edition), userFile_(userFile), named_(userFile != nullptr),
       macroOnly_(userFile != nullptr && macroOnly) {}

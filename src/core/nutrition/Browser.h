@@ -125,6 +125,9 @@ public:
     bool named() const { return named_; }
     const std::string& mainGroupName() const { return mainGroupName_; }
     const std::string& foodTable() const { return foodTable_; }
+    // The sub group listing every item of the open table ("-- All Sub Groups --", or
+    // "-- All Brands --" for a brand list).
+    std::string_view subGroupPlaceholder() const;
     const std::vector<std::string>& subGroups() const { return subGroups_; }
     const std::string& creditNotice() const { return creditNotice_; }
     const std::string& creditWebAddress() const { return creditWebAddress_; }

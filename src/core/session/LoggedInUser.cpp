@@ -2,22 +2,26 @@
 
 #include "users/UserDirectory.h"
 
-#include <cmath>
-
 namespace kestrova::session {
 
-LoggedInUser::LoggedInUser(std::string name, store::UserFile file, users::UserProfile profile)
-    : name_(std::move(name)), file_(std::move(file)) {
-    setProfile(profile);
-}
+LoggedInUser::LoggedInUser(std::string name, std::filesystem::path location, store::UserFile file,
+                           users::UserProfile profile)
+    : name_(std::move(name)),
+      location_(std::move(location)),
+      file_(std::move(file)),
+      profile_(file_.db(), name_, std::move(profile)),
+      foods_(file_.db()),
+      programs_(file_.db()),
+      history_(file_.db(), location_, name_) {}
 
 std::string LoggedInUser::fileName() const { return name_ + users::kUserFileExtension; }
 
-void LoggedInUser::setProfile(const users::UserProfile& profile) {
-    profile_ = profile;
-    references_ = {};
-    nutrition::setDietaryReferences(references_, profile_.gender,
-                                    static_cast<int>(std::lround(profile_[users::ProfileValue::Age])));
+std::unique_ptr<IntakeRecording> LoggedInUser::newIntake() {
+    return std::unique_ptr<IntakeRecording>(new IntakeRecording(file_.db()));
 }
+
+bool LoggedInUser::compactAndClose() { return file_.compactAndClose(); }
+
+store::Database& userDatabase(LoggedInUser& user) { return user.file_.db(); }
 
 } // namespace kestrova::session

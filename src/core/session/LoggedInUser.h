@@ -1,40 +1,69 @@
 #pragma once
 // The named user logged in: the one read-write connection to the user file, held from log-in
-// to log-out, the profile with the display preferences it carries, and the dietary reference
-// values that follow from it. One object, one owner (the run's AppState); screens receive it.
+// to log-out, and the only door to it. The connection stays inside; screens call the user's
+// operations, grouped per subsystem in small services reached from the user:
+//
+//   profileStore()  the profile, the display preferences and the reference values that follow
+//                   it, every write of the profile row, body state records
+//   foods()         the customized food list, recipes and meal plans
+//   newIntake()     intake recording (each screen its own, with its own Undo)
+//   programs()      exercise programs, the planner and exercise recording
+//   history()       history reads, exports and deletions
+//
+// One object, one owner (the run's AppState).
 
-#include "nutrition/DietaryReferences.h"
+#include "session/ExercisePrograms.h"
+#include "session/FoodCollections.h"
+#include "session/HistoryRecords.h"
+#include "session/IntakeRecording.h"
+#include "session/ProfileStore.h"
 #include "store/UserFile.h"
-#include "users/UserProfile.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace kestrova::session {
 
 class LoggedInUser {
 public:
-    LoggedInUser(std::string name, store::UserFile file, users::UserProfile profile);
+    // `location`: the user-file location the user logged in from, where exports go.
+    LoggedInUser(std::string name, std::filesystem::path location, store::UserFile file, users::UserProfile profile);
+    LoggedInUser(const LoggedInUser&) = delete;
+    LoggedInUser& operator=(const LoggedInUser&) = delete;
 
     const std::string& name() const { return name_; }
     // "<name>.kvu"
     std::string fileName() const;
     const std::filesystem::path& filePath() const { return file_.path(); }
-    store::Database& db() { return file_.db(); }
-    store::UserFile& file() { return file_; }
+    const std::filesystem::path& location() const { return location_; }
 
-    const users::UserProfile& profile() const { return profile_; }
-    const users::DisplayPrefs& display() const { return profile_.display; }
-    const nutrition::DietaryReferenceSet& references() const { return references_; }
+    // The profile as it stands in the file, and what follows from it.
+    const users::UserProfile& profile() const { return profile_.profile(); }
+    const users::DisplayPrefs& display() const { return profile_.profile().display; }
+    const nutrition::DietaryReferenceSet& references() const { return profile_.references(); }
 
-    // The profile as it now stands in the file; the reference values follow it.
-    void setProfile(const users::UserProfile& profile);
+    ProfileStore& profileStore() { return profile_; }
+    FoodCollections& foods() { return foods_; }
+    // A recording of intake for one screen: its Undo of each place is its own.
+    std::unique_ptr<IntakeRecording> newIntake();
+    ExercisePrograms& programs() { return programs_; }
+    HistoryRecords& history() { return history_; }
+
+    // Log-out: compacts the file into a complete new copy and closes it. False when the
+    // compaction failed; the file is then as it was, and closed all the same.
+    bool compactAndClose();
 
 private:
+    friend store::Database& userDatabase(LoggedInUser& user);
+
     std::string name_;
+    std::filesystem::path location_;
     store::UserFile file_;
-    users::UserProfile profile_;
-    nutrition::DietaryReferenceSet references_;
+    ProfileStore profile_;
+    FoodCollections foods_;
+    ExercisePrograms programs_;
+    HistoryRecords history_;
 };
 
 } // namespace kestrova::session

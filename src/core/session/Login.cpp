@@ -9,7 +9,7 @@
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
 
-#include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace kestrova::session {
@@ -18,24 +18,29 @@ using namespace users;
 
 std::filesystem::path LoginSession::userFile() const { return userFilePath(state_.userFileLocation, name_); }
 
-store::Database& LoginSession::db() { return file_ ? file_->db() : state_.user->db(); }
+LoggedInUser& LoginSession::target() { return visit_ ? *visit_ : *state_.user; }
 
 bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messages& messages) {
     mark = LoginMark::ExistingUser;
     auto refuse = [&] {
-        file_.reset();
+        visit_.reset();
         mark = LoginMark::None;
         return false;
     };
+    visit_.reset();
     if (!isSafeEntryName(chosenName)) {
         messages.warn(kOpenUserFileWarning);
         return refuse();
     }
-    // The logged-in user (from the exercise screen) goes on with the session's connection.
-    const bool alreadyOpen = state_.user && state_.user->name() == chosenName;
-    if (!alreadyOpen) {
+    std::optional<UserProfile> loaded;
+    if (state_.user && state_.user->name() == chosenName) {
+        // The logged-in user (from the exercise screen) goes on with the session's connection.
+        loaded = state_.user->profileStore().load(messages);
+        if (!loaded) return refuse();
+    } else {
+        store::UserFile file;
         try {
-            file_ = store::UserFile::open(userFilePath(state_.userFileLocation, chosenName));
+            file = store::UserFile::open(userFilePath(state_.userFileLocation, chosenName));
         } catch (const store::UserFileInUse&) {
             messages.warn(store::kUserFileInUse);
             return refuse();
@@ -47,18 +52,19 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         }
         // A failed conversion has warned and left the file as it was; the log-in goes on to
         // its own read, which reports a file it cannot read.
-        store::convertUserFile(file_->db(), messages);
+        store::convertUserFile(file.db(), messages);
+        loaded.emplace();
+        if (!loadProfile(file.db(), *loaded, messages)) return refuse();
+        // The history screen finds its periods through these. Made only once the log-in holds,
+        // so a refused file stays as it was; a file that cannot take them is only slower.
+        store::ensureUserIndexes(file.db());
+        visit_ = std::make_unique<LoggedInUser>(chosenName, state_.userFileLocation, std::move(file), *loaded);
     }
-    UserProfile loaded;
-    if (!loadProfile(db(), loaded, messages)) return refuse();
-    // The history screen finds its periods through these. Made only once the log-in holds, so
-    // a refused file stays as it was; a file that cannot take them is only slower.
-    if (file_) store::ensureUserIndexes(file_->db());
     // The file name is the user's name; a renamed file writes its new name at the next save.
     name_ = chosenName;
-    loaded.name = chosenName;
-    profile = loaded;
-    pending = loaded;
+    loaded->name = chosenName;
+    profile = *loaded;
+    pending = *loaded;
     return true;
 }
 
@@ -119,16 +125,17 @@ SaveResult LoginSession::save(base::Messages& messages, const base::CivilDate* r
 
     profile.name = name_;
     if (mark == LoginMark::NewUser) {
-        file_ = createUserWithProfile(userFile(), profile, name_, messages);
-        if (!file_) return SaveResult::Failed;
-    } else if (!saveProfileRow(db(), profile, name_, messages)) {
+        auto file = createUserWithProfile(userFile(), profile, name_, messages);
+        if (!file) return SaveResult::Failed;
+        visit_ = std::make_unique<LoggedInUser>(name_, state_.userFileLocation, std::move(*file), profile);
+    } else if (!target().profileStore().save(profile, messages)) {
         return SaveResult::Failed;
     }
     mark = LoginMark::ExistingUser;
 
     // The profile row is written, so the logged-in state follows it even when the record of
     // the date cannot be written; the page then stays open for another try.
-    const bool recorded = !recordDate || writeBodyStateRecord(db(), profile, *recordDate, messages);
+    const bool recorded = !recordDate || target().profileStore().recordBodyState(*recordDate, messages);
     completeLogin();
     return recorded ? SaveResult::Saved : SaveResult::Failed;
 }
@@ -136,19 +143,15 @@ SaveResult LoginSession::save(base::Messages& messages, const base::CivilDate* r
 void LoginSession::completeLogin() {
     state_.lastUserName = name_;
     writeSetting(state_, SettingFile::UsrLogin);
-    if (file_) {
-        state_.user = std::make_unique<LoggedInUser>(name_, std::move(*file_), profile);
-        file_.reset();
-    } else {
-        state_.user->setProfile(profile);
-    }
+    // The logged-in user's own profile store already holds what the save wrote.
+    if (visit_) state_.user = std::move(visit_);
     state_.anonymous = false;
     pending = profile;
     mark = LoginMark::None;
 }
 
 void LoginSession::logInAnonymously() {
-    file_.reset();
+    visit_.reset();
     state_.user.reset();
     state_.anonymous = true;
     state_.lastUserName = kAnonymousName;

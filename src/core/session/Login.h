@@ -3,12 +3,12 @@
 // save that completes every named log-in, body state recording and the anonymous log-in.
 
 #include "base/Dates.h"
+#include "session/LoggedInUser.h"
 #include "users/ProfileChecks.h"
-#include "store/UserFile.h"
 #include "users/UserProfile.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -70,19 +70,20 @@ public:
     // Ends the visit without saving; a file opened for it is closed.
     void cancel() {
         mark = LoginMark::None;
-        file_.reset();
+        visit_.reset();
     }
 
 private:
-    // The connection of the visit: the file opened (or created) for it, or the logged-in
-    // user's own when the profile of the user logged in is edited.
-    store::Database& db();
+    // The user of the visit: the one whose file was opened (or created) for it, who becomes
+    // the logged-in user when the save completes, or the logged-in user when the profile of
+    // the user logged in is edited.
+    LoggedInUser& target();
     SaveResult save(base::Messages& messages, const base::CivilDate* recordDate);
     void completeLogin();
 
     AppState& state_;
     std::string name_;
-    std::optional<store::UserFile> file_;
+    std::unique_ptr<LoggedInUser> visit_;
 };
 
 } // namespace kestrova::session

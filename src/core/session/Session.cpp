@@ -14,29 +14,35 @@ namespace kestrova::session {
 
 namespace fs = std::filesystem;
 
+std::string editionName(int edition) { return std::string(store::editionName(edition)); }
+
 std::string editionLine(int edition) {
     if (edition < 1 || edition > 4) return {};
     return std::string(store::editionName(edition)) + " Edition";
 }
 
-std::string versionLabel(const AppState& s) {
+std::string versionLabel(const RunSettings& s) {
     const std::string line = editionLine(s.countryEdition);
     return line.empty() ? s.versionText : s.versionText + " - " + line;
 }
 
-std::string consoleCaption(const AppState& s) { return std::string(kProductName) + " V" + s.versionText; }
+std::string consoleCaption(const RunSettings& s) { return std::string(kProductName) + " V" + s.versionText; }
 
-std::string todayLabel(const AppState& s) { return "Today is " + base::formatDate(s.today, base::DateStyle::LongDate); }
+std::string todayLabel(const RunSettings& s) { return "Today is " + base::formatDate(s.today, base::DateStyle::LongDate); }
 
 std::string lastUserLabel(const std::string& lastUser) { return "Last User Log In: " + lastUser; }
 
 std::string loggedInLabel(const AppState& s) {
     switch (s.consoleMode()) {
-    case ConsoleMode::UserLoggedIn: return "Current User: " + base::upper(s.user->name());
+    case ConsoleMode::UserLoggedIn: return userLabel(*s.user);
     case ConsoleMode::AnonymousLoggedIn: return std::string("Current User: ") + kAnonymousName;
     default: return kNobodyLoggedIn;
     }
 }
+
+std::string userLabel(const LoggedInUser& user) { return "Current User: " + base::upper(user.name()); }
+
+void readKeySetting(AppState& s, const fs::path& programFolder) { s.keySetting = store::readKeySetting(programFolder); }
 
 fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
 
@@ -163,7 +169,7 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
 
 void logOut(AppState& s, base::Messages& messages) {
     if (s.user) {
-        if (!s.user->file().compactAndClose()) messages.warn(kCompactionFailed);
+        if (!s.user->compactAndClose()) messages.warn(kCompactionFailed);
         s.user.reset();
     }
     s.anonymous = false;

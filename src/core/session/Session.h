@@ -21,14 +21,16 @@ inline constexpr const char* kKeyDoesNotOpen =
 inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
 inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
 
-// Edition texts (the edition's name is store::editionName): the splash line
+// Edition texts: the edition's name ("United States"), the splash line
 // ("United States Edition", empty for 0) and the console's version label.
+std::string editionName(int countryEdition);
 std::string editionLine(int countryEdition);
-std::string versionLabel(const AppState& s);    // "6.05 - United States Edition"
-std::string consoleCaption(const AppState& s);  // "Kestrova V6.05"
-std::string todayLabel(const AppState& s);      // "Today is Monday, 5 September 2011"
+std::string versionLabel(const RunSettings& s);          // "6.05 - United States Edition"
+std::string consoleCaption(const RunSettings& s);        // "Kestrova V6.05"
+std::string todayLabel(const RunSettings& s);            // "Today is Monday, 5 September 2011"
 std::string lastUserLabel(const std::string& lastUser);  // "Last User Log In: <name>"
-std::string loggedInLabel(const AppState& s);   // per console mode
+std::string loggedInLabel(const AppState& s);            // per console mode
+std::string userLabel(const LoggedInUser& user);         // "Current User: <NAME>"
 
 // What the run starts from; main() fills it from the command line and the environment.
 struct RunEnvironment {
@@ -42,6 +44,10 @@ struct RunEnvironment {
 std::filesystem::path defaultUserFolder(const std::string& home);
 // Creates the folder and its parent in two steps where missing; failures are not reported.
 void createDefaultUserFolder(const std::filesystem::path& folder);
+
+// Start-up, before anything else: how the database key setting of the program folder reads
+// (the key itself is loaded for the run when it is usable).
+void readKeySetting(AppState& s, const std::filesystem::path& programFolder);
 
 // Console set-up: program folder, default user folder (created), settings folder, Today,
 // the program settings read and rewritten normalised, ConsoleMode Welcome.

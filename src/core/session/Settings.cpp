@@ -89,6 +89,32 @@ bool writeSetting(const AppState& s, SettingFile f) {
     return !file.empty() && writeLine(file, settingText(s, f));
 }
 
+void changeSetting(AppState& s, SettingFile f, bool on) {
+    switch (f) {
+    case SettingFile::UsrUnits: s.settings.metric = on; break;
+    case SettingFile::UsrChol: s.settings.cholMmol = on; break;
+    case SettingFile::UsrPpr: s.settings.paperA4 = on; break;
+    case SettingFile::UsrDet: s.settings.profileAtLogin = on; break;
+    default: return;  // the others are no console switch
+    }
+    writeSetting(s, f);
+}
+
+int WindowPlace::left() const { return state_->windowLeft; }
+int WindowPlace::top() const { return state_->windowTop; }
+bool WindowPlace::maximised() const { return state_->settings.maximised; }
+
+void WindowPlace::moveTo(int left, int top) {
+    state_->windowLeft = left;
+    state_->windowTop = top;
+}
+
+void WindowPlace::setMaximised(bool maximised) {
+    if (maximised == state_->settings.maximised) return;
+    state_->settings.maximised = maximised;
+    writeSetting(*state_, SettingFile::UsrWin);
+}
+
 void loadAndNormaliseSettings(AppState& s) {
     auto line = [&](SettingFile f) { return readFirstLine(settingPath(s, f)); };
     ProgramSettings& p = s.settings;

@@ -38,6 +38,9 @@ bool readOnOff(const std::optional<std::string>& line);    // missing -> true, "
 std::string settingText(const AppState& s, SettingFile f);
 // Writes the value now in AppState to its file at once.
 bool writeSetting(const AppState& s, SettingFile f);
+// The console's change of a program setting that is on or off (UsrUnits, UsrChol, UsrPpr,
+// UsrDet): held in the run and written to its file at once.
+void changeSetting(AppState& s, SettingFile f, bool on);
 
 // Start-up: reads the eight program-settings files into s.settings and rewrites them
 // normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.

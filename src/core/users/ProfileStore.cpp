@@ -38,10 +38,12 @@ constexpr RealField kTargetFields[] = {
     {"DailyEnergyKcal", &UserProfile::dailyEnergyKcal},
 };
 
-store::Value numberValue(const UserProfile& p, const ValueDef& d) {
-    if (d.kind == NumberKind::Whole) return static_cast<std::int64_t>(std::llround(p[d.id]));
-    return p[d.id];
+// The stored form of a number: whole values as integers.
+store::Value numberValue(const ValueDef& d, double value) {
+    if (d.kind == NumberKind::Whole) return static_cast<std::int64_t>(std::llround(value));
+    return value;
 }
+store::Value numberValue(const UserProfile& p, const ValueDef& d) { return numberValue(d, p[d.id]); }
 
 } // namespace
 
@@ -122,6 +124,41 @@ bool saveProfileRow(store::Database& db, const UserProfile& p, const std::string
     case ProfileWriteStage::Insert: messages.error(kWriteProfileError); return false;
     }
     return false;
+}
+
+namespace {
+
+// "UPDATE UserPersonalInfo SET <column> = ?" in one transaction, counted as done only when it
+// changed the one row.
+bool updateProfileColumn(store::Database& db, const char* column, const store::Value& value) {
+    try {
+        store::Transaction tx(db);
+        auto st = db.prepare("UPDATE UserPersonalInfo SET " + store::quoteIdentifier(column) + " = ?1");
+        st.bind(1, value);
+        st.run();
+        if (db.changes() < 1) return false;
+        tx.commit();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeProfileValue(store::Database& db, UserProfile& p, ProfileValue value, double stored) {
+    const ValueDef& def = valueDef(value);
+    const double kept = def.kind == NumberKind::Whole ? static_cast<double>(std::llround(stored)) : stored;
+    if (!updateProfileColumn(db, def.column, numberValue(def, kept))) return false;
+    p[value] = kept;
+    return true;
+}
+
+bool writeDisplayPref(store::Database& db, UserProfile& p, DisplayPref pref, int value) {
+    value = value ? 1 : 0;
+    if (!updateProfileColumn(db, displayPrefField(pref), static_cast<std::int64_t>(value))) return false;
+    p.display[pref] = value;
+    return true;
 }
 
 std::string bodyStateSavedMessage(const base::CivilDate& date) {

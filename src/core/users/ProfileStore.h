@@ -1,8 +1,11 @@
 #pragma once
-// Reading and writing the profile row of a user file, and the body state record.
+// Reading and writing the profile row of a user file, and the body state record: every
+// statement that touches UserPersonalInfo. The logged-in user's profile store (session) calls
+// them and keeps the profile it holds in step.
 
 #include "base/Dates.h"
 #include "store/UserFile.h"
+#include "users/UserProfile.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,8 +15,6 @@ namespace kestrova::base { class Messages; }
 namespace kestrova::store { class Database; }
 
 namespace kestrova::users {
-
-struct UserProfile;
 
 inline constexpr const char* kOpenUserFileWarning = "Could not open the user file - \nThe file could be corrupted.";
 inline constexpr const char* kReconnectError =
@@ -42,6 +43,14 @@ bool loadProfile(store::Database& db, UserProfile& p, base::Messages& messages);
 
 // Writes the profile row with the save's own messages. False on failure.
 bool saveProfileRow(store::Database& db, const UserProfile& p, const std::string& name, base::Messages& messages);
+
+// One value of the profile row, with the column of the value from the program's own list and
+// the value bound (an integer for whole values). The file has one profile row; a file without
+// one changes nothing and counts as a failure. On success `p` holds the new value; on failure
+// the file and `p` are as they were.
+bool writeProfileValue(store::Database& db, UserProfile& p, ProfileValue value, double stored);
+// One display preference (0 shown, 1 hidden) in the profile row; the same terms.
+bool writeDisplayPref(store::Database& db, UserProfile& p, DisplayPref pref, int value);
 
 // A new user's file: the eleven tables and the profile row, complete or not at all. Returns
 // the file open and locked, or nothing after the messages.

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "users/ProfileStore.h"
 #include "users/UserProfile.h"
 #include "utilities/ProfileUpdate.h"
 
@@ -83,7 +84,7 @@ std::string bodyFatUpdatedMessage(double percent) {
 
 bool updateBodyFat(store::Database& db, users::UserProfile& profile, double percent, base::Messages& messages) {
     if (!messages.ask(bodyFatQuestion(percent))) return false;
-    if (!writeProfileValue(db, profile, users::ProfileValue::BodyFat, roundedAsShown(percent, 1))) {
+    if (!users::writeProfileValue(db, profile, users::ProfileValue::BodyFat, roundedAsShown(percent, 1))) {
         messages.warn(kUpdateAccessWarning);
         return false;
     }

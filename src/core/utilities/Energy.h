@@ -49,9 +49,12 @@ const char* energyUnitCaption(bool metric);
 std::string weightText(double weightKg, bool metric);
 const char* weightUnit(bool metric);
 
+// One activity of the energy expenditure table.
+using EnergyActivity = store::EnergyActivity;
+
 // The activities of a category in list order. A food database that is missing or cannot be
 // read gives the energy table's error and nothing.
-std::optional<std::vector<store::EnergyActivity>> energyActivities(store::FoodDatabase* fdb, EnergyCategory category,
+std::optional<std::vector<EnergyActivity>> energyActivities(store::FoodDatabase* fdb, EnergyCategory category,
                                                                    base::Messages& messages);
 
 } // namespace kestrova::utilities

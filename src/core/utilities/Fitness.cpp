@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "users/ProfileStore.h"
 #include "utilities/ProfileUpdate.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ FitnessUpdate updateFitnessParameter(store::Database& db, users::UserProfile& pr
         return FitnessUpdate::NotANumber;
     }
     if (!messages.ask(fitnessQuestion(p, *v, metric))) return FitnessUpdate::Declined;
-    if (!writeProfileValue(db, profile, p.value, v->stored)) {
+    if (!users::writeProfileValue(db, profile, p.value, v->stored)) {
         messages.warn(kUpdateAccessWarning);
         return FitnessUpdate::Failed;
     }

@@ -1,8 +1,6 @@
 #include "gui/common/Widgets.h"
 
-#include "session/AppState.h"
 #include "session/Session.h"
-#include "session/Settings.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -603,28 +601,24 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-void placeFullSizeScreen(QWidget* screen, session::AppState& state) {
+void placeFullSizeScreen(QWidget* screen, session::WindowPlace window) {
     screen->setMinimumSize(kScreenWidth, kScreenHeight);
     screen->resize(kScreenWidth, kScreenHeight);
-    screen->move(state.windowLeft, state.windowTop);
-    if (state.settings.maximised)
+    screen->move(window.left(), window.top());
+    if (window.maximised())
         screen->setWindowState(screen->windowState() | Qt::WindowMaximized);
     else
         screen->setWindowState(screen->windowState() & ~Qt::WindowMaximized);
 }
 
-WindowStateRecorder::WindowStateRecorder(QWidget* screen, session::AppState& state)
-    : QObject(screen), screen_(screen), state_(state) {
+WindowStateRecorder::WindowStateRecorder(QWidget* screen, session::WindowPlace window)
+    : QObject(screen), screen_(screen), window_(window) {
     screen->installEventFilter(this);
 }
 
 void WindowStateRecorder::record() {
     if (!screen_->isVisible()) return;
-    const bool maximised = screen_->isMaximized();
-    if (maximised != state_.settings.maximised) {
-        state_.settings.maximised = maximised;
-        session::writeSetting(state_, session::SettingFile::UsrWin);
-    }
+    window_.setMaximised(screen_->isMaximized());
 }
 
 bool WindowStateRecorder::eventFilter(QObject* watched, QEvent* event) {
@@ -634,10 +628,8 @@ bool WindowStateRecorder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: record(); break;
         case QEvent::Move:
-            if (screen_->isVisible() && !screen_->isMaximized() && !screen_->isMinimized()) {
-                state_.windowLeft = screen_->x();
-                state_.windowTop = screen_->y();
-            }
+            if (screen_->isVisible() && !screen_->isMaximized() && !screen_->isMinimized())
+                window_.moveTo(screen_->x(), screen_->y());
             break;
         default: break;
         }
@@ -645,13 +637,13 @@ bool WindowStateRecorder::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void trackFullSizeScreen(QWidget* screen, session::AppState& state) {
-    placeFullSizeScreen(screen, state);
-    new WindowStateRecorder(screen, state);
+void trackFullSizeScreen(QWidget* screen, session::WindowPlace window) {
+    placeFullSizeScreen(screen, window);
+    new WindowStateRecorder(screen, window);
 }
 
-QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, QVBoxLayout*& root) {
-    screen->setWindowTitle(QString::fromStdString(session::consoleCaption(state)));
+QHBoxLayout* beginModuleScreen(QWidget* screen, const session::RunSettings& run, QVBoxLayout*& root) {
+    screen->setWindowTitle(QString::fromStdString(session::consoleCaption(run)));
     applyCommonLook(screen);
     root = new QVBoxLayout(screen);
     root->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,8 @@
 // that they stay apart, and the placement of full-size screens. Screens name a role here and
 // never a colour or a font size of their own.
 
+#include "session/RunSettings.h"
+
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
@@ -21,8 +23,6 @@ class QHBoxLayout;
 class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
-
-namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -200,7 +200,7 @@ private:
 
 // Sizes a full-size screen to the console's client area and puts it at the shared position,
 // or maximised when the window setting says so. Call before show().
-void placeFullSizeScreen(QWidget* screen, session::AppState& state);
+void placeFullSizeScreen(QWidget* screen, session::WindowPlace window);
 
 // Keeps the shared position and the window setting in step with a full-size screen: every
 // paint, resize or state change records whether it is maximised (written to UsrWin.ksf at
@@ -208,18 +208,18 @@ void placeFullSizeScreen(QWidget* screen, session::AppState& state);
 class WindowStateRecorder : public QObject {
     Q_OBJECT
 public:
-    WindowStateRecorder(QWidget* screen, session::AppState& state);
+    WindowStateRecorder(QWidget* screen, session::WindowPlace window);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record();
 
 private:
     QWidget* screen_;
-    session::AppState& state_;
+    session::WindowPlace window_;
 };
 
 // Starts a module screen: the console's caption, the common look, and the dark header band
 // across the top of `root` (a fresh layout on the screen). Returns the band's row layout.
-QHBoxLayout* beginModuleScreen(QWidget* screen, const session::AppState& state, QVBoxLayout*& root);
+QHBoxLayout* beginModuleScreen(QWidget* screen, const session::RunSettings& run, QVBoxLayout*& root);
 
 // The screen's title at the start of its header band (a layout beginModuleScreen returned);
 // it takes the free width, so titles of any length stay whole.
@@ -229,6 +229,6 @@ QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QStri
 QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName);
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
-void trackFullSizeScreen(QWidget* screen, session::AppState& state);
+void trackFullSizeScreen(QWidget* screen, session::WindowPlace window);
 
 } // namespace kestrova::gui

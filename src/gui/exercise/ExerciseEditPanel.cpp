@@ -8,8 +8,8 @@
 #include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
-#include "session/AppState.h"
-#include "store/FoodDatabase.h"
+#include "session/RunSettings.h"
+#include "session/FoodData.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,8 +33,8 @@ namespace {
 constexpr int kFirstTypeRow = 3;
 } // namespace
 
-ExerciseEditPanel::ExerciseEditPanel(session::AppState& state, QWidget* parent)
-    : QFrame(parent), state_(state), metric_(state.settings.metric) {
+ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const session::FoodData& foods, QWidget* parent)
+    : QFrame(parent), foods_(foods), metric_(run.settings.metric) {
     setObjectName("PanelExerciseEdit");
     setProperty("panel", true);
     boxes_ = new ValueBoxes(this);
@@ -194,9 +194,8 @@ void ExerciseEditPanel::fillCardio() {
     exercises_->clear();
     exercises_->addItem(QString());
     try {
-        if (state_.foodDatabase)
-            for (const auto& e : state_.foodDatabase->cardioExercises())
-                exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
+        for (const auto& e : foods_.cardioExercises())
+            exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
     } catch (const std::exception&) {
         // A catalogue that cannot be read leaves the selector empty.
     }
@@ -207,9 +206,8 @@ void ExerciseEditPanel::fillMuscleGroups(int catalogueType, const QString& curre
     const QSignalBlocker block(muscleGroups_);
     muscleGroups_->clear();
     try {
-        if (state_.foodDatabase)
-            for (const auto& g : state_.foodDatabase->muscleGroups(catalogueType))
-                muscleGroups_->addItem(QString::fromStdString(base::trimmed(g.name)));
+        for (const auto& g : foods_.muscleGroups(catalogueType))
+            muscleGroups_->addItem(QString::fromStdString(base::trimmed(g.name)));
     } catch (const std::exception&) {
     }
     if (current.isEmpty()) {
@@ -229,9 +227,8 @@ void ExerciseEditPanel::fillExercises() {
     const QSignalBlocker block(exercises_);
     exercises_->clear();
     try {
-        if (state_.foodDatabase)
-            for (const auto& e : state_.foodDatabase->exercisesOf(muscleGroups_->currentText().trimmed().toStdString()))
-                exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
+        for (const auto& e : foods_.exercisesOf(muscleGroups_->currentText().trimmed().toStdString()))
+            exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
     } catch (const std::exception&) {
     }
     exercises_->setCurrentIndex(-1);
@@ -249,11 +246,9 @@ void ExerciseEditPanel::ComboBoxExerciseSelect() {
     const QString chosen = exercises_->currentText().trimmed();
     if (entry_.type == ex::kWeightTraining && !chosen.isEmpty()) {
         try {
-            if (state_.foodDatabase) {
-                const auto text = state_.foodDatabase->instructions(
-                    muscleGroups_->currentText().trimmed().toStdString(), chosen.toStdString());
-                if (text) instructions_->setPlainText(QString::fromStdString(base::trimmed(*text)));
-            }
+            const auto text =
+                foods_.instructions(muscleGroups_->currentText().trimmed().toStdString(), chosen.toStdString());
+            if (text) instructions_->setPlainText(QString::fromStdString(base::trimmed(*text)));
         } catch (const std::exception&) {
         }
     }

@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct RunSettings; class FoodData; }
 
 namespace kestrova::gui {
 
@@ -27,7 +27,8 @@ class ValueBoxes;
 class ExerciseEditPanel : public QFrame {
     Q_OBJECT
 public:
-    ExerciseEditPanel(session::AppState& state, QWidget* parent);
+    // The catalogue selectors list what `foods` holds.
+    ExerciseEditPanel(const session::RunSettings& run, const session::FoodData& foods, QWidget* parent);
 
     // A new exercise of a type: every value 0, intensity "Low", texts empty.
     void startAdd(int type);
@@ -56,7 +57,7 @@ private:
     void fillExercises();
     void showEntry();
 
-    session::AppState& state_;
+    const session::FoodData& foods_;
     bool metric_ = true;
     bool adding_ = true;
     exercise::ExerciseEntry entry_;

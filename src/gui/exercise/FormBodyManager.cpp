@@ -1,12 +1,11 @@
 #include "gui/exercise/FormBodyManager.h"
 
-#include "session/AppState.h"
-#include "session/Session.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/PlannerPage.h"
 #include "gui/exercise/ProgramOptionsPage.h"
 #include "gui/exercise/RecordingPage.h"
-#include "gui/users/FormLogin.h"
+#include "session/LoggedInUser.h"
+#include "session/Session.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,26 +17,28 @@
 
 namespace kestrova::gui {
 
-FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* console, FormLogin* login)
-    : QDialog(console), state_(state), mode_(mode), sharedLogin_(login) {
+FormBodyManager::FormBodyManager(const session::RunSettings& run, session::WindowPlace window, Mode mode,
+                                 session::LoggedInUser& user, session::FoodData foods,
+                                 ProfileScreenSource profileScreens, QWidget* console)
+    : QDialog(console), window_(window), mode_(mode), foods_(std::move(foods)), profileScreens_(std::move(profileScreens)) {
     setObjectName("TFormBodyManager");
     setModal(true);
     QVBoxLayout* root = nullptr;
-    QHBoxLayout* hl = beginModuleScreen(this, state, root);
+    QHBoxLayout* hl = beginModuleScreen(this, run, root);
     addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
-    auto* user = new QLabel(QString::fromStdString(session::loggedInLabel(state)), hl->parentWidget());
-    user->setObjectName("LabelBodyUser");
+    auto* who = new QLabel(QString::fromStdString(session::userLabel(user)), hl->parentWidget());
+    who->setObjectName("LabelBodyUser");
     hl->addStretch();
-    hl->addWidget(user);
+    hl->addWidget(who);
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("BodyManagerViews");
     root->addWidget(views_, 1);
-    if (mode_ == Mode::Exercise && state_.user) {
+    if (mode_ == Mode::Exercise) {
         exerciseOptions_ = buildExerciseOptions();
-        programOptions_ = new ProgramOptionsPage(state_, views_);
-        planner_ = new PlannerPage(state_, views_);
-        recording_ = new RecordingPage(state_, views_);
+        programOptions_ = new ProgramOptionsPage(run, user.programs(), views_);
+        planner_ = new PlannerPage(run, user.programs(), foods_, views_);
+        recording_ = new RecordingPage(run, user.programs(), views_);
         for (QWidget* v : {exerciseOptions_, static_cast<QWidget*>(programOptions_), static_cast<QWidget*>(planner_),
                            static_cast<QWidget*>(recording_)})
             views_->addWidget(v);
@@ -53,7 +54,7 @@ FormBodyManager::FormBodyManager(session::AppState& state, Mode mode, QWidget* c
     }
 
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    trackFullSizeScreen(this, state_);
+    trackFullSizeScreen(this, window_);
 }
 
 QWidget* FormBodyManager::buildBodyOptions() {
@@ -147,12 +148,11 @@ void FormBodyManager::AdvGlowButtonRecordBodyStateClick() { openLogin(users::Ent
 void FormBodyManager::AdvGlowButtonCloseBodyClick() { accept(); }
 
 void FormBodyManager::openLogin(users::EntryReason reason) {
-    if (login_) return;
-    ownsLogin_ = sharedLogin_ == nullptr;
-    login_ = sharedLogin_ ? sharedLogin_ : new FormLogin(state_, this);
-    if (ownsLogin_) login_->setModal(true);
-    connect(login_, &FormLogin::loginCompleted, this, &FormBodyManager::loginEnded);
-    connect(login_, &FormLogin::loginClosed, this, &FormBodyManager::loginEnded);
+    if (login_ || !profileScreens_) return;
+    login_ = profileScreens_(this);
+    if (!login_) return;
+    connect(login_, &ProfileScreen::loginCompleted, this, &FormBodyManager::loginEnded);
+    connect(login_, &ProfileScreen::loginClosed, this, &FormBodyManager::loginEnded);
     hide();
     login_->openFromExercise(reason);
 }
@@ -160,10 +160,11 @@ void FormBodyManager::openLogin(users::EntryReason reason) {
 void FormBodyManager::loginEnded() {
     if (login_) {
         disconnect(login_, nullptr, this, nullptr);
-        if (ownsLogin_) login_->deleteLater();
+        // A screen made for this one goes; the console's stays.
+        if (login_->parent() == this) login_->deleteLater();
         login_ = nullptr;
     }
-    placeFullSizeScreen(this, state_);
+    placeFullSizeScreen(this, window_);
     show();
     raise();
     activateWindow();

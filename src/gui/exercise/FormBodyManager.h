@@ -1,20 +1,20 @@
 #pragma once
 // The exercise screen. In body mode ("My Body") it offers the profile and body state
-// recording, both through the user directory screen. In exercise mode ("My Exercise") it
-// offers the exercise options, the program options, the planner and the recording view.
+// recording, both on the user directory screen (its ProfileScreen). In exercise mode
+// ("My Exercise") it offers the exercise options, the program options, the planner and the
+// recording view.
 
-#include "users/ProfileChecks.h"
+#include "gui/common/ProfileScreen.h"
+#include "session/RunSettings.h"
+#include "session/FoodData.h"
 
 #include <QDialog>
 
 class QLabel;
 class QStackedWidget;
 
-namespace kestrova::session { struct AppState; }
-
 namespace kestrova::gui {
 
-class FormLogin;
 class PlannerPage;
 class ProgramOptionsPage;
 class RecordingPage;
@@ -24,13 +24,16 @@ class FormBodyManager : public QDialog {
 public:
     enum class Mode { Body, Exercise };
 
-    // `login` is the console's user directory screen, shared so that the program never shows
-    // two of them; without one (as in tests) the screen makes its own when needed.
-    FormBodyManager(session::AppState& state, Mode mode, QWidget* console, FormLogin* login = nullptr);
+    // For the named user logged in. `foods` gives the exercise catalogue; `profileScreens`
+    // gives the user directory screen for the profile and body state (the console's one, so
+    // that the program never shows two of them).
+    FormBodyManager(const session::RunSettings& run, session::WindowPlace window, Mode mode,
+                    session::LoggedInUser& user, session::FoodData foods, ProfileScreenSource profileScreens,
+                    QWidget* console);
 
     Mode mode() const { return mode_; }
     // The user directory screen while it is open for this screen; nullptr otherwise.
-    FormLogin* loginScreen() const { return login_; }
+    ProfileScreen* loginScreen() const { return login_; }
 
 private slots:
     void AdvGlowButtonViewProfileClick();
@@ -50,17 +53,17 @@ private:
     void openLogin(users::EntryReason reason);
     void loginEnded();
 
-    session::AppState& state_;
+    session::WindowPlace window_;
     Mode mode_;
+    session::FoodData foods_;
+    ProfileScreenSource profileScreens_;
     QStackedWidget* views_ = nullptr;
     QWidget* bodyOptions_ = nullptr;
     QWidget* exerciseOptions_ = nullptr;
     ProgramOptionsPage* programOptions_ = nullptr;
     PlannerPage* planner_ = nullptr;
     RecordingPage* recording_ = nullptr;
-    FormLogin* sharedLogin_ = nullptr;
-    FormLogin* login_ = nullptr;
-    bool ownsLogin_ = false;
+    ProfileScreen* login_ = nullptr;
 };
 
 } // namespace kestrova::gui

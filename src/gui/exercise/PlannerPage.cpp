@@ -6,7 +6,9 @@
 #include "gui/common/Widgets.h"
 #include "gui/exercise/ExerciseDetailsPanel.h"
 #include "gui/exercise/ExerciseEditPanel.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/ExercisePrograms.h"
+#include "session/FoodData.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -48,7 +50,9 @@ base::CivilDate fromQDate(const QDate& d) { return {d.year(), d.month(), d.day()
 
 } // namespace
 
-PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+PlannerPage::PlannerPage(const session::RunSettings& run, session::ExercisePrograms& programs,
+                         const session::FoodData& foods, QWidget* parent)
+    : QWidget(parent), run_(run), programs_(programs) {
     setObjectName("Planner");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 10, 12, 10);
@@ -143,8 +147,8 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
 
     panels_ = new QStackedWidget(this);
     panels_->setObjectName("PlannerPanels");
-    details_ = new ExerciseDetailsPanel(state_.settings.metric, panels_);
-    edit_ = new ExerciseEditPanel(state_, panels_);
+    details_ = new ExerciseDetailsPanel(run_.settings.metric, panels_);
+    edit_ = new ExerciseEditPanel(run_, foods, panels_);
     panels_->addWidget(details_);
     panels_->addWidget(edit_);
     middle->addWidget(panels_, 1);
@@ -204,7 +208,6 @@ PlannerPage::PlannerPage(session::AppState& state, QWidget* parent) : QWidget(pa
     showBrowsingHelp();
 }
 
-store::Database& PlannerPage::db() { return state_.user->db(); }
 std::string PlannerPage::program() const { return week_->currentText().toStdString(); }
 std::string PlannerPage::day() const { return day_->currentText().toStdString(); }
 
@@ -215,7 +218,7 @@ int PlannerPage::currentIndex() const {
 
 void PlannerPage::refreshPrograms(const QString& select) {
     BoxMessages messages(this);
-    const auto names = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    const auto names = programs_.programNames(messages).value_or(std::vector<std::string>{});
     const QSignalBlocker block(week_);
     week_->clear();
     for (const auto& n : names) week_->addItem(QString::fromStdString(n));
@@ -240,11 +243,11 @@ void PlannerPage::ComboBoxWeekSelect() { loadDay(); }
 void PlannerPage::showStartDate() {
     std::optional<ex::StartDate> s;
     try {
-        s = ex::readStartDate(db(), program());
+        s = programs_.readStartDate(program());
     } catch (const std::exception&) {
         BoxMessages(this).error(ex::kPlannerFileError);
     }
-    const ex::StartDateView view = ex::startDateView(s.value_or(ex::StartDate{}), state_.today);
+    const ex::StartDateView view = ex::startDateView(s.value_or(ex::StartDate{}), run_.today);
     const QSignalBlocker blockDate(startDate_);
     const QSignalBlocker blockCheck(noStartDate_);
     startDate_->setDate(toQDate(view.shown));
@@ -256,7 +259,7 @@ void PlannerPage::loadDay(std::int64_t selectRow, int index) {
     loading_ = true;
     showStartDate();
     BoxMessages messages(this);
-    rows_ = ex::loadDay(db(), program(), day(), messages).value_or(std::vector<ex::PlannedExercise>{});
+    rows_ = programs_.loadDay(program(), day(), messages).value_or(std::vector<ex::PlannedExercise>{});
     list_->clear();
     list_->setHeaderLabels({QString::fromStdString(ex::dayListTitle(day()))});
     int select = rows_.empty() ? -1 : std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
@@ -304,12 +307,12 @@ void PlannerPage::updateButtons() {
 
 void PlannerPage::DateTimePickerWeekStartDateChange() {
     BoxMessages messages(this);
-    ex::setStartDate(db(), program(), fromQDate(startDate_->date()), messages);
+    programs_.setStartDate(program(), fromQDate(startDate_->date()), messages);
 }
 
 void PlannerPage::CheckBoxIgnoreStartDateClick(bool checked) {
     BoxMessages messages(this);
-    ex::setNoStartDate(db(), program(), checked, messages);
+    programs_.setNoStartDate(program(), checked, messages);
     showStartDate();
     updateButtons();
 }
@@ -363,14 +366,14 @@ void PlannerPage::AdvGlowButtonAcceptExerciseClick() {
     BoxMessages messages(this);
     std::int64_t select = 0;
     if (edit_->adding()) {
-        const auto row = ex::addExercise(db(), program(), day(), *entry, messages);
+        const auto row = programs_.addExercise(program(), day(), *entry, messages);
         if (!row) return;
         select = *row;
     } else {
         const int i = currentIndex();
         if (i < 0 || i >= static_cast<int>(rows_.size())) return;
         const ex::PlannedExercise& e = rows_[static_cast<std::size_t>(i)];
-        if (!ex::modifyExercise(db(), e, *entry, messages)) return;
+        if (!programs_.modifyExercise(e, *entry, messages)) return;
         select = e.row;
     }
     editing_ = false;
@@ -387,7 +390,7 @@ void PlannerPage::AdvGlowButtonUserActivityDeleteClick() {
     const int i = currentIndex();
     if (i < 0 || i >= static_cast<int>(rows_.size())) return;
     BoxMessages messages(this);
-    if (ex::deleteExercise(db(), rows_[static_cast<std::size_t>(i)], messages)) {
+    if (programs_.deleteExercise(rows_[static_cast<std::size_t>(i)], messages)) {
         loadDay(0, i);
     } else {
         list_->setFocus();
@@ -396,14 +399,14 @@ void PlannerPage::AdvGlowButtonUserActivityDeleteClick() {
 
 void PlannerPage::AdvGlowButtonUserActivityClearAllClick() {
     BoxMessages messages(this);
-    if (ex::deleteDay(db(), program(), day(), messages)) loadDay();
+    if (programs_.deleteDay(program(), day(), messages)) loadDay();
 }
 
 void PlannerPage::move(bool up) {
     const int i = currentIndex();
     if (i < 0 || i >= static_cast<int>(rows_.size())) return;
     const std::int64_t row = rows_[static_cast<std::size_t>(i)].row;
-    if (ex::moveExercise(db(), rows_, i, up)) loadDay(row);
+    if (programs_.moveExercise(rows_, i, up)) loadDay(row);
 }
 
 void PlannerPage::AdvGlowButtonMoveUpClick() { move(true); }

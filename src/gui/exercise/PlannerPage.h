@@ -18,8 +18,11 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
-namespace kestrova::session { struct AppState; }
-namespace kestrova::store { class Database; }
+namespace kestrova::session {
+struct RunSettings;
+class ExercisePrograms;
+class FoodData;
+} // namespace kestrova::session
 
 namespace kestrova::gui {
 
@@ -30,7 +33,9 @@ class LinkLabel;
 class PlannerPage : public QWidget {
     Q_OBJECT
 public:
-    PlannerPage(session::AppState& state, QWidget* parent);
+    // `foods` gives the exercise catalogue of the edit panel.
+    PlannerPage(const session::RunSettings& run, session::ExercisePrograms& programs, const session::FoodData& foods,
+                QWidget* parent);
 
     // Opens the planner on a program at day 1.
     void openProgram(const QString& name);
@@ -69,9 +74,9 @@ private:
     int currentIndex() const;
     std::string program() const;
     std::string day() const;
-    store::Database& db();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    session::ExercisePrograms& programs_;
     std::vector<exercise::PlannedExercise> rows_;
     bool editing_ = false;
     bool loading_ = false;

@@ -4,7 +4,8 @@
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/ExercisePrograms.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -127,7 +128,9 @@ private:
 
 } // namespace
 
-ProgramOptionsPage::ProgramOptionsPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+ProgramOptionsPage::ProgramOptionsPage(const session::RunSettings& run, session::ExercisePrograms& programs,
+                                       QWidget* parent)
+    : QWidget(parent), run_(run), programs_(programs) {
     setObjectName("ProgramOptions");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 16, 0, 12);
@@ -147,8 +150,6 @@ ProgramOptionsPage::ProgramOptionsPage(session::AppState& state, QWidget* parent
     for (QWidget* p : {options_, open_, create_, copy_, rename_, delete_}) panels_->addWidget(p);
     showOptions();
 }
-
-store::Database& ProgramOptionsPage::db() { return state_.user->db(); }
 
 QWidget* ProgramOptionsPage::buildOptions() {
     auto* panel = new QWidget(this);
@@ -424,7 +425,7 @@ void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick() {
 
 void ProgramOptionsPage::refresh() {
     BoxMessages messages(this);
-    names_ = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    names_ = programs_.programNames(messages).value_or(std::vector<std::string>{});
     QStringList items;
     for (const auto& n : names_) items << qs(n);
     for (QListWidget* l : {openList_, copyList_, renameList_, deleteList_}) {
@@ -482,7 +483,7 @@ void ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick() {
 
 void ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick() {
     BoxMessages messages(this);
-    const auto r = ex::createProgram(db(), createName_->text().toStdString(), state_.today, messages);
+    const auto r = programs_.createProgram(createName_->text().toStdString(), run_.today, messages);
     if (r.outcome != ex::Outcome::Done) {
         resetName(createName_);
         return;
@@ -495,7 +496,7 @@ void ProgramOptionsPage::AdvGlowButtonCopyActivityPlanAcceptClick() {
     const QString source = selected(copyList_);
     if (source.isEmpty()) return;
     BoxMessages messages(this);
-    const auto r = ex::copyProgram(db(), source.toStdString(), copyName_->text().toStdString(), messages,
+    const auto r = programs_.copyProgram(source.toStdString(), copyName_->text().toStdString(), messages,
                                    progressOn(copyProgress_));
     if (r.outcome != ex::Outcome::Done) {
         copyProgress_->setValue(0);
@@ -514,7 +515,7 @@ void ProgramOptionsPage::AdvGlowButtonCopyDayAcceptClick() {
     const ex::ProgramDay to{copyToProgram_->currentText().toStdString(), copyToDay_->currentText().toStdString()};
     BoxMessages messages(this);
     copyDayAccept_->setEnabled(false);
-    const auto r = ex::copyDay(db(), from, to, messages, progressOn(copyDayProgress_));
+    const auto r = programs_.copyDay(from, to, messages, progressOn(copyDayProgress_));
     updateAccepts();
     if (r.outcome != ex::Outcome::Done) {
         copyDayProgress_->setValue(0);
@@ -532,7 +533,7 @@ void ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick() {
     const QString old = selected(renameList_);
     if (old.isEmpty()) return;
     BoxMessages messages(this);
-    const auto r = ex::renameProgram(db(), old.toStdString(), renameName_->text().toStdString(), messages);
+    const auto r = programs_.renameProgram(old.toStdString(), renameName_->text().toStdString(), messages);
     if (r.outcome != ex::Outcome::Done) {
         resetName(renameName_);
         return;
@@ -548,7 +549,7 @@ void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick() {
     const QString name = selected(deleteList_);
     if (name.isEmpty()) return;
     BoxMessages messages(this);
-    const auto r = ex::deleteProgram(db(), name.toStdString(), messages);
+    const auto r = programs_.deleteProgram(name.toStdString(), messages);
     if (r.outcome == ex::Outcome::Nothing) return;
     if (r.outcome == ex::Outcome::Done && r.again) {
         AdvGlowButtonDeleteActivityPlanClick();

@@ -15,15 +15,14 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
-namespace kestrova::session { struct AppState; }
-namespace kestrova::store { class Database; }
+namespace kestrova::session { struct RunSettings; class ExercisePrograms; }
 
 namespace kestrova::gui {
 
 class ProgramOptionsPage : public QWidget {
     Q_OBJECT
 public:
-    ProgramOptionsPage(session::AppState& state, QWidget* parent);
+    ProgramOptionsPage(const session::RunSettings& run, session::ExercisePrograms& programs, QWidget* parent);
 
     // The option buttons under "Exercise Program Options".
     void showOptions();
@@ -75,9 +74,9 @@ private:
     // A refused or failed name: the box is cleared and focused.
     void resetName(QLineEdit* box);
     QString selected(const QListWidget* list) const;
-    store::Database& db();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    session::ExercisePrograms& programs_;
     std::vector<std::string> names_;
 
     QLabel* title_ = nullptr;

@@ -7,7 +7,8 @@
 #include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/ExercisePrograms.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -39,8 +40,8 @@ const char* kRecordingHelp =
 
 } // namespace
 
-RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), metric_(state.settings.metric) {
+RecordingPage::RecordingPage(const session::RunSettings& run, session::ExercisePrograms& programs, QWidget* parent)
+    : QWidget(parent), run_(run), programs_(programs), metric_(run.settings.metric) {
     setObjectName("Recording");
     boxes_ = new ValueBoxes(this);
     auto* v = new QVBoxLayout(this);
@@ -215,7 +216,6 @@ RecordingPage::RecordingPage(session::AppState& state, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &RecordingPage::closed);
 }
 
-store::Database& RecordingPage::db() { return state_.user->db(); }
 
 int RecordingPage::currentIndex() const {
     QTreeWidgetItem* item = list_->currentItem();
@@ -224,7 +224,7 @@ int RecordingPage::currentIndex() const {
 
 void RecordingPage::start() {
     BoxMessages messages(this);
-    const auto names = ex::programNames(db(), messages).value_or(std::vector<std::string>{});
+    const auto names = programs_.programNames(messages).value_or(std::vector<std::string>{});
     {
         const QSignalBlocker blockWeek(week_);
         const QSignalBlocker blockDay(day_);
@@ -233,7 +233,7 @@ void RecordingPage::start() {
         for (const auto& n : names) week_->addItem(QString::fromStdString(n));
         week_->setCurrentIndex(-1);
         day_->setCurrentIndex(0);
-        date_->setDate(QDate(state_.today.year, state_.today.month, state_.today.day));
+        date_->setDate(QDate(run_.today.year, run_.today.month, run_.today.day));
     }
     update_->setChecked(false);
     forgetUndo();
@@ -267,7 +267,7 @@ void RecordingPage::ComboBoxWeekRecordSelect() {
     forgetUndo();
     if (week_->currentIndex() < 0) return;
     try {
-        const auto s = ex::readStartDate(db(), week_->currentText().toStdString());
+        const auto s = programs_.readStartDate(week_->currentText().toStdString());
         startDate_->setText(s ? QString::fromStdString(ex::startDateText(*s)) : QString());
     } catch (const std::exception&) {
         startDate_->clear();
@@ -280,7 +280,7 @@ void RecordingPage::DateTimePickerRecordDateChange() { forgetUndo(); }
 void RecordingPage::loadDay() {
     loading_ = true;
     try {
-        rows_ = ex::loadDay(db(), week_->currentText().toStdString(), day_->currentText().toStdString());
+        rows_ = programs_.loadDay(week_->currentText().toStdString(), day_->currentText().toStdString());
     } catch (const std::exception&) {
         rows_.clear();
         BoxMessages(this).error(ex::kPlannerTableError);
@@ -298,7 +298,7 @@ void RecordingPage::loadDay() {
 void RecordingPage::reloadRows(int select) {
     loading_ = true;
     try {
-        rows_ = ex::loadDay(db(), week_->currentText().toStdString(), day_->currentText().toStdString());
+        rows_ = programs_.loadDay(week_->currentText().toStdString(), day_->currentText().toStdString());
     } catch (const std::exception&) {
         // The list keeps what it showed.
     }
@@ -331,7 +331,7 @@ void RecordingPage::AdvGlowButtonActivityRecordAcceptClick() {
     performance_.fatigue = std::max(0, fatigue_->currentIndex());
     const QDate d = date_->date();
     BoxMessages messages(this);
-    const auto r = ex::recordExercise(db(), rows_, i, performance_, {d.year(), d.month(), d.day()},
+    const auto r = programs_.recordExercise(rows_, i, performance_, {d.year(), d.month(), d.day()},
                                       update_->isChecked(), messages);
     if (r.kind != ex::RecordResult::Kind::Saved) return;
     undo_ = r.undo;
@@ -352,7 +352,7 @@ void RecordingPage::AdvGlowButtonActivityRecordDeleteClick() {
     const ex::UndoRecord undo = *undo_;
     undo_.reset();
     BoxMessages messages(this);
-    if (ex::undoLastSave(db(), undo, messages)) reloadRows(currentIndex());
+    if (programs_.undoLastSave(undo, messages)) reloadRows(currentIndex());
 }
 
 } // namespace kestrova::gui

@@ -21,8 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace kestrova::session { struct AppState; }
-namespace kestrova::store { class Database; }
+namespace kestrova::session { struct RunSettings; class ExercisePrograms; }
 
 namespace kestrova::gui {
 
@@ -31,7 +30,7 @@ class ValueBoxes;
 class RecordingPage : public QWidget {
     Q_OBJECT
 public:
-    RecordingPage(session::AppState& state, QWidget* parent);
+    RecordingPage(const session::RunSettings& run, session::ExercisePrograms& programs, QWidget* parent);
 
     // The view as it opens: programs refreshed, none chosen, today's date, day 1.
     void start();
@@ -55,9 +54,9 @@ private:
     void clearParameters();
     void forgetUndo();
     int currentIndex() const;
-    store::Database& db();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    session::ExercisePrograms& programs_;
     bool metric_ = true;
     std::vector<exercise::PlannedExercise> rows_;
     exercise::Performance performance_;

@@ -1,6 +1,6 @@
 #include "gui/exercise/ValueBoxes.h"
 
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 
 #include <QAbstractButton>
 #include <QEvent>

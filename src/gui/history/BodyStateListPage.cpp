@@ -7,7 +7,8 @@
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"
 #include "history/Exports.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,10 +165,10 @@ void BodyOptionPage::showView(int index) {
 
 // ---------------------------------------------------------------- overview
 
-BodyStateOverview::BodyStateOverview(QWidget* parent, const session::AppState& state, const history::BodyUnits& units)
+BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& p, const history::BodyUnits& units)
     : QFrame(parent), units_(units) {
     setObjectName("PanelBodyStateOverview");
-    gender_ = state.user ? state.user->profile().gender : 1;
+    gender_ = p.gender;
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 4, 0, 0);
     col->setSpacing(6);
@@ -201,7 +202,6 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const session::AppState& s
         const char* off;
         bool shown;
     };
-    const auto& p = state.user ? state.user->profile() : users::UserProfile{};
     const Cat cats[] = {
         {"AdvGlowButtonCategoryBodyMass", "Body Mass", "", true},
         {"AdvGlowButtonCategoryMeasures", "Measures", "Measures Off", p.groupShown(users::Group::Measures)},
@@ -339,10 +339,10 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
 
 // ---------------------------------------------------------------- the page
 
-BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelBodyStateList", "Detailed Body State History", "BodyState") {
-    units_ = {state.settings.metric, state.settings.cholMmol};
-    if (state.user) targets_ = history::bodyTargets(state.user->profile());
+BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelBodyStateList", "Detailed Body State History", "BodyState") {
+    units_ = {source.run.settings.metric, source.run.settings.cholMmol};
+    targets_ = history::bodyTargets(source.user.profile());
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
     auto* datesCol = new QVBoxLayout();
@@ -364,7 +364,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
     auto* buttons = new QGridLayout();
     buttons->setHorizontalSpacing(6);
     buttons->setVerticalSpacing(4);
-    const auto& p = state.user ? state.user->profile() : users::UserProfile{};
+    const auto& p = source.user.profile();
     struct Opt {
         const char* name;
         const char* caption;
@@ -394,7 +394,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, session::AppState& state)
 
     options_ = new QStackedWidget(body_);
     options_->setObjectName("PageControlBodyState");
-    overview_ = new BodyStateOverview(options_, state, units_);
+    overview_ = new BodyStateOverview(options_, source.user.profile(), units_);
     options_->addWidget(overview_);
 
     const QString mass = units_.metric ? "kg" : "lbs";
@@ -475,7 +475,7 @@ BodyOptionPage* BodyStateListPage::optionPage(Option option) const { return page
 bool BodyStateListPage::open(const history::HistoryPeriod& period) {
     std::vector<history::BodyStateRecord> records;
     try {
-        records = history::bodyStateRecords(state_.user->db(), period.dayFrom, period.dayTo);
+        records = source_.records.bodyStateRecords(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kBodyStateHistoryFailure);
         return false;
@@ -551,7 +551,7 @@ int BodyStateListPage::selectedDay() const {
 QWidget* BodyStateListPage::focusList() const { return dates_; }
 
 history::ExportTable BodyStateListPage::exportTable() const {
-    return history::bodyStateAllExport(state_.user->db(), period_.dayFrom, period_.dayTo, units_);
+    return source_.records.bodyStateAllExport(period_.dayFrom, period_.dayTo, units_);
 }
 
 } // namespace kestrova::gui

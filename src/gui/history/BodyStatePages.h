@@ -85,7 +85,7 @@ class BodyStateOverview : public QFrame {
     Q_OBJECT
 public:
     enum class Category { BodyMass, Measures, Cardio, Cholesterol, Glucose, Fitness };
-    BodyStateOverview(QWidget* parent, const session::AppState& state, const history::BodyUnits& units);
+    BodyStateOverview(QWidget* parent, const users::UserProfile& profile, const history::BodyUnits& units);
     void showRecord(const history::BodyStateRecord& record);
     void clear();
     void showCategory(Category category);
@@ -119,7 +119,7 @@ class BodyStateListPage : public ResultPage {
 public:
     enum class Option { Overview, Weight, BodyFat, Measures, Cardio, Cholesterol, Glucose, Fitness };
     static constexpr int kOptions = 8;
-    BodyStateListPage(QWidget* parent, session::AppState& state);
+    BodyStateListPage(QWidget* parent, const HistorySource& source);
 
     // Lists the period's records; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
@@ -163,7 +163,7 @@ private:
 class BodyStateProgressPage : public ResultPage {
     Q_OBJECT
 public:
-    BodyStateProgressPage(QWidget* parent, session::AppState& state);
+    BodyStateProgressPage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(history::ProgressOption option);
     history::ProgressOption option() const { return option_; }

@@ -5,7 +5,8 @@
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Exports.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,15 +47,15 @@ QLabel* headCell(QWidget* parent, const QString& text, const QString& name = {})
 
 } // namespace
 
-BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelBodyStateProgress", "Body State Progress", "Progress") {
-    units_ = {state.settings.metric, state.settings.cholMmol};
+BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelBodyStateProgress", "Body State Progress", "Progress") {
+    units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     auto* buttons = new QVBoxLayout();
     buttons->setSpacing(5);
-    const auto& p = state.user ? state.user->profile() : users::UserProfile{};
+    const auto& p = source.user.profile();
     for (int i = 0; i < history::kProgressOptionCount; ++i) {
         const OptionDef& d = kOptionDefs[i];
         const bool shown = p.groupShown(d.group);
@@ -157,7 +158,7 @@ QWidget* BodyStateProgressPage::buildTable(ProgressOption option, const history:
 bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
     std::vector<history::BodyStateRecord> records;
     try {
-        records = history::bodyStateRecords(state_.user->db(), period.dayFrom, period.dayTo);
+        records = source_.records.bodyStateRecords(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kBodyStateHistoryFailure);
         return false;
@@ -165,8 +166,7 @@ bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
     period_ = period;
     period_.dataDays = static_cast<int>(records.size());
     summary_->show(period_, period_.dataDays);
-    const history::BodyTargets targets =
-        state_.user ? history::bodyTargets(state_.user->profile()) : history::BodyTargets{};
+    const history::BodyTargets targets = history::bodyTargets(source_.user.profile());
     progress_ = history::bodyStateProgress(records, period_.calendarDays, targets, units_);
     for (auto& [key, w] : rows_) {
         const history::ProgressRow* r = progress_.row(key);
@@ -195,7 +195,7 @@ void BodyStateProgressPage::showOption(ProgressOption option) {
 }
 
 history::ExportTable BodyStateProgressPage::exportTable() const {
-    return history::bodyStateProgressExport(state_.user->name(), period_, progress_, units_);
+    return history::bodyStateProgressExport(source_.user.name(), period_, progress_, units_);
 }
 
 } // namespace kestrova::gui

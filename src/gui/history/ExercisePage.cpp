@@ -5,7 +5,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"
-#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,8 +21,8 @@ void ExerciseHistoryPage::Line::setVisible(bool on) const {
     for (QWidget* w : widgets) w->setVisible(on);
 }
 
-ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelExerciseList", "Detailed Exercise History", "ExerciseList") {
+ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelExerciseList", "Detailed Exercise History", "ExerciseList") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +132,7 @@ QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const Q
 
 bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
     try {
-        days_ = history::exerciseDays(state_.user->db(), period.dayFrom, period.dayTo);
+        days_ = source_.records.exerciseDays(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kExerciseTableFailure);
         return false;
@@ -164,7 +164,7 @@ void ExerciseHistoryPage::dayChanged(int row) {
     const int day = days_[static_cast<std::size_t>(row)];
     std::vector<history::ExerciseRecord> list;
     try {
-        list = history::exercisesOn(state_.user->db(), day);
+        list = source_.records.exercisesOn(day);
     } catch (const std::exception&) {
         return;   // the previous contents stay
     }

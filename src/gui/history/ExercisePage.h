@@ -18,7 +18,7 @@ namespace kestrova::gui {
 class ExerciseHistoryPage : public ResultPage {
     Q_OBJECT
 public:
-    ExerciseHistoryPage(QWidget* parent, session::AppState& state);
+    ExerciseHistoryPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
     QListWidget* dates() const { return dates_; }

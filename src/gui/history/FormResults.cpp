@@ -4,13 +4,13 @@
 #include "gui/common/Widgets.h"
 #include "gui/history/BodyStatePages.h"
 #include "gui/history/ExercisePage.h"
-#include "gui/history/ExportPanel.h"
+#include "gui/common/ExportPanel.h"
 #include "gui/history/HistoryWidgets.h"
 #include "gui/history/IntakePages.h"
 #include "gui/history/PeriodPanel.h"
 #include "history/Deletion.h"
 #include "history/EnergyThreshold.h"
-#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -25,12 +25,14 @@ namespace kestrova::gui {
 
 using history::HistoryKind;
 
-FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormResults::FormResults(const session::RunSettings& run, session::WindowPlace window, session::LoggedInUser& user,
+                         QWidget* console)
+    : QDialog(console), user_(user), source_{run, user.history(), user} {
     setObjectName("TFormResults");
     QVBoxLayout* root = nullptr;
-    QHBoxLayout* header = beginModuleScreen(this, state_, root);
+    QHBoxLayout* header = beginModuleScreen(this, run, root);
     addHeaderTitle(header, "LabelTitle", "My History");
-    header->addWidget(makeLabel(header->parentWidget(), "LabelLoggedIn", qs(session::loggedInLabel(state_)), Role::Strong));
+    header->addWidget(makeLabel(header->parentWidget(), "LabelLoggedIn", qs(session::userLabel(user_)), Role::Strong));
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlResults");
@@ -48,7 +50,7 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     auto* heading = headingLabel(intro_, "LabelMonitorIntro", "Analyze your recorded history over a period you choose");
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 2);
-    auto* who = new QLabel(qs(session::loggedInLabel(state_)), intro_);
+    auto* who = new QLabel(qs(session::userLabel(user_)), intro_);
     who->setObjectName("LabelIntroLoggedIn");
     who->setAlignment(Qt::AlignCenter);
     grid->addWidget(who, 1, 0, 1, 2);
@@ -72,15 +74,15 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
     grid->setRowStretch(5, 1);
     pages_->addWidget(intro_);
 
-    select_ = new PeriodPanel(pages_, state_);
+    select_ = new PeriodPanel(pages_, source_);
     pages_->addWidget(select_);
-    intakeList_ = new IntakeListPage(pages_, state_);
-    dailyIntake_ = new DailyIntakePage(pages_, state_);
-    averageIntake_ = new AverageIntakePage(pages_, state_);
-    threshold_ = new ThresholdPage(pages_, state_);
-    bodyState_ = new BodyStateListPage(pages_, state_);
-    progress_ = new BodyStateProgressPage(pages_, state_);
-    exercise_ = new ExerciseHistoryPage(pages_, state_);
+    intakeList_ = new IntakeListPage(pages_, source_);
+    dailyIntake_ = new DailyIntakePage(pages_, source_);
+    averageIntake_ = new AverageIntakePage(pages_, source_);
+    threshold_ = new ThresholdPage(pages_, source_);
+    bodyState_ = new BodyStateListPage(pages_, source_);
+    progress_ = new BodyStateProgressPage(pages_, source_);
+    exercise_ = new ExerciseHistoryPage(pages_, source_);
     const std::initializer_list<ResultPage*> results{intakeList_, dailyIntake_, averageIntake_, threshold_,
                                                      bodyState_,  progress_,    exercise_};
     for (ResultPage* p : results) pages_->addWidget(p);
@@ -134,7 +136,7 @@ FormResults::FormResults(session::AppState& state, QWidget* console) : QDialog(c
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    trackFullSizeScreen(this, state_);
+    trackFullSizeScreen(this, window);
     select_->reset();
     showPage(intro_);
 }
@@ -192,7 +194,6 @@ void FormResults::openDetailedList(HistoryKind kind) {
 }
 
 void FormResults::deleteHistory(HistoryKind kind, ResultPage* page, int scope) {
-    if (!state_.user) return;
     history::DeleteRequest request;
     request.kind = kind == HistoryKind::Intake     ? history::DeleteKind::Intake
                    : kind == HistoryKind::Exercise ? history::DeleteKind::Exercise
@@ -204,7 +205,7 @@ void FormResults::deleteHistory(HistoryKind kind, ResultPage* page, int scope) {
     if (request.scope == history::DeleteScope::Item && request.itemRowId == 0) return;
     BoxMessages messages(this);
     page->setEnabled(false);
-    const auto outcome = history::deleteHistory(state_.user->db(), request, messages);
+    const auto outcome = user_.history().deleteHistory(request, messages);
     page->setEnabled(true);
     switch (outcome) {
     case history::DeleteOutcome::Declined:
@@ -236,19 +237,17 @@ void FormResults::AdvGlowButtonIntake3Click() {
 }
 
 void FormResults::AdvGlowButtonCalculateClick() {
-    if (!select_->EvaluateInfoPeriod() || !state_.user) return;
+    if (!select_->EvaluateInfoPeriod()) return;
     BoxMessages messages(this);
-    const auto result =
-        history::calculateEnergyThreshold(state_.user->db(), select_->period(), state_.settings.metric, messages);
+    const auto result = user_.history().calculateEnergyThreshold(select_->period(), source_.run.settings.metric, messages);
     if (!result) return;
     threshold_->showResult(select_->period(), *result);
     showPage(threshold_);
 }
 
 void FormResults::runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build) {
-    if (!state_.user) return;
     BoxMessages messages(this);
-    const history::ExportTarget target{state_.userFileLocation, state_.user->name()};
+    const history::ExportTarget target = user_.history().exportTarget();
     // The screen keeps handling events during the wait, but nothing on it may start another
     // export meanwhile.
     pages_->setEnabled(false);

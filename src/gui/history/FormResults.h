@@ -3,8 +3,10 @@
 // kinds, the selection panel of the chosen kind, and the result panels of the analyses, with
 // the export progress panel over them.
 
+#include "gui/history/HistorySource.h"
 #include "history/Exports.h"
 #include "history/Periods.h"
+#include "session/RunSettings.h"
 
 #include <QDialog>
 
@@ -13,8 +15,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-
-namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -32,7 +32,9 @@ class ThresholdPage;
 class FormResults : public QDialog {
     Q_OBJECT
 public:
-    FormResults(session::AppState& state, QWidget* console);
+    // For the named user logged in.
+    FormResults(const session::RunSettings& run, session::WindowPlace window, session::LoggedInUser& user,
+                QWidget* console);
 
     QWidget* currentPage() const;
     PeriodPanel* periodPanel() const { return select_; }
@@ -62,7 +64,8 @@ private:
     void runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build);
     void showPage(QWidget* page);
 
-    session::AppState& state_;
+    session::LoggedInUser& user_;
+    HistorySource source_;
     QStackedWidget* pages_;
     QWidget* intro_;
     PeriodPanel* select_;

@@ -7,7 +7,8 @@
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,9 +114,9 @@ std::array<QLabel*, 3> ratioStatusColumn(QVBoxLayout* col, QWidget* parent, cons
 
 // ---------------------------------------------------------------- result page
 
-ResultPage::ResultPage(QWidget* parent, session::AppState& state, const QString& objectName, const QString& title,
+ResultPage::ResultPage(QWidget* parent, const HistorySource& source, const QString& objectName, const QString& title,
                        const QString& prefix, bool twoDataDays)
-    : QFrame(parent), state_(state) {
+    : QFrame(parent), source_(source) {
     setObjectName(objectName);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 8, 12, 8);
@@ -161,14 +162,13 @@ QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& cap
     return b;
 }
 
-bool ResultPage::metric() const { return state_.settings.metric; }
+bool ResultPage::metric() const { return source_.run.settings.metric; }
 
-bool ResultPage::micro() const { return !state_.user || state_.user->display()[users::DisplayPref::Nutri] != 1; }
+bool ResultPage::micro() const { return source_.user.display()[users::DisplayPref::Nutri] != 1; }
 
 history::IntakeTargets ResultPage::targets() const {
     history::IntakeTargets t;
-    if (!state_.user) return t;
-    const auto& p = state_.user->profile();
+    const auto& p = source_.user.profile();
     t.requirementKcal = p.dailyActivityKcal;
     t.targetKcal = p.dailyEnergyKcal;
     t.percentCarb = p.percentCarb;
@@ -179,8 +179,8 @@ history::IntakeTargets ResultPage::targets() const {
 
 // ---------------------------------------------------------------- detailed list
 
-IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelIntakeList", "Detailed Intake History", "IntakeList") {
+IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelIntakeList", "Detailed Intake History", "IntakeList") {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout();
@@ -214,8 +214,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
     detail->addStretch();
     top->addLayout(detail);
     col->addLayout(top, 1);
-    const auto* user = state_.user.get();
-    fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), user ? &user->references() : nullptr);
+    fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
     pie_ = new RatioPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
     fields_->addAside(pie_);
     col->addWidget(fields_);
@@ -232,7 +231,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, session::AppState& state)
 
 bool IntakeListPage::open(const history::HistoryPeriod& period) {
     try {
-        days_ = history::intakeDates(state_.user->db(), period.dayFrom, period.dayTo);
+        days_ = source_.records.intakeDates(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
@@ -258,7 +257,7 @@ void IntakeListPage::dateChanged(int row) {
     if (row < 0 || row >= static_cast<int>(days_.size())) return;
     const int day = days_[static_cast<std::size_t>(row)];
     try {
-        dayItems_ = history::intakeItemsOn(state_.user->db(), day);
+        dayItems_ = source_.records.intakeItemsOn(day);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return;
@@ -301,13 +300,13 @@ QWidget* IntakeListPage::focusList() const { return items_; }
 void IntakeListPage::refreshItems() { dateChanged(dates_->currentRow()); }
 
 history::ExportTable IntakeListPage::exportTable() const {
-    return history::intakeAllExport(state_.user->db(), period_.dayFrom, period_.dayTo, metric());
+    return source_.records.intakeAllExport(period_.dayFrom, period_.dayTo, metric());
 }
 
 // ---------------------------------------------------------------- consolidated daily intake
 
-DailyIntakePage::DailyIntakePage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelDailyIntake", "Consolidated Daily Intake History", "DailyIntake") {
+DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelDailyIntake", "Consolidated Daily Intake History", "DailyIntake") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -340,8 +339,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, session::AppState& state)
     auto* ov = new QVBoxLayout(overview);
     ov->setContentsMargins(0, 0, 0, 0);
     ov->addWidget(headingLabel(overview, "LabelDailyOverview", "Daily Intake History Overview", true));
-    const auto* user = state_.user.get();
-    overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, user ? &user->references() : nullptr);
+    overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, &source_.user.references());
     overview_->fitBesideAList();
     overviewPie_ = new RatioPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
     overview_->addAside(overviewPie_);
@@ -420,7 +418,7 @@ HistoryChart* DailyIntakePage::chart(Option option) const {
 
 bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     try {
-        days_ = history::dailyTotals(state_.user->db(), period.dayFrom, period.dayTo);
+        days_ = source_.records.dailyTotals(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
@@ -481,13 +479,13 @@ void DailyIntakePage::dayChanged(int row) {
 }
 
 history::ExportTable DailyIntakePage::exportTable() const {
-    return history::intakeDailyExport(state_.user->db(), period_.dayFrom, period_.dayTo, metric());
+    return source_.records.intakeDailyExport(period_.dayFrom, period_.dayTo, metric());
 }
 
 // ---------------------------------------------------------------- average daily intake
 
-AverageIntakePage::AverageIntakePage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelAverageIntake", "Average Daily Intake History", "AverageIntake") {
+AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelAverageIntake", "Average Daily Intake History", "AverageIntake") {
     const bool m = metric();
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
@@ -516,8 +514,7 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, session::AppState& state)
     auto* nutrients = new QWidget(options_);
     auto* nc = new QVBoxLayout(nutrients);
     nc->setContentsMargins(0, 0, 0, 0);
-    const auto* user = state_.user.get();
-    fields_ = new NutrientFields(nutrients, "AverageIntake", micro(), m, user ? &user->references() : nullptr);
+    fields_ = new NutrientFields(nutrients, "AverageIntake", micro(), m, &source_.user.references());
     auto* statusBox = new QWidget(nutrients);
     auto* statusCol = new QVBoxLayout(statusBox);
     statusCol->setContentsMargins(0, 0, 0, 0);
@@ -554,7 +551,7 @@ void AverageIntakePage::showOption(Option option) {
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     std::vector<history::DailyTotals> days;
     try {
-        days = history::dailyTotals(state_.user->db(), period.dayFrom, period.dayTo);
+        days = source_.records.dailyTotals(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
@@ -589,18 +586,17 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
 }
 
 history::ExportTable AverageIntakePage::exportTable() const {
-    return history::intakeAverageExport(state_.user->name(), period_, shown_, metric());
+    return history::intakeAverageExport(source_.user.name(), period_, shown_, metric());
 }
 
 // ---------------------------------------------------------------- energy threshold
 
-ThresholdPage::ThresholdPage(QWidget* parent, session::AppState& state)
-    : ResultPage(parent, state, "PanelThreshold", "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
+ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
+    : ResultPage(parent, source, "PanelThreshold", "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));
-    const auto* user = state_.user.get();
-    fields_ = new NutrientFields(body_, "Threshold", micro(), metric(), user ? &user->references() : nullptr);
+    fields_ = new NutrientFields(body_, "Threshold", micro(), metric(), &source_.user.references());
     pie_ = new RatioPie(body_, "PieThresholdRatio", "Average Daily Macro-Nutrient Energy Ratio", 90);
     fields_->addAside(pie_);
     col->addWidget(fields_);

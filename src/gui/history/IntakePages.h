@@ -5,6 +5,7 @@
 #include "history/EnergyThreshold.h"
 #include "history/Exports.h"
 #include "history/IntakeHistory.h"
+#include "gui/history/HistorySource.h"
 #include "history/Periods.h"
 
 #include <QFrame>
@@ -21,7 +22,6 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 
-namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -36,7 +36,7 @@ class RatioPie;
 class ResultPage : public QFrame {
     Q_OBJECT
 public:
-    ResultPage(QWidget* parent, session::AppState& state, const QString& objectName, const QString& title,
+    ResultPage(QWidget* parent, const HistorySource& source, const QString& objectName, const QString& title,
                const QString& prefix, bool twoDataDays = false);
     QPushButton* exportButton() const { return export_; }
     QPushButton* closeButton() const { return close_; }
@@ -66,7 +66,7 @@ protected:
     history::IntakeTargets targets() const;
     bool micro() const;
 
-    session::AppState& state_;
+    HistorySource source_;
     PeriodSummary* summary_;
     QWidget* body_;
     QPushButton* export_ = nullptr;
@@ -78,7 +78,7 @@ protected:
 // values of the current item.
 class IntakeListPage : public ResultPage {
 public:
-    IntakeListPage(QWidget* parent, session::AppState& state);
+    IntakeListPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
     history::ExportTable exportTable() const;
@@ -111,7 +111,7 @@ private:
 class DailyIntakePage : public ResultPage {
 public:
     enum class Option { Overview, Energy, MacroNutrients, GlycemicLoad };
-    DailyIntakePage(QWidget* parent, session::AppState& state);
+    DailyIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(Option option);
     Option option() const { return option_; }
@@ -151,7 +151,7 @@ private:
 class AverageIntakePage : public ResultPage {
 public:
     enum class Option { Energy, Nutrients };
-    AverageIntakePage(QWidget* parent, session::AppState& state);
+    AverageIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(Option option);
     history::ExportTable exportTable() const;
@@ -177,7 +177,7 @@ private:
 // "Daily Energy Threshold (Daily Metabolic Rate)" with the energy-balance estimate beside it.
 class ThresholdPage : public ResultPage {
 public:
-    ThresholdPage(QWidget* parent, session::AppState& state);
+    ThresholdPage(QWidget* parent, const HistorySource& source);
     void showResult(const history::HistoryPeriod& period, const history::ThresholdResult& result);
 
 private:

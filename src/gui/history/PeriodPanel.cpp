@@ -3,8 +3,9 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
-#include "gui/users/RadioGroup.h"
-#include "session/AppState.h"
+#include "gui/common/RadioGroup.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -43,7 +44,7 @@ public:
 
 } // namespace
 
-PeriodPanel::PeriodPanel(QWidget* parent, session::AppState& state) : QFrame(parent), state_(state) {
+PeriodPanel::PeriodPanel(QWidget* parent, const HistorySource& source) : QFrame(parent), source_(source) {
     setObjectName("PanelSelectInfo");
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(60, 24, 60, 24);
@@ -159,15 +160,14 @@ void PeriodPanel::reset() {
     method_->setItemIndex(0);
     panelFromTo_->show();
     panelLastNoDays_->hide();
-    setPicker(pickerFrom_, base::dayNumber(state_.today));
-    setPicker(pickerTo_, base::dayNumber(state_.today));
+    setPicker(pickerFrom_, base::dayNumber(source_.run.today));
+    setPicker(pickerTo_, base::dayNumber(source_.run.today));
 }
 
 bool PeriodPanel::choose(history::HistoryKind kind) {
     BoxMessages messages(window());
-    if (!state_.user) return false;
     history::HistoryPeriod fresh;
-    const auto panel = history::searchAvailablePeriod(state_.user->db(), kind, state_.today, fresh, messages);
+    const auto panel = source_.records.searchAvailablePeriod(kind, source_.run.today, fresh, messages);
     if (!panel) return false;
     period_ = fresh;
     const auto& texts = history::kindTexts(kind);

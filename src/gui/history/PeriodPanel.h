@@ -3,6 +3,7 @@
 // available period, the selection method with its fields, the kind's analysis buttons and its
 // close button. It holds the screen's HistoryPeriod and evaluates it for an analysis.
 
+#include "gui/history/HistorySource.h"
 #include "history/Periods.h"
 
 #include <QFrame>
@@ -15,8 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace kestrova::session { struct AppState; }
-
 namespace kestrova::gui {
 
 class RadioGroup;
@@ -24,7 +23,7 @@ class RadioGroup;
 class PeriodPanel : public QFrame {
     Q_OBJECT
 public:
-    PeriodPanel(QWidget* parent, session::AppState& state);
+    PeriodPanel(QWidget* parent, const HistorySource& source);
 
     // An analysis button of a kind; its clicks go to the screen. Buttons of other kinds hide.
     QPushButton* addAnalysisButton(history::HistoryKind kind, const QString& objectName, const QString& caption);
@@ -49,7 +48,7 @@ private:
     int pickerDay(QDateEdit* picker) const;
     void setPicker(QDateEdit* picker, int day);
 
-    session::AppState& state_;
+    HistorySource source_;
     history::HistoryPeriod period_;
     QLabel* heading_;
     QLabel* availableLabel_;

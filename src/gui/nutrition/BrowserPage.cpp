@@ -9,7 +9,6 @@
 #include "nutrition/CustomFoods.h"
 #include "nutrition/Recipes.h"
 #include "gui/nutrition/PageParts.h"
-#include "store/FoodDatabase.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -407,7 +406,7 @@ void BrowserPage::reloadCustomList() {
 void BrowserPage::setMeal(int code) { actions_->setMeal(code); }
 
 void BrowserPage::hideUndo() {
-    ctx_.intake.forget(nu::IntakeRecorder::Place::Browser);
+    if (ctx_.intake) ctx_.intake->forget(nu::IntakeRecorder::Place::Browser);
     actions_->setUndoShown(false);
 }
 
@@ -638,43 +637,43 @@ void BrowserPage::toggleIngredients() {
 
 void BrowserPage::recordIntake() {
     const auto portion = browser_.currentStoredPortion();
-    if (!portion || !ctx_.userFile) return;
+    if (!portion || !ctx_.foods) return;
     BoxMessages messages(this);
-    const bool done = ctx_.intake.recordItem(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, *portion,
+    const bool done = ctx_.intake->recordItem(nu::IntakeRecorder::Place::Browser, *portion,
                                              NutritionContext::dayNumberOf(actions_->intakeDate->date()), messages);
     actions_->setUndoShown(done);
     items_->setFocus();
 }
 
 void BrowserPage::undoIntake() {
-    if (!ctx_.userFile) return;
+    if (!ctx_.foods) return;
     BoxMessages messages(this);
-    ctx_.intake.undo(*ctx_.userFile, nu::IntakeRecorder::Place::Browser, messages);
-    actions_->setUndoShown(ctx_.intake.canUndo(nu::IntakeRecorder::Place::Browser));
+    ctx_.intake->undo(nu::IntakeRecorder::Place::Browser, messages);
+    actions_->setUndoShown(ctx_.intake->canUndo(nu::IntakeRecorder::Place::Browser));
 }
 
 void BrowserPage::copyToList() {
     const nu::FoodItem* item = browser_.currentItem();
-    if (!item || !ctx_.userFile || browser_.listSource() != nu::ListSource::FoodDatabase) return;
+    if (!item || !ctx_.foods || browser_.listSource() != nu::ListSource::FoodDatabase) return;
     hideUndo();
     BoxMessages messages(this);
-    nu::copyToCustomList(*ctx_.userFile, *item, messages);
+    ctx_.foods->copyToCustomList(*item, messages);
 }
 
 void BrowserPage::addToRecipe() {
     const auto portion = browser_.currentStoredPortion();
-    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::Recipe) return;
+    if (!portion || !ctx_.foods || browser_.mode() != nu::BrowserMode::Recipe) return;
     hideUndo();
     BoxMessages messages(this);
-    nu::addIngredient(*ctx_.userFile, browser_.openName(), *portion, messages);
+    ctx_.foods->addIngredient(browser_.openName(), *portion, messages);
 }
 
 void BrowserPage::addToMealPlan() {
     const auto portion = browser_.currentStoredPortion();
-    if (!portion || !ctx_.userFile || browser_.mode() != nu::BrowserMode::MealPlan) return;
+    if (!portion || !ctx_.foods || browser_.mode() != nu::BrowserMode::MealPlan) return;
     hideUndo();
     BoxMessages messages(this);
-    nu::addMealItem(*ctx_.userFile, browser_.openName(), ctx_.meal(), *portion, messages);
+    ctx_.foods->addMealItem(browser_.openName(), ctx_.meal(), *portion, messages);
 }
 
 // ---------------------------------------------------------------- deleting customized items
@@ -698,7 +697,7 @@ void BrowserPage::deleteSelected() {
     for (const QModelIndex& index : items_->selectionModel()->selectedRows())
         if (const nu::FoodItem* item = browser_.itemAtRow(index.row())) recNos.push_back(item->recNo);
     BoxMessages messages(this);
-    const auto outcome = nu::deleteFoods(*ctx_.userFile, recNos, messages);
+    const auto outcome = ctx_.foods->deleteFoods(recNos, messages);
     if (outcome != nu::DeleteOutcome::DeletedStay && outcome != nu::DeleteOutcome::DeletedLeave) return;
     if (!browser_.reloadCustomList()) MessageBox::warning(this, nu::kCustomListFailure);
     syncItemList();
@@ -727,7 +726,7 @@ void BrowserPage::updateButtons() {
     case nu::FocusArea::SubGroups:
         help_->setText(QStringLiteral("Pick a sub group to list its food items; \"%1\" "
                                       "lists every item of the main group. Escape goes back.")
-                           .arg(qs(store::placeholderOf(browser_.foodTable()))));
+                           .arg(qs(browser_.subGroupPlaceholder())));
         break;
     default:
         break;

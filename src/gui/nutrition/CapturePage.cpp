@@ -3,6 +3,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
+#include "session/FoodCollections.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -233,10 +234,10 @@ void CapturePage::accept() {
         inputs_[static_cast<std::size_t>(problem->focus)]->setFocus();
         return;
     }
-    if (!db_) return;
+    if (!foods_) return;
     BoxMessages messages(this);
-    const bool saved = recNo_ ? nu::saveChangedFood(*db_, *recNo_, record_, messages)
-                              : nu::saveNewFood(*db_, record_, messages);
+    const bool saved = recNo_ ? foods_->saveChangedFood(*recNo_, record_, messages)
+                              : foods_->saveNewFood(record_, messages);
     if (!saved) return;
     reset();
     emit closed(true);

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 
 namespace kestrova::base { class Messages; }
-namespace kestrova::store { class Database; }
+namespace kestrova::session { class FoodCollections; }
 
 namespace kestrova::gui {
 
@@ -31,7 +31,7 @@ public:
     const nutrition::CaptureRecord& record() const { return record_; }
     QLineEdit* input(int captureInput) const { return inputs_[static_cast<std::size_t>(captureInput)]; }
 
-    void setDatabase(store::Database* db) { db_ = db; }
+    void setFoods(session::FoodCollections* foods) { foods_ = foods; }
 
 signals:
     // Closed after a save (the RecNo saved, or 0 for a new item) or with Close.
@@ -47,7 +47,7 @@ private:
     void showRecord(bool loading);
     void reset();
 
-    store::Database* db_ = nullptr;
+    session::FoodCollections* foods_ = nullptr;
     nutrition::CaptureRecord record_;
     std::optional<std::int64_t> recNo_;
     bool handling_ = false;

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
+#include "session/FoodCollections.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -66,8 +67,8 @@ constexpr const char* kMealCopyTitle = "Copy a Meal between or within Daily Meal
 
 } // namespace
 
-CollectionPages::CollectionPages(nu::Collection kind, store::Database* db, double today, QWidget* pageParent)
-    : QObject(pageParent), kind_(kind), db_(db), today_(today) {
+CollectionPages::CollectionPages(nu::Collection kind, session::FoodCollections* foods, double today, QWidget* pageParent)
+    : QObject(pageParent), kind_(kind), foods_(foods), today_(today) {
     buildOptions(pageParent);
     for (int op = 0; op < OpCount; ++op) buildPage(static_cast<Op>(op), pageParent);
     if (kind_ == nu::Collection::MealPlans) buildMealCopy(pageParent);
@@ -257,7 +258,7 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
         const std::string fromPlan = str(mealCopyBoxes_[0]->currentText());
         const std::string toPlan = str(mealCopyBoxes_[2]->currentText());
         BoxMessages messages(mealCopy_);
-        const auto outcome = nu::copyMeal(*db_, fromPlan, nu::mealOf(mealCopyBoxes_[1]->currentData().toInt()), toPlan,
+        const auto outcome = foods_->copyMeal(fromPlan, nu::mealOf(mealCopyBoxes_[1]->currentData().toInt()), toPlan,
                                           nu::mealOf(mealCopyBoxes_[3]->currentData().toInt()), messages,
                                           progressOn(mealCopyProgress_));
         // The bar stays full while the user is asked about another copy.
@@ -280,9 +281,9 @@ void CollectionPages::updateMealCopyAccept() {
 }
 
 bool CollectionPages::fillLists() {
-    if (!db_) return false;
+    if (!foods_) return false;
     BoxMessages messages(options_);
-    const auto names = nu::listNames(*db_, kind_, messages);
+    const auto names = foods_->listNames(kind_, messages);
     if (!names) return false;
     for (auto& p : pages_) {
         if (!p.list) continue;
@@ -328,14 +329,14 @@ void CollectionPages::accept(Op op) {
     nu::NameOutcome outcome = nu::NameOutcome::Failed;
     switch (op) {
     case Open: emit openRequested(chosen); return;
-    case Create: outcome = nu::createNamed(*db_, kind_, typed, today_, messages); break;
+    case Create: outcome = foods_->createNamed(kind_, typed, today_, messages); break;
     case Copy:
-        outcome = nu::copyNamed(*db_, kind_, chosen, typed, messages, progressOn(p.progress));
+        outcome = foods_->copyNamed(kind_, chosen, typed, messages, progressOn(p.progress));
         // The bar stays full while the user is asked about another copy.
         p.progress->setValue(0);
         break;
-    case Rename: outcome = nu::renameNamed(*db_, kind_, chosen, typed, messages); break;
-    case Delete: outcome = nu::deleteNamed(*db_, kind_, chosen, messages); break;
+    case Rename: outcome = foods_->renameNamed(kind_, chosen, typed, messages); break;
+    case Delete: outcome = foods_->deleteNamed(kind_, chosen, messages); break;
     case OpCount: return;
     }
     switch (outcome) {

@@ -22,7 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
-namespace kestrova::store { class Database; }
+namespace kestrova::session { class FoodCollections; }
 
 namespace kestrova::gui {
 
@@ -43,7 +43,7 @@ class CollectionPages : public QObject {
 public:
     enum Op { Open, Create, Copy, Rename, Delete, OpCount };
 
-    CollectionPages(nutrition::Collection kind, store::Database* db, double today, QWidget* pageParent);
+    CollectionPages(nutrition::Collection kind, session::FoodCollections* foods, double today, QWidget* pageParent);
 
     QWidget* optionsPage() const { return options_; }
     QString optionsTitle() const;
@@ -71,7 +71,7 @@ private:
     void updateMealCopyAccept();
 
     nutrition::Collection kind_;
-    store::Database* db_;
+    session::FoodCollections* foods_;
     double today_;
     QWidget* options_ = nullptr;
     std::array<NamePage, OpCount> pages_{};

@@ -427,7 +427,7 @@ void DetailsPage::finishColumns() {
     connect(totalsHeader_->closeButton(), &QPushButton::clicked, this, [this] { closeTotals(); });
     connect(deleteOne_, &QPushButton::clicked, this, [this] {
         const auto* row = list_->current();
-        if (!row || !ctx_.userFile) return;
+        if (!row || !ctx_.foods) return;
         BoxMessages messages(this);
         if (deleteRow(row->recNo, messages)) {
             dropUndo();
@@ -435,7 +435,7 @@ void DetailsPage::finishColumns() {
         }
     });
     connect(deleteAll_, &QPushButton::clicked, this, [this] {
-        if (!ctx_.userFile) return;
+        if (!ctx_.foods) return;
         BoxMessages messages(this);
         if (deleteRows(messages)) {
             dropUndo();
@@ -455,10 +455,10 @@ void DetailsPage::finishColumns() {
         updateButtons();
     });
     connect(instructionsPanel_, &InstructionsPanel::left, this, [this](const QString& text) {
-        if (!ctx_.userFile) return;
+        if (!ctx_.foods) return;
         BoxMessages messages(this);
         const auto stored =
-            nu::saveInstructions(*ctx_.userFile, look_.collection, ctx_.browser.openName(), str(text), messages);
+            ctx_.foods->saveInstructions(look_.collection, ctx_.browser.openName(), str(text), messages);
         if (stored && stored->empty() && !text.isEmpty()) instructionsPanel_->setText(QString());
     });
     connect(goTo, &QPushButton::clicked, this, [this] {
@@ -496,9 +496,9 @@ void DetailsPage::opened(const std::string& name, const std::string& method) {
 }
 
 void DetailsPage::fillSelector() {
-    if (!ctx_.userFile) return;
+    if (!ctx_.foods) return;
     BoxMessages messages(this);
-    const auto names = nu::listNames(*ctx_.userFile, look_.collection, messages);
+    const auto names = ctx_.foods->listNames(look_.collection, messages);
     selector_->clear();
     if (!names) return;
     for (const auto& n : *names) selector_->addItem(qs(n));
@@ -564,7 +564,7 @@ void DetailsPage::changeAccepted(double grams) {
     if (!row) return;
     const std::int64_t recNo = row->recNo;
     BoxMessages messages(this);
-    nu::changeItemQuantity(*ctx_.userFile, look_.collection, recNo, grams, messages);
+    ctx_.foods->changeItemQuantity(look_.collection, recNo, grams, messages);
     changing_ = false;
     dropUndo();
     reload(recNo);

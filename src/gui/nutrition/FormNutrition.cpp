@@ -2,10 +2,10 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/history/FoodListExport.h"
 #include "gui/nutrition/BrowserPage.h"
 #include "gui/nutrition/CapturePage.h"
 #include "gui/nutrition/CollectionPages.h"
+#include "gui/nutrition/FoodListExport.h"
 #include "gui/nutrition/MealPlanPage.h"
 #include "gui/nutrition/NutrientPanel.h"
 #include "gui/nutrition/NutritionContext.h"
@@ -18,8 +18,8 @@
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
 #include "nutrition/ReferenceDisplay.h"
-#include "session/AppState.h"
-#include "store/FoodDatabase.h"
+#include "session/LoggedInUser.h"
+#include "session/Session.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -34,19 +34,20 @@ namespace kestrova::gui {
 
 namespace nu = nutrition;
 
-FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPlace window, session::FoodData foods,
+                             session::LoggedInUser* user, QWidget* console)
+    : QDialog(console), run_(run), user_(user), foods_(std::move(foods)) {
     setObjectName("TFormNutrition");
-    user_ = state_.user.get();
 
     QVBoxLayout* root = nullptr;
-    QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
+    QHBoxLayout* headerLayout = beginModuleScreen(this, run_, root);
     labelTitle_ = addHeaderTitle(headerLayout, "LabelTitle");
     labelMode_ = addHeaderMode(headerLayout, "LabelMode");
     auto* labelEdition = makeLabel(headerLayout->parentWidget(), "LabelEdition", QString(), Role::SmallNote);
     labelEdition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (state_.countryEdition != 0)
-        labelEdition->setText(QStringLiteral("Edition: ") + qs(store::editionName(state_.countryEdition)) +
-                              QStringLiteral("\nVersion: ") + qs(state_.foodDbVersion.version));
+    if (run_.countryEdition != 0)
+        labelEdition->setText(QStringLiteral("Edition: ") + qs(session::editionName(run_.countryEdition)) +
+                              QStringLiteral("\nVersion: ") + qs(foods_.version()));
     headerLayout->addWidget(labelEdition);
     // The mode label blinks while a recipe or meal plan is open; its place stays.
     blink_ = new QTimer(this);
@@ -57,20 +58,16 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
     });
 
     // The run's food database, opened once at the log-in preparation.
-    std::vector<std::string> mainGroups;
-    fdb_ = state_.foodDatabase;
-    try {
-        if (!fdb_) throw store::DbError("the food database is not open");
-        for (const auto& g : fdb_->mainGroups(state_.countryEdition)) mainGroups.push_back(g.name);
-    } catch (const std::exception&) {
-        fdb_.reset();
-    }
+    const auto mainGroupNames = foods_.mainGroupNames(run_.countryEdition);
+    if (!mainGroupNames) foods_ = {};
+    const std::vector<std::string> mainGroups = mainGroupNames.value_or(std::vector<std::string>{});
     const bool macroOnly = user_ && user_->display()[users::DisplayPref::Nutri] == 1;
-    browser_ = std::make_unique<nu::Browser>(fdb_.get(), state_.countryEdition, user_ ? &user_->db() : nullptr,
-                                             macroOnly);
-    ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->db() : nullptr, user_ ? user_->name() : std::string(),
-                                    nu::DisplayContext{state_.settings.metric, user_ ? &user_->references() : nullptr},
-                                    macroOnly, state_.today, {}, 1});
+    browser_ = foods_.browser(run_.countryEdition, user_, macroOnly);
+    if (user_) intake_ = user_->newIntake();
+    ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->foods() : nullptr, intake_.get(),
+                                    user_ ? user_->name() : std::string(),
+                                    nu::DisplayContext{run_.settings.metric, user_ ? &user_->references() : nullptr},
+                                    macroOnly, run_.today, 1});
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlNutrition");
@@ -83,9 +80,9 @@ FormNutrition::FormNutrition(session::AppState& state, QWidget* console) : QDial
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    trackFullSizeScreen(this, state_);
+    trackFullSizeScreen(this, window);
 
-    if (!fdb_) {
+    if (!foods_.isOpen()) {
         MessageBox::error(this, nu::kScreenOpenFailure);
         return;
     }
@@ -102,16 +99,16 @@ void FormNutrition::buildPages(const std::vector<std::string>& mainGroups) {
     options_ = new OptionsPage(pages_);
     browserPage_ = new BrowserPage(*ctx_, mainGroups, pages_);
     static const nu::DietaryReferenceSet none{};
-    references_ = new ReferencePage(user_ ? user_->references() : none, state_.settings.metric, pages_);
-    nutrients_ = new NutrientPanel(state_.settings.metric, browserPage_);
+    references_ = new ReferencePage(user_ ? user_->references() : none, run_.settings.metric, pages_);
+    nutrients_ = new NutrientPanel(run_.settings.metric, browserPage_);
     browserPage_->takeNutrientPanel(nutrients_);
     for (QWidget* page : std::initializer_list<QWidget*>{options_, browserPage_, references_}) pages_->addWidget(page);
     if (!user_) return;
 
     capture_ = new CapturePage(pages_);
-    capture_->setDatabase(ctx_->userFile);
-    recipes_ = new CollectionPages(nu::Collection::Recipes, ctx_->userFile, ctx_->todayNumber(), pages_);
-    plans_ = new CollectionPages(nu::Collection::MealPlans, ctx_->userFile, ctx_->todayNumber(), pages_);
+    capture_->setFoods(ctx_->foods);
+    recipes_ = new CollectionPages(nu::Collection::Recipes, ctx_->foods, ctx_->todayNumber(), pages_);
+    plans_ = new CollectionPages(nu::Collection::MealPlans, ctx_->foods, ctx_->todayNumber(), pages_);
     recipeDetails_ = new RecipeDetailsPage(*ctx_, pages_);
     composite_ = new CompositePage(*ctx_, pages_);
     mealPlan_ = new MealPlanPage(*ctx_, pages_);
@@ -127,7 +124,7 @@ void FormNutrition::connectPages() {
     connect(options_, &OptionsPage::foodDatabaseRequested, this, [this] { enterFoodDatabase(); });
     connect(options_, &OptionsPage::referencesRequested, this, [this] { showReferences(); });
     connect(options_, &OptionsPage::closeRequested, this, [this] { closeScreen(); });
-    connect(options_, &OptionsPage::exportRequested, this, [this] { exportCustomizedFoodList(this, state_); });
+    connect(options_, &OptionsPage::exportRequested, this, [this] { exportCustomizedFoodList(this, user_); });
     connect(references_, &ReferencePage::closeRequested, this, [this] { showPage(options_, nu::kOptionsTitle); });
     connect(browserPage_, &BrowserPage::closeRequested, this, [this] { closeFoodDatabase(); });
     if (!user_) return;
@@ -241,7 +238,7 @@ void FormNutrition::closeFoodDatabase() {
 void FormNutrition::showReferences() {
     const auto& profile = user_->profile();
     references_->fill(user_->name(), profile.gender, profile[users::ProfileValue::Age], user_->references(),
-                      state_.settings.metric);
+                      run_.settings.metric);
     showPage(references_, nu::kReferencePageTitle);
 }
 
@@ -278,7 +275,7 @@ void FormNutrition::setMeal(int code) {
 void FormNutrition::closeScreen() {
     blink_->stop();
     browser_->close();
-    fdb_.reset();
+    foods_ = {};
     done(QDialog::Accepted);
 }
 
@@ -293,7 +290,7 @@ void FormNutrition::keyPressEvent(QKeyEvent* e) {
 
 void FormNutrition::closeEvent(QCloseEvent* e) {
     blink_->stop();
-    fdb_.reset();
+    foods_ = {};
     QDialog::closeEvent(e);
 }
 

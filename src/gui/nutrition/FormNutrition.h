@@ -7,6 +7,8 @@
 
 #include "nutrition/Browser.h"
 #include "nutrition/Portion.h"
+#include "session/RunSettings.h"
+#include "session/FoodData.h"
 
 #include <QDialog>
 
@@ -18,8 +20,7 @@ class QLabel;
 class QStackedWidget;
 class QTimer;
 
-namespace kestrova::session { struct AppState; class LoggedInUser; }
-namespace kestrova::store { class FoodDatabase; }
+namespace kestrova::session { class IntakeRecording; }
 
 namespace kestrova::gui {
 
@@ -37,9 +38,11 @@ struct NutritionContext;
 class FormNutrition : public QDialog {
     Q_OBJECT
 public:
-    // Opens the food database and the edition's main groups. When that fails the error has
-    // been shown and isUsable() is false: the screen is not to be shown.
-    FormNutrition(session::AppState& state, QWidget* console);
+    // Reads the edition's main groups of the run's food database (`foods`). When that fails the
+    // error has been shown and isUsable() is false: the screen is not to be shown. `user` is
+    // the named user logged in, or none (anonymous: the food database only).
+    FormNutrition(const session::RunSettings& run, session::WindowPlace window, session::FoodData foods,
+                  session::LoggedInUser* user, QWidget* console);
     ~FormNutrition() override;
 
     bool isUsable() const { return usable_; }
@@ -71,11 +74,12 @@ private:
     void setMeal(int code);
     void closeScreen();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
     bool usable_ = false;
     session::LoggedInUser* user_ = nullptr;  // the named user, or none (anonymous)
-    std::shared_ptr<store::FoodDatabase> fdb_;
+    session::FoodData foods_;
     std::unique_ptr<nutrition::Browser> browser_;
+    std::unique_ptr<session::IntakeRecording> intake_;
     std::unique_ptr<NutritionContext> ctx_;
 
     QLabel* labelTitle_ = nullptr;

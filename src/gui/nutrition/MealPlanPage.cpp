@@ -161,14 +161,14 @@ void MealPlanPage::resetIntakeDate() {
 }
 
 void MealPlanPage::hideUndo() {
-    ctx_.intake.forget(Place::MealPlan);
+    ctx_.intake->forget(Place::MealPlan);
     undo_->hide();
 }
 
 bool MealPlanPage::showPlan() {
-    if (!ctx_.userFile) return false;
+    if (!ctx_.foods) return false;
     BoxMessages messages(this);
-    const auto details = nu::openPlan(*ctx_.userFile, ctx_.browser.openName(), messages);
+    const auto details = ctx_.foods->openPlan(ctx_.browser.openName(), messages);
     if (!details) return false;
     opened(details->name, details->method);
     loading_ = true;
@@ -184,7 +184,7 @@ bool MealPlanPage::showPlan() {
 
 std::optional<std::vector<nu::StoredPortion>> MealPlanPage::readRows(base::Messages& messages) {
     const nu::Meal& meal = ctx_.meal();
-    auto rows = nu::mealItems(*ctx_.userFile, ctx_.browser.openName(), meal.code, messages, itemsFailure_);
+    auto rows = ctx_.foods->mealItems(ctx_.browser.openName(), meal.code, messages, itemsFailure_);
     list_->setTitle(qs(nu::mealItemsTitle(meal)));
     return rows;
 }
@@ -199,19 +199,19 @@ void MealPlanPage::totalsClosed() {
 QString MealPlanPage::emptyText() const { return qs(nu::mealEmptyText(ctx_.meal(), ctx_.browser.openName())); }
 
 bool MealPlanPage::deleteRow(std::int64_t recNo, base::Messages& messages) {
-    return nu::deleteMealItem(*ctx_.userFile, ctx_.browser.openName(), ctx_.meal(), recNo, messages);
+    return ctx_.foods->deleteMealItem(ctx_.browser.openName(), ctx_.meal(), recNo, messages);
 }
 
 bool MealPlanPage::deleteRows(base::Messages& messages) {
-    return nu::deleteMealItems(*ctx_.userFile, ctx_.browser.openName(), ctx_.meal(), messages);
+    return ctx_.foods->deleteMealItems(ctx_.browser.openName(), ctx_.meal(), messages);
 }
 
 void MealPlanPage::showTotals(bool wholeDay) {
     BoxMessages messages(this);
     const std::string plan = ctx_.browser.openName();
     const nu::Meal& meal = ctx_.meal();
-    const auto totals = wholeDay ? nu::dayTotals(*ctx_.userFile, plan, messages)
-                                 : nu::mealTotals(*ctx_.userFile, plan, meal.code, messages);
+    const auto totals = wholeDay ? ctx_.foods->dayTotals(plan, messages)
+                                 : ctx_.foods->mealTotals(plan, meal.code, messages);
     if (!totals) return;
     if (wholeDay)
         showTotalsOf(*totals, nu::kDayTotalsTitle, qs(nu::dayTotalsHeading(plan)), "Close Meal\nPlan Totals",
@@ -225,7 +225,7 @@ void MealPlanPage::dateChanged() {
     if (loading_ || !planDate_->isEnabled()) return;
     hideUndo();
     BoxMessages messages(this);
-    nu::setPlanDate(*ctx_.userFile, ctx_.browser.openName(), NutritionContext::dayNumberOf(planDate_->date()), messages);
+    ctx_.foods->setPlanDate(ctx_.browser.openName(), NutritionContext::dayNumberOf(planDate_->date()), messages);
 }
 
 void MealPlanPage::noDateToggled(bool on) {
@@ -233,13 +233,13 @@ void MealPlanPage::noDateToggled(bool on) {
     BoxMessages messages(this);
     const std::string plan = ctx_.browser.openName();
     if (on) {
-        if (!nu::setPlanUndated(*ctx_.userFile, plan, ctx_.todayNumber(), messages)) return;
+        if (!ctx_.foods->setPlanUndated(plan, ctx_.todayNumber(), messages)) return;
         loading_ = true;
         planDate_->setDate(ctx_.todayDate());
         loading_ = false;
         planDate_->setEnabled(false);
     } else {
-        if (!nu::setPlanDated(*ctx_.userFile, plan, messages)) return;
+        if (!ctx_.foods->setPlanDated(plan, messages)) return;
         planDate_->setEnabled(true);
     }
 }
@@ -248,14 +248,14 @@ void MealPlanPage::recordItem() {
     const auto* row = list_->current();
     if (!row) return;
     BoxMessages messages(this);
-    const bool done = ctx_.intake.recordItem(*ctx_.userFile, Place::MealPlan, *row,
+    const bool done = ctx_.intake->recordItem(Place::MealPlan, *row,
                                              NutritionContext::dayNumberOf(intakeDate_->date()), messages);
     undo_->setVisible(done);
 }
 
 void MealPlanPage::recordMeal() {
     BoxMessages messages(this);
-    const bool done = ctx_.intake.recordMeal(*ctx_.userFile, list_->rows(),
+    const bool done = ctx_.intake->recordMeal(list_->rows(),
                                              NutritionContext::dayNumberOf(intakeDate_->date()), ctx_.meal().name,
                                              ctx_.browser.openName(), messages);
     undo_->setVisible(done);
@@ -264,8 +264,8 @@ void MealPlanPage::recordMeal() {
 void MealPlanPage::undo() {
     BoxMessages messages(this);
     undo_->hide();
-    ctx_.intake.undo(*ctx_.userFile, Place::MealPlan, messages);
-    undo_->setVisible(ctx_.intake.canUndo(Place::MealPlan));
+    ctx_.intake->undo(Place::MealPlan, messages);
+    undo_->setVisible(ctx_.intake->canUndo(Place::MealPlan));
 }
 
 void MealPlanPage::updateOwnButtons(bool hasRows, const nu::StoredPortion* row, bool idle) {

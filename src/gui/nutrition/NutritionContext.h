@@ -1,29 +1,30 @@
 #pragma once
-// What the pages of the nutrition screen share while it is open: the logged-in user's file,
-// the browser, the intake recorder, the selected meal, today and the display context.
+// What the pages of the nutrition screen share while it is open: the logged-in user's foods,
+// recipes and meal plans, the browser, the screen's intake recording, the selected meal, today
+// and the display context.
 
 #include "base/Dates.h"
 #include "nutrition/Browser.h"
 #include "nutrition/Intake.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/NutrientDisplay.h"
+#include "session/FoodCollections.h"
+#include "session/IntakeRecording.h"
 
 #include <QDate>
 
 #include <string>
 
-namespace kestrova::store { class Database; }
-
 namespace kestrova::gui {
 
 struct NutritionContext {
     nutrition::Browser& browser;
-    store::Database* userFile;              // null when anonymous
+    session::FoodCollections* foods;         // null when anonymous
+    session::IntakeRecording* intake;        // null when anonymous
     std::string userName;
     nutrition::DisplayContext display;
     bool macroOnly = false;                  // the user shows macro-nutrients only
     base::CivilDate today;
-    nutrition::IntakeRecorder intake;
     int mealCode = 1;                        // the meal both meal selectors show
 
     QDate todayDate() const { return QDate(today.year, today.month, today.day); }

@@ -68,14 +68,14 @@ RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
     connect(composite_, &QPushButton::clicked, this, [this] {
         // The totals are read before the page opens, as the composite item will be.
         BoxMessages messages(this);
-        if (ctx_.userFile && nu::recipeTotals(*ctx_.userFile, ctx_.browser.openName(), messages)) emit compositeRequested();
+        if (ctx_.foods && ctx_.foods->recipeTotals(ctx_.browser.openName(), messages)) emit compositeRequested();
     });
 }
 
 bool RecipeDetailsPage::showRecipe() {
-    if (!ctx_.userFile) return false;
+    if (!ctx_.foods) return false;
     BoxMessages messages(this);
-    const auto details = nu::openRecipe(*ctx_.userFile, ctx_.browser.openName(), messages);
+    const auto details = ctx_.foods->openRecipe(ctx_.browser.openName(), messages);
     if (!details) return false;
     opened(details->name, details->method);
     name_->setText(qs(details->name));
@@ -84,23 +84,23 @@ bool RecipeDetailsPage::showRecipe() {
 }
 
 std::optional<std::vector<nu::StoredPortion>> RecipeDetailsPage::readRows(base::Messages& messages) {
-    return nu::recipeIngredients(*ctx_.userFile, ctx_.browser.openName(), messages);
+    return ctx_.foods->recipeIngredients(ctx_.browser.openName(), messages);
 }
 
 QString RecipeDetailsPage::emptyText() const { return qs(nu::recipeEmptyText(ctx_.browser.openName())); }
 
 bool RecipeDetailsPage::deleteRow(std::int64_t recNo, base::Messages& messages) {
-    return nu::deleteIngredient(*ctx_.userFile, ctx_.browser.openName(), recNo, messages);
+    return ctx_.foods->deleteIngredient(ctx_.browser.openName(), recNo, messages);
 }
 
 bool RecipeDetailsPage::deleteRows(base::Messages& messages) {
-    return nu::deleteAllIngredients(*ctx_.userFile, ctx_.browser.openName(), messages);
+    return ctx_.foods->deleteAllIngredients(ctx_.browser.openName(), messages);
 }
 
 void RecipeDetailsPage::showTotals() {
     BoxMessages messages(this);
     const std::string name = ctx_.browser.openName();
-    const auto totals = nu::recipeTotals(*ctx_.userFile, name, messages);
+    const auto totals = ctx_.foods->recipeTotals(name, messages);
     if (!totals) return;
     showTotalsOf(*totals, nu::kRecipeTotalsTitle, qs(nu::recipeTotalsHeading(name)), "Close\nTotals",
                  nu::kRecipeTotalsQuantity);
@@ -228,9 +228,9 @@ void CompositePage::accept() {
         (problem->second == 0 ? name_ : problem->second == 1 ? unit_ : gramsEdit_)->setFocus();
         return;
     }
-    if (!ctx_.userFile) return;
+    if (!ctx_.foods) return;
     BoxMessages messages(this);
-    if (!nu::saveComposite(*ctx_.userFile, ctx_.browser.openName(), input, messages)) return;
+    if (!ctx_.foods->saveComposite(ctx_.browser.openName(), input, messages)) return;
     emit closed(true);
 }
 

@@ -1,8 +1,8 @@
 #include "gui/users/BodyStatePage.h"
 
-#include "session/AppState.h"
+#include "session/RunSettings.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
 #include "session/Login.h"
 
@@ -16,7 +16,7 @@
 
 namespace kestrova::gui {
 
-BodyStatePage::BodyStatePage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+BodyStatePage::BodyStatePage(const session::RunSettings& run, QWidget* parent) : QWidget(parent), run_(run) {
     setObjectName("RecordBodyState");
     boxes_ = new EntryBoxes(this, this);
 
@@ -29,7 +29,7 @@ BodyStatePage::BodyStatePage(session::AppState& state, QWidget* parent) : QWidge
     heading->setObjectName("LabelBodyStateHeading");
     heading->setProperty("heading", true);
     left->addWidget(heading);
-    groups_ = new ParameterGroups(ParameterGroups::Kind::BodyState, state_, boxes_, this);
+    groups_ = new ParameterGroups(ParameterGroups::Kind::BodyState, run_, boxes_, this);
     left->addWidget(groups_, 1);
     outer->addLayout(left, 3);
 

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace kestrova::session { struct AppState; class LoginSession; }
+namespace kestrova::session { struct RunSettings; class LoginSession; }
 
 namespace kestrova::gui {
 
@@ -21,7 +21,7 @@ class ParameterGroups;
 class BodyStatePage : public QWidget {
     Q_OBJECT
 public:
-    BodyStatePage(session::AppState& state, QWidget* parent = nullptr);
+    BodyStatePage(const session::RunSettings& run, QWidget* parent = nullptr);
 
     // Fills the page from the session's pending body state; the picker starts at `date`.
     void open(session::LoginSession& session, const base::CivilDate& date);
@@ -37,7 +37,7 @@ signals:
     void closeClicked();
 
 private:
-    session::AppState& state_;
+    const session::RunSettings& run_;
     EntryBoxes* boxes_ = nullptr;
     ParameterGroups* groups_ = nullptr;
     QDateEdit* date_ = nullptr;

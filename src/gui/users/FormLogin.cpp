@@ -1,13 +1,12 @@
 #include "gui/users/FormLogin.h"
 
-#include "session/AppState.h"
-#include "session/UserLocation.h"
+#include "session/LoginService.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/BodyStatePage.h"
 #include "gui/users/FolderTree.h"
 #include "gui/users/ProfilePage.h"
-#include "gui/users/RadioGroup.h"
+#include "gui/common/RadioGroup.h"
 #include "base/Dates.h"
 #include "users/UserDirectory.h"
 
@@ -86,12 +85,12 @@ void limitToNameLength(QLineEdit* box) {
 
 } // namespace
 
-FormLogin::FormLogin(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileScreen(console), service_(service) {
     setObjectName("TFormLogin");
-    session_ = std::make_unique<session::LoginSession>(state_);
+    session_ = service_.newVisit();
 
     QVBoxLayout* root = nullptr;
-    QHBoxLayout* headerLayout = beginModuleScreen(this, state_, root);
+    QHBoxLayout* headerLayout = beginModuleScreen(this, service_.run(), root);
     // The title takes the free width: page titles differ in length and must never be cut.
     title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QStringLiteral("User Log In"));
     labelLastUser_ = new QLabel(headerLayout->parentWidget());
@@ -133,9 +132,9 @@ FormLogin::FormLogin(session::AppState& state, QWidget* console) : QDialog(conso
     pageNewUserName_ = buildNewUserName();
     pageCopyUserFile_ = buildCopyUserFile();
     pageDefaultLocation_ = buildDefaultLocation();
-    pageProfile_ = new ProfilePage(state_, pages_);
+    pageProfile_ = new ProfilePage(service_.run(), pages_);
     pageNewFolder_ = buildNewFolder();
-    pageBodyState_ = new BodyStatePage(state_, pages_);
+    pageBodyState_ = new BodyStatePage(service_.run(), pages_);
     for (QWidget* p : {pageLogInOptions_, pagePickUser_, pageDeleteUser_, pageNewUserName_, pageCopyUserFile_,
                        pageDefaultLocation_, static_cast<QWidget*>(pageProfile_), pageNewFolder_,
                        static_cast<QWidget*>(pageBodyState_)})
@@ -154,7 +153,7 @@ FormLogin::FormLogin(session::AppState& state, QWidget* console) : QDialog(conso
         b->setDefault(false);
     }
 
-    trackFullSizeScreen(this, state_);
+    trackFullSizeScreen(this, service_.window());
     updateLastUserLabel();
 }
 
@@ -346,7 +345,7 @@ QWidget* FormLogin::buildDefaultLocation() {
     connect(folder, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewFolderClick);
     connect(del, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonDeleteFolderClick);
     connect(close, &QPushButton::clicked, this, [this] {
-        folders_->select(state_.userFileLocation);
+        folders_->select(service_.userFileLocation());
         showPage(pageLogInOptions_, "User Log In");
     });
     return page;
@@ -391,26 +390,26 @@ void FormLogin::showPage(QWidget* page, const QString& title) {
 }
 
 void FormLogin::updateLastUserLabel() {
-    labelLastUser_->setText(QStringLiteral("Last User Log In: ") + QString::fromStdString(state_.lastUserName));
+    labelLastUser_->setText(QStringLiteral("Last User Log In: ") + QString::fromStdString(service_.lastUserName()));
 }
 
 void FormLogin::showLogInOptions() {
-    session_ = std::make_unique<session::LoginSession>(state_);
+    session_ = service_.newVisit();
     showPage(pageLogInOptions_, "User Log In");
     updateLastUserLabel();
-    placeFullSizeScreen(this, state_);
+    placeFullSizeScreen(this, service_.window());
     show();
     raise();
     activateWindow();
 }
 
 void FormLogin::openFromExercise(users::EntryReason reason) {
-    session_ = std::make_unique<session::LoginSession>(state_);
+    session_ = service_.newVisit();
     session_->reason = reason;
     updateLastUserLabel();
-    placeFullSizeScreen(this, state_);
+    placeFullSizeScreen(this, service_.window());
     gui::BoxMessages messages(this);
-    if (!state_.user || !session_->logInExistingUser(state_.user->name(), messages)) {
+    if (!service_.user() || !session_->logInExistingUser(service_.user()->name(), messages)) {
         hide();
         emit loginClosed();
         return;
@@ -424,7 +423,7 @@ void FormLogin::openFromExercise(users::EntryReason reason) {
 // The user list of the location, sorted without regard to case; the last user pre-selected
 // where the page asks for it.
 void FormLogin::rebuildUserList(bool preselectLastUser) {
-    const auto users = users::listUsers(state_.userFileLocation);
+    const auto users = users::listUsers(service_.userFileLocation());
     sorter_->clear();
     comboUsers_->blockSignals(true);
     comboUsers_->clear();
@@ -432,9 +431,9 @@ void FormLogin::rebuildUserList(bool preselectLastUser) {
         sorter_->addItem(QString::fromStdString(u));
         comboUsers_->addItem(QString::fromStdString(u));
     }
-    comboUsers_->setCurrentIndex(preselectLastUser ? users::indexOfUser(users, state_.lastUserName) : -1);
+    comboUsers_->setCurrentIndex(preselectLastUser ? users::indexOfUser(users, service_.lastUserName()) : -1);
     comboUsers_->blockSignals(false);
-    locationPath_->setText(QString::fromStdString(users::locationLabel(state_.userFileLocation, !users.empty())));
+    locationPath_->setText(QString::fromStdString(users::locationLabel(service_.userFileLocation(), !users.empty())));
     ComboBoxUserListChange();
 }
 
@@ -466,14 +465,14 @@ void FormLogin::AdvGlowButtonLoginAnonymousClick() {
     comboUsers_->setCurrentIndex(-1);
     ComboBoxUserListChange();
     std::error_code ec;
-    fs::current_path(state_.programFolder, ec);
+    fs::current_path(service_.run().programFolder, ec);
     hide();
     emit loginCompleted();
 }
 
 void FormLogin::AdvGlowButtonUserLocationClick() {
     showPage(pageDefaultLocation_, "Default User File Location");
-    folders_->select(state_.userFileLocation);
+    folders_->select(service_.userFileLocation());
 }
 
 void FormLogin::AdvGlowButtonDeleteExistingUserClick() {
@@ -485,14 +484,14 @@ void FormLogin::AdvGlowButtonDeleteExistingUserClick() {
 void FormLogin::AdvGlowButtonCopyExistingUserClick() {
     copyTo_->clear();
     showPage(pageCopyUserFile_, "Copy an Existing User File");
-    folders_->select(state_.userFileLocation);
+    folders_->select(service_.userFileLocation());
     copyTo_->setFocus();
 }
 
 void FormLogin::AdvGlowButtonInitCancelClick() {
     session_->cancel();
     std::error_code ec;
-    fs::current_path(state_.programFolder, ec);
+    fs::current_path(service_.run().programFolder, ec);
     hide();
     emit loginClosed();
 }
@@ -502,7 +501,7 @@ void FormLogin::AdvGlowButtonInitCancelClick() {
 void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
     const QString name = comboUsers_->currentText();
     if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
-    session_ = std::make_unique<session::LoginSession>(state_);
+    session_ = service_.newVisit();
     BoxMessages messages(this);
     if (!session_->logInExistingUser(name.toStdString(), messages)) return;
     afterExistingLoad();
@@ -547,7 +546,7 @@ void FormLogin::finishLogin() {
     rebuildUserList(true);
     if (session_->reason == users::EntryReason::Console) {
         std::error_code ec;
-        fs::current_path(state_.programFolder, ec);
+        fs::current_path(service_.run().programFolder, ec);
     }
     hide();
     emit loginCompleted();
@@ -573,7 +572,7 @@ void FormLogin::AdvGlowButtonNewUserAcceptClick() {
     choices.cholesterol = newChol_->isChecked();
     choices.glucose = newGluc_->isChecked();
     choices.fitness = newFitness_->isChecked();
-    session_ = std::make_unique<session::LoginSession>(state_);
+    session_ = service_.newVisit();
     BoxMessages messages(this);
     if (!session_->startNewUser(text(newName_), choices, messages)) {
         newName_->clear();
@@ -619,7 +618,7 @@ void FormLogin::AdvGlowButtonDeleteSelectedUserClick() {
     if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
     BoxMessages messages(this);
     bool again = false;
-    switch (session::deleteUser(state_, name.toStdString(), messages, again)) {
+    switch (service_.deleteUser(name.toStdString(), messages, again)) {
     case users::DeleteResult::NoFile: break;
     case users::DeleteResult::Declined:
         comboUsers_->setCurrentIndex(-1);
@@ -656,7 +655,7 @@ void FormLogin::AdvGlowButtonCopyAcceptClick() {
     BoxMessages messages(this);
     bool again = false;
     const auto result = users::copyUserFile(folders_->selected(), copyFrom_->text().toStdString(),
-                                            state_.userFileLocation, text(copyTo_), messages, again);
+                                            service_.userFileLocation(), text(copyTo_), messages, again);
     if (result == users::CopyResult::Refused) {
         copyTo_->clear();
         copyTo_->setFocus();
@@ -672,7 +671,7 @@ void FormLogin::AdvGlowButtonLocationAcceptClick() {
     const fs::path folder = folders_->selected();
     if (folder.empty()) return;
     BoxMessages messages(this);
-    session::acceptUserFileLocation(state_, folder, messages);
+    service_.acceptUserFileLocation(folder, messages);
     updateLastUserLabel();
 }
 
@@ -700,9 +699,9 @@ void FormLogin::AdvGlowButtonDeleteFolderClick() {
     const fs::path folder = folders_->selected();
     if (folder.empty()) return;
     BoxMessages messages(this);
-    switch (session::deleteFolder(state_, folder, messages)) {
+    switch (service_.deleteFolder(folder, messages)) {
     case users::DeleteFolderResult::Deleted:
-        folders_->select(state_.userFileLocation);
+        folders_->select(service_.userFileLocation());
         updateLastUserLabel();
         break;
     case users::DeleteFolderResult::Root: folders_->select(folder); break;
@@ -721,8 +720,8 @@ base::CivilDate FormLogin::consoleDate() const {
             if (d.isValid()) return {d.year(), d.month(), d.day()};
         }
     }
-    if (state_.today == base::CivilDate{}) return base::localToday();
-    return state_.today;
+    if (service_.run().today == base::CivilDate{}) return base::localToday();
+    return service_.run().today;
 }
 
 // The close box ends the visit from any page: back to the console, or to the exercise

@@ -2,9 +2,12 @@
 // The user directory screen: log-in options, the user list, new user, copy and delete of
 // user files, the user-file location and its folders, the profile page and the body state
 // page. Shown by the console's "Log In", or by the exercise screen to edit the profile or to
-// record body state; it tells its opener how it ended through its two signals.
+// record body state (as its ProfileScreen); it tells its opener how it ended through the two
+// signals of ProfileScreen.
 
+#include "gui/common/ProfileScreen.h"
 #include "session/Login.h"
+#include "session/LoginService.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,8 +23,6 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
-namespace kestrova::session { struct AppState; }
-
 namespace kestrova::gui {
 
 class BodyStatePage;
@@ -29,10 +30,11 @@ class FolderTree;
 class ProfilePage;
 class RadioGroup;
 
-class FormLogin : public QDialog {
+class FormLogin : public ProfileScreen {
     Q_OBJECT
 public:
-    FormLogin(session::AppState& state, QWidget* console);
+    // `service`: what the screen may do to the run (a handle on it, kept by value).
+    FormLogin(session::LoginService service, QWidget* console);
     ~FormLogin() override;
 
     // Opens the screen from the console on its log-in options page, with LabelLastUser
@@ -42,18 +44,10 @@ public:
 
     // Opens the screen for the logged-in user from the exercise screen, on the profile page
     // (EditProfile) or the body state page (RecordBodyState). Closing it returns there.
-    void openFromExercise(users::EntryReason reason);
+    void openFromExercise(users::EntryReason reason) override;
 
     // Name of the page shown ("LogInOptions", "PickUser", ... "RecordBodyState").
     QString currentPage() const;
-
-signals:
-    // A log-in (named or anonymous) completed: AppState holds the new ConsoleMode, the user
-    // and the display preferences. The screen is already hidden.
-    void loginCompleted();
-    // Closed without a log-in ("Close Log In", the close box, or "Close" when opened from
-    // the exercise screen). The screen is already hidden.
-    void loginClosed();
 
 private slots:
     void AdvGlowButtonLoginExistingUserClick();
@@ -99,7 +93,7 @@ private:
     void backToOpener();
     base::CivilDate consoleDate() const;
 
-    session::AppState& state_;
+    session::LoginService service_;
     std::unique_ptr<session::LoginSession> session_;
     QLabel* title_ = nullptr;
     QLabel* labelLastUser_ = nullptr;

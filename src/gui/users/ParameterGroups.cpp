@@ -1,8 +1,8 @@
 #include "gui/users/ParameterGroups.h"
 
-#include "session/AppState.h"
+#include "session/RunSettings.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 #include "base/Numbers.h"
 #include "users/HealthIndicators.h"
 
@@ -156,8 +156,8 @@ QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy) {
 
 } // namespace
 
-ParameterGroups::ParameterGroups(Kind kind, session::AppState& state, EntryBoxes* boxes, QWidget* parent)
-    : QWidget(parent), kind_(kind), state_(state), boxes_(boxes) {
+ParameterGroups::ParameterGroups(Kind kind, const session::RunSettings& run, EntryBoxes* boxes, QWidget* parent)
+    : QWidget(parent), kind_(kind), run_(run), boxes_(boxes) {
     const QString suffix = kind_ == Kind::BodyState ? "Prompt" : "";
     setObjectName(kind_ == Kind::BodyState ? "PanelBodyStateGroups" : "PanelProfileGroups");
 
@@ -344,8 +344,8 @@ void ParameterGroups::addRow(QGridLayout* grid, int line, PV v, Group group, int
 
 bool ParameterGroups::usesImperial(PV v) const {
     const auto c = users::valueDef(v).conversion;
-    if (isBlood(c)) return state_.settings.cholMmol;
-    return !state_.settings.metric;
+    if (isBlood(c)) return run_.settings.cholMmol;
+    return !run_.settings.metric;
 }
 
 void ParameterGroups::bindUnits() {

@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct RunSettings; }
 
 namespace kestrova::gui {
 
@@ -29,7 +29,7 @@ class ParameterGroups : public QWidget {
 public:
     enum class Kind { Profile, BodyState };
 
-    ParameterGroups(Kind kind, session::AppState& state, EntryBoxes* boxes, QWidget* parent = nullptr);
+    ParameterGroups(Kind kind, const session::RunSettings& run, EntryBoxes* boxes, QWidget* parent = nullptr);
 
     // Binds the rows to a profile and fills every box with the decimals shown at load; the
     // group buttons follow the profile's display preferences; opens on "Body Mass".
@@ -83,7 +83,7 @@ private:
     void reveal(const Row& row);
 
     Kind kind_;
-    session::AppState& state_;
+    const session::RunSettings& run_;
     EntryBoxes* boxes_;
     users::UserProfile* profile_ = nullptr;
     users::Group current_ = users::Group::BodyMass;

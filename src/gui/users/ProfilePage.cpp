@@ -1,11 +1,11 @@
 #include "gui/users/ProfilePage.h"
 
-#include "session/AppState.h"
+#include "session/RunSettings.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 #include "gui/users/ParameterGroups.h"
-#include "gui/users/RadioGroup.h"
+#include "gui/common/RadioGroup.h"
 #include "users/Diet.h"
 #include "session/Login.h"
 
@@ -43,7 +43,7 @@ QStringList captions(const auto& table) {
 
 } // namespace
 
-ProfilePage::ProfilePage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+ProfilePage::ProfilePage(const session::RunSettings& run, QWidget* parent) : QWidget(parent), run_(run) {
     setObjectName("Profile");
     boxes_ = new EntryBoxes(this, this);
 
@@ -65,7 +65,7 @@ ProfilePage::ProfilePage(session::AppState& state, QWidget* parent) : QWidget(pa
     help->setWordWrap(true);
     setRole(help, Role::Note);
     left->addWidget(buildKey());
-    groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, state_, boxes_, this);
+    groups_ = new ParameterGroups(ParameterGroups::Kind::Profile, run_, boxes_, this);
     left->addWidget(groups_, 1);
     outer->addLayout(left, 3);
     QWidget* targets = buildTargets();
@@ -397,13 +397,13 @@ void ProfilePage::bloodPressureCleared() {
 }
 
 QLineEdit* ProfilePage::preferredEnergy(QLineEdit* kcal, QLineEdit* kj) const {
-    return state_.settings.metric ? kj : kcal;
+    return run_.settings.metric ? kj : kcal;
 }
 
 // Enter moves through the page in reading order; where a row has boxes in both units the
 // box of the unit setting takes the focus.
 void ProfilePage::enterFrom(QLineEdit* e) {
-    const bool metric = state_.settings.metric;
+    const bool metric = run_.settings.metric;
     if (e == age_) {
         (metric ? metres_ : feet_)->setFocus();
     } else if (e == feet_) {

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-namespace kestrova::session { struct AppState; class LoginSession; }
+namespace kestrova::session { struct RunSettings; class LoginSession; }
 namespace kestrova::users { struct UserProfile; }
 
 namespace kestrova::gui {
@@ -26,7 +26,7 @@ public:
     // Why the page is shown: it decides the accept caption and the help heading.
     enum class Purpose { NewUser, LogIn, EditProfile };
 
-    ProfilePage(session::AppState& state, QWidget* parent = nullptr);
+    ProfilePage(const session::RunSettings& run, QWidget* parent = nullptr);
 
     // Fills the page from the session's profile.
     void open(session::LoginSession& session, Purpose purpose);
@@ -65,7 +65,7 @@ private:
     void enterFrom(QLineEdit* edit);
     QLineEdit* preferredEnergy(QLineEdit* kcal, QLineEdit* kj) const;
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
     session::LoginSession* session_ = nullptr;
     users::UserProfile* profile_ = nullptr;
     EntryBoxes* boxes_ = nullptr;

@@ -3,9 +3,10 @@
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 #include "gui/utilities/PageParts.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 #include "utilities/BodyFat.h"
 #include "utilities/Energy.h"
 
@@ -25,7 +26,8 @@ using namespace utilities_pages;
 namespace ut = kestrova::utilities;
 using PV = users::ProfileValue;
 
-BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+BodyFatPage::BodyFatPage(const session::RunSettings& run, session::LoggedInUser& user, QWidget* parent)
+    : QWidget(parent), run_(run), user_(user) {
     setObjectName("PageBodyFat");
     boxes_ = new EntryBoxes(this, this);
 
@@ -158,14 +160,14 @@ BodyFatPage::BodyFatPage(session::AppState& state, QWidget* parent) : QWidget(pa
 
 void BodyFatPage::prepare() {
     update_->setEnabled(false);
-    const int gender = state_.user ? state_.user->profile().gender : 1;
+    const int gender = user_.profile().gender;
     locations_->setText(qs(ut::skinfoldLocations(gender)));
 }
 
 void BodyFatPage::start() {
-    const auto& p = state_.user->profile();
-    const bool metric = state_.settings.metric;
-    userName_->setText(qs(state_.user->name()));
+    const auto& p = user_.profile();
+    const bool metric = run_.settings.metric;
+    userName_->setText(qs(user_.name()));
     gender_->setText(qs(ut::genderText(p.gender)));
     age_->setText(QString::number(std::lround(p[PV::Age])));
     weight_->setText(qs(ut::weightText(p[PV::Weight], metric)));
@@ -193,9 +195,9 @@ void BodyFatPage::AdvGlowButtonCalculateBodyFatClick() {
         boxes_->show(siteEdits_[i], QStringLiteral("0.0"));
         sites_[i] = 0;
     }
-    const auto& p = state_.user->profile();
+    const auto& p = user_.profile();
     const auto out = ut::calculateBodyFat(
-        {p.gender, static_cast<int>(std::lround(p[PV::Age])), p[PV::Weight], sites_, state_.settings.metric});
+        {p.gender, static_cast<int>(std::lround(p[PV::Age])), p[PV::Weight], sites_, run_.settings.metric});
     // A calculation that fails never leaves an earlier result to be saved.
     clearResults();
     if (!out.warning.empty()) BoxMessages(this).warn(out.warning);
@@ -208,8 +210,7 @@ void BodyFatPage::AdvGlowButtonCalculateBodyFatClick() {
 
 void BodyFatPage::AdvGlowButtonUpdateBodyFatClick() {
     BoxMessages messages(this);
-    users::UserProfile p = state_.user->profile();
-    if (ut::updateBodyFat(state_.user->db(), p, percent_, messages)) state_.user->setProfile(p);
+    user_.profileStore().updateBodyFat(percent_, messages);
 }
 
 } // namespace kestrova::gui

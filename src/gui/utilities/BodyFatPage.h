@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct RunSettings; class LoggedInUser; }
 
 namespace kestrova::gui {
 
@@ -18,7 +18,7 @@ class EntryBoxes;
 class BodyFatPage : public QWidget {
     Q_OBJECT
 public:
-    BodyFatPage(session::AppState& state, QWidget* parent);
+    BodyFatPage(const session::RunSettings& run, session::LoggedInUser& user, QWidget* parent);
 
     // Before the checks of the opening: update disabled, notes and the gender's sites shown.
     void prepare();
@@ -33,7 +33,8 @@ private:
     void AdvGlowButtonUpdateBodyFatClick();
     void clearResults();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    session::LoggedInUser& user_;
     EntryBoxes* boxes_ = nullptr;
     std::array<double, 3> sites_{};
     double percent_ = 0;

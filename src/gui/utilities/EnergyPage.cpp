@@ -3,7 +3,8 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/utilities/PageParts.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/LoggedInUser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,7 +27,9 @@ constexpr const char* kNote =
 
 } // namespace
 
-EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+EnergyPage::EnergyPage(const session::RunSettings& run, const session::FoodData& foods, const session::LoggedInUser& user,
+                       QWidget* parent)
+    : QWidget(parent), run_(run), foods_(foods), user_(user) {
     setObjectName("PageEnergy");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 16, 24, 16);
@@ -127,15 +130,15 @@ EnergyPage::EnergyPage(session::AppState& state, QWidget* parent) : QWidget(pare
 }
 
 void EnergyPage::prepare() {
-    userName_->setText(state_.user ? qs(state_.user->name()) : QString());
+    userName_->setText(qs(user_.name()));
     activities_.clear();
     list_->clear();
     result_->clear();
 }
 
 bool EnergyPage::start() {
-    const bool metric = state_.settings.metric;
-    weight_->setText(qs(ut::weightText(state_.user->profile()[users::ProfileValue::Weight], metric)));
+    const bool metric = run_.settings.metric;
+    weight_->setText(qs(ut::weightText(user_.profile()[users::ProfileValue::Weight], metric)));
     weightUnit_->setText(qs(ut::weightUnit(metric)));
     unit_->setText(qs(ut::energyUnitCaption(metric)));
     selectDuration(0);
@@ -154,12 +157,12 @@ void EnergyPage::AdvGlowButtonSpdBtnSportsClick() {
 
 bool EnergyPage::selectCategory(ut::EnergyCategory category) {
     BoxMessages messages(this);
-    auto rows = ut::energyActivities(state_.foodDatabase.get(), category, messages);
+    auto rows = foods_.energyActivities(category, messages);
     const std::size_t chosen = static_cast<std::size_t>(category) - 1;
     for (std::size_t i = 0; i < categoryButtons_.size(); ++i) setCurrent(categoryButtons_[i], rows && i == chosen);
     list_->blockSignals(true);
     list_->clear();
-    activities_ = rows ? std::move(*rows) : std::vector<store::EnergyActivity>{};
+    activities_ = rows ? std::move(*rows) : std::vector<ut::EnergyActivity>{};
     for (const auto& a : activities_) list_->addItem(qs(a.activity));
     listHeading_->setText(rows ? categoryButtons_[chosen]->text().replace("&&", "&") : QString());
     list_->blockSignals(false);
@@ -177,14 +180,14 @@ void EnergyPage::selectDuration(std::size_t index) {
 
 void EnergyPage::compute() {
     const int row = list_->currentRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= activities_.size() || !state_.user) {
+    if (row < 0 || static_cast<std::size_t>(row) >= activities_.size()) {
         result_->clear();
         return;
     }
     const double kj = ut::energyKj(activities_[static_cast<std::size_t>(row)].kjPerKgPer10Min,
-                                   state_.user->profile()[users::ProfileValue::Weight],
+                                   user_.profile()[users::ProfileValue::Weight],
                                    ut::kDurations[duration_].factor);
-    result_->setText(qs(ut::energyText(kj, state_.settings.metric)));
+    result_->setText(qs(ut::energyText(kj, run_.settings.metric)));
 }
 
 } // namespace kestrova::gui

@@ -2,7 +2,7 @@
 // The energy expenditure calculator: the energy the logged-in user spends on an activity of
 // the food database's energy table in 10, 20, 30 or 60 minutes.
 
-#include "store/FoodDatabase.h"
+#include "session/FoodData.h"
 #include "utilities/Energy.h"
 
 #include <QWidget>
@@ -13,14 +13,15 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct RunSettings; class LoggedInUser; }
 
 namespace kestrova::gui {
 
 class EnergyPage : public QWidget {
     Q_OBJECT
 public:
-    EnergyPage(session::AppState& state, QWidget* parent);
+    EnergyPage(const session::RunSettings& run, const session::FoodData& foods, const session::LoggedInUser& user,
+               QWidget* parent);
 
     // The user name and note, before the checks of the opening.
     void prepare();
@@ -40,9 +41,11 @@ private:
     void selectDuration(std::size_t index);
     void compute();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    const session::FoodData& foods_;
+    const session::LoggedInUser& user_;
     std::size_t duration_ = 0;
-    std::vector<store::EnergyActivity> activities_;
+    std::vector<utilities::EnergyActivity> activities_;
 
     QLabel* userName_ = nullptr;
     QLabel* weight_ = nullptr;

@@ -4,7 +4,8 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/utilities/PageParts.h"
-#include "session/AppState.h"
+#include "session/RunSettings.h"
+#include "session/ProfileStore.h"
 #include "utilities/Fitness.h"
 
 #include <QComboBox>
@@ -35,7 +36,8 @@ constexpr const char* kUpdateNote =
     "updated fitness parameter values there.";
 } // namespace
 
-FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
+FitnessPage::FitnessPage(const session::RunSettings& run, session::ProfileStore& profile, QWidget* parent)
+    : QWidget(parent), run_(run), profile_(profile) {
     setObjectName("PageFitness");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 16, 24, 16);
@@ -107,7 +109,7 @@ FitnessPage::FitnessPage(session::AppState& state, QWidget* parent) : QWidget(pa
 
 void FitnessPage::start() {
     parameter_->clear();
-    for (const auto& p : ut::kFitnessParameters) parameter_->addItem(qs(ut::selectorText(p, state_.settings.metric)));
+    for (const auto& p : ut::kFitnessParameters) parameter_->addItem(qs(ut::selectorText(p, run_.settings.metric)));
     parameter_->setCurrentIndex(0);
     value_->clear();
     parameter_->setFocus(Qt::OtherFocusReason);
@@ -118,17 +120,14 @@ void FitnessPage::openSite(std::size_t index) {
 }
 
 void FitnessPage::AdvGlowButtonFitnessUpdateClick() {
-    if (!state_.user || parameter_->currentIndex() < 0) return;
+    if (parameter_->currentIndex() < 0) return;
     BoxMessages messages(this);
-    users::UserProfile p = state_.user->profile();
     const QByteArray typed = value_->text().toUtf8();
-    const auto result = ut::updateFitnessParameter(state_.user->db(), p, static_cast<std::size_t>(parameter_->currentIndex()),
-                                                   std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())),
-                                                   state_.settings.metric, messages);
+    const auto result = profile_.updateFitnessParameter(
+        static_cast<std::size_t>(parameter_->currentIndex()),
+        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())), run_.settings.metric, messages);
     switch (result) {
     case ut::FitnessUpdate::Updated:
-        state_.user->setProfile(p);
-        [[fallthrough]];
     case ut::FitnessUpdate::Missing:
     case ut::FitnessUpdate::NotANumber:
         value_->clear();

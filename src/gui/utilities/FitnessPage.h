@@ -7,14 +7,14 @@
 class QComboBox;
 class QLineEdit;
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { struct RunSettings; class ProfileStore; }
 
 namespace kestrova::gui {
 
 class FitnessPage : public QWidget {
     Q_OBJECT
 public:
-    FitnessPage(session::AppState& state, QWidget* parent);
+    FitnessPage(const session::RunSettings& run, session::ProfileStore& profile, QWidget* parent);
 
     // The selector in the unit setting's texts, the first parameter chosen, the box empty.
     void start();
@@ -26,7 +26,8 @@ private:
     void openSite(std::size_t index);
     void AdvGlowButtonFitnessUpdateClick();
 
-    session::AppState& state_;
+    const session::RunSettings& run_;
+    session::ProfileStore& profile_;
     QComboBox* parameter_ = nullptr;
     QLineEdit* value_ = nullptr;
 };

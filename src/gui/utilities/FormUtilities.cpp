@@ -6,7 +6,7 @@
 #include "gui/utilities/EnergyPage.h"
 #include "gui/utilities/FitnessPage.h"
 #include "gui/utilities/UtilitiesMenuPage.h"
-#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 #include "utilities/BodyFat.h"
 #include "utilities/Energy.h"
 
@@ -27,20 +27,22 @@ const QString kBodyFatTitle = QStringLiteral("Body Fat Calculation by Skinfold M
 const QString kFitnessTitle = QStringLiteral("Online Fitness Assessment Links & User Profile Update");
 } // namespace
 
-FormUtilities::FormUtilities(session::AppState& state, QWidget* console) : QDialog(console), state_(state) {
+FormUtilities::FormUtilities(const session::RunSettings& run, session::WindowPlace window, session::FoodData foods,
+                             session::LoggedInUser& user, QWidget* console)
+    : QDialog(console), foods_(std::move(foods)), user_(user) {
     setObjectName("TFormUtilities");
     setModal(true);
     QVBoxLayout* root = nullptr;
-    QHBoxLayout* header = beginModuleScreen(this, state_, root);
+    QHBoxLayout* header = beginModuleScreen(this, run, root);
     title_ = addHeaderTitle(header, "LabelUtilitiesTitle");
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("PageControlUtilities");
     root->addWidget(views_, 1);
-    menu_ = new UtilitiesMenuPage(state_, views_);
-    energy_ = new EnergyPage(state_, views_);
-    bodyFat_ = new BodyFatPage(state_, views_);
-    fitness_ = new FitnessPage(state_, views_);
+    menu_ = new UtilitiesMenuPage(user_, views_);
+    energy_ = new EnergyPage(run, foods_, user_, views_);
+    bodyFat_ = new BodyFatPage(run, user_, views_);
+    fitness_ = new FitnessPage(run, user_.profileStore(), views_);
     for (QWidget* page : std::initializer_list<QWidget*>{menu_, energy_, bodyFat_, fitness_}) views_->addWidget(page);
 
     connect(menu_, &UtilitiesMenuPage::energyClicked, this, &FormUtilities::AdvGlowButtonEnergyExpendClick);
@@ -56,7 +58,7 @@ FormUtilities::FormUtilities(session::AppState& state, QWidget* console) : QDial
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    trackFullSizeScreen(this, state_);
+    trackFullSizeScreen(this, window);
     showUtilities();
 }
 
@@ -72,12 +74,12 @@ void FormUtilities::showUtilities() { showView(menu_, kUtilitiesTitle); }
 void FormUtilities::AdvGlowButtonEnergyExpendClick() {
     BoxMessages messages(this);
     energy_->prepare();
-    if (!state_.foodDatabase) {
+    if (!foods_.isOpen()) {
         messages.error(utilities::kUtilitiesDatabaseCorrupted);
         reject();
         return;
     }
-    if (state_.user->profile()[PV::Weight] == 0) {
+    if (user_.profile()[PV::Weight] == 0) {
         messages.warn(utilities::kEnergyWeightZeroWarning);
         reject();
         return;
@@ -89,7 +91,7 @@ void FormUtilities::AdvGlowButtonEnergyExpendClick() {
 
 void FormUtilities::AdvGlowButtonCalcBodyFatClick() {
     bodyFat_->prepare();
-    const auto& p = state_.user->profile();
+    const auto& p = user_.profile();
     if (p[PV::Weight] == 0 || p[PV::Age] == 0) {
         BoxMessages(this).warn(utilities::kBodyFatZeroWarning);
         reject();

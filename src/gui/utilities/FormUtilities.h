@@ -3,12 +3,13 @@
 // skinfold body fat calculator and the fitness assessment open, one view at a time. Opened
 // modally from the console's "My Utilities" for the logged-in user.
 
+#include "session/RunSettings.h"
+#include "session/FoodData.h"
+
 #include <QDialog>
 
 class QLabel;
 class QStackedWidget;
-
-namespace kestrova::session { struct AppState; }
 
 namespace kestrova::gui {
 
@@ -20,8 +21,9 @@ class FitnessPage;
 class FormUtilities : public QDialog {
     Q_OBJECT
 public:
-    // Needs a named user logged in (state.user).
-    FormUtilities(session::AppState& state, QWidget* console);
+    // For the named user logged in; `foods` gives the energy expenditure table.
+    FormUtilities(const session::RunSettings& run, session::WindowPlace window, session::FoodData foods,
+                  session::LoggedInUser& user, QWidget* console);
 
     // The view shown, for the screen tests: "PageUtilities", "PageEnergy", "PageBodyFat" or
     // "PageFitness".
@@ -35,7 +37,8 @@ private:
     void showView(QWidget* page, const QString& title);
     void showUtilities();
 
-    session::AppState& state_;
+    session::FoodData foods_;
+    session::LoggedInUser& user_;
     QLabel* title_ = nullptr;
     QStackedWidget* views_ = nullptr;
     UtilitiesMenuPage* menu_ = nullptr;

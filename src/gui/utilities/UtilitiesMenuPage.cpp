@@ -2,7 +2,7 @@
 
 #include "gui/common/Widgets.h"
 #include "gui/utilities/PageParts.h"
-#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 #include "session/Session.h"
 
 #include <QGridLayout>
@@ -13,16 +13,16 @@ namespace kestrova::gui {
 
 using namespace utilities_pages;
 
-UtilitiesMenuPage::UtilitiesMenuPage(session::AppState& state, QWidget* parent) : QWidget(parent) {
+UtilitiesMenuPage::UtilitiesMenuPage(const session::LoggedInUser& user, QWidget* parent) : QWidget(parent) {
     setObjectName("PageUtilities");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(90, 28, 90, 28);
     grid->setHorizontalSpacing(28);
     grid->setVerticalSpacing(18);
 
-    auto* user = caption(qs(session::loggedInLabel(state)), this, "LabelUtilitiesUser");
-    setRole(user, Role::Strong);
-    grid->addWidget(user, 0, 0, 1, 2);
+    auto* who = caption(qs(session::userLabel(user)), this, "LabelUtilitiesUser");
+    setRole(who, Role::Strong);
+    grid->addWidget(who, 0, 0, 1, 2);
     auto* prompt = heading("Choose a utility to work with", this, "LabelUtilitiesPrompt");
     grid->addWidget(prompt, 1, 0, 1, 2);
 

@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-namespace kestrova::session { struct AppState; }
+namespace kestrova::session { class LoggedInUser; }
 
 namespace kestrova::gui {
 
 class UtilitiesMenuPage : public QWidget {
     Q_OBJECT
 public:
-    UtilitiesMenuPage(session::AppState& state, QWidget* parent);
+    UtilitiesMenuPage(const session::LoggedInUser& user, QWidget* parent);
 
 signals:
     void bodyFatClicked();

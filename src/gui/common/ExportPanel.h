@@ -1,5 +1,5 @@
 #pragma once
-// The export progress panel of the history screen (PanelExport with ProgressBarExport and
+// The export progress panel of a screen that exports (PanelExport with ProgressBarExport and
 // TimerExport): shown while an export writes its file and for about 1.25 s after it, the
 // screen staying responsive meanwhile.
 

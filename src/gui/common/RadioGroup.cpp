@@ -1,4 +1,4 @@
-#include "gui/users/RadioGroup.h"
+#include "gui/common/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

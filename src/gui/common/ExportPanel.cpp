@@ -1,4 +1,4 @@
-#include "gui/history/ExportPanel.h"
+#include "gui/common/ExportPanel.h"
 
 #include "gui/common/Widgets.h"
 

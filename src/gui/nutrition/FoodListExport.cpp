@@ -1,22 +1,22 @@
-#include "gui/history/FoodListExport.h"
+#include "gui/nutrition/FoodListExport.h"
 
 #include "gui/common/MessageBox.h"
-#include "gui/history/ExportPanel.h"
+#include "gui/common/ExportPanel.h"
 #include "history/Exports.h"
-#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 
 #include <QApplication>
 
 namespace kestrova::gui {
 
-bool exportCustomizedFoodList(QWidget* screen, session::AppState& state) {
-    if (!state.user || !screen) return false;
+bool exportCustomizedFoodList(QWidget* screen, session::LoggedInUser* user) {
+    if (!user || !screen) return false;
     // One progress panel per screen, made on first use.
     auto* panel = screen->findChild<ExportPanel*>("PanelExport", Qt::FindDirectChildrenOnly);
     if (!panel) panel = new ExportPanel(screen);
     BoxMessages messages(screen);
-    const history::ExportTarget target{state.userFileLocation, state.user->name()};
-    auto& db = state.user->db();
+    auto& records = user->history();
+    const history::ExportTarget target = records.exportTarget();
     // The screen keeps handling events during the wait, but nothing on it may start another
     // export meanwhile; the panel itself stays as it looks.
     QList<QWidget*> disabled;
@@ -29,7 +29,7 @@ bool exportCustomizedFoodList(QWidget* screen, session::AppState& state) {
         history::ExportKind::CustomFoodList, target,
         [&] {
             QApplication::processEvents();  // the question box disappears first
-            return history::customFoodListExport(db);
+            return records.customFoodListExport();
         },
         messages, panel);
     for (QWidget* w : disabled) w->setEnabled(true);

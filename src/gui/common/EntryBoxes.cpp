@@ -1,4 +1,4 @@
-#include "gui/users/EntryBoxes.h"
+#include "gui/common/EntryBoxes.h"
 
 #include "gui/common/MessageBox.h"
 

@@ -1,0 +1,43 @@
+#include "session/HistoryRecords.h"
+
+namespace kestrova::session {
+
+namespace hi = history;
+
+std::optional<hi::SelectionPanel> HistoryRecords::searchAvailablePeriod(hi::HistoryKind kind,
+                                                                        const base::CivilDate& today,
+                                                                        hi::HistoryPeriod& period,
+                                                                        Messages& messages) {
+    return hi::searchAvailablePeriod(db_, kind, today, period, messages);
+}
+std::vector<int> HistoryRecords::intakeDates(int dayFrom, int dayTo) { return hi::intakeDates(db_, dayFrom, dayTo); }
+std::vector<hi::IntakeItem> HistoryRecords::intakeItemsOn(int day) { return hi::intakeItemsOn(db_, day); }
+std::vector<hi::DailyTotals> HistoryRecords::dailyTotals(int dayFrom, int dayTo) {
+    return hi::dailyTotals(db_, dayFrom, dayTo);
+}
+std::vector<hi::BodyStateRecord> HistoryRecords::bodyStateRecords(int dayFrom, int dayTo) {
+    return hi::bodyStateRecords(db_, dayFrom, dayTo);
+}
+std::vector<int> HistoryRecords::exerciseDays(int dayFrom, int dayTo) { return hi::exerciseDays(db_, dayFrom, dayTo); }
+std::vector<hi::ExerciseRecord> HistoryRecords::exercisesOn(int day) { return hi::exercisesOn(db_, day); }
+std::optional<hi::ThresholdResult> HistoryRecords::calculateEnergyThreshold(hi::HistoryPeriod& period, bool metric,
+                                                                            Messages& messages) {
+    return hi::calculateEnergyThreshold(db_, period, metric, messages);
+}
+
+hi::ExportTable HistoryRecords::intakeAllExport(int dayFrom, int dayTo, bool metric) {
+    return hi::intakeAllExport(db_, dayFrom, dayTo, metric);
+}
+hi::ExportTable HistoryRecords::intakeDailyExport(int dayFrom, int dayTo, bool metric) {
+    return hi::intakeDailyExport(db_, dayFrom, dayTo, metric);
+}
+hi::ExportTable HistoryRecords::bodyStateAllExport(int dayFrom, int dayTo, const hi::BodyUnits& units) {
+    return hi::bodyStateAllExport(db_, dayFrom, dayTo, units);
+}
+hi::ExportTable HistoryRecords::customFoodListExport() { return hi::customFoodListExport(db_); }
+
+hi::DeleteOutcome HistoryRecords::deleteHistory(const hi::DeleteRequest& request, Messages& messages) {
+    return hi::deleteHistory(db_, request, messages);
+}
+
+} // namespace kestrova::session

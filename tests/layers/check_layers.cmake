@@ -10,6 +10,8 @@
 # user file through the user's services only. A library links only libraries of a lower level
 # than its own (nothing runs back up, nor sideways between the module screens).
 
+cmake_minimum_required(VERSION 3.25)
+
 string(REPLACE "@" ";" entries "${LAYERS}")
 set(names "")
 set(failures "")
@@ -162,8 +164,11 @@ endforeach()
 
 if(failures)
   list(REMOVE_DUPLICATES failures)
-  string(JOIN "\n" text ${failures})
-  message(FATAL_ERROR "${text}")
+  foreach(f ${failures})
+    message(NOTICE "${f}")
+  endforeach()
+  list(LENGTH failures n)
+  message(FATAL_ERROR "${n} breaches of the layering")
 endif()
 list(LENGTH names libraries)
 message(STATUS "${count} files of ${libraries} libraries: every include and every link runs down")

@@ -31,6 +31,7 @@ public:
     void bloodPressureCleared();
 
     ParameterGroups* groups() const { return groups_; }
+    QPushButton* closeButton() const { return close_; }
 
 signals:
     void acceptClicked();

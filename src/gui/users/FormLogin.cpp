@@ -1,98 +1,39 @@
 #include "gui/users/FormLogin.h"
 
-#include "session/LoginService.h"
+#include "base/Dates.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/BodyStatePage.h"
+#include "gui/users/DirectoryPages.h"
 #include "gui/users/FolderTree.h"
+#include "gui/users/LogInOptionsPage.h"
 #include "gui/users/ProfilePage.h"
-#include "gui/common/RadioGroup.h"
-#include "base/Dates.h"
 #include "users/UserDirectory.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 namespace kestrova::gui {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-int pageButtonHeight(const char* caption) { return caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44; }
-
-QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue",
-                        int height = 0) {
-    auto* b = makeGlowButton(parent, name, QString::fromUtf8(caption), accent);
-    setButtonHeight(b, height ? height : pageButtonHeight(caption));
-    b->setMinimumWidth(170);
-    return b;
-}
-
-// The accept and close buttons at the foot of a page; close runs `onClose`. Returns accept.
-QPushButton* addAcceptClose(QWidget* page, QVBoxLayout* content, const char* acceptName, const char* acceptCaption,
-                            const char* acceptAccent, const char* closeName, std::function<void()> onClose) {
-    auto* buttons = new QHBoxLayout;
-    auto* accept = pageButton(page, acceptName, acceptCaption, acceptAccent);
-    auto* close = pageButton(page, closeName, "Close", "red", pageButtonHeight(acceptCaption));  // a pair lines up
-    buttons->addWidget(accept);
-    buttons->addWidget(close);
-    content->addLayout(buttons);
-    QObject::connect(close, &QPushButton::clicked, page, std::move(onClose));
-    return accept;
-}
-
-// Moves a shared widget into the layout of the page about to be shown.
-void moveInto(QWidget* shared, QVBoxLayout* slot) {
-    if (shared->parentWidget() == slot->parentWidget()) return;
-    shared->setParent(slot->parentWidget());
-    slot->insertWidget(0, shared, 1);
-    shared->show();
-}
-
-std::string text(const QLineEdit* e) { return e->text().toStdString(); }
-
-// A name box takes at most as many characters as the name rule allows, counted as the rule
-// counts them: a character outside the basic plane, two units for the box, is one.
-class NameLengthValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return static_cast<std::size_t>(text.toUcs4().size()) <= users::kMaxUserNameLength ? Acceptable : Invalid;
-    }
-};
-
-void limitToNameLength(QLineEdit* box) {
-    box->setMaxLength(static_cast<int>(2 * users::kMaxUserNameLength));
-    box->setValidator(new NameLengthValidator(box));
-}
-
-} // namespace
+using session::LoginPage;
 
 FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileScreen(console), service_(service) {
     setObjectName("TFormLogin");
-    session_ = service_.newVisit();
+    session_ = newVisit();
 
     QVBoxLayout* root = nullptr;
     QHBoxLayout* headerLayout = beginModuleScreen(this, service_.run(), root);
     // The title takes the free width: page titles differ in length and must never be cut.
-    title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QStringLiteral("User Log In"));
+    title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QString::fromUtf8(nav_.title()));
     labelLastUser_ = new QLabel(headerLayout->parentWidget());
     labelLastUser_->setObjectName("LabelLastUser");
     headerLayout->addWidget(labelLastUser_);
@@ -101,51 +42,48 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     pages_->setObjectName("LoginPage");
     root->addWidget(pages_, 1);
 
-    // Shared by the log-in and delete pages.
-    userList_ = new QWidget(this);
-    userList_->setObjectName("PanelUserList");
-    auto* ul = new QVBoxLayout(userList_);
-    ul->setContentsMargins(0, 0, 0, 0);
-    locationPath_ = new QLabel(userList_);
-    locationPath_->setObjectName("LabelLoginLocationPath");
-    locationPath_->setWordWrap(true);
-    comboUsers_ = new QComboBox(userList_);
-    comboUsers_->setObjectName("ComboBoxUserList");
-    comboUsers_->setMinimumWidth(300);
-    sorter_ = new QListWidget(userList_);
-    sorter_->setObjectName("ListBoxLoginUserList");
-    sorter_->hide();
-    ul->addWidget(locationPath_);
-    ul->addSpacing(8);
-    ul->addWidget(new QLabel("Select User:", userList_));
-    ul->addWidget(comboUsers_);
-    ul->addStretch();
-    connect(comboUsers_, &QComboBox::currentIndexChanged, this, &FormLogin::ComboBoxUserListChange);
-
-    // Shared by the copy and location pages.
+    userList_ = new UserListPanel(this);
+    connect(userList_, &UserListPanel::choiceChanged, this, &FormLogin::ComboBoxUserListChange);
     folders_ = new FolderTree(this);
     connect(folders_, &FolderTree::folderSelected, this, &FormLogin::FolderTreeChange);
 
-    pageLogInOptions_ = buildOptions();
-    pagePickUser_ = buildPickUser();
-    pageDeleteUser_ = buildDeleteUser();
-    pageNewUserName_ = buildNewUserName();
-    pageCopyUserFile_ = buildCopyUserFile();
-    pageDefaultLocation_ = buildDefaultLocation();
-    pageProfile_ = new ProfilePage(service_.run(), pages_);
-    pageNewFolder_ = buildNewFolder();
-    pageBodyState_ = new BodyStatePage(service_.run(), pages_);
-    for (QWidget* p : {pageLogInOptions_, pagePickUser_, pageDeleteUser_, pageNewUserName_, pageCopyUserFile_,
-                       pageDefaultLocation_, static_cast<QWidget*>(pageProfile_), pageNewFolder_,
-                       static_cast<QWidget*>(pageBodyState_)})
+    options_ = new LogInOptionsPage(pages_);
+    pickUser_ = new UserChoicePage(UserChoicePage::Kind::LogIn, pages_);
+    deleteUser_ = new UserChoicePage(UserChoicePage::Kind::Delete, pages_);
+    newUser_ = new NewUserPage(pages_);
+    copyUser_ = new CopyUserPage(pages_);
+    location_ = new LocationPage(pages_);
+    profile_ = new ProfilePage(service_.run(), pages_);
+    newFolder_ = new NewFolderPage(pages_);
+    bodyState_ = new BodyStatePage(service_.run(), pages_);
+    for (QWidget* p : std::initializer_list<QWidget*>{options_, pickUser_, deleteUser_, newUser_, copyUser_, location_,
+                                                       profile_, newFolder_, bodyState_})
         pages_->addWidget(p);
-    moveInto(userList_, pickSlot_);
-    moveInto(folders_, locationSlot_);
+    pickUser_->takeShared(userList_);
+    location_->takeShared(folders_);
 
-    connect(pageProfile_, &ProfilePage::acceptClicked, this, &FormLogin::AdvGlowButtonUserAcceptClick);
-    connect(pageProfile_, &ProfilePage::closeClicked, this, &FormLogin::AdvGlowButtonUserCancelClick);
-    connect(pageBodyState_, &BodyStatePage::acceptClicked, this, &FormLogin::AdvGlowButtonWeightAcceptClick);
-    connect(pageBodyState_, &BodyStatePage::closeClicked, this, &FormLogin::AdvGlowButtonWeightCancelClick);
+    connect(options_, &LogInOptionsPage::existingUserClicked, this, &FormLogin::AdvGlowButtonLoginExistingUserClick);
+    connect(options_, &LogInOptionsPage::newUserClicked, this, &FormLogin::AdvGlowButtonAddNewUserClick);
+    connect(options_, &LogInOptionsPage::anonymousClicked, this, &FormLogin::AdvGlowButtonLoginAnonymousClick);
+    connect(options_, &LogInOptionsPage::locationClicked, this, &FormLogin::AdvGlowButtonUserLocationClick);
+    connect(options_, &LogInOptionsPage::deleteUserClicked, this, &FormLogin::AdvGlowButtonDeleteExistingUserClick);
+    connect(options_, &LogInOptionsPage::copyUserClicked, this, &FormLogin::AdvGlowButtonCopyExistingUserClick);
+    connect(options_, &LogInOptionsPage::closeClicked, this, &FormLogin::closePage);
+    for (DirectoryPage* p : std::initializer_list<DirectoryPage*>{pickUser_, deleteUser_, newUser_, copyUser_,
+                                                                    location_, newFolder_})
+        connect(p, &DirectoryPage::closeClicked, this, &FormLogin::closePage);
+    connect(pickUser_, &UserChoicePage::accepted, this, &FormLogin::AdvGlowButtonLoginSelectedUserClick);
+    connect(deleteUser_, &UserChoicePage::accepted, this, &FormLogin::AdvGlowButtonDeleteSelectedUserClick);
+    connect(newUser_, &NewUserPage::accepted, this, &FormLogin::AdvGlowButtonNewUserAcceptClick);
+    connect(copyUser_, &CopyUserPage::accepted, this, &FormLogin::AdvGlowButtonCopyAcceptClick);
+    connect(location_, &LocationPage::accepted, this, &FormLogin::AdvGlowButtonLocationAcceptClick);
+    connect(location_, &LocationPage::newFolderClicked, this, &FormLogin::AdvGlowButtonNewFolderClick);
+    connect(location_, &LocationPage::deleteFolderClicked, this, &FormLogin::AdvGlowButtonDeleteFolderClick);
+    connect(newFolder_, &NewFolderPage::accepted, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
+    connect(profile_, &ProfilePage::acceptClicked, this, &FormLogin::AdvGlowButtonUserAcceptClick);
+    connect(profile_, &ProfilePage::closeClicked, this, &FormLogin::closePage);
+    connect(bodyState_, &BodyStatePage::acceptClicked, this, &FormLogin::AdvGlowButtonWeightAcceptClick);
+    connect(bodyState_, &BodyStatePage::closeClicked, this, &FormLogin::closePage);
 
     // Enter belongs to the boxes and their pages, never to a default button of the dialog.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -159,234 +97,70 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
 
 FormLogin::~FormLogin() = default;
 
-QWidget* FormLogin::newPage(const char* name, const char* helpHeading, const char* help, QVBoxLayout*& content) {
-    auto* page = new QWidget(pages_);
-    page->setObjectName(name);
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(30, 20, 30, 20);
-    layout->setSpacing(24);
-    content = new QVBoxLayout;
-    content->setSpacing(8);
-    layout->addLayout(content, 3);
-
-    auto* helpPanel = new QFrame(page);
-    helpPanel->setProperty("panel", true);
-    auto* hl = new QVBoxLayout(helpPanel);
-    auto* heading = new QLabel(helpHeading, helpPanel);
-    heading->setObjectName(QString("LabelHelpHeading") + name);
-    setRole(heading, Role::Subheading);
-    heading->setWordWrap(true);
-    auto* body = new QLabel(help, helpPanel);
-    body->setObjectName(QString("LabelHelp") + name);
-    body->setWordWrap(true);
-    setRole(body, Role::Note);
-    hl->addWidget(heading);
-    hl->addWidget(body);
-    hl->addStretch();
-    layout->addWidget(helpPanel, 2);
-    return page;
-}
-
-QWidget* FormLogin::buildOptions() {
-    auto* page = new QWidget(pages_);
-    page->setObjectName("LogInOptions");
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(80, 40, 80, 40);
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(18);
-    auto big = [&](const char* name, const char* caption, const char* accent) {
-        auto* b = makeGlowButton(page, name, QString::fromUtf8(caption), accent);
-        setButtonHeight(b, 70);
-        return b;
-    };
-    auto wide = [&](const char* name, const char* caption, const char* accent = "blue") {
-        auto* b = makeGlowButton(page, name, QString::fromUtf8(caption), accent);
-        setButtonHeight(b, 44);
-        return b;
-    };
-    auto* existing = big("AdvGlowButtonLoginExistingUser", "Log In\nExisting User", "green");
-    auto* newUser = big("AdvGlowButtonAddNewUser", "Create New\nUser && Log In", "green");
-    auto* anonymous = big("AdvGlowButtonLoginAnonymous", "Log In\nAnonymously", "green");
-    auto* location = wide("AdvGlowButtonUserLocation", "Change the Default User File Location");
-    auto* del = wide("AdvGlowButtonDeleteExistingUser", "Delete an Existing User File");
-    auto* copy = wide("AdvGlowButtonCopyExistingUser", "Make a Copy of an Existing User File");
-    auto* cancel = wide("AdvGlowButtonInitCancel", "Close Log In", "red");
-    grid->addWidget(existing, 0, 0);
-    grid->addWidget(newUser, 0, 1);
-    grid->addWidget(anonymous, 0, 2);
-    grid->addWidget(location, 1, 0, 1, 3);
-    grid->addWidget(del, 2, 0, 1, 3);
-    grid->addWidget(copy, 3, 0, 1, 3);
-    grid->addWidget(cancel, 4, 1);
-    grid->setRowStretch(5, 1);
-    connect(existing, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonLoginExistingUserClick);
-    connect(newUser, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonAddNewUserClick);
-    connect(anonymous, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonLoginAnonymousClick);
-    connect(location, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonUserLocationClick);
-    connect(del, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonDeleteExistingUserClick);
-    connect(copy, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonCopyExistingUserClick);
-    connect(cancel, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonInitCancelClick);
-    return page;
-}
-
-QWidget* FormLogin::buildPickUser() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("PickUser", "How to log in an existing user",
-                         "Choose your name in the list and click \"Log In Selected User\". The list shows the user "
-                         "files found in the user file location shown above it.",
-                         content);
-    pickSlot_ = content;
-    loginSelected_ = addAcceptClose(page, content, "AdvGlowButtonLoginSelectedUser", "Log In\nSelected User", "green",
-                                    "AdvGlowButtonPickUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
-    connect(loginSelected_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonLoginSelectedUserClick);
-    return page;
-}
-
-QWidget* FormLogin::buildDeleteUser() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("DeleteUser", "How to delete a user file",
-                         "Choose the user to delete and click \"Delete Selected User\". Everything kept for this "
-                         "user is erased with the file: there is no undo.",
-                         content);
-    deleteSlot_ = content;
-    deleteSelected_ = addAcceptClose(page, content, "AdvGlowButtonDeleteSelectedUser", "Delete\nSelected User", "red",
-                                     "AdvGlowButtonDeleteUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
-    connect(deleteSelected_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonDeleteSelectedUserClick);
-    return page;
-}
-
-QWidget* FormLogin::buildNewUserName() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("NewUserName", "How to create a new user",
-                         "Type a name of at most 30 characters, best with letters, numbers and spaces only, and "
-                         "choose which groups of values you want to keep. You can change these display "
-                         "preferences later on the console.",
-                         content);
-    content->addWidget(new QLabel("Type New User Name:", page));
-    newName_ = new QLineEdit(page);
-    newName_->setObjectName("EditNewName");
-    limitToNameLength(newName_);
-    content->addWidget(newName_);
-    newNutrients_ = new RadioGroup("RadioGroupNewUserNutrients", "Nutrient Display",
-                                   {"Display Macro- and Micro-nutrients", "Display Macro-Nutrients Only"}, page);
-    content->addWidget(newNutrients_);
-    auto check = [&](const char* name, const char* caption) {
-        auto* c = new QCheckBox(caption, page);
-        c->setObjectName(name);
-        content->addWidget(c);
-        return c;
-    };
-    newMeasures_ = check("CheckBoxNewUserMeasures", "Display Body Measures");
-    newCardio_ = check("CheckBoxNewUserCardio", "Display Cardio (Blood Pressure and Heart Rate)");
-    newChol_ = check("CheckBoxNewUserChol", "Display Serum Cholesterol");
-    newGluc_ = check("CheckBoxNewUserGluc", "Display Blood Glucose");
-    newFitness_ = check("CheckBoxNewUserFitness", "Display Fitness Indicators");
-    content->addStretch();
-    auto* accept = addAcceptClose(page, content, "AdvGlowButtonNewUserAccept", "Accept", "green",
-                                  "AdvGlowButtonNewUserCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
-    connect(accept, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewUserAcceptClick);
-    connect(newName_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonNewUserAcceptClick);
-    return page;
-}
-
-QWidget* FormLogin::buildCopyUserFile() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("CopyUserFile", "How to copy a user file",
-                         "Choose the folder that holds the user file, then the user in the list, and type the name "
-                         "of the copy. The copy is always made in the user file location and never replaces an "
-                         "existing user.",
-                         content);
-    copySlot_ = content;
-    copyList_ = new QListWidget(page);
-    copyList_->setObjectName("ListBoxCopyUserList");
-    copyList_->setMaximumHeight(110);
-    content->addWidget(copyList_);
-    auto* grid = new QGridLayout;
-    copyFrom_ = new QLineEdit(page);
-    copyFrom_->setObjectName("EditCopyFrom");
-    copyFrom_->setReadOnly(true);
-    copyTo_ = new QLineEdit(page);
-    copyTo_->setObjectName("EditCopyTo");
-    limitToNameLength(copyTo_);
-    grid->addWidget(new QLabel("Copy From:", page), 0, 0);
-    grid->addWidget(copyFrom_, 0, 1);
-    grid->addWidget(new QLabel("Type New User Name:", page), 1, 0);
-    grid->addWidget(copyTo_, 1, 1);
-    content->addLayout(grid);
-    copyAccept_ = addAcceptClose(page, content, "AdvGlowButtonCopyAccept", "Accept, Copy\nUser File", "green",
-                                 "AdvGlowButtonCopyCancel", [this] { showPage(pageLogInOptions_, "User Log In"); });
-    connect(copyList_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (copyAccept_->isEnabled()) copyFrom_->setText(name);
-    });
-    connect(copyAccept_, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonCopyAcceptClick);
-    connect(copyTo_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonCopyAcceptClick);
-    return page;
-}
-
-QWidget* FormLogin::buildDefaultLocation() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("DefaultLocation", "How to change the default user file location",
-                         "Choose a folder in the tree and click \"Accept User File Location\": user files are then "
-                         "saved in and read from that folder. You can also create a new folder below the selected "
-                         "one, or delete the selected folder when it is empty.",
-                         content);
-    locationSlot_ = content;
-    auto* buttons = new QGridLayout;
-    auto* accept = pageButton(page, "AdvGlowButtonLocationAccept", "Accept User\nFile Location", "green");
-    auto* folder = pageButton(page, "AdvGlowButtonNewFolder", "Create a New Folder");
-    auto* del = pageButton(page, "AdvGlowButtonDeleteFolder", "Delete Selected Folder");
-    auto* close = pageButton(page, "AdvGlowButtonLocationCancel", "Close", "red");
-    buttons->addWidget(accept, 0, 0);
-    buttons->addWidget(close, 0, 1);
-    buttons->addWidget(folder, 1, 0);
-    buttons->addWidget(del, 1, 1);
-    content->addLayout(buttons);
-    connect(accept, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonLocationAcceptClick);
-    connect(folder, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewFolderClick);
-    connect(del, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonDeleteFolderClick);
-    connect(close, &QPushButton::clicked, this, [this] {
-        folders_->select(service_.userFileLocation());
-        showPage(pageLogInOptions_, "User Log In");
-    });
-    return page;
-}
-
-QWidget* FormLogin::buildNewFolder() {
-    QVBoxLayout* content = nullptr;
-    auto* page = newPage("NewFolder", "How to create a new folder",
-                         "Type the name of the new folder, best with letters, numbers and spaces only. It is made "
-                         "below the folder shown; accept the new folder on the location page to make it the user "
-                         "file location.",
-                         content);
-    content->addWidget(new QLabel("Create the new folder in:", page));
-    newFolderParent_ = new QLabel(page);
-    newFolderParent_->setObjectName("LabelNewFolderParent");
-    newFolderParent_->setWordWrap(true);
-    content->addWidget(newFolderParent_);
-    content->addWidget(new QLabel("Type New Folder Name:", page));
-    newFolder_ = new QLineEdit(page);
-    newFolder_->setObjectName("EditNewFolder");
-    content->addWidget(newFolder_);
-    content->addStretch();
-    auto* accept = addAcceptClose(page, content, "AdvGlowButtonNewFolderAccept", "Accept, Create\nNew Folder", "green",
-                                  "AdvGlowButtonNewFolderCancel",
-                                  [this] { showPage(pageDefaultLocation_, "Default User File Location"); });
-    connect(accept, &QPushButton::clicked, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
-    connect(newFolder_, &QLineEdit::returnPressed, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
-    return page;
-}
-
 // ---------------------------------------------------------------- pages
+
+QWidget* FormLogin::pageWidget(LoginPage page) const {
+    switch (page) {
+    case LoginPage::LogInOptions: return options_;
+    case LoginPage::PickUser: return pickUser_;
+    case LoginPage::DeleteUser: return deleteUser_;
+    case LoginPage::NewUserName: return newUser_;
+    case LoginPage::CopyUserFile: return copyUser_;
+    case LoginPage::DefaultLocation: return location_;
+    case LoginPage::NewFolder: return newFolder_;
+    case LoginPage::Profile: return profile_;
+    case LoginPage::RecordBodyState: return bodyState_;
+    }
+    return options_;
+}
+
+QPushButton* FormLogin::closeButtonOf(LoginPage page) const {
+    switch (page) {
+    case LoginPage::LogInOptions: return options_->closeButton();
+    case LoginPage::Profile: return profile_->closeButton();
+    case LoginPage::RecordBodyState: return bodyState_->closeButton();
+    default: return static_cast<DirectoryPage*>(pageWidget(page))->closeButton();
+    }
+}
 
 QString FormLogin::currentPage() const { return pages_->currentWidget()->objectName(); }
 
-void FormLogin::showPage(QWidget* page, const QString& title) {
-    if (page == pagePickUser_) moveInto(userList_, pickSlot_);
-    if (page == pageDeleteUser_) moveInto(userList_, deleteSlot_);
-    if (page == pageCopyUserFile_) moveInto(folders_, copySlot_);
-    if (page == pageDefaultLocation_) moveInto(folders_, locationSlot_);
-    title_->setText(title);
-    pages_->setCurrentWidget(page);
+void FormLogin::showPage(LoginPage page, bool newUser) {
+    nav_.show(page, newUser);
+    if (page == LoginPage::PickUser) pickUser_->takeShared(userList_);
+    if (page == LoginPage::DeleteUser) deleteUser_->takeShared(userList_);
+    if (page == LoginPage::CopyUserFile) copyUser_->takeShared(folders_);
+    if (page == LoginPage::DefaultLocation) location_->takeShared(folders_);
+    title_->setText(QString::fromUtf8(nav_.title()));
+    pages_->setCurrentWidget(pageWidget(page));
+}
+
+void FormLogin::closePage() {
+    const LoginPage page = nav_.page();
+    // The location page forgets a folder chosen but not accepted.
+    if (page == LoginPage::DefaultLocation) folders_->select(service_.userFileLocation());
+    // Leaving the profile or body state page ends the visit without saving.
+    if (page == LoginPage::Profile || page == LoginPage::RecordBodyState) session_->cancel();
+    if (const auto target = nav_.closeTarget())
+        showPage(*target);
+    else
+        closeScreen();
+}
+
+void FormLogin::closeScreen() {
+    session_->cancel();
+    if (nav_.reason() == users::EntryReason::Console) {
+        std::error_code ec;
+        fs::current_path(service_.run().programFolder, ec);
+    }
+    hide();
+    emit loginClosed();
+}
+
+std::unique_ptr<session::LoginSession> FormLogin::newVisit() {
+    auto visit = service_.newVisit();
+    visit->reason = nav_.reason();
+    return visit;
 }
 
 void FormLogin::updateLastUserLabel() {
@@ -394,8 +168,9 @@ void FormLogin::updateLastUserLabel() {
 }
 
 void FormLogin::showLogInOptions() {
-    session_ = service_.newVisit();
-    showPage(pageLogInOptions_, "User Log In");
+    nav_.openFromConsole();
+    session_ = newVisit();
+    showPage(LoginPage::LogInOptions);
     updateLastUserLabel();
     placeFullSizeScreen(this, service_.window());
     show();
@@ -404,8 +179,8 @@ void FormLogin::showLogInOptions() {
 }
 
 void FormLogin::openFromExercise(users::EntryReason reason) {
-    session_ = service_.newVisit();
-    session_->reason = reason;
+    nav_.openForUser(reason);
+    session_ = newVisit();
     updateLastUserLabel();
     placeFullSizeScreen(this, service_.window());
     gui::BoxMessages messages(this);
@@ -424,45 +199,34 @@ void FormLogin::openFromExercise(users::EntryReason reason) {
 // where the page asks for it.
 void FormLogin::rebuildUserList(bool preselectLastUser) {
     const auto users = users::listUsers(service_.userFileLocation());
-    sorter_->clear();
-    comboUsers_->blockSignals(true);
-    comboUsers_->clear();
-    for (const auto& u : users) {
-        sorter_->addItem(QString::fromStdString(u));
-        comboUsers_->addItem(QString::fromStdString(u));
-    }
-    comboUsers_->setCurrentIndex(preselectLastUser ? users::indexOfUser(users, service_.lastUserName()) : -1);
-    comboUsers_->blockSignals(false);
-    locationPath_->setText(QString::fromStdString(users::locationLabel(service_.userFileLocation(), !users.empty())));
-    ComboBoxUserListChange();
+    userList_->fill(users, preselectLastUser ? users::indexOfUser(users, service_.lastUserName()) : -1,
+                    users::locationLabel(service_.userFileLocation(), !users.empty()));
 }
 
 void FormLogin::ComboBoxUserListChange() {
-    const bool chosen = comboUsers_->currentIndex() >= 0 && !comboUsers_->currentText().isEmpty();
-    loginSelected_->setEnabled(chosen);
-    deleteSelected_->setEnabled(chosen);
+    const bool chosen = !userList_->chosen().isEmpty();
+    pickUser_->setAcceptEnabled(chosen);
+    deleteUser_->setAcceptEnabled(chosen);
 }
 
 // ---------------------------------------------------------------- log-in options
 
 void FormLogin::AdvGlowButtonLoginExistingUserClick() {
     rebuildUserList(true);
-    showPage(pagePickUser_, "Log In Existing User");
-    comboUsers_->setFocus();
+    showPage(LoginPage::PickUser);
+    userList_->focusChoice();
 }
 
 void FormLogin::AdvGlowButtonAddNewUserClick() {
-    newName_->clear();
-    newNutrients_->setItemIndex(0);
-    for (QCheckBox* c : {newMeasures_, newCardio_, newChol_, newGluc_, newFitness_}) c->setChecked(true);
-    showPage(pageNewUserName_, "Create New User");
-    newName_->setFocus();
+    newUser_->reset();
+    showPage(LoginPage::NewUserName);
+    newUser_->focusName();
 }
 
 void FormLogin::AdvGlowButtonLoginAnonymousClick() {
     session_->logInAnonymously();
     updateLastUserLabel();
-    comboUsers_->setCurrentIndex(-1);
+    userList_->clearChoice();
     ComboBoxUserListChange();
     std::error_code ec;
     fs::current_path(service_.run().programFolder, ec);
@@ -471,37 +235,29 @@ void FormLogin::AdvGlowButtonLoginAnonymousClick() {
 }
 
 void FormLogin::AdvGlowButtonUserLocationClick() {
-    showPage(pageDefaultLocation_, "Default User File Location");
+    showPage(LoginPage::DefaultLocation);
     folders_->select(service_.userFileLocation());
 }
 
 void FormLogin::AdvGlowButtonDeleteExistingUserClick() {
     rebuildUserList(false);
-    showPage(pageDeleteUser_, "Delete an Existing User File");
-    comboUsers_->setFocus();
+    showPage(LoginPage::DeleteUser);
+    userList_->focusChoice();
 }
 
 void FormLogin::AdvGlowButtonCopyExistingUserClick() {
-    copyTo_->clear();
-    showPage(pageCopyUserFile_, "Copy an Existing User File");
+    copyUser_->reset();
+    showPage(LoginPage::CopyUserFile);
     folders_->select(service_.userFileLocation());
-    copyTo_->setFocus();
-}
-
-void FormLogin::AdvGlowButtonInitCancelClick() {
-    session_->cancel();
-    std::error_code ec;
-    fs::current_path(service_.run().programFolder, ec);
-    hide();
-    emit loginClosed();
+    copyUser_->focusName();
 }
 
 // ---------------------------------------------------------------- log-in of an existing user
 
 void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
-    const QString name = comboUsers_->currentText();
-    if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
-    session_ = service_.newVisit();
+    const QString name = userList_->chosen();
+    if (name.isEmpty()) return;
+    session_ = newVisit();
     BoxMessages messages(this);
     if (!session_->logInExistingUser(name.toStdString(), messages)) return;
     afterExistingLoad();
@@ -510,14 +266,13 @@ void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
 void FormLogin::afterExistingLoad() {
     switch (session_->afterLoad()) {
     case session::AfterLoad::ShowProfile:
-        pageProfile_->open(*session_, session_->reason == users::EntryReason::EditProfile
-                                          ? ProfilePage::Purpose::EditProfile
-                                          : ProfilePage::Purpose::LogIn);
-        showPage(pageProfile_, "User Profile");
+        profile_->open(*session_, nav_.reason() == users::EntryReason::EditProfile ? ProfilePage::Purpose::EditProfile
+                                                                                  : ProfilePage::Purpose::LogIn);
+        showPage(LoginPage::Profile);
         break;
     case session::AfterLoad::ShowBodyState:
-        pageBodyState_->open(*session_, consoleDate());
-        showPage(pageBodyState_, "Record Body State History");
+        bodyState_->open(*session_, consoleDate());
+        showPage(LoginPage::RecordBodyState);
         break;
     case session::AfterLoad::SaveAtOnce:
         saveProfileNow();
@@ -532,9 +287,9 @@ void FormLogin::saveProfileNow() {
     case session::SaveResult::Saved: finishLogin(); break;
     case session::SaveResult::BloodPressureCleared:
         // The stored pair cannot be saved; the page lets the user put it right.
-        pageProfile_->open(*session_, ProfilePage::Purpose::LogIn);
-        showPage(pageProfile_, "User Profile");
-        pageProfile_->bloodPressureCleared();
+        profile_->open(*session_, ProfilePage::Purpose::LogIn);
+        showPage(LoginPage::Profile);
+        profile_->bloodPressureCleared();
         break;
     case session::SaveResult::Declined:
     case session::SaveResult::Failed: break;
@@ -544,7 +299,7 @@ void FormLogin::saveProfileNow() {
 void FormLogin::finishLogin() {
     updateLastUserLabel();
     rebuildUserList(true);
-    if (session_->reason == users::EntryReason::Console) {
+    if (nav_.reason() == users::EntryReason::Console) {
         std::error_code ec;
         fs::current_path(service_.run().programFolder, ec);
     }
@@ -552,117 +307,84 @@ void FormLogin::finishLogin() {
     emit loginCompleted();
 }
 
-void FormLogin::backToOpener() {
-    session_->cancel();
-    if (session_->reason == users::EntryReason::Console) {
-        showPage(pageLogInOptions_, "User Log In");
-        return;
-    }
-    hide();
-    emit loginClosed();
-}
-
 // ---------------------------------------------------------------- new user
 
 void FormLogin::AdvGlowButtonNewUserAcceptClick() {
-    session::NewUserChoices choices;
-    choices.macroNutrientsOnly = newNutrients_->itemIndex() == 1;
-    choices.measures = newMeasures_->isChecked();
-    choices.cardio = newCardio_->isChecked();
-    choices.cholesterol = newChol_->isChecked();
-    choices.glucose = newGluc_->isChecked();
-    choices.fitness = newFitness_->isChecked();
-    session_ = service_.newVisit();
+    const session::NewUserChoices choices = newUser_->choices();
+    session_ = newVisit();
     BoxMessages messages(this);
-    if (!session_->startNewUser(text(newName_), choices, messages)) {
-        newName_->clear();
-        newName_->setFocus();
+    if (!session_->startNewUser(newUser_->typedName(), choices, messages)) {
+        newUser_->refuseName();
         return;
     }
-    pageProfile_->open(*session_, ProfilePage::Purpose::NewUser);
-    showPage(pageProfile_, "Create Your User Profile");
+    profile_->open(*session_, ProfilePage::Purpose::NewUser);
+    showPage(LoginPage::Profile, true);
 }
 
 // ---------------------------------------------------------------- profile and body state
 
 void FormLogin::AdvGlowButtonUserAcceptClick() {
-    if (!pageProfile_->commit()) return;
+    if (!profile_->commit()) return;
     BoxMessages messages(this);
     switch (session_->saveProfile(messages)) {
     case session::SaveResult::Saved: finishLogin(); break;
-    case session::SaveResult::BloodPressureCleared: pageProfile_->bloodPressureCleared(); break;
+    case session::SaveResult::BloodPressureCleared: profile_->bloodPressureCleared(); break;
     case session::SaveResult::Declined:
     case session::SaveResult::Failed: break;
     }
 }
-
-void FormLogin::AdvGlowButtonUserCancelClick() { backToOpener(); }
 
 void FormLogin::AdvGlowButtonWeightAcceptClick() {
-    if (!pageBodyState_->commit()) return;
+    if (!bodyState_->commit()) return;
     BoxMessages messages(this);
-    switch (session_->recordBodyState(pageBodyState_->recordingDate(), messages)) {
+    switch (session_->recordBodyState(bodyState_->recordingDate(), messages)) {
     case session::SaveResult::Saved: finishLogin(); break;
-    case session::SaveResult::BloodPressureCleared: pageBodyState_->bloodPressureCleared(); break;
+    case session::SaveResult::BloodPressureCleared: bodyState_->bloodPressureCleared(); break;
     case session::SaveResult::Declined:
     case session::SaveResult::Failed: break;
     }
 }
-
-void FormLogin::AdvGlowButtonWeightCancelClick() { backToOpener(); }
 
 // ---------------------------------------------------------------- delete and copy
 
 void FormLogin::AdvGlowButtonDeleteSelectedUserClick() {
-    const QString name = comboUsers_->currentText();
-    if (comboUsers_->currentIndex() < 0 || name.isEmpty()) return;
+    const QString name = userList_->chosen();
+    if (name.isEmpty()) return;
     BoxMessages messages(this);
     bool again = false;
     switch (service_.deleteUser(name.toStdString(), messages, again)) {
     case users::DeleteResult::NoFile: break;
     case users::DeleteResult::Declined:
-        comboUsers_->setCurrentIndex(-1);
-        comboUsers_->setFocus();
+        userList_->clearChoice();
+        userList_->focusChoice();
         break;
-    case users::DeleteResult::Failed: comboUsers_->setFocus(); break;
+    case users::DeleteResult::Failed: userList_->focusChoice(); break;
     case users::DeleteResult::Deleted:
         updateLastUserLabel();
         rebuildUserList(false);
-        if (!again) showPage(pageLogInOptions_, "User Log In");
-        else comboUsers_->setFocus();
+        if (!again) showPage(LoginPage::LogInOptions);
+        else userList_->focusChoice();
         break;
     }
 }
 
 void FormLogin::FolderTreeChange(const QString& path) {
-    if (pages_->currentWidget() != pageCopyUserFile_) return;
-    const auto users = users::listUsers(path.toStdString());
-    copyList_->clear();
-    copyFrom_->clear();
-    if (users.empty()) {
-        copyAccept_->setEnabled(false);
-        copyList_->addItem(users::kNoUsersInFolder);
-        return;
-    }
-    copyAccept_->setEnabled(true);
-    for (const auto& u : users) copyList_->addItem(QString::fromStdString(u));
-    copyList_->setCurrentRow(0);
-    copyFrom_->setText(copyList_->item(0)->text());
+    if (nav_.page() != LoginPage::CopyUserFile) return;
+    copyUser_->showUsers(users::listUsers(path.toStdString()));
 }
 
 void FormLogin::AdvGlowButtonCopyAcceptClick() {
-    if (!copyAccept_->isEnabled() || copyFrom_->text().isEmpty()) return;
+    if (!copyUser_->canCopy()) return;
     BoxMessages messages(this);
     bool again = false;
-    const auto result = users::copyUserFile(folders_->selected(), copyFrom_->text().toStdString(),
-                                            service_.userFileLocation(), text(copyTo_), messages, again);
+    const auto result = users::copyUserFile(folders_->selected(), copyUser_->source(), service_.userFileLocation(),
+                                            copyUser_->typedName(), messages, again);
     if (result == users::CopyResult::Refused) {
-        copyTo_->clear();
-        copyTo_->setFocus();
+        copyUser_->refuseName();
         return;
     }
     if (again) AdvGlowButtonCopyExistingUserClick();
-    else showPage(pageLogInOptions_, "User Log In");
+    else showPage(LoginPage::LogInOptions);
 }
 
 // ---------------------------------------------------------------- location and folders
@@ -677,21 +399,19 @@ void FormLogin::AdvGlowButtonLocationAcceptClick() {
 
 void FormLogin::AdvGlowButtonNewFolderClick() {
     if (folders_->selected().empty()) return;
-    newFolderParent_->setText(QString::fromStdString(folders_->selected().string()));
-    newFolder_->clear();
-    showPage(pageNewFolder_, "Create a New Folder");
-    newFolder_->setFocus();
+    newFolder_->open(QString::fromStdString(folders_->selected().string()));
+    showPage(LoginPage::NewFolder);
+    newFolder_->focusName();
 }
 
 void FormLogin::AdvGlowButtonNewFolderAcceptClick() {
     BoxMessages messages(this);
-    const fs::path made = users::createFolder(folders_->selected(), text(newFolder_), messages);
+    const fs::path made = users::createFolder(folders_->selected(), newFolder_->typedName(), messages);
     if (made.empty()) {
-        newFolder_->clear();
-        newFolder_->setFocus();
+        newFolder_->refuseName();
         return;
     }
-    showPage(pageDefaultLocation_, "Default User File Location");
+    showPage(LoginPage::DefaultLocation);
     folders_->select(made);
 }
 
@@ -729,34 +449,13 @@ base::CivilDate FormLogin::consoleDate() const {
 void FormLogin::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!isVisible()) return;
-    if (session_->reason == users::EntryReason::Console) {
-        AdvGlowButtonInitCancelClick();
-        return;
-    }
-    session_->cancel();
-    hide();
-    emit loginClosed();
+    closeScreen();
 }
 
-// Escape (and the close box) works as the page's own close button.
+// Escape works as the Close button of the page shown.
 void FormLogin::reject() {
     if (!isVisible()) return;
-    QWidget* page = pages_->currentWidget();
-    if (page == pageLogInOptions_) {
-        AdvGlowButtonInitCancelClick();
-        return;
-    }
-    if (page == pageProfile_ || page == pageBodyState_) {
-        const char* closeName = page == pageProfile_ ? "AdvGlowButtonUserCancel" : "AdvGlowButtonWeightCancel";
-        if (auto* b = page->findChild<QPushButton*>(closeName); b && b->isEnabled()) b->click();
-        return;
-    }
-    for (QPushButton* b : page->findChildren<QPushButton*>()) {
-        if (b->objectName().endsWith("Cancel") && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    }
+    if (QPushButton* close = closeButtonOf(nav_.page()); close && close->isEnabled()) close->click();
 }
 
 } // namespace kestrova::gui

@@ -1,34 +1,36 @@
 #pragma once
-// The user directory screen: log-in options, the user list, new user, copy and delete of
-// user files, the user-file location and its folders, the profile page and the body state
-// page. Shown by the console's "Log In", or by the exercise screen to edit the profile or to
-// record body state (as its ProfileScreen); it tells its opener how it ended through the two
-// signals of ProfileScreen.
+// The user directory screen: the log-in options, choosing a user to log in or delete, a new
+// user, copies of user files, the user-file location and its folders, the profile page and the
+// body state page, each a page of its own. Shown by the console's "Log In", or by the
+// exercise screen to edit the profile or to record body state (as its ProfileScreen); it tells
+// its opener how it ended through the two signals of ProfileScreen. Which page it shows, why
+// it was opened and where each Close leads is session::LoginNavigation's to say.
 
 #include "gui/common/ProfileScreen.h"
 #include "session/Login.h"
+#include "session/LoginNavigation.h"
 #include "session/LoginService.h"
 
-#include <QDialog>
 #include <QString>
 #include <memory>
 
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace kestrova::gui {
 
 class BodyStatePage;
+class CopyUserPage;
 class FolderTree;
+class LocationPage;
+class LogInOptionsPage;
+class NewFolderPage;
+class NewUserPage;
 class ProfilePage;
-class RadioGroup;
+class UserChoicePage;
+class UserListPanel;
 
 class FormLogin : public ProfileScreen {
     Q_OBJECT
@@ -56,7 +58,6 @@ private slots:
     void AdvGlowButtonUserLocationClick();
     void AdvGlowButtonDeleteExistingUserClick();
     void AdvGlowButtonCopyExistingUserClick();
-    void AdvGlowButtonInitCancelClick();
     void AdvGlowButtonLoginSelectedUserClick();
     void AdvGlowButtonDeleteSelectedUserClick();
     void AdvGlowButtonNewUserAcceptClick();
@@ -66,9 +67,7 @@ private slots:
     void AdvGlowButtonNewFolderAcceptClick();
     void AdvGlowButtonDeleteFolderClick();
     void AdvGlowButtonUserAcceptClick();
-    void AdvGlowButtonUserCancelClick();
     void AdvGlowButtonWeightAcceptClick();
-    void AdvGlowButtonWeightCancelClick();
     void ComboBoxUserListChange();
     void FolderTreeChange(const QString& path);
 
@@ -77,66 +76,42 @@ protected:
     void reject() override;
 
 private:
-    QWidget* buildOptions();
-    QWidget* buildPickUser();
-    QWidget* buildDeleteUser();
-    QWidget* buildNewUserName();
-    QWidget* buildCopyUserFile();
-    QWidget* buildDefaultLocation();
-    QWidget* buildNewFolder();
-    QWidget* newPage(const char* name, const char* helpHeading, const char* help, QVBoxLayout*& content);
-    void showPage(QWidget* page, const QString& title);
+    QWidget* pageWidget(session::LoginPage page) const;
+    QPushButton* closeButtonOf(session::LoginPage page) const;
+    void showPage(session::LoginPage page, bool newUser = false);
+    // The Close of the page shown: the page it leads to, or the screen closes.
+    void closePage();
+    // The visit ends without a log-in; the screen hides and tells its opener.
+    void closeScreen();
+    // A new visit, for the reason the screen is open.
+    std::unique_ptr<session::LoginSession> newVisit();
     void rebuildUserList(bool preselectLastUser);
     void afterExistingLoad();
     void saveProfileNow();
     void finishLogin();
-    void backToOpener();
     base::CivilDate consoleDate() const;
 
     session::LoginService service_;
+    session::LoginNavigation nav_;
     std::unique_ptr<session::LoginSession> session_;
     QLabel* title_ = nullptr;
     QLabel* labelLastUser_ = nullptr;
     QStackedWidget* pages_ = nullptr;
 
-    QWidget* pageLogInOptions_ = nullptr;
-    QWidget* pagePickUser_ = nullptr;
-    QWidget* pageDeleteUser_ = nullptr;
-    QWidget* pageNewUserName_ = nullptr;
-    QWidget* pageCopyUserFile_ = nullptr;
-    QWidget* pageDefaultLocation_ = nullptr;
-    QWidget* pageNewFolder_ = nullptr;
-    ProfilePage* pageProfile_ = nullptr;
-    BodyStatePage* pageBodyState_ = nullptr;
+    LogInOptionsPage* options_ = nullptr;
+    UserChoicePage* pickUser_ = nullptr;
+    UserChoicePage* deleteUser_ = nullptr;
+    NewUserPage* newUser_ = nullptr;
+    CopyUserPage* copyUser_ = nullptr;
+    LocationPage* location_ = nullptr;
+    NewFolderPage* newFolder_ = nullptr;
+    ProfilePage* profile_ = nullptr;
+    BodyStatePage* bodyState_ = nullptr;
 
-    // The user list serves the log-in and delete pages and moves to the one shown.
-    QWidget* userList_ = nullptr;
-    QVBoxLayout* pickSlot_ = nullptr;
-    QVBoxLayout* deleteSlot_ = nullptr;
-    QLabel* locationPath_ = nullptr;
-    QComboBox* comboUsers_ = nullptr;
-    QListWidget* sorter_ = nullptr;
-    QPushButton* loginSelected_ = nullptr;
-    QPushButton* deleteSelected_ = nullptr;
-
-    QLineEdit* newName_ = nullptr;
-    RadioGroup* newNutrients_ = nullptr;
-    QCheckBox* newMeasures_ = nullptr;
-    QCheckBox* newCardio_ = nullptr;
-    QCheckBox* newChol_ = nullptr;
-    QCheckBox* newGluc_ = nullptr;
-    QCheckBox* newFitness_ = nullptr;
-
-    // The folder tree serves the copy and location pages.
+    // Each shared by two pages, moving to the one shown: the user list (log-in and delete
+    // pages) and the folder tree (copy and location pages).
+    UserListPanel* userList_ = nullptr;
     FolderTree* folders_ = nullptr;
-    QVBoxLayout* copySlot_ = nullptr;
-    QVBoxLayout* locationSlot_ = nullptr;
-    QListWidget* copyList_ = nullptr;
-    QLineEdit* copyFrom_ = nullptr;
-    QLineEdit* copyTo_ = nullptr;
-    QPushButton* copyAccept_ = nullptr;
-    QLabel* newFolderParent_ = nullptr;
-    QLineEdit* newFolder_ = nullptr;
 };
 
 } // namespace kestrova::gui

@@ -37,6 +37,7 @@ public:
 
     ParameterGroups* groups() const { return groups_; }
     QPushButton* acceptButton() const { return accept_; }
+    QPushButton* closeButton() const { return close_; }
 
 signals:
     void acceptClicked();

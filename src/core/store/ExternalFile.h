@@ -1,6 +1,8 @@
 #pragma once
-// Checks a database file that comes from outside (an exchange file, another user's file,
-// a user file to convert) before the program uses it.
+// The whole check of a database file that comes from outside (an exchange file, another
+// user's file) before it is used. Nothing in the program calls it yet: the exchange files are
+// to. A user file is checked as it is opened (UserFile::open refuses code in it), a copied one
+// when it is first logged in, and the command-line tool checks with wholeFileProblem.
 
 #include <filesystem>
 #include <string>

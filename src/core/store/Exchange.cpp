@@ -6,6 +6,7 @@
 #include "store/UserFile.h"
 #include "store/UserSchema.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace kestrova::store {
 
@@ -275,6 +277,23 @@ bool copyItem(Database& user, Database& source, const ExchangeKind& k, ImportSta
     return true;
 }
 
+// The distinct names of the source's items that follow the name rule, in key order; the
+// others are counted in `refused`.
+std::vector<std::string> itemNames(Database& source, const ExchangeKind& k, int& refused) {
+    std::vector<std::string> names;
+    refused = 0;
+    Statement st = source.prepare("SELECT DISTINCT " + quoteIdentifier(k.key) + " FROM " + quoteIdentifier(k.nameTable) +
+                                  " ORDER BY " + quoteIdentifier(k.key));
+    while (st.step()) {
+        std::string name = st.text(0);
+        if (!st.isNull(0) && base::isNameText(name, k.maxName))
+            names.push_back(std::move(name));
+        else
+            ++refused;
+    }
+    return names;
+}
+
 ImportResult importFoodList(Database& user, const ImportSource& source, const std::string& userName,
                             base::Messages& messages, const ExchangeProgress& progress) {
     const ExchangeKind& k = source.kind();
@@ -524,15 +543,7 @@ std::optional<ImportSource> openImportSource(const ExchangeKind& kind, const fs:
     source.name_ = file.stem().string();
     if (kind.hasNames()) {
         try {
-            Statement st = opened->db.prepare("SELECT DISTINCT " + quoteIdentifier(kind.key) + " FROM " +
-                                              quoteIdentifier(kind.nameTable) + " ORDER BY " + quoteIdentifier(kind.key));
-            while (st.step()) {
-                std::string name = st.text(0);
-                if (!st.isNull(0) && base::isNameText(name, kind.maxName))
-                    source.items_.push_back(std::move(name));
-                else
-                    ++source.refused_;
-            }
+            source.items_ = itemNames(opened->db, kind, source.refused_);
         } catch (const std::exception&) {
             messages.warn(type == SourceType::ExchangeFile ? kind.listFailureExchange : kind.listFailureUser);
             return std::nullopt;
@@ -608,42 +619,65 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
         return result;
     }
     try {
-        // Each name once, however often the source holds it.
-        std::vector<std::string> items;
         int refused = 0;
-        {
-            Statement st = sourceQuery(opened->db,
-                                       "SELECT DISTINCT " + quoteIdentifier(k.key) + " FROM " +
-                                           quoteIdentifier(k.nameTable) + " ORDER BY " + quoteIdentifier(k.key),
-                                       nullptr);
-            while (nextSourceRow(st)) {
-                std::string name = st.text(0);
-                if (!st.isNull(0) && base::isNameText(name, k.maxName))
-                    items.push_back(std::move(name));
-                else
-                    ++refused;
-            }
-        }
+        const std::vector<std::string> items = fromSource([&] { return itemNames(opened->db, k, refused); });
         if (items.empty() && refused == 0) {
             messages.inform(k.nothingAll(names));
             result.outcome = ExchangeOutcome::Nothing;
             return result;
         }
         const int total = static_cast<int>(items.size()) + refused;
-        int done = refused;
-        if (progress) progress(done, total);
-        result.skipped = refused;
+        int done = 0;
+        auto step = [&](int n) {
+            const int next = std::min(total, done + n);
+            if (next == done) return;
+            done = next;
+            if (progress) progress(done, total);
+        };
+        if (progress) progress(0, total);
         Transaction tx(user);
         ImportStatements st(user, k);
-        for (const auto& item : items) {
-            if (nameTaken(user, k, item)) {
-                ++result.skipped;
-            } else {
-                if (!copyItem(user, opened->db, k, st, item, {})) throw SourceFailure("the item went");
-                ++result.imported;
-            }
-            if (progress) progress(++done, total);
+        // The free names, each with its first name row.
+        std::vector<std::string> wanted;
+        for (const auto& item : items)
+            if (!nameTaken(user, k, item)) wanted.push_back(item);
+        result.skipped = refused + static_cast<int>(items.size() - wanted.size());
+        step(result.skipped);
+        Statement nameRow = sourceQuery(opened->db, selectSql(st.names, k.key, false) + " LIMIT 1", nullptr);
+        for (const auto& item : wanted) {
+            fromSource([&] {
+                nameRow.reset();
+                nameRow.bind(1, item);
+            });
+            if (!nextSourceRow(nameRow)) throw SourceFailure("the item went");
+            appendRow(nameRow, st.insertName, std::nullopt);
         }
+        // Their item rows in one pass over the source's table (it has no index to find one
+        // item's rows by), in name order and each item's RecNo order: each item's rows follow
+        // the user's last RecNo and the item before, as when imported one by one.
+        const std::unordered_set<std::string> free(wanted.begin(), wanted.end());
+        const auto fields = copiedFields(st.items);
+        const int keyColumn = static_cast<int>(
+            std::find_if(fields.begin(), fields.end(), [&](const std::string& f) { return sameName(f, k.key); }) -
+            fields.begin());
+        std::int64_t recNo = user.nextRecNo(st.items.name);
+        Statement rows = sourceQuery(opened->db,
+                                     selectSql(st.items, nullptr, false) + " ORDER BY " + quoteIdentifier(k.key) +
+                                         ", RecNo",
+                                     nullptr);
+        std::optional<std::string> current;
+        bool copying = false;
+        while (nextSourceRow(rows)) {
+            std::string key = rows.isNull(keyColumn) ? std::string() : rows.text(keyColumn);
+            if (!current || key != *current) {
+                if (copying) step(1);
+                copying = !rows.isNull(keyColumn) && free.count(key) > 0;
+                current = std::move(key);
+            }
+            if (copying) appendRow(rows, st.insertItem, recNo++);
+        }
+        result.imported = static_cast<int>(wanted.size());
+        step(total);
         tx.commit();
     } catch (const SourceFailure&) {
         messages.warn(k.readFailureAll);

@@ -294,47 +294,65 @@ std::vector<std::string> itemNames(Database& source, const ExchangeKind& k, int&
     return names;
 }
 
+// The frame every import shares: the source checked anew, the confirmation, the work in one
+// transaction on the user file (a failure reading the source or writing the user file leaves
+// it as it was, with the kind's text for either), and the closing question the work returns.
+// Work that returns no question has told its outcome itself and written nothing.
+using ImportWork = std::function<std::string(Database& source, ImportResult& result)>;
+
+ImportResult runImport(Database& user, const ImportSource& source, const std::string& confirmation,
+                       const char* readFailure, const char* writeFailure, base::Messages& messages,
+                       const ImportWork& work) {
+    ImportResult result;
+    auto opened = openSource(source.kind(), source.path(), source.type(), Stage::Import, messages);
+    if (!opened) return result;
+    if (!messages.ask(confirmation)) {
+        result.outcome = ExchangeOutcome::Declined;
+        return result;
+    }
+    std::string question;
+    try {
+        Transaction tx(user);
+        question = work(opened->db, result);
+        if (question.empty()) return result;
+        tx.commit();
+    } catch (const SourceFailure&) {
+        messages.warn(readFailure);
+        return {};
+    } catch (const std::exception&) {
+        messages.warn(writeFailure);
+        return {};
+    }
+    opened.reset();
+    result.again = messages.ask(question);
+    return result;
+}
+
 ImportResult importFoodList(Database& user, const ImportSource& source, const std::string& userName,
                             base::Messages& messages, const ExchangeProgress& progress) {
     const ExchangeKind& k = source.kind();
     ExchangeNames names = sourceNames(source, userName);
-    ImportResult result;
-    auto opened = openSource(k, source.path(), source.type(), Stage::Import, messages);
-    if (!opened) return result;
-    if (!messages.ask(k.confirmAll(names))) {
-        result.outcome = ExchangeOutcome::Declined;
-        return result;
-    }
-    const TableDef& t = userTable(k.itemTable);
-    try {
-        Transaction tx(user);
+    return runImport(user, source, k.confirmAll(names), k.readFailureAll, k.writeFailureAll, messages,
+                     [&](Database& src, ImportResult& result) -> std::string {
+        const TableDef& t = userTable(k.itemTable);
         std::int64_t recNo = user.nextRecNo(t.name);
-        const int total = sourceCount(opened->db, countSql(t, nullptr), nullptr);
+        const int total = sourceCount(src, countSql(t, nullptr), nullptr);
         if (total == 0) {
             messages.inform(k.nothingAll(names));
             result.outcome = ExchangeOutcome::Nothing;
-            return result;
+            return {};
         }
         if (progress) progress(0, total);
         Statement insert = insertStatement(user, t);
-        Statement rows = sourceQuery(opened->db, selectSql(t, nullptr, true), nullptr);
+        Statement rows = sourceQuery(src, selectSql(t, nullptr, true), nullptr);
         int done = 0;
         result.imported = appendRows(rows, insert, t, recNo, [&] {
             if (progress) progress(++done, total);
         });
-        tx.commit();
-    } catch (const SourceFailure&) {
-        messages.warn(k.readFailureAll);
-        return result;
-    } catch (const std::exception&) {
-        messages.warn(k.writeFailureAll);
-        return result;
-    }
-    opened.reset();
-    names.count = result.imported;
-    result.outcome = ExchangeOutcome::Done;
-    result.again = messages.ask(k.importedAll(names));
-    return result;
+        result.outcome = ExchangeOutcome::Done;
+        names.count = result.imported;
+        return k.importedAll(names);
+    });
 }
 
 bool copyFile(const fs::path& from, const fs::path& to) {
@@ -561,49 +579,33 @@ ImportResult importItem(Database& user, const ImportSource& source, std::string_
     const std::string item(itemName);
     ExchangeNames names = sourceNames(source, userName);
     names.item = base::upper(item);
-    ImportResult result;
-    auto opened = openSource(k, source.path(), source.type(), Stage::Import, messages);
-    if (!opened) return result;
-    if (!messages.ask(k.confirmOne(names))) {
-        result.outcome = ExchangeOutcome::Declined;
-        return result;
-    }
-    try {
-        if (sourceCount(opened->db, countSql(userTable(k.nameTable), nullptr), nullptr) == 0) {
+    return runImport(user, source, k.confirmOne(names), k.readFailureOne, k.writeFailureOne, messages,
+                     [&](Database& src, ImportResult& result) -> std::string {
+        if (sourceCount(src, countSql(userTable(k.nameTable), nullptr), nullptr) == 0) {
             messages.inform(k.nothingOne(names));
             result.outcome = ExchangeOutcome::Nothing;
-            return result;
+            return {};
         }
         // A name the rule refuses is never offered; asked for all the same, the source is off.
         if (!base::isNameText(item, k.maxName)) throw SourceFailure("name refused");
-        Transaction tx(user);
         if (nameTaken(user, k, item)) {
             messages.inform(k.clash(names));
             result.outcome = ExchangeOutcome::Refused;
             result.skipped = 1;
-            return result;
+            return {};
         }
         ImportStatements st(user, k);
-        const int total = sourceCount(opened->db, countSql(st.items, k.key), &item);
+        const int total = sourceCount(src, countSql(st.items, k.key), &item);
         int done = 0;
         if (progress) progress(0, total);
-        if (!copyItem(user, opened->db, k, st, item, [&] {
+        if (!copyItem(user, src, k, st, item, [&] {
                 if (progress) progress(++done, total);
             }))
             throw SourceFailure("no such item");
-        tx.commit();
-    } catch (const SourceFailure&) {
-        messages.warn(k.readFailureOne);
-        return result;
-    } catch (const std::exception&) {
-        messages.warn(k.writeFailureOne);
-        return result;
-    }
-    opened.reset();
-    result.outcome = ExchangeOutcome::Done;
-    result.imported = 1;
-    result.again = messages.ask(k.importedOne(names));
-    return result;
+        result.outcome = ExchangeOutcome::Done;
+        result.imported = 1;
+        return k.importedOne(names);
+    });
 }
 
 ImportResult importAll(Database& user, const ImportSource& source, const std::string& userName,
@@ -611,20 +613,14 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
     const ExchangeKind& k = source.kind();
     if (!k.hasNames()) return importFoodList(user, source, userName, messages, progress);
     ExchangeNames names = sourceNames(source, userName);
-    ImportResult result;
-    auto opened = openSource(k, source.path(), source.type(), Stage::Import, messages);
-    if (!opened) return result;
-    if (!messages.ask(k.confirmAll(names))) {
-        result.outcome = ExchangeOutcome::Declined;
-        return result;
-    }
-    try {
+    return runImport(user, source, k.confirmAll(names), k.readFailureAll, k.writeFailureAll, messages,
+                     [&](Database& src, ImportResult& result) -> std::string {
         int refused = 0;
-        const std::vector<std::string> items = fromSource([&] { return itemNames(opened->db, k, refused); });
+        const std::vector<std::string> items = fromSource([&] { return itemNames(src, k, refused); });
         if (items.empty() && refused == 0) {
             messages.inform(k.nothingAll(names));
             result.outcome = ExchangeOutcome::Nothing;
-            return result;
+            return {};
         }
         const int total = static_cast<int>(items.size()) + refused;
         int done = 0;
@@ -635,7 +631,6 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
             if (progress) progress(done, total);
         };
         if (progress) progress(0, total);
-        Transaction tx(user);
         ImportStatements st(user, k);
         // The free names, each with its first name row.
         std::vector<std::string> wanted;
@@ -643,7 +638,7 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
             if (!nameTaken(user, k, item)) wanted.push_back(item);
         result.skipped = refused + static_cast<int>(items.size() - wanted.size());
         step(result.skipped);
-        Statement nameRow = sourceQuery(opened->db, selectSql(st.names, k.key, false) + " LIMIT 1", nullptr);
+        Statement nameRow = sourceQuery(src, selectSql(st.names, k.key, false) + " LIMIT 1", nullptr);
         for (const auto& item : wanted) {
             fromSource([&] {
                 nameRow.reset();
@@ -661,10 +656,8 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
             std::find_if(fields.begin(), fields.end(), [&](const std::string& f) { return sameName(f, k.key); }) -
             fields.begin());
         std::int64_t recNo = user.nextRecNo(st.items.name);
-        Statement rows = sourceQuery(opened->db,
-                                     selectSql(st.items, nullptr, false) + " ORDER BY " + quoteIdentifier(k.key) +
-                                         ", RecNo",
-                                     nullptr);
+        Statement rows = sourceQuery(
+            src, selectSql(st.items, nullptr, false) + " ORDER BY " + quoteIdentifier(k.key) + ", RecNo", nullptr);
         std::optional<std::string> current;
         bool copying = false;
         while (nextSourceRow(rows)) {
@@ -676,23 +669,12 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
             }
             if (copying) appendRow(rows, st.insertItem, recNo++);
         }
-        result.imported = static_cast<int>(wanted.size());
         step(total);
-        tx.commit();
-    } catch (const SourceFailure&) {
-        messages.warn(k.readFailureAll);
-        result = {};
-        return result;
-    } catch (const std::exception&) {
-        messages.warn(k.writeFailureAll);
-        result = {};
-        return result;
-    }
-    opened.reset();
-    names.count = result.imported;
-    result.outcome = result.imported > 0 ? ExchangeOutcome::Done : ExchangeOutcome::Refused;
-    result.again = messages.ask(result.imported > 0 ? k.importedAll(names) : k.noneImported(names));
-    return result;
+        result.imported = static_cast<int>(wanted.size());
+        names.count = result.imported;
+        result.outcome = result.imported > 0 ? ExchangeOutcome::Done : ExchangeOutcome::Refused;
+        return result.imported > 0 ? k.importedAll(names) : k.noneImported(names);
+    });
 }
 
 } // namespace kestrova::store

@@ -13,6 +13,7 @@
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -695,4 +696,36 @@ TEST(ExchangeAccept, FollowsTheChoicesOfThePanelAndTheImportView) {
     EXPECT_TRUE(store::writeAcceptEnabled(foods, false, false, true));
     EXPECT_TRUE(store::importAcceptEnabled(foods, true, false, false, true));
     EXPECT_FALSE(store::importAcceptEnabled(foods, false, false, false, true));
+}
+
+TEST_F(ExchangeTest, AReadOnlyExchangeFileOrFolderIsReportedAndLeftAsItWas) {
+    test::addRecipe(db(), "Cake", 1);
+    ASSERT_EQ(write(db(), recipes(), "Locked").outcome, ExchangeOutcome::Done);
+    const std::string locked = test::slurp(dir / "Locked.kxf");
+    fs::permissions(dir / "Locked.kxf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "Anna.kvu", fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path shut = dir / "shut";
+    fs::create_directory(shut);
+    fs::permissions(shut, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+
+    // As a user would: the warning is returned through the exit code (its index in the list).
+    const std::vector<std::string> warnings{store::kWriteExchangeWarning, store::kCreateExchangeWarning};
+    auto attempt = [&](const fs::path& location, const std::string& name) {
+        return test::runUnprivileged([&] {
+            store::Database anna = store::Database::open(dir / "Anna.kvu", store::OpenMode::ReadOnly);
+            test::ScriptedMessages quiet;
+            quiet.answers = {true};
+            const auto r = store::writeExchangeFile(anna, recipes(), {location, name, std::nullopt, "Anna"}, quiet);
+            if (r.outcome != ExchangeOutcome::Failed) return 90;
+            const auto at = std::find(warnings.begin(), warnings.end(), quiet.texts().back());
+            return static_cast<int>(at - warnings.begin());
+        });
+    };
+    EXPECT_EQ(attempt(dir.path(), "Locked"), 0);
+    EXPECT_EQ(test::slurp(dir / "Locked.kxf"), locked);
+    EXPECT_EQ(attempt(shut, "New"), 1);
+    EXPECT_TRUE(fs::is_empty(shut));
+    for (const auto& e : entries(dir.path())) EXPECT_FALSE(store::isTempFileName(e)) << e;
 }

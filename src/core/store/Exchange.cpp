@@ -355,13 +355,16 @@ ImportResult importFoodList(Database& user, const ImportSource& source, const st
     });
 }
 
-bool copyFile(const fs::path& from, const fs::path& to) {
+// Copies the bytes of `from` over `to`; nullptr when done, else the warning of the side that
+// failed.
+const char* copyFile(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
+    if (!in) return kOpenExchangeWarning;
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!in || !out) return false;
-    out << in.rdbuf();
-    out.flush();
-    return in.good() && out.good();
+    // (Streaming nothing counts as a failure: an empty file is copied by the truncation.)
+    if (!out || (in.peek() != std::ifstream::traits_type::eof() && !(out << in.rdbuf())) || !out.flush())
+        return kWriteExchangeWarning;
+    return nullptr;
 }
 
 } // namespace
@@ -473,12 +476,15 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
     Database db;
     if (exists) {
         if (!fs::is_regular_file(result.file, ec)) return fail(kOpenExchangeWarning);
+        // A file its owner made read-only stays as it is, though the folder would take its
+        // replacement.
+        if (::access(result.file.c_str(), W_OK) != 0) return fail(kWriteExchangeWarning);
         try {
             temp.emplace(result.file);
         } catch (const std::exception&) {
             return fail(kWriteExchangeWarning);
         }
-        if (!copyFile(result.file, temp->path())) return fail(kWriteExchangeWarning);
+        if (const char* failed = copyFile(result.file, temp->path())) return fail(failed);
         try {
             db = Database::open(temp->path(), OpenMode::ReadWrite);
             if (!wholeFileProblem(db).empty() || disguisedUserFile(db.tableNames())) return fail(kOpenExchangeWarning);

@@ -52,6 +52,16 @@ constexpr const char* kUsage =
     "                         intake-avg) beside FILE, as the history screen does, over the\n"
     "                         period given (by default all of the history); energy in kJ with\n"
     "                         --metric, else in kcal\n"
+    "  exchange-write FILE KIND NAME|--all OUT.kxf\n"
+    "                         write the item NAME, or all items, of KIND (programs, recipes,\n"
+    "                         meal-plans, or food-list, always --all) from the user file FILE\n"
+    "                         into the exchange file OUT.kxf; an existing OUT.kxf keeps its\n"
+    "                         other kinds\n"
+    "  exchange-import FILE SOURCE KIND NAME|--all\n"
+    "                         import the item NAME, or all items, of KIND from SOURCE (an\n"
+    "                         exchange file *.kxf or another user's file *.kvu) into the user\n"
+    "                         file FILE; items whose names FILE holds already are left out,\n"
+    "                         never overwritten\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -372,7 +382,7 @@ int exchangeWrite(const std::vector<std::string>& args) {
     messages.answers = {true};  // the command asks for the file: an existing one gets the kind anew
     const store::WriteResult r = store::writeExchangeFile(user.db(), kind.kind(), request, messages);
     if (r.outcome != store::ExchangeOutcome::Done) return 1;
-    if (replacing) std::cout << "The " << kind.noun << "s " << r.file.string() << " held before were replaced; "
+    if (replacing) std::cout << "The " << kind.noun << "s that " << r.file.string() << " held were replaced; "
                              << "its other contents stay.\n";
     return 0;
 }

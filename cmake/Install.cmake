@@ -95,15 +95,16 @@ set(CPACK_PACKAGE_VENDOR "The Kestrova developers")
 set(CPACK_PACKAGE_CONTACT "The Kestrova developers <developers@kestrova.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "nutrition and fitness organizer")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "nutrition and fitness organizer
- Kestrova keeps the food you eat, the exercise you do and the state of your
- body in one place, and shows how they add up over weeks and years. Several
- people can share it on one computer, each with an encrypted user file.
- .
- It looks up foods with 44 nutrients per portion, keeps food lists, recipes
- and daily meal plans, plans and records weekly exercise programs, tracks
- weight, body fat, blood values and fitness, and analyses the history on
- charts, in printed reports and in text exports.")
+# The long description below the summary; CPack indents it and marks the empty line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Kestrova keeps the food you eat, the exercise you do and the state of your
+body in one place, and shows how they add up over weeks and years. Several
+people can share it on one computer, each with an encrypted user file.
+
+It looks up foods with 44 nutrients per portion, keeps food lists, recipes
+and daily meal plans, plans and records weekly exercise programs, tracks
+weight, body fat, blood values and fitness, and analyses the history on
+charts, in printed reports and in text exports.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -65,7 +65,8 @@ constexpr const char* kUsage =
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
-    "program unless --program-folder is given) or from KESTROVA_DB_KEY.\n";
+    "program, or ../share/kestrova beside it when installed, unless --program-folder is\n"
+    "given) or from KESTROVA_DB_KEY.\n";
 
 // Messages go to the terminal, one line per line of text.
 struct ConsoleMessages : base::Messages {
@@ -441,7 +442,8 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path programFolder = executableFolder();
+    fs::path programFolder = session::locateProgramFolder(executableFolder());
+    if (programFolder.empty()) programFolder = executableFolder();
     if (args.size() >= 2 && args[0] == "--program-folder") {
         programFolder = args[1];
         args.erase(args.begin(), args.begin() + 2);

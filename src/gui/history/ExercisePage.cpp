@@ -195,8 +195,8 @@ void ExerciseHistoryPage::exerciseChanged(int row) {
     distance_->setText(qs(p.distance));
     heartRate_->setText(qs(p.heartRate));
     fatigue_->setText(qs(p.fatigue));
-    sets_->setText(qs(p.sets));
-    reps_->setText(qs(p.reps));
+    sets_->setText(qs(p.setsMax));
+    reps_->setText(qs(p.repsMax));
     weight_->setText(qs(p.weight));
     workload_->setText(qs(p.workload));
     muscleLine_.setVisible(p.shown.muscleGroup);

@@ -124,6 +124,7 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
 TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     Fixture f;
     f.makeFoodDatabase();
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     const std::string folder = (f.home / "Kestrova" / "Users").string();
     ASSERT_EQ(f.messages.shown.size(), 1u);
@@ -132,7 +133,8 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_EQ(f.ksf("UsrDir.ksf"), folder + "\n");
     EXPECT_EQ(f.ksf("UsrLogin.ksf"), "Anonymous\n");
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
-    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+    EXPECT_EQ(f.s.userFileLocation, fs::path(folder));
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.s.foodDbVersion.version, "SR28");
     EXPECT_EQ(f.s.foodDbVersion.completionDate, "2016");
     // The food database stays open for the run: the next preparation uses the same one.
@@ -151,9 +153,11 @@ TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
     Fixture f;
     f.makeFoodDatabase();
     fs::remove_all(f.home / "Kestrova");
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(f.s.userFileLocation, f.home / "Kestrova" / "Users");
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::firstRunMessage(f.s.defaultUserFolder)});
 }
 
@@ -330,7 +334,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn());
     EXPECT_FALSE(f.s.user);
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+    EXPECT_EQ(fs::current_path(), fs::canonical(location)) << "the working directory stays where it was";
     // The file is free again for the next log-in.
     EXPECT_NO_THROW(store::UserFile::open(file));
 }

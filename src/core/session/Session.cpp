@@ -38,7 +38,7 @@ std::string loggedInLabel(const AppState& s) {
     }
 }
 
-fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
+fs::path defaultUserFolder(const fs::path& home) { return home / "Kestrova" / "Users"; }
 
 void createDefaultUserFolder(const fs::path& folder) {
     std::error_code ec;
@@ -50,7 +50,7 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.programFolder = env.programFolder;
     s.defaultUserFolder = defaultUserFolder(env.home);
     createDefaultUserFolder(s.defaultUserFolder);
-    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.home, env.xdgConfigHome);
+    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.configFolder);
     s.today = env.today;
     loadAndNormaliseSettings(s);
     s.begun = false;
@@ -156,8 +156,6 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
     }
     decideUserLocation(s, messages);
     store::removeLeftovers(s.userFileLocation);
-    std::error_code ec;
-    fs::current_path(s.userFileLocation, ec);
     return true;
 }
 
@@ -168,8 +166,6 @@ void logOut(AppState& s, base::Messages& messages) {
     }
     s.anonymous = false;
     s.begun = true;
-    std::error_code ec;
-    fs::current_path(s.programFolder, ec);
 }
 
 } // namespace kestrova::session

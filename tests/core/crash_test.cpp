@@ -345,7 +345,7 @@ TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
         {"record an exercise and raise the program",
          [](store::Database& db, test::ScriptedMessages& m) {
              const auto day = exercise::loadDay(db, "Base", kMonday);
-             exercise::Performance p = exercise::defaultsFrom(day.at(0));
+             exercise::ExerciseEntry p = exercise::defaultsFrom(day.at(0));
              p.weightKg = 25;
              const auto r = exercise::recordExercise(db, day, 0, p, {2011, 9, 5}, true, m);
              return r.kind == exercise::RecordResult::Kind::Saved && r.planUpdated;

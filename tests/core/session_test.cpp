@@ -155,7 +155,7 @@ TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
         ASSERT_TRUE(session::isWritableFolder(program));
         const fs::path home = dir / (std::string("home-") + c.name);
         session::AppState s;
-        session::setUpRun(s, {program, home.string(), (home / "xdg").string(), base::CivilDate{2011, 9, 5}});
+        session::setUpRun(s, {program, home, home / "xdg" / "kestrova", base::CivilDate{2011, 9, 5}});
         const fs::path expected = c.settingsInProgramFolder ? program : home / "xdg" / "kestrova";
         EXPECT_EQ(s.settingsFolder, expected);
         EXPECT_EQ(slurp(expected / "UsrUnits.ksf"), "0\n");
@@ -164,7 +164,7 @@ TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
     // The same folder named by hand, with or without a trailing separator, is an installed one.
     for (const std::string named : {(usr / "share" / "kestrova").string(), (usr / "share" / "kestrova").string() + "/"}) {
         SCOPED_TRACE(named);
-        EXPECT_EQ(session::chooseSettingsFolder(named, (dir / "h").string(), ""), dir / "h" / ".config" / "kestrova");
+        EXPECT_EQ(session::chooseSettingsFolder(named, dir / "h" / ".config" / "kestrova"), dir / "h" / ".config" / "kestrova");
     }
     EXPECT_FALSE(fs::exists(usr / "share" / "kestrova" / "UsrDet.ksf"));
 }
@@ -172,6 +172,7 @@ TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
 TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     Fixture f;
     f.makeFoodDatabase();
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     const std::string folder = (f.home / "Kestrova" / "Users").string();
     ASSERT_EQ(f.messages.shown.size(), 1u);
@@ -180,7 +181,8 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_EQ(f.ksf("UsrDir.ksf"), folder + "\n");
     EXPECT_EQ(f.ksf("UsrLogin.ksf"), "Anonymous\n");
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
-    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+    EXPECT_EQ(f.s.userFileLocation, fs::path(folder));
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.s.foodDbVersion.version, "SR28");
     EXPECT_EQ(f.s.foodDbVersion.completionDate, "2016");
     // The food database stays open for the run: the next preparation uses the same one.
@@ -199,9 +201,11 @@ TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
     Fixture f;
     f.makeFoodDatabase();
     fs::remove_all(f.home / "Kestrova");
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(f.s.userFileLocation, f.home / "Kestrova" / "Users");
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::firstRunMessage(f.s.defaultUserFolder)});
 }
 
@@ -378,7 +382,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn());
     EXPECT_FALSE(f.s.user);
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+    EXPECT_EQ(fs::current_path(), fs::canonical(location)) << "the working directory stays where it was";
     // The file is free again for the next log-in.
     EXPECT_NO_THROW(store::UserFile::open(file));
 }

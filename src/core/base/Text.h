@@ -8,6 +8,11 @@
 
 namespace kestrova::base {
 
+// What a display shows for a value that is not there: bare, and as most value fields show it,
+// after a blank.
+inline constexpr const char* kNotAvailable = "N/A";
+inline constexpr const char* kNotAvailableField = " N/A";
+
 // Without white space at either end.
 std::string trimmed(std::string_view text);
 // In capitals, for any script (as names are shown inside messages).

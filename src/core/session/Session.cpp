@@ -46,7 +46,7 @@ fs::path locateProgramFolder(const fs::path& executableFolder) {
     return {};
 }
 
-fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
+fs::path defaultUserFolder(const fs::path& home) { return home / "Kestrova" / "Users"; }
 
 void createDefaultUserFolder(const fs::path& folder) {
     std::error_code ec;
@@ -58,7 +58,7 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.programFolder = env.programFolder;
     s.defaultUserFolder = defaultUserFolder(env.home);
     createDefaultUserFolder(s.defaultUserFolder);
-    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.home, env.xdgConfigHome);
+    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.configFolder);
     s.today = env.today;
     loadAndNormaliseSettings(s);
     s.begun = false;
@@ -164,8 +164,6 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
     }
     decideUserLocation(s, messages);
     store::removeLeftovers(s.userFileLocation);
-    std::error_code ec;
-    fs::current_path(s.userFileLocation, ec);
     return true;
 }
 
@@ -176,8 +174,6 @@ void logOut(AppState& s, base::Messages& messages) {
     }
     s.anonymous = false;
     s.begun = true;
-    std::error_code ec;
-    fs::current_path(s.programFolder, ec);
 }
 
 } // namespace kestrova::session

@@ -115,13 +115,12 @@ bool isInstalledProgramFolder(const fs::path& folder) {
     return p.filename() == "kestrova" && p.parent_path().filename() == "share";
 }
 
-fs::path chooseSettingsFolder(const fs::path& programFolder, const std::string& home, const std::string& xdgConfigHome) {
+fs::path chooseSettingsFolder(const fs::path& programFolder, const fs::path& configFolder) {
     if (!isInstalledProgramFolder(programFolder) && isWritableFolder(programFolder)) return programFolder;
-    fs::path base = !xdgConfigHome.empty() ? fs::path(xdgConfigHome) : fs::path(home) / ".config";
-    fs::path folder = base / "kestrova";
+    if (configFolder.empty()) return {};
     std::error_code ec;
-    fs::create_directories(folder, ec);  // failure is not reported: reads then give defaults
-    return folder;
+    fs::create_directories(configFolder, ec);  // failure is not reported: reads then give defaults
+    return configFolder;
 }
 
 } // namespace kestrova::session

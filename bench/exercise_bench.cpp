@@ -139,8 +139,8 @@ BENCHMARK(BM_LoadProgramDayBareStatements)->Unit(benchmark::kMillisecond);
 // update asked for: the duplicate test, the history row and the plan update all run.
 ex::RecordResult save(store::Database& db, const std::vector<ex::PlannedExercise>& day) {
     Quiet quiet;
-    ex::Performance p = ex::defaultsFrom(day[1]);
-    p.sets += 1;
+    ex::ExerciseEntry p = ex::defaultsFrom(day[1]);
+    p.setsMin = p.setsMax = p.setsMax + 1;
     return ex::recordExercise(db, day, 1, p, kRecordingDay, true, quiet);
 }
 
@@ -196,7 +196,7 @@ void BM_SaveAndUndoBareStatements(benchmark::State& state) {
                        "Sets, Reps, Weight_kg, Workload_kg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
                        "?13, ?14, ?15, ?16, ?17, ?18)",
                        {recNo, e.recNo, date, e.program, e.day, std::int64_t{e.type}, e.activity, e.muscleGroup,
-                        e.duration, std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, 0.0, 0.0, std::int64_t{4},
+                        ex::joinDuration(e.duration), std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, 0.0, 0.0, std::int64_t{4},
                         std::int64_t{10}, 40.0, 1600.0});
             auto id = db.prepare("SELECT last_insert_rowid()");
             id.step();

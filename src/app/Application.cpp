@@ -3,13 +3,17 @@
 #include "session/AppState.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
+#include "app/Pictures.h"
 #include "session/Session.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <pwd.h>
@@ -19,87 +23,79 @@ namespace kestrova::gui {
 
 namespace fs = std::filesystem;
 
-std::string usageText() {
-    return "Usage: kestrova [options]\n"
-           "\n"
-           "  --program-folder DIR   folder holding FDB.db0, the help texts and kestrova.conf\n"
-           "                         (default: the folder of the executable, or ../share/kestrova)\n"
-           "  --today YYYY-MM-DD     use this date as today for the whole run\n"
-           "  --screenshot FILE      after start-up save the first window as a PNG and exit\n"
-           "  --help                 show this text\n"
-           "  --version              show the version\n";
+namespace {
+
+// The program's options; --help and --version are the parser's own.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption programFolder{"program-folder",
+                                     "Folder holding FDB.db0, the help texts and kestrova.conf (default: the "
+                                     "folder of the executable, or ../share/kestrova).",
+                                     "DIR"};
+    QCommandLineOption today{"today", "Use this date as today for the whole run.", "YYYY-MM-DD"};
+    QCommandLineOption screenshot{"screenshot", "After start-up save the first window as a PNG and exit.", "FILE"};
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(QStringLiteral("Kestrova, a nutrition and fitness organizer."));
+        parser.addOptions({programFolder, today, screenshot});
+    }
+};
+
+} // namespace
+
+UserFolders userFolders() {
+    UserFolders f;
+    f.home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
+    // Without $HOME the platform answers with the root folder; the account's own home is meant.
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) f.home = pw->pw_dir;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty()) f.config = std::filesystem::path(config.toStdString()) / "kestrova";
+    return f;
 }
 
+std::string usageText() { return CommandLine().parser.helpText().toStdString(); }
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    QStringList arguments{QStringLiteral("kestrova")};
+    for (const auto& a : args) arguments << QString::fromStdString(a);
+    if (!line.parser.parse(arguments)) {
+        error = line.parser.errorText().toStdString();
+        return std::nullopt;
+    }
+    if (const QStringList extra = line.parser.positionalArguments(); !extra.isEmpty()) {
+        error = "unknown argument \"" + extra.first().toStdString() + "\"";
+        return std::nullopt;
+    }
     Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            const std::string prefix = std::string(name) + "=";
-            if (a.rfind(prefix, 0) == 0) return a.substr(prefix.size());
-            if (a == name) {
-                if (i + 1 >= args.size()) {
-                    error = std::string(name) + " needs a value";
-                    return std::nullopt;
-                }
-                return args[++i];
-            }
-            return std::nullopt;
-        };
-        auto is = [&](const char* name) { return a == name || a.rfind(std::string(name) + "=", 0) == 0; };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (is("--program-folder")) {
-            auto v = value("--program-folder");
-            if (!v) return std::nullopt;
-            o.programFolder = *v;
-        } else if (is("--screenshot")) {
-            auto v = value("--screenshot");
-            if (!v) return std::nullopt;
-            o.screenshot = *v;
-        } else if (is("--today")) {
-            auto v = value("--today");
-            if (!v) return std::nullopt;
-            base::CivilDate d;
-            if (!base::parseIsoDate(*v, d)) {
-                error = "--today expects a date YYYY-MM-DD, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.today = d;
-        } else {
-            error = "unknown option \"" + a + "\"";
+    o.help = line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"));
+    o.version = line.parser.isSet(line.version);
+    o.programFolder = line.parser.value(line.programFolder).toStdString();
+    o.screenshot = line.parser.value(line.screenshot).toStdString();
+    if (line.parser.isSet(line.today)) {
+        const std::string text = line.parser.value(line.today).toStdString();
+        base::CivilDate d;
+        if (!base::parseIsoDate(text, d)) {
+            error = "--today expects a date YYYY-MM-DD, not \"" + text + "\"";
             return std::nullopt;
         }
+        o.today = d;
     }
     return o;
 }
 
 namespace {
 
-std::string environment(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-std::string homeFolder() {
-    std::string home = environment("HOME");
-    if (home.empty())
-        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-    return home;
-}
-
 // The folder holding the shipped files: next to the executable in a build, or
 // <prefix>/share/kestrova when installed; the current directory as a last resort.
 fs::path findProgramFolder(const std::string& requested) {
     std::error_code ec;
     if (!requested.empty()) return fs::absolute(requested, ec);
-    const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
-    for (const fs::path& candidate : {exeDir, exeDir.parent_path() / "share" / "kestrova"})
-        if (fs::exists(candidate / "kestrova.conf", ec) || fs::exists(candidate / "FDB.db0", ec))
-            return fs::weakly_canonical(candidate, ec);
-    return fs::current_path(ec);
+    const fs::path found = session::locateProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    return found.empty() ? fs::current_path(ec) : found;
 }
 
 } // namespace
@@ -107,6 +103,11 @@ fs::path findProgramFolder(const std::string& requested) {
 void configureApplication() {
     QApplication::setApplicationName(QString::fromLatin1(session::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(session::kVersionText));
+    // The command line is read before any window can exist: pictures need the window system.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    // The installed desktop entry and icon, so that a desktop shows the windows under them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrova.Kestrova"), QIcon(productLogo(64))));
     // Lists and grids scroll one row per wheel notch.
     QApplication::setWheelScrollLines(1);
 }
@@ -114,13 +115,22 @@ void configureApplication() {
 int runKestrova(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = parseOptions(args, error);
+    std::optional<Options> options;
+    std::string help;
+    {
+        // Read before any window exists, so that --help and --version need no display; the
+        // help names the program as it was called.
+        QCoreApplication reader(argc, argv);
+        configureApplication();
+        options = parseOptions(args, error);
+        help = usageText();
+    }
     if (!options) {
-        std::fprintf(stderr, "kestrova: %s\n\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "kestrova: %s\n\n%s", error.c_str(), help.c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(usageText().c_str(), stdout);
+        std::fputs(help.c_str(), stdout);
         return 0;
     }
     if (options->version) {
@@ -134,7 +144,6 @@ int runKestrova(int argc, char** argv) {
     std::error_code ec;
     const fs::path programFolder = findProgramFolder(options->programFolder);
     const fs::path screenshot = options->screenshot.empty() ? fs::path() : fs::absolute(options->screenshot, ec);
-    fs::current_path(programFolder, ec);
     session::AppState state;
     // Without a key the food database check at "Log In" says what is wrong with the setting.
     session::readKeySetting(state, programFolder);
@@ -142,22 +151,27 @@ int runKestrova(int argc, char** argv) {
     splash->show();
     QApplication::processEvents();
 
-    session::RunEnvironment env{programFolder, homeFolder(), environment("XDG_CONFIG_HOME"),
-                            options->today.value_or(base::localToday())};
+    const UserFolders folders = userFolders();
+    session::RunEnvironment env{programFolder, folders.home, folders.config,
+                                options->today.value_or(base::localToday())};
     FormMain console(state, env);
 
-    while (!splash->canClose()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    splash->hide();
-    splash.reset();
-    console.show();
-
-    if (!screenshot.empty()) {
-        QTimer::singleShot(400, &console, [&] {
+    // The console follows the splash once its minimum time has passed.
+    const auto showConsole = [&console, &splash, screenshot] {
+        splash->hide();
+        splash.release()->deleteLater();
+        console.show();
+        if (screenshot.empty()) return;
+        QTimer::singleShot(400, &console, [&console, screenshot] {
             const bool saved = console.grab().save(QString::fromStdString(screenshot.string()), "PNG");
             if (!saved) std::fprintf(stderr, "kestrova: could not write %s\n", screenshot.c_str());
             QApplication::exit(saved ? 0 : 1);
         });
-    }
+    };
+    if (splash->canClose())
+        showConsole();
+    else
+        QObject::connect(splash.get(), &FormSplash::minimumShown, &console, showConsole);
     return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/Dates.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,15 +14,25 @@ struct Options {
     std::string programFolder;            // --program-folder DIR
     std::optional<base::CivilDate> today; // --today YYYY-MM-DD
     std::string screenshot;               // --screenshot FILE
-    bool help = false;
-    bool version = false;
+    bool help = false;                    // -h, --help (or --help-all)
+    bool version = false;                 // -v, --version
     int splashMs = 3000;
 };
 
-// Parses the arguments after the program name. On a bad argument returns nothing and puts
-// the reason in `error`.
+// Parses the arguments after the program name (QCommandLineParser: "--name value" or
+// "--name=value"). On a bad argument returns nothing and puts the reason in `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+// The text --help prints.
 std::string usageText();
+
+// The user's folders the run needs, from the platform's standard locations: the home folder,
+// and the program's folder among the user's settings ($XDG_CONFIG_HOME/kestrova, by default
+// ~/.config/kestrova).
+struct UserFolders {
+    std::filesystem::path home;
+    std::filesystem::path config;
+};
+UserFolders userFolders();
 
 // Application-wide set-up: the title "Kestrova", the version, and one list or grid row per
 // wheel notch everywhere.

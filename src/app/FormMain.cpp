@@ -35,8 +35,6 @@ namespace {
 using session::ConsoleMode;
 using users::DisplayPref;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr int kModuleCount = 5;
 constexpr Module kModuleOrder[kModuleCount] = {Module::BodyManager, Module::Nutrition, Module::Exercise,
                                                Module::Results, Module::Utilities};
@@ -143,7 +141,7 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
 
     // Folders, settings files and Today come first: the controls below show them.
     session::setUpRun(state_, env);
-    setWindowTitle(q(session::consoleCaption(state_)));
+    setWindowTitle(qs(session::consoleCaption(state_)));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -258,10 +256,10 @@ QWidget* FormMain::buildHeader() {
     flag->setPixmap(editionFlag(state_.countryEdition, QSize(40, 22)));
     flag->setVisible(state_.countryEdition >= 1 && state_.countryEdition <= 4);
     versionRow->addWidget(flag);
-    auto* version = label(header, "LabelVersion", q(session::versionLabel(state_)));
+    auto* version = label(header, "LabelVersion", qs(session::versionLabel(state_)));
     setRole(version, Role::Note);
     versionRow->addWidget(version);
-    auto* date = label(header, "LabelDate", q(session::todayLabel(state_)));
+    auto* date = label(header, "LabelDate", qs(session::todayLabel(state_)));
     setRole(date, Role::Subheading);
     date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addStretch();
@@ -547,7 +545,7 @@ void FormMain::showConsoleMode() {
     case ConsoleMode::AnonymousLoggedIn: labelStartMain_->setText("Open the Food Database"); break;
     case ConsoleMode::Welcome: break;
     }
-    labelLoggedIn_->setText(q(session::loggedInLabel(state_)));
+    labelLoggedIn_->setText(qs(session::loggedInLabel(state_)));
     displayPrefs_->setVisible(named);
     indicators_->setVisible(named);
     email_->setVisible(named || anonymous);

@@ -35,6 +35,7 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
             timer_->start(static_cast<int>(left));
         } else {
             timer_->stop();
+            emit minimumShown();
         }
     });
     minimumShowMs_ = minimumShowMs;

@@ -1,6 +1,6 @@
 #pragma once
 // The splash window shown at start-up (and again as the about box). It agrees to close
-// only once its timer has run out, so it stays up at least the minimum time.
+// only once its timer has run out, so it stays up at least the minimum time, and says so.
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -23,6 +23,10 @@ public:
     bool canClose() const;
     // About box: shown over the console, closed by a click or a key, not timed.
     static FormSplash* showAbout(const session::AppState& state, QWidget* console);
+
+signals:
+    // The minimum time has passed: the splash may close now.
+    void minimumShown();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -5,6 +5,7 @@
 #include "exercise/Planner.h"
 #include "exercise/Recording.h"
 #include "exercise/Scales.h"
+#include "history/ExerciseHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
 #include "support/UserFileTests.h"
@@ -21,7 +22,6 @@
 
 using namespace kestrova;
 using exercise::EntryBox;
-using exercise::RecordBox;
 using Kind = test::ScriptedMessages::Kind;
 
 namespace {
@@ -141,7 +141,7 @@ TEST(ExerciseDisplay, NotAvailableRulesAndDuration) {
     EXPECT_EQ(d.setsMax, "3");
     EXPECT_EQ(d.intensity, "Very High");
 
-    e.duration = 3725;
+    e.duration = exercise::splitDuration(3725);
     e.weightKg = 20;
     e.distanceKm = 16.093;
     e.speedKph = 10;
@@ -161,6 +161,42 @@ TEST(ExerciseDisplay, NotAvailableRulesAndDuration) {
     EXPECT_EQ(exercise::editTitle(exercise::kWeightTraining, false, kMonday),
               "Modify Weight Exercise in DAY 1 - MONDAY");
     EXPECT_EQ(exercise::editTitle(exercise::kCustom, true, kMonday), "Add Custom Exercise to DAY 1 - MONDAY");
+}
+
+// One formatter serves both displays; only the planner's and the history's rules differ.
+TEST(ExerciseDisplay, PlannerAndHistoryShowTheSameValuesByTheirOwnRules) {
+    struct Case {
+        double seconds, speed, distance;
+        std::string plannerTime, historyTime, plannerSpeed, historySpeed, plannerDistance, historyDistance;
+    };
+    const Case cases[] = {
+        {0, 0, 0, " N/A N/A N/A", "N/AN/AN/A", " N/A", " N/A", " N/A", " N/A"},
+        {3725, 0.03, 0.0005, "1|2|5", "1|2|5", "0.0", " N/A", "0.0", " N/A"},
+        // Fractions of a second never show as 60 s, in either display.
+        {3659.6, 0.04, 0.001, "1|1|0", "1|1|0", "0.0", "0.0", "0.0", "0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        exercise::ExerciseEntry e = exercise::newEntry(exercise::kCustom);
+        e.duration = exercise::splitDuration(c.seconds);
+        e.speedKph = c.speed;
+        e.distanceKm = c.distance;
+        const auto time = [&](const exercise::ShownEntry& s) {
+            return c.seconds == 0 ? s.hours + s.minutes + s.seconds : s.hours + "|" + s.minutes + "|" + s.seconds;
+        };
+        const auto planned = exercise::shownEntry(e, true, exercise::kPlannerDisplay);
+        const auto recorded = exercise::shownEntry(e, true, history::kHistoryDisplay);
+        EXPECT_EQ(time(planned), c.plannerTime);
+        EXPECT_EQ(time(recorded), c.historyTime);
+        EXPECT_EQ(planned.speed, c.plannerSpeed);
+        EXPECT_EQ(recorded.speed, c.historySpeed);
+        EXPECT_EQ(planned.distance, c.plannerDistance);
+        EXPECT_EQ(recorded.distance, c.historyDistance);
+        // The rest reads alike.
+        EXPECT_EQ(planned.weight, recorded.weight);
+        EXPECT_EQ(planned.heartRate, recorded.heartRate);
+        EXPECT_EQ(planned.muscleGroup, recorded.muscleGroup);
+    }
 }
 
 TEST(ExerciseDisplay, ListButtonsFollowTheSelection) {
@@ -237,7 +273,7 @@ TEST_F(Planner, AddNumbersWithinTheDayAndStoresTheEntry) {
     EXPECT_EQ(t.type, exercise::kCardio);
     EXPECT_EQ(t.activity, "Treadmill");
     EXPECT_EQ(t.muscleGroup, "");
-    EXPECT_EQ(t.duration, 1800);
+    EXPECT_EQ(exercise::joinDuration(t.duration), 1800);
     EXPECT_EQ(t.instructions, "Easy pace.");
     EXPECT_EQ(t.setsMin, 3);
     EXPECT_EQ(t.setsMax, 3);
@@ -349,12 +385,12 @@ TEST_F(Recording, SavesTheRowAsksBeforeADuplicateAndMovesOn) {
     db->insertRow("UserActivityTracking", {"RecNo", "LoginDate"}, {std::int64_t{41}, std::int64_t{30000}});
     auto rows = day();
 
-    exercise::Performance p = exercise::defaultsFrom(rows[0]);
-    EXPECT_EQ(p.sets, 4);
-    EXPECT_EQ(p.reps, 10);
-    p.sets = 4;
-    p.reps = 10;
-    ASSERT_FALSE(exercise::applyEntry(p, RecordBox::Weight, "44.0924", false));
+    exercise::ExerciseEntry p = exercise::defaultsFrom(rows[0]);
+    EXPECT_EQ(p.setsMax, 4);
+    EXPECT_EQ(p.repsMax, 10);
+    ASSERT_FALSE(exercise::applyEntry(p, EntryBox::Sets, "4", false));
+    ASSERT_FALSE(exercise::applyEntry(p, EntryBox::Reps, "10", false));
+    ASSERT_FALSE(exercise::applyEntry(p, EntryBox::Weight, "44.0924", false));
     p.fatigue = 2;
     auto r = exercise::recordExercise(*db, rows, 0, p, date, false, messages);
     ASSERT_EQ(r.kind, exercise::RecordResult::Kind::Saved);
@@ -415,9 +451,9 @@ TEST_F(Recording, CardioRecordsNoSetsRepsOrWorkload) {
     run.duration = {0, 40, 0};
     add(kMonday, run);
     auto rows = day();
-    exercise::Performance p = exercise::defaultsFrom(rows[0]);
-    p.sets = 4;  // not a value of a cardiovascular exercise
-    p.reps = 10;
+    exercise::ExerciseEntry p = exercise::defaultsFrom(rows[0]);
+    p.setsMin = p.setsMax = 4;  // not a value of a cardiovascular exercise
+    p.repsMin = p.repsMax = 10;
     p.weightKg = 5;
     ASSERT_EQ(exercise::recordExercise(*db, rows, 0, p, date, false, messages).kind,
               exercise::RecordResult::Kind::Saved);
@@ -442,8 +478,8 @@ TEST_F(Recording, ProgramUpdateRaisesOnlyExceededValues) {
         plan.setsMax = c.setsMax;
         plan.repsMin = c.setsMin;
         plan.repsMax = c.setsMax;
-        exercise::Performance p = exercise::defaultsFrom(plan);
-        p.sets = p.reps = c.recorded;
+        exercise::ExerciseEntry p = exercise::defaultsFrom(plan);
+        p.setsMin = p.setsMax = p.repsMin = p.repsMax = c.recorded;
         const auto raised = exercise::raisedPlan(plan, p);
         EXPECT_EQ(raised.setsMin, c.wantMin);
         EXPECT_EQ(raised.setsMax, c.wantMax);
@@ -467,12 +503,12 @@ TEST_F(Recording, ProgramUpdateRaisesOnlyExceededValues) {
     const auto planned = rows[0];
 
     // The defaults as shown in imperial boxes and saved untouched raise nothing.
-    exercise::Performance p = exercise::defaultsFrom(planned);
+    exercise::ExerciseEntry p = exercise::defaultsFrom(planned);
     auto r = exercise::recordExercise(*db, rows, 0, p, date, true, messages);
     ASSERT_EQ(r.kind, exercise::RecordResult::Kind::Saved);
     EXPECT_TRUE(r.planUpdated);
     auto now = day()[0];
-    EXPECT_EQ(now.duration, planned.duration);
+    EXPECT_EQ(exercise::joinDuration(now.duration), exercise::joinDuration(planned.duration));
     EXPECT_EQ(now.distanceKm, planned.distanceKm);
     EXPECT_EQ(now.weightKg, planned.weightKg);
     EXPECT_EQ(now.setsMax, 3);
@@ -482,12 +518,12 @@ TEST_F(Recording, ProgramUpdateRaisesOnlyExceededValues) {
     p.speedKph = 9;
     p.intensity = 3;
     p.heartRate = 170;
-    p.sets = 4;
+    p.setsMin = p.setsMax = 4;
     messages.answers = {true};
     r = exercise::recordExercise(*db, rows, 0, p, date, true, messages);
     ASSERT_EQ(r.kind, exercise::RecordResult::Kind::Saved);
     now = day()[0];
-    EXPECT_EQ(now.duration, 1800);
+    EXPECT_EQ(exercise::joinDuration(now.duration), 1800);
     EXPECT_EQ(now.speedKph, 9);
     EXPECT_EQ(now.intensity, 3);
     EXPECT_EQ(now.heartRate, 150);
@@ -516,8 +552,8 @@ TEST_F(Recording, AFailedProgramUpdateKeepsTheHistoryRow) {
     auto rows = day();
     db->executeScript("CREATE TEMP TRIGGER fail_update BEFORE UPDATE ON UserActivityPlan "
                       "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    exercise::Performance p = exercise::defaultsFrom(rows[0]);
-    p.sets = 5;
+    exercise::ExerciseEntry p = exercise::defaultsFrom(rows[0]);
+    p.setsMin = p.setsMax = 5;
     messages.answers = {false};
     const auto r = exercise::recordExercise(*db, rows, 0, p, date, true, messages);
     EXPECT_EQ(r.kind, exercise::RecordResult::Kind::Saved);

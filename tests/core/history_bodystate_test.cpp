@@ -8,6 +8,7 @@
 #include "session/AppState.h"
 #include "store/Database.h"
 #include "support/UserFileTests.h"
+#include "users/UserProfile.h"
 #include "support/LoggedIn.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,23 @@ const BodyUnits kImperial{false, false};
 const BodyUnits kMetricMmol{true, true};
 
 } // namespace
+
+// A body state value reads the same in the history as in the profile's box for that unit.
+TEST(BodyStateValues, ShownAsTheProfileShowsThem) {
+    for (const auto& def : users::valueDefs()) {
+        if (def.id == PV::Height) continue;  // the history shows metres in every setting
+        users::UserProfile profile;
+        profile[def.id] = def.kind == users::NumberKind::Whole ? 57 : 57.4567;
+        const bool partnerUnit = def.conversion != users::Conversion::None;
+        const bool blood = users::isBloodValue(def.conversion);
+        SCOPED_TRACE(def.column);
+        EXPECT_EQ(history::valueText(def.id, profile[def.id], blood ? kImperial : kMetric),
+                  users::boxText(profile, def.id, users::Box::Metric));
+        if (partnerUnit)
+            EXPECT_EQ(history::valueText(def.id, profile[def.id], blood ? kMetricMmol : kImperial),
+                      users::boxText(profile, def.id, users::Box::Partner));
+    }
+}
 
 TEST(BodyStateValues, TextsInEveryUnitSetting) {
     struct Case {

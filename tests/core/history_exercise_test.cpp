@@ -46,7 +46,7 @@ TEST_F(ExerciseFile, DaysAndTheExercisesOfADayInRecordingOrder) {
     EXPECT_EQ(monday[0].program, "Cardio Week");
     EXPECT_EQ(monday[1].activity, "Bench Press");
     EXPECT_EQ(monday[1].recNo, 7);
-    EXPECT_EQ(monday[1].sets, 3);
+    EXPECT_EQ(monday[1].setsMax, 3);
     EXPECT_EQ(monday[1].workloadKg, 1800);
     EXPECT_EQ(history::exerciseListTitle(mon), "Exercises Recorded on 05 Sep 2011");
 }
@@ -54,7 +54,7 @@ TEST_F(ExerciseFile, DaysAndTheExercisesOfADayInRecordingOrder) {
 TEST(ExerciseParameters, TextsThresholdsAndUnits) {
     ExerciseRecord cardio;
     cardio.type = 1;
-    cardio.duration = 3725;
+    cardio.duration = exercise::splitDuration(3725);
     cardio.intensity = 3;
     cardio.fatigue = 4;
     cardio.heartRate = 150;
@@ -69,13 +69,13 @@ TEST(ExerciseParameters, TextsThresholdsAndUnits) {
     EXPECT_EQ(p.distance, "3.1");
     EXPECT_EQ(p.heartRate, "150");
     EXPECT_EQ(p.muscleGroup, " N/A");
-    EXPECT_EQ(p.sets, " N/A");
+    EXPECT_EQ(p.setsMax, " N/A");
     EXPECT_TRUE(p.shown.duration && p.shown.speed && p.shown.distance && p.shown.heartRate);
     EXPECT_FALSE(p.shown.muscleGroup || p.shown.sets || p.shown.reps || p.shown.weight);
     EXPECT_EQ(history::exerciseParameters(cardio, true).speed, "10.0");
 
     // Fractions of a second never show as 60 s.
-    cardio.duration = 3659.6;
+    cardio.duration = exercise::splitDuration(3659.6);
     p = history::exerciseParameters(cardio, true);
     EXPECT_EQ((std::vector<std::string>{p.hours, p.minutes, p.seconds}), (std::vector<std::string>{"1", "1", "0"}));
 
@@ -110,12 +110,12 @@ TEST(ExerciseParameters, TextsThresholdsAndUnits) {
     ExerciseRecord custom;
     custom.type = 3;
     custom.weightKg = 20;
-    custom.sets = 3;
-    custom.reps = 12;
+    custom.setsMin = custom.setsMax = 3;
+    custom.repsMin = custom.repsMax = 12;
     const auto c = history::exerciseParameters(custom, false);
     EXPECT_EQ(c.type, "Custom-Defined Exercise");
     EXPECT_EQ(c.weight, "44.1");
-    EXPECT_EQ(c.sets, "3");
-    EXPECT_EQ(c.reps, "12");
+    EXPECT_EQ(c.setsMax, "3");
+    EXPECT_EQ(c.repsMax, "12");
     EXPECT_TRUE(c.shown.muscleGroup && c.shown.duration && c.shown.speed && c.shown.weight && c.shown.heartRate);
 }

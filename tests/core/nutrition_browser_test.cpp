@@ -143,7 +143,6 @@ TEST_F(BrowserTest, CustomizedListIsTheSecondSourceOfANamedUserOnly) {
     EXPECT_TRUE(v.items);
     EXPECT_FALSE(v.subGroups);
     EXPECT_EQ(v.itemsTitle, "Food Items in Customized Food List");
-    EXPECT_EQ(v.itemListHeight, 2 * 18 + 25);
     EXPECT_EQ(v.backCaption, "Go Back To\nMain Groups");
 
     // A change to the list shows on reloading, at the same level.
@@ -167,7 +166,6 @@ TEST_F(BrowserTest, EmptyOrUnreadableCustomizedList) {
     ASSERT_TRUE(b.selectCustomList());
     auto v = b.view();
     EXPECT_TRUE(v.customEmpty);
-    EXPECT_EQ(v.itemListHeight, 43);
     EXPECT_FALSE(v.itemButtonsEnabled);
     EXPECT_EQ(b.portion(), nullptr);
     b.back();

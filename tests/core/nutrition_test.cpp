@@ -465,13 +465,6 @@ TEST(FoodSearch, AgreesWithPlainSubstringTestOnRandomRows) {
 
 // ---------------------------------------------------------------- browser rules
 
-TEST(BrowserRules, ListHeights) {
-    const std::pair<int, int> subGroups[] = {{0, 25}, {1, 43}, {22, 421}, {23, 439}, {24, 439}, {30, 439}};
-    for (auto [count, height] : subGroups) EXPECT_EQ(n::subGroupListHeight(count), height) << count;
-    const std::pair<int, int> items[] = {{0, 43}, {1, 43}, {2, 61}, {4, 97}, {5, 115}, {500, 115}};
-    for (auto [count, height] : items) EXPECT_EQ(n::itemListHeight(count), height) << count;
-}
-
 TEST(BrowserRules, SelectAndBackCaptionsFollowTheFocus) {
     using F = n::FocusArea;
     struct Case {

@@ -123,9 +123,58 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
     EXPECT_TRUE(fs::exists(f.home / "Kestrova" / "keep.txt"));
 }
 
+// A build runs beside its shipped files and keeps its settings there; an installed program
+// finds them in <prefix>/share/kestrova and keeps its settings in the config folder, also
+// when it could write to the tree (root, or a prefix in the home folder).
+TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
+    test::TempDir dir;
+    const fs::path build = dir / "build" / "bin";
+    const fs::path usr = dir / "usr";
+    fs::create_directories(build);
+    fs::create_directories(usr / "bin");
+    fs::create_directories(usr / "share" / "kestrova");
+    fs::create_directories(dir / "nothing" / "bin");
+    put(build / store::kKeySettingFile, "DatabaseKey=k\n");
+    put(usr / "share" / "kestrova" / store::kFoodDatabaseFile, "");
+
+    struct Case {
+        const char* name;
+        fs::path executableFolder;
+        fs::path programFolder;  // empty: none found
+        bool settingsInProgramFolder;
+    };
+    const Case cases[] = {
+        {"build", build, build, true},
+        {"installed", usr / "bin", usr / "share" / "kestrova", false},
+        {"installed, reached through ..", usr / "share" / ".." / "bin", usr / "share" / "kestrova", false},
+        {"neither", dir / "nothing" / "bin", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path program = session::locateProgramFolder(c.executableFolder);
+        EXPECT_EQ(program, c.programFolder);
+        if (program.empty()) continue;
+        ASSERT_TRUE(session::isWritableFolder(program));
+        const fs::path home = dir / (std::string("home-") + c.name);
+        session::AppState s;
+        session::setUpRun(s, {program, home, home / "xdg" / "kestrova", base::CivilDate{2011, 9, 5}});
+        const fs::path expected = c.settingsInProgramFolder ? program : home / "xdg" / "kestrova";
+        EXPECT_EQ(s.settingsFolder, expected);
+        EXPECT_EQ(slurp(expected / "UsrUnits.ksf"), "0\n");
+        EXPECT_EQ(fs::exists(program / "UsrUnits.ksf"), c.settingsInProgramFolder);
+    }
+    // The same folder named by hand, with or without a trailing separator, is an installed one.
+    for (const std::string named : {(usr / "share" / "kestrova").string(), (usr / "share" / "kestrova").string() + "/"}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(session::chooseSettingsFolder(named, dir / "h" / ".config" / "kestrova"), dir / "h" / ".config" / "kestrova");
+    }
+    EXPECT_FALSE(fs::exists(usr / "share" / "kestrova" / "UsrDet.ksf"));
+}
+
 TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     Fixture f;
     f.makeFoodDatabase();
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     const std::string folder = (f.home / "Kestrova" / "Users").string();
     ASSERT_EQ(f.messages.shown.size(), 1u);
@@ -134,7 +183,8 @@ TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     EXPECT_EQ(f.ksf("UsrDir.ksf"), folder + "\n");
     EXPECT_EQ(f.ksf("UsrLogin.ksf"), "Anonymous\n");
     EXPECT_EQ(f.s.lastUserName, "Anonymous");
-    EXPECT_EQ(fs::current_path(), fs::canonical(folder));
+    EXPECT_EQ(f.s.userFileLocation, fs::path(folder));
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.s.foodDbVersion.version, "SR28");
     EXPECT_EQ(f.s.foodDbVersion.completionDate, "2016");
     // The food database stays open for the run: the next preparation uses the same one.
@@ -153,9 +203,11 @@ TEST(SessionLogin, DefaultFolderRemovedSinceStartUpIsMadeAgain) {
     Fixture f;
     f.makeFoodDatabase();
     fs::remove_all(f.home / "Kestrova");
+    const fs::path workingDirectory = fs::current_path();
     ASSERT_TRUE(session::prepareLogin(f.s, f.messages));
     EXPECT_TRUE(fs::is_directory(f.home / "Kestrova" / "Users"));
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.home / "Kestrova" / "Users"));
+    EXPECT_EQ(f.s.userFileLocation, f.home / "Kestrova" / "Users");
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{session::firstRunMessage(f.s.defaultUserFolder)});
 }
 
@@ -332,7 +384,7 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
     EXPECT_FALSE(f.s.loggedIn());
     EXPECT_FALSE(f.s.user);
-    EXPECT_EQ(fs::current_path(), fs::canonical(f.program));
+    EXPECT_EQ(fs::current_path(), fs::canonical(location)) << "the working directory stays where it was";
     // The file is free again for the next log-in.
     EXPECT_NO_THROW(store::UserFile::open(file));
 }

@@ -179,14 +179,12 @@ TEST(Settings, ErrorsGiveDefaultsAndNeverThrow) {
 TEST(Settings, SettingsFolderIsProgramFolderOnlyWhenWritable) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "prog");
-    EXPECT_EQ(session::chooseSettingsFolder(dir / "prog", (dir / "home").string(), ""), dir / "prog");
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "prog", dir / "xdg" / "kestrova"), dir / "prog");
 
-    // A program folder that cannot take files (here: it is not a folder).
+    // A program folder that cannot take files (here: it is not a folder): the user's settings
+    // folder, made where missing; without one, no settings folder at all.
     put(dir / "notafolder", "x");
-    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), (dir / "xdg").string()),
-              dir / "xdg" / "kestrova");
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", dir / "xdg" / "kestrova"), dir / "xdg" / "kestrova");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kestrova"));
-    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", (dir / "home").string(), ""),
-              dir / "home" / ".config" / "kestrova");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "home" / ".config" / "kestrova"));
+    EXPECT_EQ(session::chooseSettingsFolder(dir / "notafolder", {}), std::filesystem::path());
 }

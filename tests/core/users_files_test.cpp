@@ -583,11 +583,12 @@ TEST_F(UserFiles, LocationAndFolders) {
     EXPECT_FALSE(fs::exists(dir / "up"));
 
     messages.shown.clear();
+    const fs::path workingDirectory = fs::current_path();
     acceptUserFileLocation(state, made, messages);
     EXPECT_EQ(state.userFileLocation, made);
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrDir.ksf"), made.string());
     EXPECT_EQ(firstLine(state.settingsFolder / "UsrLogin.ksf"), "Anonymous");
-    EXPECT_EQ(fs::current_path(), made);
+    EXPECT_EQ(fs::current_path(), workingDirectory);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Default user file location set to\n" + made.string() + "."});
 
     // A folder that is not empty stays.

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -302,6 +303,7 @@ private slots:
 
     void firstRunSelectsDefaultFolderAndInformsOnce() {
         Run run;
+        const fs::path workingDirectory = fs::current_path();
         auto* console = run.start();
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
         click(run.find<QPushButton>("AdvGlowButtonLogin"));
@@ -311,7 +313,8 @@ private slots:
         QCOMPARE(MessageBox::shown().front().kind, MessageBox::Kind::Information);
         QCOMPARE(run.ksf("UsrDir.ksf"), folder.string() + "\n");
         QCOMPARE(run.ksf("UsrLogin.ksf"), std::string("Anonymous\n"));
-        QCOMPARE(fs::current_path(), fs::canonical(folder));
+        QCOMPARE(run.state.userFileLocation, folder);
+        QCOMPARE(fs::current_path(), workingDirectory);
 
         auto* login = console->loginScreen();
         QVERIFY(login->isVisible());
@@ -326,7 +329,7 @@ private slots:
         QVERIFY(console->isVisible());
         QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
-        QCOMPARE(fs::current_path(), fs::canonical(run.program));
+        QCOMPARE(fs::current_path(), workingDirectory);
 
         // The location is valid now: the next "Log In" says nothing.
         MessageBox::clearShown();
@@ -357,6 +360,7 @@ private slots:
         if (userFileExists) QVERIFY(!run.makeUser(location, lastUser.toStdString()).empty());
         put(run.program / "UsrDir.ksf", location.string() + "\n");
         put(run.program / "UsrLogin.ksf", lastUser.toStdString() + "\n");
+        const fs::path workingDirectory = fs::current_path();
         auto* console = run.start();
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
         click(run.find<QPushButton>("AdvGlowButtonLogin"));
@@ -370,7 +374,8 @@ private slots:
         QCOMPARE(run.ksf("UsrLogin.ksf"), expectedUser.toStdString() + "\n");
         QCOMPARE(console->loginScreen()->findChild<QLabel*>("LabelLastUser")->text(),
                  QStringLiteral("Last User Log In: ") + expectedUser);
-        QCOMPARE(fs::current_path(), fs::canonical(expectedLocation));
+        QCOMPARE(run.state.userFileLocation, expectedLocation);
+        QCOMPARE(fs::current_path(), workingDirectory);
     }
 
     void foodDatabaseUnusableIsFatal_data() {
@@ -499,6 +504,7 @@ private slots:
 
     void logOutCompactsNamedUserOnly() {
         Run run;
+        const fs::path workingDirectory = fs::current_path();
         run.start();
         click(run.find<QPushButton>("AdvGlowButtonBegin"));
         const fs::path location = run.root / "users";
@@ -527,7 +533,7 @@ private slots:
         QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Nobody currently logged in"));
         QVERIFY(!run.find<QPushButton>("AdvGlowButtonUserDisplayPrefs")->isVisible());
         QVERIFY(!run.find<QPushButton>("AdvGlowButtonEmailUserFile")->isVisible());
-        QCOMPARE(fs::current_path(), fs::canonical(run.program));
+        QCOMPARE(fs::current_path(), workingDirectory);
     }
 
     void compactionFailureWarnsAndKeepsOriginal() {
@@ -723,9 +729,13 @@ private slots:
         QCOMPARE(timer->interval(), 300);
         QElapsedTimer shown;
         shown.start();
+        QSignalSpy said(&splash, &gui::FormSplash::minimumShown);
         QVERIFY(!splash.canClose());
         QTRY_VERIFY_WITH_TIMEOUT(splash.canClose(), 2000);
         QVERIFY2(shown.elapsed() >= 300, "the splash may close only after its minimum time");
+        // It says so once, when it may close: start-up shows the console then, without waiting.
+        QTRY_COMPARE(said.count(), 1);
+        QVERIFY(splash.canClose());
         QVERIFY(!timer->isActive());
         QVERIFY(!splash.findChild<QLabel*>("LabelCloseHint")->isVisible());
         QCOMPARE(splash.findChild<QLabel*>("LabelVersion")->text(), QStringLiteral("6.05"));
@@ -798,6 +808,10 @@ private slots:
         gui::configureApplication();
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Kestrova"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("6.05"));
+        // The windows belong to the installed desktop entry, and carry an icon also without it.
+        QVERIFY(QFile::exists(QStringLiteral(KESTROVA_SOURCE_DIR "/packaging/") + QGuiApplication::desktopFileName() +
+                              QStringLiteral(".desktop")));
+        QVERIFY(!QApplication::windowIcon().isNull());
 
         // One row per wheel notch in lists and grids, in both directions.
         QListWidget list;
@@ -840,6 +854,69 @@ private slots:
         }
         QVERIFY(gui::parseOptions({"--help"}, error)->help);
         QVERIFY(gui::parseOptions({"--version"}, error)->version);
+    }
+
+    // The home folder and the settings folder come from the platform's standard locations,
+    // which follow $HOME and $XDG_CONFIG_HOME.
+    void userFoldersFollowTheEnvironment() {
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        struct Case {
+            const char* home;
+            const char* config;  // null: not set
+            const char* wantConfig;
+        };
+        const Case cases[] = {{"/srv/anna", "/srv/anna/settings", "/srv/anna/settings/kestrova"},
+                              {"/srv/anna", nullptr, "/srv/anna/.config/kestrova"}};
+        for (const Case& c : cases) {
+            qputenv("HOME", c.home);
+            if (c.config)
+                qputenv("XDG_CONFIG_HOME", c.config);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+            const gui::UserFolders f = gui::userFolders();
+            QCOMPARE(f.home, fs::path(c.home));
+            QCOMPARE(f.config, fs::path(c.wantConfig));
+        }
+        qputenv("HOME", home);
+        if (hadConfig)
+            qputenv("XDG_CONFIG_HOME", config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // --help and --version answer without a display and start nothing; a bad option is refused.
+    void programAnswersHelpAndVersion() {
+        const QString exe = QString::fromStdString((kBuiltProgram / "kestrova").string());
+        if (!QFile::exists(exe)) QSKIP("the kestrova program has not been built");
+        struct Case {
+            QStringList args;
+            int exitCode;
+            QString stdoutHas;
+            QString stderrHas;
+        };
+        const Case cases[] = {
+            {{"--help"}, 0, "--program-folder <DIR>", ""},
+            {{"-h"}, 0, "--today <YYYY-MM-DD>", ""},
+            {{"--version"}, 0, "Kestrova 6.05", ""},
+            {{"--bogus"}, 2, "", "kestrova: Unknown option 'bogus'."},
+            {{"--today", "2011-02-30"}, 2, "", "--today expects a date YYYY-MM-DD"},
+        };
+        for (const Case& c : cases) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("QT_QPA_PLATFORM");
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+            p.setProcessEnvironment(env);
+            p.start(exe, c.args);
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), c.exitCode);
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            QVERIFY2(out.contains(c.stdoutHas), qPrintable(c.args.join(' ') + ": " + out));
+            QVERIFY2(err.contains(c.stderrHas), qPrintable(c.args.join(' ') + ": " + err));
+        }
     }
 
     void programTakesAScreenshotWithoutDisplay() {

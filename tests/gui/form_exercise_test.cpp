@@ -262,7 +262,7 @@ private slots:
         click("AdvGlowButtonAcceptExercise");
         QCOMPARE(rows(list), (QStringList{cardio[2], ofGroup[2], "Plank Circuit"}));
         stored = day("Day 1 - Monday")[2];
-        QCOMPARE(stored.duration, 3620.0);
+        QCOMPARE(exercise::joinDuration(stored.duration), 3620.0);
         QCOMPARE(stored.setsMin, 4);
         QCOMPARE(stored.muscleGroup, customGroups[3].toStdString());
         QCOMPARE(stored.recNo, 3);

@@ -99,6 +99,8 @@ class FormNutritionTest : public QObject {
     // Opens the screen, shown, for a state.
     std::unique_ptr<FormNutrition> open(session::AppState& state) {
         auto form = std::make_unique<FormNutrition>(state, state.window(), session::FoodData(state), state.user.get(), nullptr);
+        // The food item list's model is checked on every change (browsing, every search key).
+        test::checkListModels(form.get(), {"DBGridFoodItems"});
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get())) qWarning("screen not exposed");
         form->activateWindow();

@@ -20,7 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -41,7 +41,7 @@ QStringList cutTexts(QWidget* page) {
     }
     QList<QWidget*> solid;
     for (auto* w : page->findChildren<QWidget*>())
-        if (w->isVisible() && (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w)))
+        if (w->isVisible() && (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListView*>(w)))
             solid << w;
     for (int i = 0; i < solid.size(); ++i)
         for (int j = i + 1; j < solid.size(); ++j) {
@@ -65,6 +65,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 using test::child;
+using test::currentRow;
+using test::pickRow;
+using test::rowCount;
+using test::rowText;
 using test::qdate;
 using test::screenshot;
 using test::textOf;
@@ -122,8 +126,8 @@ private slots:
         QCOMPARE(page(), QString("PanelBodyStateList"));
         const auto recs = records(QDate(2011, 9, 1), qdate(kLastDay));
         QVERIFY(recs.size() > 5);
-        auto* dates = child<QListWidget>(form_.get(), "ListBodyStateDates");
-        QCOMPARE(dates->count(), static_cast<int>(recs.size()));
+        auto* dates = child<QListView>(form_.get(), "ListBodyStateDates");
+        QCOMPARE(rowCount(dates), static_cast<int>(recs.size()));
         QCOMPARE(textOf(form_.get(), "EditDataDaysBodyState"), QString::number(recs.size()));
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysBodyState"), QString("30"));
         const auto u = units();
@@ -164,7 +168,7 @@ private slots:
         QPoint at = weightChart->positionOf(3);
         at.rx() += (weightChart->positionOf(4).x() - at.x()) / 3;
         QTest::mouseClick(weightChart->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(dates->currentRow(), 3);
+        QCOMPARE(currentRow(dates), 3);
         QCOMPARE(textOf(form_.get(), "EditWeightHistoryWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
         QCOMPARE(textOf(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[3][PV::Weight], u)));
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartBodyGlucose")->current(), 3);
@@ -325,19 +329,19 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonExercise1"));
         QCOMPARE(page(), QString("PanelExerciseList"));
         const auto days = history::exerciseDays(session::userDatabase(*state_.user), dayOf(QDate(2011, 9, 1)), dayOf(qdate(kLastDay)));
-        auto* dates = child<QListWidget>(form_.get(), "ListExerciseDates");
-        QCOMPARE(dates->count(), static_cast<int>(days.size()));
+        auto* dates = child<QListView>(form_.get(), "ListExerciseDates");
+        QCOMPARE(rowCount(dates), static_cast<int>(days.size()));
         QCOMPARE(textOf(form_.get(), "EditDataDaysExerciseList"), QString::number(days.size()));
-        dates->setCurrentRow(2);
+        pickRow(dates, 2);
         QCOMPARE(textOf(form_.get(), "LabelExercisesRecorded"), qs(history::exerciseListTitle(days[2])));
         const auto exercises = history::exercisesOn(session::userDatabase(*state_.user), days[2]);
-        auto* list = child<QListWidget>(form_.get(), "ListExercises");
-        QCOMPARE(list->count(), static_cast<int>(exercises.size()));
-        for (int i = 0; i < list->count(); ++i) {
-            list->setCurrentRow(i);
+        auto* list = child<QListView>(form_.get(), "ListExercises");
+        QCOMPARE(rowCount(list), static_cast<int>(exercises.size()));
+        for (int i = 0; i < rowCount(list); ++i) {
+            pickRow(list, i);
             const auto& e = exercises[static_cast<std::size_t>(i)];
             const auto p = history::exerciseParameters(e, false);
-            QCOMPARE(list->item(i)->text(), qs(e.activity));
+            QCOMPARE(rowText(list, i), qs(e.activity));
             QCOMPARE(textOf(form_.get(), "EditExerciseType"), qs(p.type));
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseHours")->isVisible(), e.type != 2);
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseSets")->isVisible(), e.type != 1);
@@ -393,12 +397,12 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonExerciseTracking"));
         pickLastMonth();
         QVERIFY(click(form_.get(), "AdvGlowButtonExercise1"));
-        auto* dates = child<QListWidget>(form_.get(), "ListExerciseDates");
-        auto* list = child<QListWidget>(form_.get(), "ListExercises");
-        dates->setCurrentRow(1);
-        const int before = list->count();
+        auto* dates = child<QListView>(form_.get(), "ListExerciseDates");
+        auto* list = child<QListView>(form_.get(), "ListExercises");
+        pickRow(dates, 1);
+        const int before = rowCount(list);
         QVERIFY(before >= 2);
-        const int day = dayOf(QDate::fromString(dates->currentItem()->text(), "dd MMM yyyy"));
+        const int day = dayOf(QDate::fromString(rowText(dates, currentRow(dates)), "dd MMM yyyy"));
 
         // No: nothing changes and the list has the focus.
         MessageBox::clearShown();
@@ -408,14 +412,14 @@ private slots:
         QCOMPARE(page(), QString("PanelExerciseList"));
 
         // One exercise of a date with more: only the exercise list changes.
-        list->setCurrentRow(1);
-        const QString gone = list->item(1)->text();
+        pickRow(list, 1);
+        const QString gone = rowText(list, 1);
         const auto remaining = history::exercisesOn(session::userDatabase(*state_.user), day);
         MessageBox::queueAnswer(true);
         QVERIFY(click(form_.get(), "AdvGlowButtonExerciseDeleteItem"));
         QCOMPARE(page(), QString("PanelExerciseList"));
-        QCOMPARE(dates->currentRow(), 1);
-        QCOMPARE(list->count(), before - 1);
+        QCOMPARE(currentRow(dates), 1);
+        QCOMPARE(rowCount(list), before - 1);
         const auto after = history::exercisesOn(session::userDatabase(*state_.user), day);
         QCOMPARE(after.size(), std::size_t(before - 1));
         for (const auto& e : after) QVERIFY(e.rowId != remaining[1].rowId);
@@ -427,10 +431,10 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonWeightTracking"));
         pickLastMonth();
         QVERIFY(click(form_.get(), "AdvGlowButtonWeight1"));
-        auto* dates = child<QListWidget>(form_.get(), "ListBodyStateDates");
+        auto* dates = child<QListView>(form_.get(), "ListBodyStateDates");
         // The last record of the history.
-        dates->setCurrentRow(dates->count() - 1);
-        const QString last = dates->currentItem()->text();
+        pickRow(dates, rowCount(dates) - 1);
+        const QString last = rowText(dates, currentRow(dates));
         const auto all = records(QDate(2010, 1, 1), qdate(kLastDay));
         QCOMPARE(base::formatDay(all.back().day, base::DateStyle::DayMonYear), last.toStdString());
         MessageBox::clearShown();
@@ -444,7 +448,7 @@ private slots:
         QCOMPARE(page(), QString("PanelBodyStateList"));
         const auto left = records(QDate(2010, 1, 1), qdate(kLastDay));
         QCOMPARE(left.size(), all.size() - 1);
-        QCOMPARE(dates->count(), static_cast<int>(left.size()));
+        QCOMPARE(rowCount(dates), static_cast<int>(left.size()));
         QCOMPARE(textOf(form_.get(), "EditDateToBodyState"), qs(base::formatDay(left.back().day, base::DateStyle::DayMonYear)));
         QCOMPARE(textOf(form_.get(), "EditDateFromBodyState"), qs(base::formatDay(left.front().day, base::DateStyle::DayMonYear)));
         screenshot(form_.get(), "body_after_delete");
@@ -456,12 +460,12 @@ private slots:
         auto* days = child<QLineEdit>(form_.get(), "EditLastNoDays");
         days->setText("7");
         QVERIFY(click(form_.get(), "AdvGlowButtonWeight1"));
-        QVERIFY(dates->count() >= 2);
-        dates->setCurrentRow(0);
+        QVERIFY(rowCount(dates) >= 2);
+        pickRow(dates, 0);
         MessageBox::queueAnswer(true);
         QVERIFY(click(form_.get(), "AdvGlowButtonWeightDeleteDate"));
         QCOMPARE(page(), QString("PanelBodyStateList"));
-        QCOMPARE(dates->count(), 1);
+        QCOMPARE(rowCount(dates), 1);
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysBodyState"), QString("1"));
         QCOMPARE(textOf(form_.get(), "EditLastNoDays"), QString("1"));
     }

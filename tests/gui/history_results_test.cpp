@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -25,6 +25,10 @@ using namespace kestrova;
 using gui::MessageBox;
 
 using test::child;
+using test::currentRow;
+using test::pickRow;
+using test::rowCount;
+using test::rowText;
 using test::layoutFaults;
 using test::qdate;
 using test::screenshot;
@@ -99,15 +103,15 @@ private slots:
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelIntakeList"));
         QCOMPARE(textOf(form_.get(), "EditDataDaysIntakeList"), QString("30"));
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysIntakeList"), QString("30"));
-        auto* dates = child<QListWidget>(form_.get(), "ListIntakeDates");
-        QCOMPARE(dates->count(), 30);
-        QCOMPARE(dates->item(0)->text(), QString("01 Sep 2011"));
-        dates->setCurrentRow(4);
+        auto* dates = child<QListView>(form_.get(), "ListIntakeDates");
+        QCOMPARE(rowCount(dates), 30);
+        QCOMPARE(rowText(dates, 0), QString("01 Sep 2011"));
+        pickRow(dates, 4);
         QCOMPARE(textOf(form_.get(), "LabelIntakeItems"), QString("Food Items Consumed on 05 Sep 2011"));
-        auto* items = child<QListWidget>(form_.get(), "ListIntakeItems");
+        auto* items = child<QListView>(form_.get(), "ListIntakeItems");
         const auto dayItems = history::intakeItemsOn(session::userDatabase(*state_.user), from + 4);
-        QCOMPARE(items->count(), static_cast<int>(dayItems.size()));
-        items->setCurrentRow(1);
+        QCOMPARE(rowCount(items), static_cast<int>(dayItems.size()));
+        pickRow(items, 1);
         QCOMPARE(textOf(form_.get(), "EditIntakeListCarb"), QString::fromStdString(base::fixed(dayItems[1].values[nutrition::Carbohydrate], 1)));
         screenshot(form_.get(), "history_intake_list");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
@@ -122,12 +126,12 @@ private slots:
         pickLastMonth();
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
-        auto* days = child<QListWidget>(form_.get(), "ListDailyDates");
-        QCOMPARE(days->count(), 30);
+        auto* days = child<QListView>(form_.get(), "ListDailyDates");
+        QCOMPARE(rowCount(days), 30);
         screenshot(form_.get(), "history_daily_overview");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
-        days->setCurrentRow(2);
+        pickRow(days, 2);
         const double kcal = totals[2].totals[nutrition::Energy];
         const auto status = history::energyStatus(kcal, 2000, history::EnergyReference::Requirement,
                                                   history::IntakeView::Daily, true);
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
         QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
         auto* chart = child<gui::HistoryChart>(form_.get(), "ChartDailyEnergy");
-        auto* days = child<QListWidget>(form_.get(), "ListDailyDates");
+        auto* days = child<QListView>(form_.get(), "ListDailyDates");
         QCOMPARE(chart->points(), std::size_t(30));
         QCOMPARE(chart->data().pointLabels.front(), std::string("01Sep11"));
         QCoreApplication::processEvents();
@@ -185,7 +189,7 @@ private slots:
         QPoint at = chart->positionOf(12);
         at.rx() += (chart->positionOf(13).x() - at.x()) / 3;
         QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(days->currentRow(), 12);
+        QCOMPARE(currentRow(days), 12);
         QCOMPARE(chart->current(), 12);
         QCOMPARE(textOf(form_.get(), "EditDailyEnergyIntake"),
                  QString::fromStdString(base::fixed(
@@ -202,7 +206,7 @@ private slots:
                 if (image.pixelColor(marker.x() + dx, y).lightness() < 40) ++black;
         QVERIFY2(black >= 60, qPrintable(QString::number(black)));
         // Moving in the list moves the marker of every chart.
-        days->setCurrentRow(3);
+        pickRow(days, 3);
         QCOMPARE(chart->current(), 3);
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartDailyMacro")->current(), 3);
         screenshot(form_.get(), "history_chart_click");

@@ -78,6 +78,8 @@ class NutritionPlansTest : public QObject {
         state_.settingsFolder = folder;
         test::logIn(state_, folder, "Tester");
         form_ = std::make_unique<FormNutrition>(state_, state_.window(), session::FoodData(state_), state_.user.get(), nullptr);
+        // The lists' models are checked on every change they go through in the test.
+        test::checkListModels(form_.get(), {"DBGridFoodItems", "ListBoxRecipeItems", "ListBoxMealItems"});
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
@@ -398,7 +400,7 @@ private slots:
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Recipe Details"));
         QCOMPARE(textOf(f(), "LabelRecipeName"), QStringLiteral("Sunday stew"));
         QCOMPARE(textOf(f(), "LabelRecipeNoEntries"), QStringLiteral("No entries in  SUNDAY STEW"));
-        QCOMPARE(child<QListWidget>(f(), "ListBoxRecipeItems")->height(), 43);
+        QCOMPARE(child<QListView>(f(), "ListBoxRecipeItems")->height(), 43);
         QVERIFY(child<QPushButton>(f(), "AdvGlowButtonViewRecipeInstructions")->isEnabled());
         for (const char* off : {"AdvGlowButtonRecipeTotals", "AdvGlowButtonDeleteAllIngredients",
                                 "AdvGlowButtonCreateComposite", "AdvGlowButtonDeleteIngredient",
@@ -423,7 +425,7 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonAddToRecipe"));
         QVERIFY(press(f(), "AdvGlowButtonGoToRecipeDetails"));
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Recipe Details"));
-        auto* ingredients = child<QListWidget>(f(), "ListBoxRecipeItems");
+        auto* ingredients = child<QListView>(f(), "ListBoxRecipeItems");
         QCOMPARE(itemTexts(ingredients->model()), (QStringList{"Carrots, raw", "Oil, olive, salad or cooking"}));
         QCOMPARE(ingredients->height(), 2 * 18 + 25);
         QCOMPARE(textOf(f(), "LabelRecipeQuantityGrams"), QStringLiteral("200"));
@@ -537,11 +539,11 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonGoToMealPlanDetails"));
         QCOMPARE(child<QComboBox>(f(), "ComboBoxSelectMeal")->currentText(), QStringLiteral("Lunch"));
         QCOMPARE(textOf(f(), "LabelMealItemsTitle"), QStringLiteral("Meal Items in LUNCH"));
-        QCOMPARE(itemTexts(child<QListWidget>(f(), "ListBoxMealItems")->model()), QStringList{"Carrots, raw"});
+        QCOMPARE(itemTexts(child<QListView>(f(), "ListBoxMealItems")->model()), QStringList{"Carrots, raw"});
         auto* meal = child<QComboBox>(f(), "ComboBoxSelectMeal");
         meal->setCurrentIndex(meal->findText("Breakfast"));
         QCOMPARE(copyMeal->currentText(), QStringLiteral("Breakfast"));
-        QCOMPARE(child<QListWidget>(f(), "ListBoxMealItems")->count(), 2);
+        QCOMPARE(test::rowCount(child<QListView>(f(), "ListBoxMealItems")), 2);
         test::screenshot(f(), "plan_details");
         expectPageFits("PageMealPlanDetails");
 
@@ -717,7 +719,7 @@ private slots:
         // An item renamed meanwhile: the list shows the new name after the totals.
         db().execute("UPDATE UserFoodMenu SET Description = 'Coffee' WHERE Description = 'Tea'");
         QVERIFY(press(f(), "AdvGlowButtonMealTotalsClose"));
-        QVERIFY(itemTexts(child<QListWidget>(f(), "ListBoxMealItems")->model()).contains("Coffee"));
+        QVERIFY(itemTexts(child<QListView>(f(), "ListBoxMealItems")->model()).contains("Coffee"));
 
         QVERIFY(press(f(), "AdvGlowButtonMealTotals"));
         db().execute("ALTER TABLE UserFoodMenu RENAME TO UserFoodMenuAway");

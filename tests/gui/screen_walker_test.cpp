@@ -319,6 +319,13 @@ private slots:
         QApplication::processEvents();
         QVERIFY(groups->verticalScrollBar()->maximum() > 0);
 
+        // The food lists grow by rows of 18 pixels within their limits: sub groups up to 439
+        // pixels, food items from one row to five.
+        const std::pair<int, int> subGroups[] = {{0, 25}, {1, 43}, {22, 421}, {23, 439}, {24, 439}, {30, 439}};
+        for (auto [count, height] : subGroups) QCOMPARE(gui::rowStepHeight(count, gui::kListFrame, 439), height);
+        const std::pair<int, int> items[] = {{0, 43}, {1, 43}, {2, 61}, {4, 97}, {5, 115}, {500, 115}};
+        for (auto [count, height] : items) QCOMPARE(gui::rowStepHeight(count, gui::kEmptyListHeight, 115), height);
+
         // A box beside a marker keeps its width when the marker comes and goes.
         auto row = lookWindow();
         auto* rl = new QHBoxLayout(row.get());

@@ -558,6 +558,7 @@ private slots:
     // exercise screen (user still logged in) from "My Body".
     void closeBoxEndsTheVisit() {
         makeUser("pia", 60, 2);
+        const fs::path workingDirectory = fs::current_path();
         for (const char* page : {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonAddNewUser",
                                  "AdvGlowButtonUserLocation"}) {
             gui::FormLogin login(session::LoginService(*state_), nullptr);
@@ -568,7 +569,7 @@ private slots:
             login.close();
             QCOMPARE(closed.count(), 1);
             QVERIFY(!login.isVisible());
-            QCOMPARE(fs::current_path(), program_);
+            QCOMPARE(fs::current_path(), workingDirectory);
         }
 
         logInAs("pia");

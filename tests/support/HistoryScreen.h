@@ -62,6 +62,9 @@ protected:
         form_.reset();
         form_.reset(static_cast<gui::FormResults*>(gui::createModuleScreen(gui::Module::Results, state_, nullptr)));
         if (!form_) return false;
+        // The lists' models are checked on every change they go through in the test.
+        checkListModels(form_.get(), {"ListIntakeDates", "ListIntakeItems", "ListDailyDates", "ListBodyStateDates",
+                                      "ListExerciseDates", "ListExercises"});
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
     }

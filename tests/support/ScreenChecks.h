@@ -2,6 +2,7 @@
 // Helpers of screen tests: finding controls by name, pressing them, texts that do not fit their
 // box, visible controls laid over one another, and screenshots on request.
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,27 @@ inline QStringList itemTexts(const QAbstractItemModel* model) {
 }
 
 inline int rowOf(const QAbstractItemModel* model, const QString& text) { return itemTexts(model).indexOf(text); }
+
+// The rows of a list view as its user sees them: the count, a row's text, the current row
+// (-1 for none), and picking a row as a click does.
+inline int rowCount(const QAbstractItemView* list) { return list->model()->rowCount(); }
+inline QString rowText(const QAbstractItemView* list, int row) {
+    return list->model()->index(row, 0).data().toString();
+}
+inline int currentRow(const QAbstractItemView* list) {
+    return list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+}
+inline void pickRow(QAbstractItemView* list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
+
+// Checks the model of each named list (its rows, indexes and change signals) on every change
+// for as long as the screen lives; a fault fails the running test.
+inline void checkListModels(QWidget* screen, std::initializer_list<const char*> lists) {
+    for (const char* name : lists) {
+        auto* list = screen->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+        QVERIFY2(list && list->model(), name);
+        new QAbstractItemModelTester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, list);
+    }
+}
 
 // Visible labels and buttons of a page whose text does not fit their box (word-wrapped labels by
 // their height for the width they have, buttons with the room their icon takes).

@@ -15,10 +15,14 @@ inline constexpr double kKjPerKcal = 4.2;
 inline constexpr double kOzPerGram = 0.035274;
 inline constexpr double kGramsPerOz = 28.3496;
 inline constexpr double kKmPerMile = 1.6093;
+// The detailed body state export writes heights in inches from metres × 39.37, as its files
+// always have; everything else converts through centimetres.
+inline constexpr double kExportInchesPerMetre = 39.37;
 
 inline double kgToLbs(double kg) { return kg * kLbsPerKg; }
 inline double lbsToKg(double lbs) { return lbs / kLbsPerKg; }
 inline double cmToInches(double cm) { return cm / kCmPerInch; }
+inline double metresToInches(double m) { return m * 100 / kCmPerInch; }
 inline double inchesToCm(double in) { return in * kCmPerInch; }
 inline double kcalToKj(double kcal) { return kcal * kKjPerKcal; }
 inline double kjToKcal(double kj) { return kj / kKjPerKcal; }

@@ -1,12 +1,11 @@
 #include "exercise/Planner.h"
 
 #include "base/Messages.h"
-#include "base/Numbers.h"
+#include "base/Text.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "store/Database.h"
 
-#include <cmath>
 #include <exception>
 
 namespace kestrova::exercise {
@@ -22,7 +21,7 @@ PlannedExercise readPlanned(const store::Statement& st) {
     e.type = static_cast<int>(st.integer("ActivityType"));
     e.activity = st.text("Activity");
     e.muscleGroup = st.text("MuscleGroup");
-    e.duration = st.real("Duration");
+    e.duration = splitDuration(st.real("Duration"));
     e.intensity = static_cast<int>(st.integer("Intensity"));
     e.heartRate = static_cast<int>(st.integer("HeartRate"));
     e.speedKph = st.real("Speed_kph");
@@ -35,8 +34,6 @@ PlannedExercise readPlanned(const store::Statement& st) {
     e.instructions = st.text("Instructions");
     return e;
 }
-
-std::string wholeOrNA(int v) { return v == 0 ? std::string(kNotAvailable) : std::to_string(v); }
 
 // The entry as it is saved: trimmed texts, no muscle group for a cardiovascular exercise.
 void tidy(ExerciseEntry& e) {
@@ -119,26 +116,7 @@ ListButtons listButtons(int count, int selected) {
 }
 
 ExerciseDetails detailsOf(const PlannedExercise& e, bool metric) {
-    ExerciseDetails d;
-    d.type = typeName(e.type);
-    d.muscleGroup = base::trimmed(e.muscleGroup).empty() ? std::string(kNotAvailable) : e.muscleGroup;
-    if (e.duration == 0) {
-        d.hours = d.minutes = d.seconds = kNotAvailable;
-    } else {
-        const DurationParts p = splitDuration(e.duration);
-        d.hours = showBox(Box::Hours, p.hours, metric);
-        d.minutes = showBox(Box::Minutes, p.minutes, metric);
-        d.seconds = showBox(Box::Seconds, p.seconds, metric);
-    }
-    d.intensity = intensityName(e.intensity);
-    d.speed = e.speedKph == 0 ? std::string(kNotAvailable) : showBox(Box::Speed, e.speedKph, metric);
-    d.distance = e.distanceKm == 0 ? std::string(kNotAvailable) : showBox(Box::Distance, e.distanceKm, metric);
-    d.heartRate = wholeOrNA(e.heartRate);
-    d.setsMin = wholeOrNA(e.setsMin);
-    d.setsMax = wholeOrNA(e.setsMax);
-    d.repsMin = wholeOrNA(e.repsMin);
-    d.repsMax = wholeOrNA(e.repsMax);
-    d.weight = std::fabs(e.weightKg) < 0.04 ? std::string(kNotAvailable) : showBox(Box::Weight, e.weightKg, metric);
+    ExerciseDetails d{shownEntry(e, metric, kPlannerDisplay)};
     d.instructions = e.instructions;
     return d;
 }
@@ -152,74 +130,9 @@ ExerciseEntry newEntry(int type) {
 }
 
 ExerciseEntry entryOf(const PlannedExercise& p) {
-    ExerciseEntry e;
-    e.type = p.type;
+    ExerciseEntry e = p;
     e.muscleGroup = base::trimmed(p.muscleGroup);
-    e.activity = p.activity;
-    e.instructions = p.instructions;
-    e.duration = splitDuration(p.duration);
-    e.intensity = p.intensity;
-    e.heartRate = p.heartRate;
-    e.speedKph = p.speedKph;
-    e.distanceKm = p.distanceKm;
-    e.setsMin = p.setsMin;
-    e.setsMax = p.setsMax;
-    e.repsMin = p.repsMin;
-    e.repsMax = p.repsMax;
-    e.weightKg = p.weightKg;
     return e;
-}
-
-namespace {
-Box boxKind(EntryBox box) {
-    switch (box) {
-    case EntryBox::Hours: return Box::Hours;
-    case EntryBox::Minutes: return Box::Minutes;
-    case EntryBox::Seconds: return Box::Seconds;
-    case EntryBox::Speed: return Box::Speed;
-    case EntryBox::Distance: return Box::Distance;
-    case EntryBox::Weight: return Box::Weight;
-    case EntryBox::HeartRate: return Box::HeartRate;
-    default: return Box::Count;
-    }
-}
-} // namespace
-
-std::optional<std::string> applyEntry(ExerciseEntry& e, EntryBox box, std::string_view text, bool metric) {
-    const BoxEntry in = readBox(boxKind(box), text, metric);
-    if (!in.accepted) return in.warning;
-    const int whole = static_cast<int>(in.value);
-    switch (box) {
-    case EntryBox::Hours: e.duration.hours = in.value; break;
-    case EntryBox::Minutes: e.duration.minutes = in.value; break;
-    case EntryBox::Seconds: e.duration.seconds = in.value; break;
-    case EntryBox::Speed: e.speedKph = in.value; break;
-    case EntryBox::Distance: e.distanceKm = in.value; break;
-    case EntryBox::Weight: e.weightKg = in.value; break;
-    case EntryBox::HeartRate: e.heartRate = whole; break;
-    case EntryBox::SetsMin: e.setsMin = whole; break;
-    case EntryBox::SetsMax: e.setsMax = whole; break;
-    case EntryBox::RepsMin: e.repsMin = whole; break;
-    case EntryBox::RepsMax: e.repsMax = whole; break;
-    }
-    return std::nullopt;
-}
-
-std::string entryText(const ExerciseEntry& e, EntryBox box, bool metric) {
-    switch (box) {
-    case EntryBox::Hours: return showBox(Box::Hours, e.duration.hours, metric);
-    case EntryBox::Minutes: return showBox(Box::Minutes, e.duration.minutes, metric);
-    case EntryBox::Seconds: return showBox(Box::Seconds, e.duration.seconds, metric);
-    case EntryBox::Speed: return showBox(Box::Speed, e.speedKph, metric);
-    case EntryBox::Distance: return showBox(Box::Distance, e.distanceKm, metric);
-    case EntryBox::Weight: return showBox(Box::Weight, e.weightKg, metric);
-    case EntryBox::HeartRate: return std::to_string(e.heartRate);
-    case EntryBox::SetsMin: return std::to_string(e.setsMin);
-    case EntryBox::SetsMax: return std::to_string(e.setsMax);
-    case EntryBox::RepsMin: return std::to_string(e.repsMin);
-    case EntryBox::RepsMax: return std::to_string(e.repsMax);
-    }
-    return {};
 }
 
 void completeRanges(ExerciseEntry& e) {

@@ -5,6 +5,7 @@
 #include "exercise/Values.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::exercise {
 
-inline constexpr const char* kNotAvailable = " N/A";
 inline constexpr const char* kDayEmptyNote = "The exercise list for the selected day is empty";
 inline constexpr const char* kAddFailedWarning =
     "Could not save the new Exercise\nThe user file could be read-only - \n(Maybe copied from CD?)\nor the disk may be full.";
@@ -27,24 +27,18 @@ inline constexpr const char* kDeleteFailedWarning =
 inline constexpr const char* kDeleteDayFailedWarning =
     "Could not delete the exercises.\nThe user file could be read-only - \n(Maybe copied from CD?).";
 
-// One planned exercise as stored.
-struct PlannedExercise {
+// One planned exercise as stored: its values and its place in the program.
+struct PlannedExercise : ExerciseEntry {
     std::int64_t row = 0;    // the file's own row id: which row this is, whatever its RecNo
     std::int64_t recNo = 0;  // order within the day
     std::string program;     // WeekNo
     std::string day;         // DayNo
-    int type = 0;            // ActivityType
-    std::string activity;
-    std::string muscleGroup;
-    double duration = 0;     // seconds
-    int intensity = 0;
-    int heartRate = 0;
-    double speedKph = 0;
-    double distanceKm = 0;
-    int setsMin = 0, setsMax = 0, repsMin = 0, repsMax = 0;
-    double weightKg = 0;
-    std::string instructions;
 };
+
+// What the planner's read-only display shows: speed and distance from the first value above
+// 0, and " N/A" in each duration part without a duration.
+inline constexpr NotAvailableRule kPlannerDisplay{std::numeric_limits<double>::denorm_min(),
+                                                  std::numeric_limits<double>::denorm_min(), " N/A"};
 
 // The day's exercises in RecNo order. Throws store::DbError.
 std::vector<PlannedExercise> loadDay(store::Database& db, std::string_view program, std::string_view day);
@@ -67,38 +61,18 @@ struct ListButtons {
 ListButtons listButtons(int count, int selected);
 
 // The texts of the read-only display of an exercise.
-struct ExerciseDetails {
-    std::string type, muscleGroup, hours, minutes, seconds, intensity, speed, distance, heartRate;
-    std::string setsMin, setsMax, repsMin, repsMax, weight, instructions;
+struct ExerciseDetails : ShownEntry {
+    std::string instructions;
 };
 ExerciseDetails detailsOf(const PlannedExercise& e, bool metric);
 
 // ---- the edit panel ----
 
-// What the edit panel holds, metric and unrounded. Boxes of values not typed in keep what
-// was loaded, so a value shown rounded or converted is saved as it was.
-struct ExerciseEntry {
-    int type = 0;
-    std::string muscleGroup;
-    std::string activity;
-    std::string instructions;
-    DurationParts duration;
-    int intensity = 0;
-    int heartRate = 0;
-    double speedKph = 0;
-    double distanceKm = 0;
-    int setsMin = 0, setsMax = 0, repsMin = 0, repsMax = 0;
-    double weightKg = 0;
-};
+// The edit panel holds an ExerciseEntry, metric and unrounded. Boxes of values not typed in
+// keep what was loaded, so a value shown rounded or converted is saved as it was.
 ExerciseEntry newEntry(int type);
+// The entry of a planned exercise: its values, the muscle group trimmed as its selector lists it.
 ExerciseEntry entryOf(const PlannedExercise& e);
-
-// The numeric boxes of the edit panel.
-enum class EntryBox { Hours, Minutes, Seconds, Speed, Distance, HeartRate, SetsMin, SetsMax, RepsMin, RepsMax, Weight };
-// Reads a typed text into the entry; on a warning (returned) nothing changes.
-std::optional<std::string> applyEntry(ExerciseEntry& e, EntryBox box, std::string_view text, bool metric);
-// The text a box shows for the entry's value.
-std::string entryText(const ExerciseEntry& e, EntryBox box, bool metric);
 
 // A zero minimum takes the maximum and a zero maximum the minimum, for sets and for reps.
 void completeRanges(ExerciseEntry& e);

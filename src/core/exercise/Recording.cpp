@@ -17,7 +17,7 @@ const char* const kRaisedColumns[] = {"Duration", "Intensity", "Speed_kph", "Dis
 
 std::vector<store::Value> raisedValues(const PlannedExercise& p) {
     auto whole = [](int v) { return store::Value(static_cast<std::int64_t>(v)); };
-    return {p.duration, whole(p.intensity), p.speedKph, p.distanceKm, p.weightKg,
+    return {joinDuration(p.duration), whole(p.intensity), p.speedKph, p.distanceKm, p.weightKg,
             whole(p.setsMin), whole(p.setsMax), whole(p.repsMin), whole(p.repsMax)};
 }
 
@@ -37,88 +37,37 @@ void writePlanValues(store::Database& db, const PlannedExercise& p) {
 }
 
 // The values of fields the exercise's type does not use count as 0.
-Performance usedValues(int type, Performance p) {
-    const TypeFields f = fieldsOf(type);
+ExerciseEntry usedValues(const PlannedExercise& planned, ExerciseEntry p) {
+    const TypeFields f = fieldsOf(planned.type);
     if (!f.duration) p.duration = {};
     if (!f.speed) p.speedKph = 0;
     if (!f.distance) p.distanceKm = 0;
     if (!f.heartRate) p.heartRate = 0;
-    if (!f.sets) p.sets = 0;
-    if (!f.reps) p.reps = 0;
+    if (!f.sets) p.setsMin = p.setsMax = 0;
+    if (!f.reps) p.repsMin = p.repsMax = 0;
     if (!f.weight) p.weightKg = 0;
     return p;
 }
 
 } // namespace
 
-Performance defaultsFrom(const PlannedExercise& planned) {
-    Performance p;
-    p.duration = splitDuration(planned.duration);
-    p.intensity = planned.intensity;
-    p.heartRate = planned.heartRate;
-    p.speedKph = planned.speedKph;
-    p.distanceKm = planned.distanceKm;
-    p.sets = planned.setsMax;
-    p.reps = planned.repsMax;
-    p.weightKg = planned.weightKg;
+ExerciseEntry defaultsFrom(const PlannedExercise& planned) {
+    ExerciseEntry p = planned;
+    p.instructions.clear();
+    p.fatigue = 0;
+    p.setsMin = p.setsMax = planned.setsMax;
+    p.repsMin = p.repsMax = planned.repsMax;
     return p;
-}
-
-namespace {
-Box boxKind(RecordBox box) {
-    switch (box) {
-    case RecordBox::Hours: return Box::Hours;
-    case RecordBox::Minutes: return Box::Minutes;
-    case RecordBox::Seconds: return Box::Seconds;
-    case RecordBox::Speed: return Box::Speed;
-    case RecordBox::Distance: return Box::Distance;
-    case RecordBox::Weight: return Box::Weight;
-    case RecordBox::HeartRate: return Box::HeartRate;
-    default: return Box::Count;
-    }
-}
-} // namespace
-
-std::optional<std::string> applyEntry(Performance& p, RecordBox box, std::string_view text, bool metric) {
-    const BoxEntry in = readBox(boxKind(box), text, metric);
-    if (!in.accepted) return in.warning;
-    switch (box) {
-    case RecordBox::Hours: p.duration.hours = in.value; break;
-    case RecordBox::Minutes: p.duration.minutes = in.value; break;
-    case RecordBox::Seconds: p.duration.seconds = in.value; break;
-    case RecordBox::Speed: p.speedKph = in.value; break;
-    case RecordBox::Distance: p.distanceKm = in.value; break;
-    case RecordBox::Weight: p.weightKg = in.value; break;
-    case RecordBox::HeartRate: p.heartRate = static_cast<int>(in.value); break;
-    case RecordBox::Sets: p.sets = static_cast<int>(in.value); break;
-    case RecordBox::Reps: p.reps = static_cast<int>(in.value); break;
-    }
-    return std::nullopt;
-}
-
-std::string entryText(const Performance& p, RecordBox box, bool metric) {
-    switch (box) {
-    case RecordBox::Hours: return showBox(Box::Hours, p.duration.hours, metric);
-    case RecordBox::Minutes: return showBox(Box::Minutes, p.duration.minutes, metric);
-    case RecordBox::Seconds: return showBox(Box::Seconds, p.duration.seconds, metric);
-    case RecordBox::Speed: return showBox(Box::Speed, p.speedKph, metric);
-    case RecordBox::Distance: return showBox(Box::Distance, p.distanceKm, metric);
-    case RecordBox::Weight: return showBox(Box::Weight, p.weightKg, metric);
-    case RecordBox::HeartRate: return std::to_string(p.heartRate);
-    case RecordBox::Sets: return std::to_string(p.sets);
-    case RecordBox::Reps: return std::to_string(p.reps);
-    }
-    return {};
 }
 
 double workloadKg(int sets, int reps, double weightKg) {
     return static_cast<double>(sets) * static_cast<double>(reps) * weightKg;
 }
 
-PlannedExercise raisedPlan(const PlannedExercise& planned, const Performance& p) {
+PlannedExercise raisedPlan(const PlannedExercise& planned, const ExerciseEntry& p) {
     PlannedExercise r = planned;
     const double duration = joinDuration(p.duration);
-    if (duration > r.duration) r.duration = duration;
+    if (duration > joinDuration(r.duration)) r.duration = p.duration;
     if (p.speedKph > r.speedKph) r.speedKph = p.speedKph;
     if (p.distanceKm > r.distanceKm) r.distanceKm = p.distanceKm;
     if (p.weightKg > r.weightKg) r.weightKg = p.weightKg;
@@ -128,18 +77,18 @@ PlannedExercise raisedPlan(const PlannedExercise& planned, const Performance& p)
         if (lo == hi) lo = done;
         hi = done;
     };
-    raise(p.sets, r.setsMin, r.setsMax);
-    raise(p.reps, r.repsMin, r.repsMax);
+    raise(p.setsMax, r.setsMin, r.setsMax);
+    raise(p.repsMax, r.repsMin, r.repsMax);
     return r;
 }
 
 RecordResult recordExercise(store::Database& db, const std::vector<PlannedExercise>& day, int index,
-                            const Performance& performance, const base::CivilDate& date, bool updateProgram,
+                            const ExerciseEntry& done, const base::CivilDate& date, bool updateProgram,
                             base::Messages& messages) {
     RecordResult result;
     if (index < 0 || index >= static_cast<int>(day.size())) return result;
     const PlannedExercise& planned = day[static_cast<std::size_t>(index)];
-    const Performance p = usedValues(planned.type, performance);
+    const ExerciseEntry p = usedValues(planned, done);
     const std::int64_t loginDate = base::dayNumber(date);
 
     try {
@@ -169,8 +118,8 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
                       static_cast<std::int64_t>(planned.type), planned.activity, planned.muscleGroup,
                       joinDuration(p.duration), static_cast<std::int64_t>(p.intensity),
                       static_cast<std::int64_t>(p.heartRate), static_cast<std::int64_t>(p.fatigue), p.speedKph,
-                      p.distanceKm, static_cast<std::int64_t>(p.sets), static_cast<std::int64_t>(p.reps), p.weightKg,
-                      workloadKg(p.sets, p.reps, p.weightKg)});
+                      p.distanceKm, static_cast<std::int64_t>(p.setsMax), static_cast<std::int64_t>(p.repsMax),
+                      p.weightKg, workloadKg(p.setsMax, p.repsMax, p.weightKg)});
         undo.row = db.lastInsertRowId();
     } catch (const std::exception&) {
         messages.warn(kHistoryTableWarning);

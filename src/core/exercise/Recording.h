@@ -5,7 +5,6 @@
 
 #include "base/Dates.h"
 #include "exercise/Planner.h"
-#include "exercise/Values.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,28 +29,12 @@ inline constexpr const char* kDuplicateQuestion =
 inline constexpr const char* kProgramUpdatedLine = "The Exercise Program has also been updated.";
 inline constexpr const char* kChooseProgramTitle = "Please select Exercise Program to record";
 
-// The values as performed, metric and unrounded.
-struct Performance {
-    DurationParts duration;
-    int intensity = 0;
-    int heartRate = 0;
-    int fatigue = 0;
-    double speedKph = 0;
-    double distanceKm = 0;
-    int sets = 0;
-    int reps = 0;
-    double weightKg = 0;
-};
+// What was done is an ExerciseEntry of the planned exercise's values as performed: one
+// number of sets and of reps (min = max), and the fatigue.
 
 // The planned values as defaults: sets the planned maximum, reps the planned maximum,
 // fatigue "Low".
-Performance defaultsFrom(const PlannedExercise& planned);
-
-// The numeric boxes of the recording view.
-enum class RecordBox { Hours, Minutes, Seconds, Speed, Distance, HeartRate, Sets, Reps, Weight };
-// Reads a typed text into the performance; on a warning (returned) nothing changes.
-std::optional<std::string> applyEntry(Performance& p, RecordBox box, std::string_view text, bool metric);
-std::string entryText(const Performance& p, RecordBox box, bool metric);
+ExerciseEntry defaultsFrom(const PlannedExercise& planned);
 
 // Sets × reps × equipment weight, kg.
 double workloadKg(int sets, int reps, double weightKg);
@@ -59,7 +42,7 @@ double workloadKg(int sets, int reps, double weightKg);
 // The planned exercise after the program update: durations, speed, distance, weight and
 // intensity raised where the performance exceeded them; sets and reps raise the maximum, and
 // the minimum with it when the two were equal. Heart rate and the rest stay.
-PlannedExercise raisedPlan(const PlannedExercise& planned, const Performance& p);
+PlannedExercise raisedPlan(const PlannedExercise& planned, const ExerciseEntry& done);
 
 // What "Undo Last Save" takes back: the history row, and the planned values the same save
 // raised.
@@ -82,7 +65,7 @@ struct RecordResult {
 // question. The history row and the update are written together; an update that fails warns
 // and leaves the history row saved without it.
 RecordResult recordExercise(store::Database& db, const std::vector<PlannedExercise>& day, int index,
-                            const Performance& performance, const base::CivilDate& date, bool updateProgram,
+                            const ExerciseEntry& done, const base::CivilDate& date, bool updateProgram,
                             base::Messages& messages);
 
 // Removes the saved history row and puts back the planned values its save raised, together.

@@ -1,6 +1,7 @@
 #include "history/BodyStateHistory.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Units.h"
 #include "store/Database.h"
 #include "users/HealthIndicators.h"
@@ -113,35 +114,36 @@ std::vector<BodyStateRecord> bodyStateRecords(store::Database& db, int dayFrom, 
     return out;
 }
 
-double displayValue(ProfileValue v, double stored, const BodyUnits& u) {
-    const Conversion c = users::valueDef(v).conversion;
+namespace {
+// Whether a value is shown in its partner unit (lbs, inches, mmol/l) under the settings; a
+// height is shown in metres.
+bool inPartnerUnit(Conversion c, const BodyUnits& u) {
     switch (c) {
-    case Conversion::Mass: return u.metric ? stored : units::kgToLbs(stored);
-    case Conversion::Length: return u.metric ? stored : units::cmToInches(stored);
+    case Conversion::Mass:
+    case Conversion::Length: return !u.metric;
     case Conversion::Cholesterol:
     case Conversion::Triglycerides:
-    case Conversion::Glucose: return u.mmol ? units::mgToMmol(stored, users::bloodKind(c)) : stored;
+    case Conversion::Glucose: return u.mmol;
     case Conversion::Height:
     case Conversion::None: break;
     }
-    return stored;
+    return false;
+}
+} // namespace
+
+double displayValue(ProfileValue v, double stored, const BodyUnits& u) {
+    const Conversion c = users::valueDef(v).conversion;
+    if (!inPartnerUnit(c, u)) return stored;
+    switch (c) {
+    case Conversion::Mass: return units::kgToLbs(stored);
+    case Conversion::Length: return units::cmToInches(stored);
+    default: return units::mgToMmol(stored, users::bloodKind(c));
+    }
 }
 
 int displayDecimals(ProfileValue v, const BodyUnits& u) {
     const users::ValueDef& d = users::valueDef(v);
-    if (d.kind == users::NumberKind::Whole) return 0;
-    if (users::isBloodValue(d.conversion)) return u.mmol ? 1 : 0;
-    switch (v) {
-    case PV::Height:
-    case PV::Weight:
-    case PV::TargetWeight:
-    case PV::VO2max:
-    case PV::SpeedTime:
-    case PV::AgilityTime: return 2;
-    case PV::RM1BenchPress:
-    case PV::RM1LegPress: return 0;
-    default: return 1;
-    }
+    return inPartnerUnit(d.conversion, u) ? d.partnerDecimals : d.decimals;
 }
 
 std::string valueText(ProfileValue v, double stored, const BodyUnits& u) {
@@ -197,14 +199,14 @@ RecordIndicators recordIndicators(const BodyStateRecord& r, int gender, const Bo
     const auto h = users::healthIndicators(weight, r[PV::Height], fat, r[PV::Waist], r[PV::Hips], gender);
     RecordIndicators out;
     if (h.bmi == 0) {
-        out.bmi = kNotAvailable;
+        out.bmi = base::kNotAvailable;
         out.bmiNote = kBodyHeightNotSpecified;
     } else {
         out.bmi = base::fixed(h.bmi, 2);
     }
     out.lbmShown = u.metric ? h.lbmKg : h.lbmLbs;
-    out.lbm = weight == 0 || fat == 0 ? kNotAvailable : base::fixed(out.lbmShown, 2);
-    out.whr = h.whr == 0 ? kNotAvailable : base::fixed(h.whr, 2);
+    out.lbm = weight == 0 || fat == 0 ? base::kNotAvailable : base::fixed(out.lbmShown, 2);
+    out.whr = h.whr == 0 ? base::kNotAvailable : base::fixed(h.whr, 2);
     out.shape = h.shape;
     return out;
 }
@@ -243,6 +245,93 @@ const std::vector<FitnessCategory>& fitnessCategories() {
     return categories;
 }
 
+namespace {
+
+// What a line of a body state chart draws: a value of the records, or a line of the targets.
+enum class Line { Value, TargetWeight, LeanBodyMass, TargetBodyFat };
+struct ChartLine {
+    const char* name = nullptr;  // none: no more lines
+    PV value = PV::Count;
+    Line line = Line::Value;
+};
+// The unit the axis title ends in, in the unit settings.
+enum class AxisUnit { None, Mass, Length, Blood };
+struct ChartDef {
+    BodyChart chart;
+    const char* title;
+    const char* axis;
+    AxisUnit unit;
+    std::array<ChartLine, 5> lines;
+};
+
+constexpr std::array<ChartDef, kBodyChartCount> kChartDefs{{
+    {BodyChart::Weight, "Body Weight Profile", "Weight", AxisUnit::Mass,
+     {{{"Weight", PV::Weight},
+      {"Target Weight", PV::TargetWeight, Line::TargetWeight},
+      {"Lean Body Mass (LBM)", PV::Weight, Line::LeanBodyMass}}}},
+    {BodyChart::BodyFat, "Body Fat Profile", "Percent Body Fat", AxisUnit::None,
+     {{{"Body Fat %", PV::BodyFat}, {"Target Body Fat %", PV::TargetBodyFat, Line::TargetBodyFat}}}},
+    {BodyChart::Torso, "Body Measures Profile - Torso", "Measures", AxisUnit::Length,
+     {{{"Chest", PV::Chest}, {"Waist", PV::Waist}, {"Hips", PV::Hips}}}},
+    {BodyChart::Limbs, "Body Measures Profile - Limbs", "Measures", AxisUnit::Length,
+     {{{"Upper Arm", PV::UpperArm}, {"Forearm", PV::ForeArm}, {"Upper Leg", PV::UpperLeg},
+      {"Lower Leg", PV::LowerLeg}}}},
+    {BodyChart::Joints, "Body Measures Profile - Joints", "Measures", AxisUnit::Length,
+     {{{"Neck", PV::Neck}, {"Wrists", PV::Wrists}, {"Ankles", PV::Ankles}}}},
+    {BodyChart::BloodPressure, "Blood Pressure Profile", "BP (mm Hg)", AxisUnit::None,
+     {{{"Systolic Blood Pressure", PV::BPUpper}, {"Diastolic Blood Pressure", PV::BPLower}}}},
+    {BodyChart::HeartRate, "Resting Heart Rate Profile", "Heart Rate (bpm)", AxisUnit::None,
+     {{{"Heart Rate", PV::HR}}}},
+    {BodyChart::Cholesterol, "Serum Cholesterol Profile", "Cholesterol", AxisUnit::Blood,
+     {{{"Total", PV::CholTotal}, {"HDL", PV::CholHDL}, {"LDL", PV::CholLDL}, {"Triglycerides", PV::CholTri}}}},
+    {BodyChart::Glucose, "Blood Glucose Profile", "Glucose", AxisUnit::Blood,
+     {{{"Fasting", PV::GlucFast}, {"Post Meal", PV::GlucMeal}, {"Random", PV::GlucExer}}}},
+    {BodyChart::AerobicCapacity, "Aerobic Capacity Profile", "VO2max (ml/kg/min)", AxisUnit::None,
+     {{{"VO2Max", PV::VO2max}}}},
+    {BodyChart::MuscleStrength, "Muscle Strength Profile", "Weight", AxisUnit::Mass,
+     {{{"1 Rep Max Bench Press", PV::RM1BenchPress}, {"1 Rep Max Leg Press/Squat", PV::RM1LegPress}}}},
+    {BodyChart::StrengthEndurance, "Strength Endurance Profile", "Repetitions", AxisUnit::None,
+     {{{"Max Pushups", PV::MaxPushups}, {"Max Situps/Crunches", PV::MaxSitups}, {"Max Squats", PV::MaxSquats}}}},
+    {BodyChart::Flexibility, "Flexibility Profile", "Flexibility", AxisUnit::Length,
+     {{{"Ham & Back", PV::FlexHam}, {"Shoulder", PV::FlexShoulder}, {"Trunk Rotation", PV::FlexTrunk},
+      {"Groin", PV::FlexGroin}, {"Calf", PV::FlexCalf}}}},
+    {BodyChart::Speed, "Speed Profile", "Time (sec)", AxisUnit::None, {{{"Sprint Time", PV::SpeedTime}}}},
+    {BodyChart::AnaerobicCapacity, "Anaerobic Capacity Profile", "Units", AxisUnit::None,
+     {{{"Anaerobic Reps/Distance/Time", PV::AnaerobicReps}}}},
+    {BodyChart::ExplosivePower, "Explosive Power Profile", "Height/Dist", AxisUnit::Length,
+     {{{"Vertical Jump Height", PV::VertJump}, {"Standing Long Jump Distance", PV::LongJump}}}},
+    {BodyChart::Agility, "Agility Profile", "Time (sec)", AxisUnit::None, {{{"Agility Time", PV::AgilityTime}}}},
+}};
+
+constexpr bool chartsInEnumOrder() {
+    for (std::size_t i = 0; i < kChartDefs.size(); ++i)
+        if (static_cast<std::size_t>(kChartDefs[i].chart) != i) return false;
+    return true;
+}
+static_assert(chartsInEnumOrder(), "chart table must follow the BodyChart order");
+
+std::string axisUnit(AxisUnit unit, const BodyUnits& u) {
+    switch (unit) {
+    case AxisUnit::Mass: return u.metric ? " (kg)" : " (lbs)";
+    case AxisUnit::Length: return u.metric ? " (cm)" : " (inches)";
+    case AxisUnit::Blood: return u.mmol ? " (mmol/l)" : " (mg/dl)";
+    case AxisUnit::None: break;
+    }
+    return {};
+}
+
+double pointOf(const ChartLine& l, const BodyStateRecord& r, const BodyTargets& targets, const BodyUnits& u) {
+    switch (l.line) {
+    case Line::Value: return displayValue(l.value, r[l.value], u);
+    case Line::TargetWeight: return displayValue(PV::Weight, targets.targetWeightKg, u);
+    case Line::LeanBodyMass: return recordIndicators(r, targets.gender, u).lbmShown;
+    case Line::TargetBodyFat: return targets.targetBodyFat;
+    }
+    return 0;
+}
+
+} // namespace
+
 ChartData bodyStateChart(BodyChart chart, const std::vector<BodyStateRecord>& records, const BodyTargets& targets,
                          const BodyUnits& u) {
     ChartData c;
@@ -251,129 +340,15 @@ ChartData bodyStateChart(BodyChart chart, const std::vector<BodyStateRecord>& re
     days.reserve(records.size());
     for (const auto& r : records) days.push_back(r.day);
     c.pointLabels = chartLabels(days);
-    auto series = [&](const char* name, auto value) {
-        ChartSeries s{name, {}};
+    const ChartDef& def = kChartDefs[static_cast<std::size_t>(chart)];
+    c.title = def.title;
+    c.axisTitle = def.axis + axisUnit(def.unit, u);
+    for (const ChartLine& l : def.lines) {
+        if (!l.name) break;
+        ChartSeries s{l.name, {}};
         s.values.reserve(records.size());
-        for (const auto& r : records) s.values.push_back(value(r));
+        for (const auto& r : records) s.values.push_back(pointOf(l, r, targets, u));
         c.series.push_back(std::move(s));
-    };
-    auto of = [&](const char* name, PV v) {
-        series(name, [&u, v](const BodyStateRecord& r) { return displayValue(v, r[v], u); });
-    };
-    const std::string lengthUnit = u.metric ? "(cm)" : "(inches)";
-    const std::string massUnit = u.metric ? "(kg)" : "(lbs)";
-    const std::string bloodUnit = u.mmol ? "(mmol/l)" : "(mg/dl)";
-    switch (chart) {
-    case BodyChart::Weight:
-        c.title = "Body Weight Profile";
-        c.axisTitle = "Weight " + massUnit;
-        of("Weight", PV::Weight);
-        series("Target Weight", [&](const BodyStateRecord&) { return displayValue(PV::Weight, targets.targetWeightKg, u); });
-        series("Lean Body Mass (LBM)",
-               [&](const BodyStateRecord& r) { return recordIndicators(r, targets.gender, u).lbmShown; });
-        break;
-    case BodyChart::BodyFat:
-        c.title = "Body Fat Profile";
-        c.axisTitle = "Percent Body Fat";
-        of("Body Fat %", PV::BodyFat);
-        series("Target Body Fat %", [&](const BodyStateRecord&) { return targets.targetBodyFat; });
-        break;
-    case BodyChart::Torso:
-        c.title = "Body Measures Profile - Torso";
-        c.axisTitle = "Measures " + lengthUnit;
-        of("Chest", PV::Chest);
-        of("Waist", PV::Waist);
-        of("Hips", PV::Hips);
-        break;
-    case BodyChart::Limbs:
-        c.title = "Body Measures Profile - Limbs";
-        c.axisTitle = "Measures " + lengthUnit;
-        of("Upper Arm", PV::UpperArm);
-        of("Forearm", PV::ForeArm);
-        of("Upper Leg", PV::UpperLeg);
-        of("Lower Leg", PV::LowerLeg);
-        break;
-    case BodyChart::Joints:
-        c.title = "Body Measures Profile - Joints";
-        c.axisTitle = "Measures " + lengthUnit;
-        of("Neck", PV::Neck);
-        of("Wrists", PV::Wrists);
-        of("Ankles", PV::Ankles);
-        break;
-    case BodyChart::BloodPressure:
-        c.title = "Blood Pressure Profile";
-        c.axisTitle = "BP (mm Hg)";
-        of("Systolic Blood Pressure", PV::BPUpper);
-        of("Diastolic Blood Pressure", PV::BPLower);
-        break;
-    case BodyChart::HeartRate:
-        c.title = "Resting Heart Rate Profile";
-        c.axisTitle = "Heart Rate (bpm)";
-        of("Heart Rate", PV::HR);
-        break;
-    case BodyChart::Cholesterol:
-        c.title = "Serum Cholesterol Profile";
-        c.axisTitle = "Cholesterol " + bloodUnit;
-        of("Total", PV::CholTotal);
-        of("HDL", PV::CholHDL);
-        of("LDL", PV::CholLDL);
-        of("Triglycerides", PV::CholTri);
-        break;
-    case BodyChart::Glucose:
-        c.title = "Blood Glucose Profile";
-        c.axisTitle = "Glucose " + bloodUnit;
-        of("Fasting", PV::GlucFast);
-        of("Post Meal", PV::GlucMeal);
-        of("Random", PV::GlucExer);
-        break;
-    case BodyChart::AerobicCapacity:
-        c.title = "Aerobic Capacity Profile";
-        c.axisTitle = "VO2max (ml/kg/min)";
-        of("VO2Max", PV::VO2max);
-        break;
-    case BodyChart::MuscleStrength:
-        c.title = "Muscle Strength Profile";
-        c.axisTitle = "Weight " + massUnit;
-        of("1 Rep Max Bench Press", PV::RM1BenchPress);
-        of("1 Rep Max Leg Press/Squat", PV::RM1LegPress);
-        break;
-    case BodyChart::StrengthEndurance:
-        c.title = "Strength Endurance Profile";
-        c.axisTitle = "Repetitions";
-        of("Max Pushups", PV::MaxPushups);
-        of("Max Situps/Crunches", PV::MaxSitups);
-        of("Max Squats", PV::MaxSquats);
-        break;
-    case BodyChart::Flexibility:
-        c.title = "Flexibility Profile";
-        c.axisTitle = "Flexibility " + lengthUnit;
-        of("Ham & Back", PV::FlexHam);
-        of("Shoulder", PV::FlexShoulder);
-        of("Trunk Rotation", PV::FlexTrunk);
-        of("Groin", PV::FlexGroin);
-        of("Calf", PV::FlexCalf);
-        break;
-    case BodyChart::Speed:
-        c.title = "Speed Profile";
-        c.axisTitle = "Time (sec)";
-        of("Sprint Time", PV::SpeedTime);
-        break;
-    case BodyChart::AnaerobicCapacity:
-        c.title = "Anaerobic Capacity Profile";
-        c.axisTitle = "Units";
-        of("Anaerobic Reps/Distance/Time", PV::AnaerobicReps);
-        break;
-    case BodyChart::ExplosivePower:
-        c.title = "Explosive Power Profile";
-        c.axisTitle = "Height/Dist " + lengthUnit;
-        of("Vertical Jump Height", PV::VertJump);
-        of("Standing Long Jump Distance", PV::LongJump);
-        break;
-    case BodyChart::Agility:
-        c.title = "Agility Profile";
-        c.axisTitle = "Time (sec)";
-        of("Agility Time", PV::AgilityTime);
-        break;
     }
     return c;
 }

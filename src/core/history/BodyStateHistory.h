@@ -22,7 +22,6 @@ using users::ProfileValue;
 inline constexpr const char* kBodyStateHistoryFailure = "Could not open body state history table. ";
 inline constexpr const char* kBodyStateEmpty = "Body State History empty";
 inline constexpr const char* kBodyHeightNotSpecified = "Body height not specified";
-inline constexpr const char* kNotAvailable = "N/A";
 
 // The unit settings of a view: imperial or metric, and the one blood value unit of
 // cholesterol and glucose.
@@ -61,10 +60,8 @@ std::vector<BodyStateRecord> bodyStateRecords(store::Database& db, int dayFrom, 
 
 // A stored value in the display unit, as charts draw it.
 double displayValue(ProfileValue v, double stored, const BodyUnits& units);
-// A stored value as the fields show it: in the display unit with the value's decimals
-// (weights, BMI, ratios, VO2max, sprint and agility times 2; body fat, measures, flexibility,
-// jumps and anaerobic units 1; one-rep maximums 0; counts whole; blood values 0 in mg/dl and
-// 1 in mmol/l; height 2 in metres).
+// A stored value as the fields show it: in the display unit with the decimals the profile's
+// value table gives that unit (height in metres).
 std::string valueText(ProfileValue v, double stored, const BodyUnits& units);
 int displayDecimals(ProfileValue v, const BodyUnits& units);
 // "kg" / "lbs", "cm" / "inches", "mg/dl" / "mmol/l", "mm Hg", "bpm", "%", "reps", ...

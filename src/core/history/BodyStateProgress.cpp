@@ -1,6 +1,7 @@
 #include "history/BodyStateProgress.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Units.h"
 #include "users/HealthIndicators.h"
 
@@ -85,7 +86,7 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     weight.end = valueText(PV::Weight, w2, u);
     if (!weights) {
         weight.label = "Weight Progress";
-        weight.progress = kNotAvailable;
+        weight.progress = base::kNotAvailable;
         p.weightSummary = {"Zero Weight value/s found", StatusColour::Highlight};
     } else if (w2 == w1) {
         weight.label = "Weight Progress";
@@ -108,9 +109,9 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     target.key = "TargetWeight";
     target.parameter = withUnit("Target Weight", mass);
     const double tw = t.targetWeightKg;
-    target.end = tw == 0 ? kNotAvailable : valueText(PV::Weight, tw, u);
+    target.end = tw == 0 ? base::kNotAvailable : valueText(PV::Weight, tw, u);
     target.label = "Weight Compared to Target";
-    target.progress = kNotAvailable;
+    target.progress = base::kNotAvailable;
     if (weights && tw != 0) {
         target.progress = base::fixed(std::fabs(shown(tw) - shown(w2)), 2);
         // An end weight equal to the target is at the target, not above it.
@@ -125,7 +126,7 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     bmi.key = "BMI";
     bmi.parameter = "Body Mass Index (BMI)";
     bmi.label = "BMI Progress";
-    bmi.start = bmi.end = bmi.progress = kNotAvailable;
+    bmi.start = bmi.end = bmi.progress = base::kNotAvailable;
     if (weights) {
         const double b1 = users::bodyMassIndex(w1, s[PV::Height]);
         const double b2 = users::bodyMassIndex(w2, e[PV::Height]);
@@ -147,7 +148,7 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     lbm.key = "LBM";
     lbm.parameter = withUnit("Lean Body Mass (LBM)", mass);
     lbm.label = "LBM Progress";
-    lbm.start = lbm.end = lbm.progress = kNotAvailable;
+    lbm.start = lbm.end = lbm.progress = base::kNotAvailable;
     if (weights && fats) {
         const double l1 = users::leanBodyMassKg(w1, f1), l2 = users::leanBodyMassKg(w2, f2);
         lbm.start = base::fixed(shown(l1), 2);
@@ -165,7 +166,7 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     fat.end = valueText(PV::BodyFat, f2, u);
     fat.label = "Body Fat Progress";
     if (!fats) {
-        fat.progress = kNotAvailable;
+        fat.progress = base::kNotAvailable;
         p.bodyFatSummary = {"Zero Body Fat value/s found", StatusColour::Highlight};
     } else {
         fat.progress = base::fixed(std::fabs(f2 - f1), 1);
@@ -186,9 +187,9 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     fatTarget.key = "TargetBodyFat";
     fatTarget.parameter = "Target Body Fat (%)";
     const double tb = t.targetBodyFat;
-    fatTarget.end = tb == 0 ? kNotAvailable : base::fixed(tb, 1);
+    fatTarget.end = tb == 0 ? base::kNotAvailable : base::fixed(tb, 1);
     fatTarget.label = "Body Fat Compared to Target";
-    fatTarget.progress = kNotAvailable;
+    fatTarget.progress = base::kNotAvailable;
     if (fats && tb != 0) {
         fatTarget.progress = base::fixed(std::fabs(tb - f2), 2);
         fatTarget.label = f2 == tb  ? "Body Fat AT Target at End Date"

@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "base/Units.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
 #include "store/UserSchema.h"
@@ -86,11 +87,21 @@ std::vector<std::vector<std::string>> rowsOf(store::Statement& st, bool dated) {
     return rows;
 }
 
-// Rows of a period's query: the first column a date, the others as the engine gives them.
-std::vector<std::vector<std::string>> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo) {
+// Rows of a period's query: the first column a date, the others as the engine gives them. The
+// period is bound to ?1 and ?2, the unit factors of the query's columns to ?3 on.
+std::vector<std::vector<std::string>> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo,
+                                                const std::vector<double>& factors = {}) {
     store::Statement st = db.prepare(sql);
     st.bind(1, dayFrom).bind(2, dayTo);
+    for (std::size_t i = 0; i < factors.size(); ++i) st.bind(static_cast<int>(i) + 3, factors[i]);
     return rowsOf(st, true);
+}
+
+// A stored field in another unit: the field multiplied (or divided) by a factor of base/Units.h,
+// bound as the query's next parameter.
+std::string converted(const std::string& field, char op, double factor, std::vector<double>& factors) {
+    factors.push_back(factor);
+    return "(" + field + " " + op + " ?" + std::to_string(factors.size() + 2) + ")";
 }
 
 // A column of the detailed body state export: its header and the expression that gives its
@@ -100,8 +111,13 @@ struct BodyColumn {
     std::string sql;
 };
 
-std::vector<BodyColumn> bodyColumns(const BodyUnits& u) {
+// The columns, their unit factors added to `factors` in the order of the expressions.
+std::vector<BodyColumn> bodyColumns(const BodyUnits& u, std::vector<double>& factors) {
     using PV = ProfileValue;
+    const auto lbs = [&](const std::string& field) { return converted(field, '*', units::kLbsPerKg, factors); };
+    const auto mmol = [&](const std::string& field, units::BloodValue kind) {
+        return converted(field, '/', units::mgPerMmol(kind), factors);
+    };
     std::vector<BodyColumn> out;
     for (PV v : bodyStateExportOrder()) {
         const std::string field = users::valueDef(v).column;
@@ -110,14 +126,15 @@ std::vector<BodyColumn> bodyColumns(const BodyUnits& u) {
         BodyColumn col{field, field};
         switch (v) {
         case PV::Height:
-            if (!u.metric) col = {"Height_in", "(Height_m * 39.37)"};
+            if (!u.metric) col = {"Height_in", converted("Height_m", '*', units::kExportInchesPerMetre, factors)};
             break;
         case PV::BodyFat: col.header = "BodyFat_percent"; break;
         case PV::BPUpper: col.header = "BP_Systolic"; break;
         case PV::BPLower: col.header = "BP_Diastolic"; break;
         case PV::HR: col.header = "HeartRate_bpm "; break;   // the trailing blank is the header's
         case PV::CholTri:
-            col = u.mmol ? BodyColumn{"Triglyceride_mmol", "(CholTri_mg / 88.57)"} : BodyColumn{"Triglyceride_mg", field};
+            col = u.mmol ? BodyColumn{"Triglyceride_mmol", mmol(field, units::BloodValue::Triglycerides)}
+                         : BodyColumn{"Triglyceride_mg", field};
             break;
         case PV::VO2max: col.header = "VO2Max"; break;
         case PV::MaxPushups: col.header = "Max_Pushups"; break;
@@ -127,14 +144,15 @@ std::vector<BodyColumn> bodyColumns(const BodyUnits& u) {
         case PV::RM1BenchPress:
         case PV::RM1LegPress: {
             const std::string name = v == PV::RM1BenchPress ? "OneRMBenchPress" : "OneRMLegPress";
-            col = u.metric ? BodyColumn{name + "_kg", field} : BodyColumn{name + "_lbs", "(" + field + " * 2.20462)"};
+            col = u.metric ? BodyColumn{name + "_kg", field} : BodyColumn{name + "_lbs", lbs(field)};
             break;
         }
         default:
-            if (c == users::Conversion::Mass && !u.metric) col = {stem + "_lbs", "(" + field + " * 2.20462)"};
-            if (c == users::Conversion::Length && !u.metric) col = {stem + "_in", "(" + field + " / 2.54)"};
-            if (c == users::Conversion::Cholesterol && u.mmol) col = {stem + "_mmol", "(" + field + " / 38.67)"};
-            if (c == users::Conversion::Glucose && u.mmol) col = {stem + "_mmol", "(" + field + " / 18.00)"};
+            if (c == users::Conversion::Mass && !u.metric) col = {stem + "_lbs", lbs(field)};
+            if (c == users::Conversion::Length && !u.metric)
+                col = {stem + "_in", converted(field, '/', units::kCmPerInch, factors)};
+            if ((c == users::Conversion::Cholesterol || c == users::Conversion::Glucose) && u.mmol)
+                col = {stem + "_mmol", mmol(field, users::bloodKind(c))};
             break;
         }
         out.push_back(col);
@@ -273,7 +291,9 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
 ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool metric) {
     ExportTable t;
     t.header = {"Intake_Date", "Description", "GL", metric ? "kJ" : "Kcal"};
-    std::string sql = std::string("SELECT LoginDate, Description, GL_g, ") + (metric ? "(Kcal * 4.2)" : "Kcal");
+    std::vector<double> factors;
+    std::string sql = std::string("SELECT LoginDate, Description, GL_g, ") +
+                      (metric ? converted("Kcal", '*', units::kKjPerKcal, factors) : "Kcal");
     for (const auto& c : carbToManganese()) {
         t.header.push_back(c.header);
         sql += ", " + c.field;
@@ -282,21 +302,23 @@ ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool me
         t.header.push_back(c);
         sql += std::string(", ") + c;
     }
-    sql += " FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate, RecNo";
-    t.rows = queryRows(db, sql, dayFrom, dayTo);
+    sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
+    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
     return t;
 }
 
 ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool metric) {
     ExportTable t;
     t.header = {"Intake_Date", metric ? "kJ" : "Kcal", "GL"};
-    std::string sql = std::string("SELECT LoginDate, ") + (metric ? "(SUM(Kcal))*4.2" : "SUM(Kcal)") + ", SUM(GL_g)";
+    std::vector<double> factors;
+    std::string sql = std::string("SELECT LoginDate, ") +
+                      (metric ? converted("SUM(Kcal)", '*', units::kKjPerKcal, factors) : "SUM(Kcal)") + ", SUM(GL_g)";
     for (const auto& c : carbToManganese()) {
         t.header.push_back(c.header);
         sql += ", SUM(" + c.field + ")";
     }
-    sql += " FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? GROUP BY LoginDate ORDER BY LoginDate";
-    t.rows = queryRows(db, sql, dayFrom, dayTo);
+    sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 GROUP BY LoginDate ORDER BY LoginDate";
+    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
     return t;
 }
 
@@ -317,7 +339,8 @@ ExportTable intakeAverageExport(const std::string& userName, const HistoryPeriod
 
 std::vector<std::string> bodyStateHeader(const BodyUnits& units) {
     std::vector<std::string> out;
-    for (const auto& c : bodyColumns(units)) out.push_back(c.header);
+    std::vector<double> factors;
+    for (const auto& c : bodyColumns(units, factors)) out.push_back(c.header);
     return out;
 }
 
@@ -325,21 +348,22 @@ ExportTable bodyStateAllExport(store::Database& db, int dayFrom, int dayTo, cons
     ExportTable t;
     t.header = {"BodyState_Date", "Age"};
     std::string sql = "SELECT LoginDate, Age";
-    for (const auto& c : bodyColumns(units)) {
+    std::vector<double> factors;
+    for (const auto& c : bodyColumns(units, factors)) {
         t.header.push_back(c.header);
         sql += ", " + c.sql;
     }
-    sql += " FROM UserWeightMeasureTracking WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate, RecNo";
-    t.rows = queryRows(db, sql, dayFrom, dayTo);
+    sql += " FROM UserWeightMeasureTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
+    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
     return t;
 }
 
 ExportTable bodyStateProgressExport(const std::string& userName, const HistoryPeriod& period,
-                                    const BodyStateProgress& p, const BodyUnits& units) {
+                                    const BodyStateProgress& p, const BodyUnits& u) {
     using PV = ProfileValue;
     ExportTable t;
     t.header = {"Name", "Start_End_Date", "Age"};
-    for (std::string h : bodyStateHeader(units)) {
+    for (std::string h : bodyStateHeader(u)) {
         // The glucose columns have names of their own here.
         if (h.starts_with("Gluc")) {
             for (auto [from, to] : {std::pair{"GlucFast", "GlucoseFast"}, std::pair{"GlucMeal", "GlucoseMeal"},
@@ -355,7 +379,7 @@ ExportTable bodyStateProgressExport(const std::string& userName, const HistoryPe
         const double height = r[PV::Height];
         std::vector<std::string> row{userName, base::formatDay(record ? record->day : periodDay, base::DateStyle::DayMonYear),
                                      base::fixed(r[PV::Age], 0),
-                                     units.metric ? base::fixed(height, 2) : base::fixed(height / 0.0254, 1)};
+                                     u.metric ? base::fixed(height, 2) : base::fixed(units::metresToInches(height), 1)};
         for (PV v : bodyStateExportOrder()) {
             if (v == PV::Height) continue;
             const auto f = fields.find(v);

@@ -13,15 +13,6 @@ std::string subGroupItemsTitle(std::string_view subGroup) {
     return "Food Items in Food Sub Group " + base::upper(subGroup);
 }
 
-int subGroupListHeight(int count) {
-    const int h = std::max(count, 0) * kListRowHeight + 25;
-    return h >= 440 ? 439 : h;
-}
-
-int itemListHeight(int count) {
-    return std::clamp(std::max(count, 0) * kListRowHeight + 25, kEmptyListHeight, 115);
-}
-
 
 std::string selectCaption(FocusArea area) {
     switch (area) {
@@ -323,7 +314,6 @@ BrowserView Browser::view() const {
     const bool hasItem = item != nullptr;
     const bool emptyList = custom && customItems_.empty();
     v.itemsTitle = custom ? std::string(kCustomListTitle) : subGroupItemsTitle(subGroupName_);
-    v.itemListHeight = emptyList ? kEmptyListHeight : itemListHeight(static_cast<int>(rows_.size()));
     v.customEmpty = emptyList;
     v.search = !deleteMode_;
     v.quantity = !deleteMode_;

@@ -68,13 +68,6 @@ inline constexpr const char* kScreenOpenFailure = "Database corrupted - \nPlease
 // "Food Items in Food Sub Group " + the sub group in upper case.
 std::string subGroupItemsTitle(std::string_view subGroup);
 
-// Sub group list: count × 18 + 25 pixels, 439 when that reaches 440.
-int subGroupListHeight(int count);
-// Food item lists: count × 18 + 25 pixels, kept within 43 and 115.
-int itemListHeight(int count);
-inline constexpr int kListRowHeight = 18;
-inline constexpr int kEmptyListHeight = 43;
-
 // Select button caption in a focus area; empty when the button is hidden.
 std::string selectCaption(FocusArea area);
 // Back button caption; empty when hidden (main groups, and the item lists in delete mode).
@@ -104,7 +97,6 @@ struct BrowserView {
     std::string selectCaption;   // empty: hidden
     std::string backCaption;     // empty: hidden
     std::string itemsTitle;
-    int itemListHeight = kEmptyListHeight;
 };
 
 class Browser {

@@ -61,9 +61,9 @@ bool ExercisePrograms::moveExercise(const std::vector<PlannedExercise>& day, int
 }
 
 ex::RecordResult ExercisePrograms::recordExercise(const std::vector<PlannedExercise>& day, int index,
-                                                  const ex::Performance& performance, const base::CivilDate& date,
+                                                  const ex::ExerciseEntry& done, const base::CivilDate& date,
                                                   bool updateProgram, Messages& messages) {
-    return ex::recordExercise(db_, day, index, performance, date, updateProgram, messages);
+    return ex::recordExercise(db_, day, index, done, date, updateProgram, messages);
 }
 bool ExercisePrograms::undoLastSave(const ex::UndoRecord& undo, Messages& messages) {
     return ex::undoLastSave(db_, undo, messages);

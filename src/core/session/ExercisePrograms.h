@@ -54,7 +54,7 @@ public:
 
     // ---- recording
     exercise::RecordResult recordExercise(const std::vector<PlannedExercise>& day, int index,
-                                          const exercise::Performance& performance, const base::CivilDate& date,
+                                          const exercise::ExerciseEntry& done, const base::CivilDate& date,
                                           bool updateProgram, Messages& messages);
     bool undoLastSave(const exercise::UndoRecord& undo, Messages& messages);
 

@@ -44,7 +44,15 @@ std::string userLabel(const LoggedInUser& user) { return "Current User: " + base
 
 void readKeySetting(AppState& s, const fs::path& programFolder) { s.keySetting = store::readKeySetting(programFolder); }
 
-fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
+fs::path locateProgramFolder(const fs::path& executableFolder) {
+    std::error_code ec;
+    for (const fs::path& candidate : {executableFolder, executableFolder.parent_path() / "share" / "kestrova"})
+        if (fs::exists(candidate / store::kKeySettingFile, ec) || fs::exists(candidate / store::kFoodDatabaseFile, ec))
+            return fs::weakly_canonical(candidate, ec);
+    return {};
+}
+
+fs::path defaultUserFolder(const fs::path& home) { return home / "Kestrova" / "Users"; }
 
 void createDefaultUserFolder(const fs::path& folder) {
     std::error_code ec;
@@ -56,7 +64,7 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     s.programFolder = env.programFolder;
     s.defaultUserFolder = defaultUserFolder(env.home);
     createDefaultUserFolder(s.defaultUserFolder);
-    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.home, env.xdgConfigHome);
+    s.settingsFolder = chooseSettingsFolder(env.programFolder, env.configFolder);
     s.today = env.today;
     loadAndNormaliseSettings(s);
     s.begun = false;
@@ -162,8 +170,6 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
     }
     decideUserLocation(s, messages);
     store::removeLeftovers(s.userFileLocation);
-    std::error_code ec;
-    fs::current_path(s.userFileLocation, ec);
     return true;
 }
 
@@ -174,8 +180,6 @@ void logOut(AppState& s, base::Messages& messages) {
     }
     s.anonymous = false;
     s.begun = true;
-    std::error_code ec;
-    fs::current_path(s.programFolder, ec);
 }
 
 } // namespace kestrova::session

@@ -32,16 +32,22 @@ std::string lastUserLabel(const std::string& lastUser);  // "Last User Log In: <
 std::string loggedInLabel(const AppState& s);            // per console mode
 std::string userLabel(const LoggedInUser& user);         // "Current User: <NAME>"
 
-// What the run starts from; main() fills it from the command line and the environment.
+// What the run starts from; the program's start-up fills it from the command line and the
+// platform's standard folders.
 struct RunEnvironment {
     std::filesystem::path programFolder;
-    std::string home;           // $HOME
-    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, may be empty
+    std::filesystem::path home;          // the user's home folder
+    std::filesystem::path configFolder;  // the user's settings folder for the program; empty: none
     base::CivilDate today;
 };
 
-// $HOME/Kestrova/Users
-std::filesystem::path defaultUserFolder(const std::string& home);
+// The folder of the shipped files (FDB.db0, the key setting, the help texts) for an
+// executable in `executableFolder`: that folder itself in a build, or ../share/kestrova beside
+// it when installed. Empty when neither holds them.
+std::filesystem::path locateProgramFolder(const std::filesystem::path& executableFolder);
+
+// <home>/Kestrova/Users
+std::filesystem::path defaultUserFolder(const std::filesystem::path& home);
 // Creates the folder and its parent in two steps where missing; failures are not reported.
 void createDefaultUserFolder(const std::filesystem::path& folder);
 
@@ -67,13 +73,13 @@ std::string firstRunMessage(const std::filesystem::path& folder);
 LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 
 // The whole log-in preparation up to the user directory screen: food database version,
-// location and last user, the location as current directory, left-overs of ended processes
-// removed from it. On a food database failure shows the fatal error and returns false; the
+// location and last user, left-overs of ended processes removed from the location. The
+// working directory is never changed: every file is named by its full path. On a food database failure shows the fatal error and returns false; the
 // caller then ends the program.
 bool prepareLogin(AppState& s, base::Messages& messages);
 
 // Log-out: compacts a named user's file and closes it (warning on failure, the log-out goes
-// on), then the not-logged-in state with the program folder as current directory.
+// on), then the not-logged-in state.
 void logOut(AppState& s, base::Messages& messages);
 
 } // namespace kestrova::session

@@ -46,8 +46,6 @@ void acceptUserFileLocation(AppState& state, const fs::path& folder, base::Messa
     state.userFileLocation = cleanFolder(folder);
     writeSetting(state, SettingFile::UsrDir);
     rememberLastUser(state, kAnonymousName);
-    std::error_code ec;
-    fs::current_path(state.userFileLocation, ec);
     messages.inform("Default user file location set to\n" + state.userFileLocation.string() + ".");
 }
 

@@ -21,7 +21,7 @@ DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages
                         bool& deleteAnother);
 
 // Makes a folder the user-file location: both settings written, the last user "Anonymous",
-// the folder the current directory, and the information message.
+// and the information message.
 void acceptUserFileLocation(AppState& state, const std::filesystem::path& folder, base::Messages& messages);
 
 // Removes an empty folder after confirmation; its parent becomes the user-file location.

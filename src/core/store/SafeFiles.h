@@ -5,7 +5,9 @@
 // a left-over is known by a lock nobody holds.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrova::store {
 
@@ -39,6 +41,10 @@ bool isTempFileName(std::string_view fileName);
 // Removes the temporary files of a folder whose creator has ended (their lock is free), with
 // their journals. Files of a process still working are left alone.
 void removeLeftovers(const std::filesystem::path& folder);
+
+// The names, without the extension, of the regular files "<name><extension>" of a folder,
+// sorted alphabetically without regard to case (user files, exchange files).
+std::vector<std::string> fileStems(const std::filesystem::path& folder, std::string_view extension);
 
 // Makes a rename in the folder durable.
 void syncFolder(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "users/HealthIndicators.h"
 
+#include "base/Text.h"
 #include "base/Units.h"
 #include "users/UserProfile.h"
 
@@ -18,7 +19,7 @@ double waistHipRatio(double waistCm, double hipsCm) {
 }
 
 std::string bodyShape(double ratio, int gender) {
-    if (ratio == 0) return " N/A";
+    if (ratio == 0) return base::kNotAvailableField;
     // The limits are compared as written, on the unrounded ratio.
     const double limit = gender == 2 ? 0.8 : 0.95;
     return ratio > limit ? "Apple" : "Pear";

@@ -2,6 +2,8 @@
 // Body mass index, lean body mass, waist-to-hip ratio and body shape: derived from the body
 // state, never stored.
 
+#include "base/Text.h"
+
 #include <string>
 
 namespace kestrova::users {
@@ -23,7 +25,7 @@ struct HealthIndicators {
     double lbmKg = 0;
     double lbmLbs = 0;
     double whr = 0;
-    std::string shape = " N/A";
+    std::string shape = base::kNotAvailableField;
 };
 
 // The four indicators of any set of body values: the profile's, or a body state record's.

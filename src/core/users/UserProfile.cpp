@@ -15,48 +15,48 @@ using CV = Conversion;
 using G = Group;
 
 constexpr std::array<ValueDef, kProfileValueCount> kDefs{{
-    {PV::Age, "Age", NK::Whole, CV::None, G::Key, false},
-    {PV::Height, "Height_m", NK::Decimal, CV::Height, G::Key, false},
-    {PV::Weight, "Weight_kg", NK::Decimal, CV::Mass, G::BodyMass, true},
-    {PV::BodyFat, "BodyFat", NK::Decimal, CV::None, G::BodyMass, true},
-    {PV::TargetWeight, "TargetWeight_kg", NK::Decimal, CV::Mass, G::BodyMass, false},
-    {PV::TargetBodyFat, "TargetBodyFat", NK::Decimal, CV::None, G::BodyMass, false},
-    {PV::Chest, "Chest_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::Waist, "Waist_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::Hips, "Hips_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::UpperArm, "UpperArm_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::ForeArm, "ForeArm_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::UpperLeg, "UpperLeg_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::LowerLeg, "LowerLeg_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::Neck, "Neck_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::Wrists, "Wrists_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::Ankles, "Ankles_cm", NK::Decimal, CV::Length, G::Measures, true},
-    {PV::BPUpper, "BPUpper", NK::Whole, CV::None, G::Cardio, true},
-    {PV::BPLower, "BPLower", NK::Whole, CV::None, G::Cardio, true},
-    {PV::HR, "HR", NK::Whole, CV::None, G::Cardio, true},
-    {PV::CholTotal, "CholTotal_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
-    {PV::CholHDL, "CholHDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
-    {PV::CholLDL, "CholLDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true},
-    {PV::CholTri, "CholTri_mg", NK::Decimal, CV::Triglycerides, G::Cholesterol, true},
-    {PV::GlucFast, "GlucFast_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
-    {PV::GlucMeal, "GlucMeal_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
-    {PV::GlucExer, "GlucExer_mg", NK::Decimal, CV::Glucose, G::Glucose, true},
-    {PV::VO2max, "VO2max", NK::Decimal, CV::None, G::Fitness, true},
-    {PV::RM1BenchPress, "RM1BenchPress_kg", NK::Decimal, CV::Mass, G::Fitness, true},
-    {PV::RM1LegPress, "RM1LegPress_kg", NK::Decimal, CV::Mass, G::Fitness, true},
-    {PV::MaxPushups, "MaxPushups", NK::Whole, CV::None, G::Fitness, true},
-    {PV::MaxSitups, "MaxSitups", NK::Whole, CV::None, G::Fitness, true},
-    {PV::MaxSquats, "MaxSquats", NK::Whole, CV::None, G::Fitness, true},
-    {PV::FlexHam, "FlexHam_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::FlexShoulder, "FlexShoulder_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::FlexTrunk, "FlexTrunk_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::FlexGroin, "FlexGroin_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::FlexCalf, "FlexCalf_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::SpeedTime, "SpeedTime", NK::Decimal, CV::None, G::Fitness, true},
-    {PV::AnaerobicReps, "AnaerobicReps", NK::Decimal, CV::None, G::Fitness, true},
-    {PV::VertJump, "VertJump_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::LongJump, "LongJump_cm", NK::Decimal, CV::Length, G::Fitness, true},
-    {PV::AgilityTime, "AgilityTime", NK::Decimal, CV::None, G::Fitness, true},
+    {PV::Age, "Age", NK::Whole, CV::None, G::Key, false, 0, 0},
+    {PV::Height, "Height_m", NK::Decimal, CV::Height, G::Key, false, 2, 1},
+    {PV::Weight, "Weight_kg", NK::Decimal, CV::Mass, G::BodyMass, true, 2, 2},
+    {PV::BodyFat, "BodyFat", NK::Decimal, CV::None, G::BodyMass, true, 1, 1},
+    {PV::TargetWeight, "TargetWeight_kg", NK::Decimal, CV::Mass, G::BodyMass, false, 2, 2},
+    {PV::TargetBodyFat, "TargetBodyFat", NK::Decimal, CV::None, G::BodyMass, false, 1, 1},
+    {PV::Chest, "Chest_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::Waist, "Waist_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::Hips, "Hips_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::UpperArm, "UpperArm_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::ForeArm, "ForeArm_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::UpperLeg, "UpperLeg_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::LowerLeg, "LowerLeg_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::Neck, "Neck_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::Wrists, "Wrists_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::Ankles, "Ankles_cm", NK::Decimal, CV::Length, G::Measures, true, 1, 1},
+    {PV::BPUpper, "BPUpper", NK::Whole, CV::None, G::Cardio, true, 0, 0},
+    {PV::BPLower, "BPLower", NK::Whole, CV::None, G::Cardio, true, 0, 0},
+    {PV::HR, "HR", NK::Whole, CV::None, G::Cardio, true, 0, 0},
+    {PV::CholTotal, "CholTotal_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true, 0, 1},
+    {PV::CholHDL, "CholHDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true, 0, 1},
+    {PV::CholLDL, "CholLDL_mg", NK::Decimal, CV::Cholesterol, G::Cholesterol, true, 0, 1},
+    {PV::CholTri, "CholTri_mg", NK::Decimal, CV::Triglycerides, G::Cholesterol, true, 0, 1},
+    {PV::GlucFast, "GlucFast_mg", NK::Decimal, CV::Glucose, G::Glucose, true, 0, 1},
+    {PV::GlucMeal, "GlucMeal_mg", NK::Decimal, CV::Glucose, G::Glucose, true, 0, 1},
+    {PV::GlucExer, "GlucExer_mg", NK::Decimal, CV::Glucose, G::Glucose, true, 0, 1},
+    {PV::VO2max, "VO2max", NK::Decimal, CV::None, G::Fitness, true, 2, 2},
+    {PV::RM1BenchPress, "RM1BenchPress_kg", NK::Decimal, CV::Mass, G::Fitness, true, 0, 0},
+    {PV::RM1LegPress, "RM1LegPress_kg", NK::Decimal, CV::Mass, G::Fitness, true, 0, 0},
+    {PV::MaxPushups, "MaxPushups", NK::Whole, CV::None, G::Fitness, true, 0, 0},
+    {PV::MaxSitups, "MaxSitups", NK::Whole, CV::None, G::Fitness, true, 0, 0},
+    {PV::MaxSquats, "MaxSquats", NK::Whole, CV::None, G::Fitness, true, 0, 0},
+    {PV::FlexHam, "FlexHam_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::FlexShoulder, "FlexShoulder_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::FlexTrunk, "FlexTrunk_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::FlexGroin, "FlexGroin_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::FlexCalf, "FlexCalf_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::SpeedTime, "SpeedTime", NK::Decimal, CV::None, G::Fitness, true, 2, 2},
+    {PV::AnaerobicReps, "AnaerobicReps", NK::Decimal, CV::None, G::Fitness, true, 1, 1},
+    {PV::VertJump, "VertJump_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::LongJump, "LongJump_cm", NK::Decimal, CV::Length, G::Fitness, true, 1, 1},
+    {PV::AgilityTime, "AgilityTime", NK::Decimal, CV::None, G::Fitness, true, 2, 2},
 }};
 
 constexpr bool defsInEnumOrder() {
@@ -137,25 +137,14 @@ double partnerValue(const UserProfile& p, ProfileValue v) {
 }
 
 int decimals(ProfileValue v, Box box, Page page) {
-    const ValueDef& d = valueDef(v);
-    if (d.kind == NK::Whole) return 0;
+    // The body state page shows these two with decimals of its own while a value is typed.
     if (page == Page::BodyStateEntry) {
         if (v == PV::RM1BenchPress || v == PV::RM1LegPress) return 2;
         if (v == PV::AgilityTime) return 1;
     }
-    switch (v) {
-    case PV::Height: return box == Box::Metric ? 2 : box == Box::Partner ? 0 : 1;
-    case PV::Weight:
-    case PV::TargetWeight:
-    case PV::VO2max:
-    case PV::SpeedTime:
-    case PV::AgilityTime: return 2;
-    case PV::RM1BenchPress:
-    case PV::RM1LegPress: return 0;
-    default: break;
-    }
-    if (isBloodValue(d.conversion)) return box == Box::Metric ? 0 : 1;
-    return 1;
+    const ValueDef& d = valueDef(v);
+    if (v == PV::Height && box == Box::Partner) return 0;  // whole feet
+    return box == Box::Metric ? d.decimals : d.partnerDecimals;
 }
 
 std::string boxText(const UserProfile& p, ProfileValue v, Box box, Page page) {

@@ -89,6 +89,8 @@ struct ValueDef {
     Conversion conversion;
     Group group;
     bool bodyState;       // part of a body state record and of the body state page
+    int decimals;         // shown in the metric (mg/dl) box, and wherever the value is shown so
+    int partnerDecimals;  // shown in the partner box (lbs, inches, mmol/l; height: the inches box)
 };
 
 const ValueDef& valueDef(ProfileValue v);
@@ -105,7 +107,8 @@ void splitHeightAtLoad(UserProfile& p);
 // without a partner. For height, the total in feet.
 double partnerValue(const UserProfile& p, ProfileValue v);
 
-// The pages differ in the decimals they show for a few values.
+// The decimals of a box: the value table's, except for a few values the body state page shows
+// with decimals of its own while they are typed.
 enum class Page { Profile, BodyStateEntry, BodyStateLoad };
 int decimals(ProfileValue v, Box box, Page page = Page::Profile);
 // Text of a box with its decimals (height: metres, feet, inches).

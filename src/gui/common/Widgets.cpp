@@ -352,6 +352,10 @@ void fitListHeight(QAbstractItemView* view, int minimum, int maximum) {
     view->setFixedHeight(std::clamp(listHeightForRows(view, rows), minimum, std::max(minimum, maximum)));
 }
 
+int rowStepHeight(int rows, int minimum, int maximum) {
+    return std::clamp(std::max(rows, 0) * kListRowStep + kListFrame, minimum, std::max(minimum, maximum));
+}
+
 void markOverlay(QWidget* widget) { widget->setProperty("overlay", true); }
 bool isOverlay(const QWidget* widget) { return widget->property("overlay").toBool(); }
 

@@ -119,6 +119,14 @@ void keepPlaceWhenHidden(QWidget* widget);
 int listHeightForRows(const QAbstractItemView* view, int rows);
 void fitListHeight(QAbstractItemView* view, int minimum, int maximum);
 
+// The food lists of the nutrition screen (sub groups, food items, ingredients, meal items)
+// grow by 18 pixels a row over 25 pixels of frame, within [minimum, maximum]; an empty list
+// keeps the height of one row.
+inline constexpr int kListRowStep = 18;
+inline constexpr int kListFrame = 25;
+inline constexpr int kEmptyListHeight = kListFrame + kListRowStep;
+int rowStepHeight(int rows, int minimum, int maximum);
+
 // Marks a panel laid over a screen on purpose (the console's settings panels): the layout
 // checks let it cover other controls.
 void markOverlay(QWidget* widget);

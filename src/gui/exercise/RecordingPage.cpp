@@ -193,7 +193,7 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     middle->addLayout(right, 1);
     v->addLayout(middle, 1);
 
-    using Box = ex::RecordBox;
+    using Box = ex::EntryBox;
     boxes_->bind<Box>(performance_, metric_,
                       {{hours_, Box::Hours},
                        {minutes_, Box::Minutes},
@@ -316,8 +316,7 @@ void RecordingPage::DataSourceUserActivityRecordDataChange() {
     performance_ = ex::defaultsFrom(e);
     fields_.showFor(e.type);
     type_->setText(qs(ex::typeName(e.type)));
-    const std::string group = base::trimmed(e.muscleGroup);
-    muscle_->setText(group.empty() ? QString::fromUtf8(ex::kNotAvailable) : QString::fromStdString(group));
+    muscle_->setText(qs(ex::shownEntry(e, metric_, ex::kPlannerDisplay).muscleGroup));
     intensity_->setCurrentIndex(e.intensity >= 0 && e.intensity < intensity_->count() ? e.intensity : 0);
     fatigue_->setCurrentIndex(0);
     boxes_->showAll();

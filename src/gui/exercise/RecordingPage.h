@@ -59,7 +59,7 @@ private:
     session::ExercisePrograms& programs_;
     bool metric_ = true;
     std::vector<exercise::PlannedExercise> rows_;
-    exercise::Performance performance_;
+    exercise::ExerciseEntry performance_;
     std::optional<exercise::UndoRecord> undo_;
     bool loading_ = false;
     ValueBoxes* boxes_ = nullptr;

@@ -14,7 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -347,7 +348,9 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     row->setContentsMargins(0, 0, 0, 0);
     auto* datesCol = new QVBoxLayout();
     datesCol->addWidget(headingLabel(body_, "LabelBodyStateDates", "Date", true));
-    dates_ = dateList(body_, "ListBodyStateDates");
+    records_ = new RowsModel<history::BodyStateRecord>(
+        [](const history::BodyStateRecord& r) { return qs(base::formatDay(r.day, base::DateStyle::DayMonYear)); }, this);
+    dates_ = rowList(body_, "ListBodyStateDates", records_);
     dates_->setFixedWidth(110);
     datesCol->addWidget(dates_);
     empty_ = new QLabel(history::kBodyStateEmpty, body_);
@@ -404,7 +407,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
         auto* pg = new BodyOptionPage(options_, name, heading, prefix, fields, std::move(views), units_);
         options_->addWidget(pg);
         pages_[static_cast<std::size_t>(o)] = pg;
-        connect(pg, &BodyOptionPage::rowClicked, this, [this](int r) { dates_->setCurrentRow(r); });
+        connect(pg, &BodyOptionPage::rowClicked, this, [this](int r) { setCurrentRow(dates_, r); });
         return pg;
     };
     auto* weight = page(Option::Weight, "PanelBodyWeightHistory", "Body Weight History", "WeightHistory", {PV::Weight},
@@ -466,7 +469,7 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
                addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
                addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
-    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { recordChanged(r); });
+    onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
     showOption(Option::Overview);
 }
 
@@ -480,25 +483,22 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
         BoxMessages(window()).warn(history::kBodyStateHistoryFailure);
         return false;
     }
-    records_ = std::move(records);
+    records_->setRows(std::move(records));
     period_ = period;
-    period_.dataDays = static_cast<int>(records_.size());
+    period_.dataDays = static_cast<int>(records_->rows().size());
     summary_->show(period_, period_.dataDays);
-    std::vector<int> days;
-    for (const auto& r : records_) days.push_back(r.day);
-    {
-        const QSignalBlocker quiet(dates_);
-        fillDateList(dates_, days);
-    }
     for (BodyOptionPage* p : pages_)
-        if (p) p->setRecords(records_, targets_);
-    const bool any = !records_.empty();
+        if (p) p->setRecords(records_->rows(), targets_);
+    const bool any = !records_->rows().empty();
     empty_->setVisible(!any);
     // Nothing listed, nothing to delete by date.
     for (auto* b : delete_) b->setEnabled(any);
     showOption(Option::Overview);
     overview_->showCategory(BodyStateOverview::Category::BodyMass);
-    if (any) dates_->setCurrentRow(0);
+    if (any) {
+        const QSignalBlocker quiet(dates_->selectionModel());
+        setCurrentRow(dates_, 0);
+    }
     recordChanged(any ? 0 : -1);
     return true;
 }
@@ -514,7 +514,8 @@ void BodyStateListPage::showOption(Option option) {
 }
 
 void BodyStateListPage::recordChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(records_.size())) {
+    const history::BodyStateRecord* record = records_->at(row);
+    if (!record) {
         // No record: every value field of the options empty, no status.
         overview_->clear();
         for (BodyOptionPage* p : pages_)
@@ -523,7 +524,7 @@ void BodyStateListPage::recordChanged(int row) {
         for (QLabel* l : {weightStatus_, fatStatus_}) showStatus(l, "", history::StatusColour::None);
         return;
     }
-    const history::BodyStateRecord& r = records_[static_cast<std::size_t>(row)];
+    const history::BodyStateRecord& r = *record;
     overview_->showRecord(r);
     for (BodyOptionPage* p : pages_)
         if (p) p->showRecord(r, row);
@@ -544,8 +545,8 @@ void BodyStateListPage::recordChanged(int row) {
 }
 
 int BodyStateListPage::selectedDay() const {
-    const int row = dates_->currentRow();
-    return row < 0 || row >= static_cast<int>(records_.size()) ? 0 : records_[static_cast<std::size_t>(row)].day;
+    const history::BodyStateRecord* record = records_->at(currentRow(dates_));
+    return record ? record->day : 0;
 }
 
 QWidget* BodyStateListPage::focusList() const { return dates_; }

@@ -4,6 +4,7 @@
 // and last record of the period compared in six tables).
 
 #include "gui/history/IntakePages.h"
+#include "gui/history/HistoryWidgets.h"
 #include "history/BodyStateHistory.h"
 #include "history/BodyStateProgress.h"
 
@@ -16,7 +17,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 
@@ -126,7 +127,6 @@ public:
     void showOption(Option option);
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
-    QListWidget* dates() const { return dates_; }
     BodyStateOverview* overview() const { return overview_; }
     BodyOptionPage* optionPage(Option option) const;
 
@@ -138,9 +138,9 @@ private:
     history::BodyUnits units_;
     history::BodyTargets targets_;
     history::HistoryPeriod period_;
-    std::vector<history::BodyStateRecord> records_;
+    RowsModel<history::BodyStateRecord>* records_;
     Option option_ = Option::Overview;
-    QListWidget* dates_;
+    QListView* dates_;
     QLabel* empty_;
     std::array<QPushButton*, kOptions> optionButtons_{};
     QStackedWidget* options_;

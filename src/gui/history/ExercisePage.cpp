@@ -11,7 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,7 +30,8 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
     row->setSpacing(10);
     auto* datesCol = new QVBoxLayout();
     datesCol->addWidget(headingLabel(body_, "LabelExerciseDates", "Date", true));
-    dates_ = dateList(body_, "ListExerciseDates");
+    days_ = dayRows(this);
+    dates_ = rowList(body_, "ListExerciseDates", days_);
     dates_->setFixedWidth(110);
     datesCol->addWidget(dates_);
     row->addLayout(datesCol);
@@ -37,7 +39,9 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
     auto* listCol = new QVBoxLayout();
     exercisesHeading_ = headingLabel(body_, "LabelExercisesRecorded", "Exercises Recorded on", true);
     listCol->addWidget(exercisesHeading_);
-    exercises_ = dateList(body_, "ListExercises");
+    dayExercises_ = new RowsModel<history::ExerciseRecord>(
+        [](const history::ExerciseRecord& e) { return qs(e.activity); }, this);
+    exercises_ = rowList(body_, "ListExercises", dayExercises_);
     exercises_->setMinimumWidth(290);
     ElidingItemDelegate::install(exercises_);   // long names stay apart
     listCol->addWidget(exercises_, 1);
@@ -108,8 +112,8 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
                addDeleteButton("AdvGlowButtonExerciseDeleteAll", "Delete All Exercise History", int(DeleteScope::All), 1,
                                2)};
 
-    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dayChanged(r); });
-    connect(exercises_, &QListWidget::currentRowChanged, this, [this](int r) { exerciseChanged(r); });
+    onCurrentRowChanged(dates_, this, [this](int r) { dayChanged(r); });
+    onCurrentRowChanged(exercises_, this, [this](int r) { exerciseChanged(r); });
 }
 
 QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const QString& name, const QString& unit,
@@ -131,28 +135,28 @@ QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const Q
 }
 
 bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
+    std::vector<int> days;
     try {
-        days_ = source_.records.exerciseDays(period.dayFrom, period.dayTo);
+        days = source_.records.exerciseDays(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kExerciseTableFailure);
         return false;
     }
     period_ = period;
-    period_.dataDays = static_cast<int>(days_.size());
+    period_.dataDays = static_cast<int>(days.size());
     summary_->show(period_, period_.dataDays);
-    {
-        const QSignalBlocker quiet(dates_);
-        fillDateList(dates_, days_);
-    }
-    const bool any = !days_.empty();
+    days_->setRows(std::move(days));
+    const bool any = !days_->rows().empty();
     empty_->setVisible(!any);
     for (auto* b : delete_) b->setEnabled(any);
     if (any) {
-        dates_->setCurrentRow(0);
+        {
+            const QSignalBlocker quiet(dates_->selectionModel());
+            setCurrentRow(dates_, 0);
+        }
         dayChanged(0);
     } else {
-        dayExercises_.clear();
-        exercises_->clear();
+        dayExercises_->setRows({});
         exercisesHeading_->setText("Exercises Recorded on");
         exerciseChanged(-1);
     }
@@ -160,31 +164,31 @@ bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
 }
 
 void ExerciseHistoryPage::dayChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(days_.size())) return;
-    const int day = days_[static_cast<std::size_t>(row)];
+    const int* at = days_->at(row);
+    if (!at) return;
+    const int day = *at;
     std::vector<history::ExerciseRecord> list;
     try {
         list = source_.records.exercisesOn(day);
     } catch (const std::exception&) {
         return;   // the previous contents stay
     }
-    dayExercises_ = std::move(list);
     exercisesHeading_->setText(qs(history::exerciseListTitle(day)));
     {
-        const QSignalBlocker quiet(exercises_);
-        exercises_->clear();
-        for (const auto& e : dayExercises_) exercises_->addItem(qs(e.activity));
-        exercises_->setCurrentRow(dayExercises_.empty() ? -1 : 0);
+        const QSignalBlocker quiet(exercises_->selectionModel());
+        dayExercises_->setRows(std::move(list));
+        setCurrentRow(exercises_, dayExercises_->rows().empty() ? -1 : 0);
     }
-    exerciseChanged(exercises_->currentRow());
+    exerciseChanged(currentRow(exercises_));
 }
 
 void ExerciseHistoryPage::exerciseChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(dayExercises_.size())) {
+    const history::ExerciseRecord* record = dayExercises_->at(row);
+    if (!record) {
         for (auto* e : parameters_->findChildren<QLineEdit*>()) e->clear();
         return;
     }
-    const auto p = history::exerciseParameters(dayExercises_[static_cast<std::size_t>(row)], metric());
+    const auto p = history::exerciseParameters(*record, metric());
     type_->setText(qs(p.type));
     muscleGroup_->setText(qs(p.muscleGroup));
     hours_->setText(qs(p.hours));
@@ -195,8 +199,8 @@ void ExerciseHistoryPage::exerciseChanged(int row) {
     distance_->setText(qs(p.distance));
     heartRate_->setText(qs(p.heartRate));
     fatigue_->setText(qs(p.fatigue));
-    sets_->setText(qs(p.sets));
-    reps_->setText(qs(p.reps));
+    sets_->setText(qs(p.setsMax));
+    reps_->setText(qs(p.repsMax));
     weight_->setText(qs(p.weight));
     workload_->setText(qs(p.workload));
     muscleLine_.setVisible(p.shown.muscleGroup);
@@ -211,17 +215,17 @@ void ExerciseHistoryPage::exerciseChanged(int row) {
 }
 
 int ExerciseHistoryPage::selectedDay() const {
-    const int row = dates_->currentRow();
-    return row < 0 || row >= static_cast<int>(days_.size()) ? 0 : days_[static_cast<std::size_t>(row)];
+    const int* day = days_->at(currentRow(dates_));
+    return day ? *day : 0;
 }
 
 std::int64_t ExerciseHistoryPage::selectedItemRow() const {
-    const int row = exercises_->currentRow();
-    return row < 0 || row >= static_cast<int>(dayExercises_.size()) ? 0 : dayExercises_[static_cast<std::size_t>(row)].rowId;
+    const history::ExerciseRecord* record = dayExercises_->at(currentRow(exercises_));
+    return record ? record->rowId : 0;
 }
 
 QWidget* ExerciseHistoryPage::focusList() const { return exercises_; }
 
-void ExerciseHistoryPage::refreshItems() { dayChanged(dates_->currentRow()); }
+void ExerciseHistoryPage::refreshItems() { dayChanged(currentRow(dates_)); }
 
 } // namespace kestrova::gui

@@ -2,6 +2,7 @@
 // The detailed exercise history panel: the days of the period with exercises, the exercises of
 // the current day in recording order, and the parameters of the current exercise.
 
+#include "gui/history/HistoryWidgets.h"
 #include "gui/history/IntakePages.h"
 #include "history/ExerciseHistory.h"
 
@@ -10,7 +11,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace kestrova::gui {
@@ -21,8 +22,6 @@ public:
     ExerciseHistoryPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
-    QListWidget* dates() const { return dates_; }
-    QListWidget* exercises() const { return exercises_; }
 
     int selectedDay() const override;
     std::int64_t selectedItemRow() const override;
@@ -41,10 +40,10 @@ private:
                        Line& line);
 
     history::HistoryPeriod period_;
-    std::vector<int> days_;
-    std::vector<history::ExerciseRecord> dayExercises_;
-    QListWidget* dates_;
-    QListWidget* exercises_;
+    DayRows* days_;
+    RowsModel<history::ExerciseRecord>* dayExercises_;
+    QListView* dates_;
+    QListView* exercises_;
     QLabel* exercisesHeading_;
     QLabel* empty_;
     QWidget* parameters_;

@@ -6,16 +6,10 @@
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/NutrientDisplay.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLegend>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPieSeries>
-#include <QPieSlice>
+#include <QListView>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -30,8 +24,6 @@ QString stem(nu::Nutrient n) {
     return QString::fromUtf8(c.data(), static_cast<int>(c.size() - 5));
 }
 
-const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
-const char* const kSliceCss[] = {"limegreen", "red", "yellow"};
 
 } // namespace
 
@@ -62,20 +54,17 @@ QLabel* headingLabel(QWidget* parent, const QString& objectName, const QString& 
     return makeLabel(parent, objectName, text, group ? Role::Strong : Role::Heading);
 }
 
-QListWidget* dateList(QWidget* parent, const QString& objectName) {
-    auto* l = new QListWidget(parent);
+QListView* rowList(QWidget* parent, const QString& objectName, QAbstractItemModel* rows) {
+    auto* l = new QListView(parent);
     l->setObjectName(objectName);
+    l->setModel(rows);
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     return l;
 }
 
-void fillDateList(QListWidget* list, const std::vector<int>& days) {
-    list->clear();
-    QStringList texts;
-    texts.reserve(static_cast<int>(days.size()));
-    for (int d : days) texts << qs(base::formatDay(d, base::DateStyle::DayMonYear));
-    list->addItems(texts);
+DayRows* dayRows(QObject* parent) {
+    return new DayRows([](const int& day) { return qs(base::formatDay(day, base::DateStyle::DayMonYear)); }, parent);
 }
 
 // ---------------------------------------------------------------- period summary
@@ -115,107 +104,17 @@ void PeriodSummary::show(const history::HistoryPeriod& p, int dataDays, int seco
 
 // ---------------------------------------------------------------- pies
 
-RatioPie::RatioPie(QWidget* parent, const QString& objectName, const QString& title, int size) : QFrame(parent) {
-    setObjectName(objectName);
-    // A pie beside the values of a listing: its texts as small as theirs.
-    setRole(this, Role::Listing);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
-    auto* heading = makeLabel(this, "LabelTitle" + objectName, title, Role::Strong);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setWordWrap(true);
-    col->addWidget(heading);
-
-    series_ = new QPieSeries();
-    series_->setPieSize(0.95);
-    auto* chart = new QChart();
-    chart->addSeries(series_);
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->hide();
-    view_ = new QChartView(chart, this);
-    view_->setObjectName("Chart" + objectName);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setFixedSize(size, size);
-    view_->setStyleSheet("background: transparent;");
-
-    box_ = new QWidget(this);
-    auto* row = new QHBoxLayout(box_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    row->addWidget(view_);
-    auto* legend = new QVBoxLayout();
-    legend->setSpacing(3);
-    legend->addStretch();
-    const char* names[] = {"NetCarb", "Protein", "Fat"};
-    for (int i = 0; i < 3; ++i) {
-        auto* line = new QHBoxLayout();
-        line->setSpacing(4);
-        auto* swatch = new QFrame(box_);
-        swatch->setFixedSize(11, 11);
-        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #5a6670;").arg(kSliceCss[i]));
-        auto* l = new QLabel(box_);
-        l->setObjectName("Label" + objectName + names[i]);
-        line->addWidget(swatch);
-        line->addWidget(l, 1);
-        legend->addLayout(line);
-        legend_[static_cast<std::size_t>(i)] = l;
-    }
-    legend->addStretch();
-    row->addLayout(legend, 1);
-    col->addWidget(box_);
-
-    zero_ = new QLabel(this);
-    zero_->setObjectName("LabelZero" + objectName);
-    zero_->setAlignment(Qt::AlignCenter);
-    zero_->setWordWrap(true);
-    zero_->setMinimumHeight(size / 2);
-    col->addWidget(zero_);
-    col->addStretch();
-    clear();
+MacroPie* historyPie(QWidget* parent, const QString& name, const QString& title, int size) {
+    auto* pie = new MacroPie(parent, MacroPie::namedAfter(name), title, size);
+    setRole(pie, Role::Listing);
+    return pie;
 }
 
-void RatioPie::fill(const std::array<nu::RatioSlice, 3>& slices) {
-    series_->clear();
-    for (std::size_t i = 0; i < slices.size(); ++i) {
-        auto* slice = series_->append(qs(slices[i].text), slices[i].percent);
-        slice->setColor(kSliceColours[i]);
-        slice->setBorderColor(QColor("#5a6670"));
-        legend_[i]->setText(qs(slices[i].text));
-        legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
-    }
-    box_->show();
-    zero_->hide();
-}
-
-void RatioPie::showRatio(const nu::EnergyRatio& ratio, bool metric, const QString& zeroText) {
-    if (ratio.zero) {
-        clear();
-        zero_->setText(zeroText);
-        zero_->show();
-        return;
-    }
-    fill(nu::ratioSlices(ratio, metric));
-}
-
-void RatioPie::showTarget(const history::TargetPie& pie) {
-    if (pie.empty) {
-        clear();
-        zero_->setText(history::kNoTargetRatio);
-        zero_->show();
-        return;
-    }
-    fill(pie.slices);
-}
-
-void RatioPie::clear() {
-    series_->clear();
-    for (auto* l : legend_) l->clear();
-    box_->hide();
-    zero_->clear();
-    zero_->hide();
+void showTarget(MacroPie* pie, const history::TargetPie& target) {
+    if (target.empty)
+        pie->showText(history::kNoTargetRatio);
+    else
+        pie->showSlices(target.slices);
 }
 
 // ---------------------------------------------------------------- nutrient fields

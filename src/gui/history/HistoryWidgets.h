@@ -4,6 +4,8 @@
 
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
+#include "gui/common/MacroPie.h"
+#include "gui/common/RowsModel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,8 +17,8 @@
 
 class QGridLayout;
 class QLineEdit;
-class QListWidget;
-class QPieSeries;
+class QAbstractItemModel;
+class QListView;
 class QChartView;
 
 namespace kestrova::nutrition { struct DietaryReferenceSet; }
@@ -31,9 +33,11 @@ QLabel* statusLabel(QWidget* parent, const QString& objectName);
 void showStatus(QLabel* label, const std::string& text, history::StatusColour colour);
 // A heading label of a page or a group.
 QLabel* headingLabel(QWidget* parent, const QString& objectName, const QString& text, bool group = false);
-// A list of dates ("dd MMM yyyy"), one per day number.
-QListWidget* dateList(QWidget* parent, const QString& objectName);
-void fillDateList(QListWidget* list, const std::vector<int>& days);
+// A list view of data rows: single selection, rows of one height.
+QListView* rowList(QWidget* parent, const QString& objectName, QAbstractItemModel* rows);
+// The rows of a list of dates: day numbers shown as "dd MMM yyyy".
+using DayRows = RowsModel<int>;
+DayRows* dayRows(QObject* parent);
 
 // "FROM:", "TO:", "Total Calendar Days:" and "Total Data Days:" of a result panel. The threshold
 // shows two data-day counts ("Data Days Intake:", "Data Days Body State:").
@@ -52,24 +56,11 @@ private:
     QLineEdit* data2_ = nullptr;
 };
 
-// The macro-nutrient energy ratio pie (net carbohydrate, protein, fat), or a text instead.
-class RatioPie : public QFrame {
-public:
-    RatioPie(QWidget* parent, const QString& objectName, const QString& title, int size = 130);
-    void showRatio(const nutrition::EnergyRatio& ratio, bool metric, const QString& zeroText);
-    void showTarget(const history::TargetPie& pie);
-    void clear();
-    QPieSeries* series() const { return series_; }
-    QLabel* zeroLabel() const { return zero_; }
-
-private:
-    void fill(const std::array<nutrition::RatioSlice, 3>& slices);
-    QPieSeries* series_;
-    QChartView* view_;
-    QLabel* zero_;
-    std::array<QLabel*, 3> legend_{};
-    QWidget* box_;
-};
+// A macro pie of the history pages, its parts named after `name` and its texts as small as
+// the listing's beside it.
+MacroPie* historyPie(QWidget* parent, const QString& name, const QString& title, int size = 130);
+// The target ratio, or "No target macro-nutrient ratio specified".
+void showTarget(MacroPie* pie, const history::TargetPie& target);
 
 // The values of an intake (an item, a day, an average) with the captions, decimals and
 // reference percentages of the nutrient set: energy and macro-nutrients, then the micro-

@@ -14,7 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -186,14 +187,16 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     auto* top = new QHBoxLayout();
     auto* datesCol = new QVBoxLayout();
     datesCol->addWidget(headingLabel(body_, "LabelIntakeDates", "Date", true));
-    dates_ = dateList(body_, "ListIntakeDates");
+    days_ = dayRows(this);
+    dates_ = rowList(body_, "ListIntakeDates", days_);
     dates_->setFixedWidth(120);
     datesCol->addWidget(dates_);
     top->addLayout(datesCol);
     auto* itemsCol = new QVBoxLayout();
     itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
     itemsCol->addWidget(itemsHeading_);
-    items_ = dateList(body_, "ListIntakeItems");
+    dayItems_ = new RowsModel<history::IntakeItem>([](const history::IntakeItem& i) { return qs(i.description); }, this);
+    items_ = rowList(body_, "ListIntakeItems", dayItems_);
     ElidingItemDelegate::install(items_);  // long descriptions stay apart
     items_->setMinimumWidth(330);
     itemsCol->addWidget(items_);
@@ -215,7 +218,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     top->addLayout(detail);
     col->addLayout(top, 1);
     fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
-    pie_ = new RatioPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
+    pie_ = historyPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
     fields_->addAside(pie_);
     col->addWidget(fields_);
     addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
@@ -225,60 +228,66 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
                addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
                addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
 
-    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dateChanged(r); });
-    connect(items_, &QListWidget::currentRowChanged, this, [this](int r) { itemChanged(r); });
+    onCurrentRowChanged(dates_, this, [this](int r) { dateChanged(r); });
+    onCurrentRowChanged(items_, this, [this](int r) { itemChanged(r); });
 }
 
 bool IntakeListPage::open(const history::HistoryPeriod& period) {
+    std::vector<int> days;
     try {
-        days_ = source_.records.intakeDates(period.dayFrom, period.dayTo);
+        days = source_.records.intakeDates(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
     }
     period_ = period;
-    period_.dataDays = static_cast<int>(days_.size());
+    period_.dataDays = static_cast<int>(days.size());
     summary_->show(period_, period_.dataDays);
-    items_->clear();
-    fillDateList(dates_, days_);
-    empty_->setVisible(days_.empty());
+    dayItems_->setRows({});
+    itemChanged(-1);
+    days_->setRows(std::move(days));
+    const bool none = days_->rows().empty();
+    empty_->setVisible(none);
     // Deleting needs a date in the list.
-    for (auto* b : delete_) b->setEnabled(!days_.empty());
-    if (days_.empty()) {
-        itemChanged(-1);
+    for (auto* b : delete_) b->setEnabled(!none);
+    if (none) {
         itemsHeading_->setText("Food Items Consumed on");
     } else {
-        dates_->setCurrentRow(0);
+        setCurrentRow(dates_, 0);
     }
     return true;
 }
 
 void IntakeListPage::dateChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(days_.size())) return;
-    const int day = days_[static_cast<std::size_t>(row)];
+    const int* at = days_->at(row);
+    if (!at) return;
+    const int day = *at;
+    std::vector<history::IntakeItem> items;
     try {
-        dayItems_ = source_.records.intakeItemsOn(day);
+        items = source_.records.intakeItemsOn(day);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return;
     }
     itemsHeading_->setText("Food Items Consumed on " + qs(base::formatDay(day, base::DateStyle::DayMonYear)));
-    const QSignalBlocker quiet(items_);
-    items_->clear();
-    for (const auto& item : dayItems_) items_->addItem(qs(item.description));
-    items_->setCurrentRow(dayItems_.empty() ? -1 : 0);
-    itemChanged(items_->currentRow());
+    {
+        const QSignalBlocker quiet(items_->selectionModel());
+        dayItems_->setRows(std::move(items));
+        setCurrentRow(items_, dayItems_->rows().empty() ? -1 : 0);
+    }
+    itemChanged(currentRow(items_));
 }
 
 void IntakeListPage::itemChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(dayItems_.size())) {
+    const history::IntakeItem* current = dayItems_->at(row);
+    if (!current) {
         showWrapped(description_, {});
         showWrapped(quantity_, {});
         fields_->clear();
         pie_->clear();
         return;
     }
-    const auto& item = dayItems_[static_cast<std::size_t>(row)];
+    const auto& item = *current;
     showWrapped(description_, qs(item.description));
     showWrapped(quantity_, qs(history::quantityText(item)));
     fields_->showValues(item.values);
@@ -286,18 +295,18 @@ void IntakeListPage::itemChanged(int row) {
 }
 
 int IntakeListPage::selectedDay() const {
-    const int row = dates_->currentRow();
-    return row < 0 || row >= static_cast<int>(days_.size()) ? 0 : days_[static_cast<std::size_t>(row)];
+    const int* day = days_->at(currentRow(dates_));
+    return day ? *day : 0;
 }
 
 std::int64_t IntakeListPage::selectedItemRow() const {
-    const int row = items_->currentRow();
-    return row < 0 || row >= static_cast<int>(dayItems_.size()) ? 0 : dayItems_[static_cast<std::size_t>(row)].rowId;
+    const history::IntakeItem* item = dayItems_->at(currentRow(items_));
+    return item ? item->rowId : 0;
 }
 
 QWidget* IntakeListPage::focusList() const { return items_; }
 
-void IntakeListPage::refreshItems() { dateChanged(dates_->currentRow()); }
+void IntakeListPage::refreshItems() { dateChanged(currentRow(dates_)); }
 
 history::ExportTable IntakeListPage::exportTable() const {
     return source_.records.intakeAllExport(period_.dayFrom, period_.dayTo, metric());
@@ -312,7 +321,9 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     row->setContentsMargins(0, 0, 0, 0);
     auto* datesCol = new QVBoxLayout();
     datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
-    dates_ = dateList(body_, "ListDailyDates");
+    days_ = new RowsModel<history::DailyTotals>(
+        [](const history::DailyTotals& d) { return qs(base::formatDay(d.day, base::DateStyle::DayMonYear)); }, this);
+    dates_ = rowList(body_, "ListDailyDates", days_);
     // Just the dates: the full nutrient listing beside them needs the rest of the width.
     dates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dates_->setFixedWidth(106);
@@ -341,7 +352,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     ov->addWidget(headingLabel(overview, "LabelDailyOverview", "Daily Intake History Overview", true));
     overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, &source_.user.references());
     overview_->fitBesideAList();
-    overviewPie_ = new RatioPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
+    overviewPie_ = historyPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
     overview_->addAside(overviewPie_);
     ov->addWidget(overview_);
     ov->addStretch();
@@ -369,8 +380,8 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     fat_ = captionedValue(grams, macro, 2, "Total Fat", "EditDailyFat", "g", 60);
     grams->setRowStretch(3, 1);
     macroTop->addLayout(grams);
-    dayPie_ = new RatioPie(macro, "PieDailyRatio", "Daily Macro-Nutrient Energy Ratio", 80);
-    targetPie_ = new RatioPie(macro, "PieDailyTarget", "Target Macro-Nutrient Energy Ratio", 80);
+    dayPie_ = historyPie(macro, "PieDailyRatio", "Daily Macro-Nutrient Energy Ratio", 80);
+    targetPie_ = historyPie(macro, "PieDailyTarget", "Target Macro-Nutrient Energy Ratio", 80);
     dayPie_->setFixedWidth(215);
     targetPie_->setFixedWidth(170);
     macroTop->addWidget(dayPie_);
@@ -401,9 +412,9 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     for (int i = 0; i < 4; ++i)
         connect(optionButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { showOption(static_cast<Option>(i)); });
-    connect(dates_, &QListWidget::currentRowChanged, this, [this](int r) { dayChanged(r); });
+    onCurrentRowChanged(dates_, this, [this](int r) { dayChanged(r); });
     for (HistoryChart* c : {energyChart_, macroChart_, glChart_})
-        connect(c, &HistoryChart::rowClicked, this, [this](int r) { dates_->setCurrentRow(r); });
+        connect(c, &HistoryChart::rowClicked, this, [this](int r) { setCurrentRow(dates_, r); });
 }
 
 HistoryChart* DailyIntakePage::chart(Option option) const {
@@ -417,33 +428,33 @@ HistoryChart* DailyIntakePage::chart(Option option) const {
 }
 
 bool DailyIntakePage::open(const history::HistoryPeriod& period) {
+    std::vector<history::DailyTotals> days;
     try {
-        days_ = source_.records.dailyTotals(period.dayFrom, period.dayTo);
+        days = source_.records.dailyTotals(period.dayFrom, period.dayTo);
     } catch (const std::exception&) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
     }
     period_ = period;
-    period_.dataDays = static_cast<int>(days_.size());
+    period_.dataDays = static_cast<int>(days.size());
     summary_->show(period_, period_.dataDays);
-    std::vector<int> dayNumbers;
-    for (const auto& d : days_) dayNumbers.push_back(d.day);
-    {
-        const QSignalBlocker quiet(dates_);
-        fillDateList(dates_, dayNumbers);
-    }
+    days_->setRows(std::move(days));
+    const auto& totals = days_->rows();
     const auto t = targets();
-    energyChart_->setData(history::intakeChart(history::IntakeChart::Energy, days_, t, metric()));
-    macroChart_->setData(history::intakeChart(history::IntakeChart::MacroNutrients, days_, t, metric()));
-    glChart_->setData(history::intakeChart(history::IntakeChart::GlycemicLoad, days_, t, metric()));
-    targetPie_->showTarget(history::targetPie(t));
-    const bool any = !days_.empty();
+    energyChart_->setData(history::intakeChart(history::IntakeChart::Energy, totals, t, metric()));
+    macroChart_->setData(history::intakeChart(history::IntakeChart::MacroNutrients, totals, t, metric()));
+    glChart_->setData(history::intakeChart(history::IntakeChart::GlycemicLoad, totals, t, metric()));
+    showTarget(targetPie_, history::targetPie(t));
+    const bool any = !totals.empty();
     empty_->setVisible(!any);
     optionButtons_[1]->setEnabled(any);
     optionButtons_[2]->setEnabled(any);
     showOption(Option::Overview);
     if (any) {
-        dates_->setCurrentRow(0);
+        {
+            const QSignalBlocker quiet(dates_->selectionModel());
+            setCurrentRow(dates_, 0);
+        }
         dayChanged(0);
     } else {
         overview_->clear();
@@ -460,8 +471,9 @@ void DailyIntakePage::showOption(Option option) {
 }
 
 void DailyIntakePage::dayChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(days_.size())) return;
-    const auto& v = days_[static_cast<std::size_t>(row)].totals;
+    const history::DailyTotals* day = days_->at(row);
+    if (!day) return;
+    const auto& v = day->totals;
     const bool m = metric();
     const auto t = targets();
     overview_->showValues(v);
@@ -524,8 +536,8 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     fields_->addAside(statusBox);
     nc->addWidget(fields_);
     auto* pies = new QHBoxLayout();
-    pie_ = new RatioPie(nutrients, "PieAverageRatio", "Average Daily Macro-Nutrient Energy Ratio", 70);
-    targetPie_ = new RatioPie(nutrients, "PieAverageTarget", "Target Macro-Nutrient Energy Ratio", 70);
+    pie_ = historyPie(nutrients, "PieAverageRatio", "Average Daily Macro-Nutrient Energy Ratio", 70);
+    targetPie_ = historyPie(nutrients, "PieAverageTarget", "Target Macro-Nutrient Energy Ratio", 70);
     pies->addWidget(pie_);
     pies->addSpacing(30);
     pies->addWidget(targetPie_);
@@ -580,7 +592,7 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     fields_->showValues(v);
     const auto ratio = nu::energyRatio(v);
     pie_->showRatio(ratio, m, history::kZeroMacroIntake);
-    targetPie_->showTarget(history::targetPie(t));
+    showTarget(targetPie_, history::targetPie(t));
     showRatioStatuses(ratioStatus_, history::ratioStatuses(ratio, t, IntakeView::Average));
     return true;
 }
@@ -597,7 +609,7 @@ ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));
     fields_ = new NutrientFields(body_, "Threshold", micro(), metric(), &source_.user.references());
-    pie_ = new RatioPie(body_, "PieThresholdRatio", "Average Daily Macro-Nutrient Energy Ratio", 90);
+    pie_ = historyPie(body_, "PieThresholdRatio", "Average Daily Macro-Nutrient Energy Ratio", 90);
     fields_->addAside(pie_);
     col->addWidget(fields_);
 

@@ -2,6 +2,7 @@
 // The result panels of the intake history (detailed list, consolidated daily intake, average
 // daily intake) and of the daily energy threshold, each over the selected period.
 
+#include "gui/history/HistoryWidgets.h"
 #include "history/EnergyThreshold.h"
 #include "history/Exports.h"
 #include "history/IntakeHistory.h"
@@ -18,7 +19,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 
@@ -28,7 +29,7 @@ namespace kestrova::gui {
 class HistoryChart;
 class NutrientFields;
 class PeriodSummary;
-class RatioPie;
+class MacroPie;
 
 // What every result page shares: its title, the period fields, an export button, deletion
 // buttons where the page has them and a close button at the bottom. Export, deletion and close
@@ -82,8 +83,6 @@ public:
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
     history::ExportTable exportTable() const;
-    QListWidget* dates() const { return dates_; }
-    QListWidget* items() const { return items_; }
 
     int selectedDay() const override;
     std::int64_t selectedItemRow() const override;
@@ -94,16 +93,16 @@ private:
     void dateChanged(int row);
     void itemChanged(int row);
     history::HistoryPeriod period_;
-    std::vector<int> days_;
-    std::vector<history::IntakeItem> dayItems_;
-    QListWidget* dates_;
-    QListWidget* items_;
+    DayRows* days_;
+    RowsModel<history::IntakeItem>* dayItems_;
+    QListView* dates_;
+    QListView* items_;
     QLabel* itemsHeading_;
     QLabel* empty_;
     QLabel* quantity_;
     QLabel* description_;
     NutrientFields* fields_;
-    RatioPie* pie_;
+    MacroPie* pie_;
     std::array<QPushButton*, 4> delete_{};
 };
 
@@ -116,20 +115,19 @@ public:
     void showOption(Option option);
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
-    QListWidget* dates() const { return dates_; }
     HistoryChart* chart(Option option) const;
 
 private:
     void dayChanged(int row);
     history::HistoryPeriod period_;
-    std::vector<history::DailyTotals> days_;
+    RowsModel<history::DailyTotals>* days_;
     Option option_ = Option::Overview;
-    QListWidget* dates_;
+    QListView* dates_;
     QLabel* empty_;
     std::array<QPushButton*, 4> optionButtons_{};
     QStackedWidget* options_;
     NutrientFields* overview_;
-    RatioPie* overviewPie_;
+    MacroPie* overviewPie_;
     QLineEdit* energyIntake_;
     QLineEdit* requirement_;
     QLineEdit* target_;
@@ -138,8 +136,8 @@ private:
     QLineEdit* netCarb_;
     QLineEdit* protein_;
     QLineEdit* fat_;
-    RatioPie* dayPie_;
-    RatioPie* targetPie_;
+    MacroPie* dayPie_;
+    MacroPie* targetPie_;
     std::array<QLabel*, 3> ratioStatus_{};
     QLineEdit* glycemicLoad_;
     HistoryChart* energyChart_;
@@ -169,8 +167,8 @@ private:
     QLabel* requirementStatus_;
     QLabel* targetStatus_;
     NutrientFields* fields_;
-    RatioPie* pie_;
-    RatioPie* targetPie_;
+    MacroPie* pie_;
+    MacroPie* targetPie_;
     std::array<QLabel*, 3> ratioStatus_{};
 };
 
@@ -182,7 +180,7 @@ public:
 
 private:
     NutrientFields* fields_;
-    RatioPie* pie_;
+    MacroPie* pie_;
     QLabel* weightChange_;
     QLabel* bodyFatChange_;
     QLineEdit* threshold_;

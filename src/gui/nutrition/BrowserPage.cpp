@@ -444,7 +444,7 @@ void BrowserPage::fitMainGroups() {
         used += item->hasHeightForWidth() ? item->heightForWidth(column->width()) : item->sizeHint().height();
     }
     used += layout->spacing() * std::max(0, shown - 1);
-    fitListHeight(mainGroups_, nu::kEmptyListHeight, column->height() - used);
+    fitListHeight(mainGroups_, kEmptyListHeight, column->height() - used);
 }
 
 void BrowserPage::resizeEvent(QResizeEvent* e) {
@@ -742,11 +742,13 @@ void BrowserPage::refresh() {
     customEntry_->setVisible(v.customEntry);
     subGroupsTitle_->setVisible(v.subGroups);
     subGroups_->setVisible(v.subGroups);
-    subGroups_->setFixedHeight(nu::subGroupListHeight(static_cast<int>(browser_.subGroups().size())));
+    // Every sub group up to 23 rows; 439 pixels were the screen's room for them.
+    subGroups_->setFixedHeight(rowStepHeight(static_cast<int>(browser_.subGroups().size()), kListFrame, 439));
     itemsTitle_->setVisible(v.items);
     itemsTitle_->setText(qs(v.itemsTitle));
     items_->setVisible(v.items);
-    items_->setFixedHeight(v.itemListHeight);
+    // Up to five rows, one when the customized food list is empty.
+    items_->setFixedHeight(rowStepHeight(static_cast<int>(browser_.rows().size()), kEmptyListHeight, 115));
     searchBox_->setVisible(v.search);
     customEmpty_->setVisible(v.customEmpty);
     const bool hasItem = browser_.currentItem() != nullptr;

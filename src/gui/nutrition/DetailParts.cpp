@@ -16,7 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,8 +43,11 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(3);
     title_ = nutrition_ui::makeTitle(this, qPrintable("Label" + prefix + "ItemsTitle"));
-    list_ = new QListWidget(this);
+    rows_ = new RowsModel<nu::StoredPortion>([](const nu::StoredPortion& r) { return qs(r.description); }, this);
+    list_ = new QListView(this);
     list_->setObjectName("ListBox" + prefix + "Items");
+    list_->setModel(rows_);
+    list_->setUniformItemSizes(true);
     nutrition_ui::styleList(list_);
     empty_ = makeLabel(this, "Label" + prefix + "NoEntries", QString(), Role::Alert, true);
     // The list cuts long descriptions; the current one is readable in full here.
@@ -95,23 +99,22 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     q->addLayout(second);
     v->addWidget(quantity_);
 
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { emit currentChanged(); });
+    onCurrentRowChanged(list_, this, [this](int) { emit currentChanged(); });
     setRows({}, QString());
 }
 
 void PortionListView::setTitle(const QString& title) { title_->setText(title); }
 
 void PortionListView::setRows(std::vector<nu::StoredPortion> rows, const QString& emptyText) {
-    rows_ = std::move(rows);
-    list_->blockSignals(true);
-    list_->clear();
-    for (const auto& r : rows_) list_->addItem(qs(r.description));
-    if (!rows_.empty()) list_->setCurrentRow(0);
-    list_->blockSignals(false);
-    const int n = static_cast<int>(rows_.size());
-    list_->setFixedHeight(rows_.empty() ? 43 : std::min(n * 18 + 25, maxHeight_));
+    {
+        const QSignalBlocker quiet(list_->selectionModel());
+        rows_->setRows(std::move(rows));
+        if (!rows_->rows().empty()) gui::setCurrentRow(list_, 0);
+    }
+    const int n = static_cast<int>(rows_->rows().size());
+    list_->setFixedHeight(rowStepHeight(n, kEmptyListHeight, maxHeight_));
     empty_->setText(emptyText);
-    empty_->setVisible(rows_.empty());
+    empty_->setVisible(n == 0);
     if (const auto* r = current())
         showQuantity(*r);
     else
@@ -119,12 +122,13 @@ void PortionListView::setRows(std::vector<nu::StoredPortion> rows, const QString
     emit currentChanged();
 }
 
-const nu::StoredPortion* PortionListView::current() const {
-    const int row = list_->currentRow();
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)] : nullptr;
-}
+const std::vector<nu::StoredPortion>& PortionListView::rows() const { return rows_->rows(); }
 
-int PortionListView::currentRow() const { return list_->currentRow(); }
+const nu::StoredPortion* PortionListView::current() const { return rows_->at(currentRow()); }
+
+int PortionListView::currentRow() const { return gui::currentRow(list_); }
+
+void PortionListView::setCurrentRow(int row) { gui::setCurrentRow(list_, row); }
 
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
     description_->setText(qs(row.description));
@@ -157,7 +161,7 @@ void PortionListView::clearQuantity() {
 void PortionListView::setListShown(bool on) {
     title_->setVisible(on);
     list_->setVisible(on);
-    empty_->setVisible(on && rows_.empty());
+    empty_->setVisible(on && rows_->rows().empty());
     description_->setVisible(on && current());
     // The parent asks for this view's height again (its cached height would keep the list).
     updateGeometry();
@@ -514,7 +518,7 @@ void DetailsPage::reload(std::int64_t keepRecNo) {
     list_->setRows(rows ? std::move(*rows) : std::vector<nu::StoredPortion>{}, emptyText());
     if (keepRecNo)
         for (std::size_t i = 0; i < list_->rows().size(); ++i)
-            if (list_->rows()[i].recNo == keepRecNo) list_->list()->setCurrentRow(static_cast<int>(i));
+            if (list_->rows()[i].recNo == keepRecNo) list_->setCurrentRow(static_cast<int>(i));
     loading_ = false;
     showCurrent();
 }

@@ -3,6 +3,7 @@
 // one's quantity, the change-quantity panel, the instructions text, the totals heading and the
 // details page both views are built on.
 
+#include "gui/common/RowsModel.h"
 #include "gui/nutrition/NutritionContext.h"
 #include "nutrition/Collections.h"
 #include "nutrition/StoredPortions.h"
@@ -18,7 +19,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -40,9 +41,10 @@ public:
     void setTitle(const QString& title);
     // The rows; the first is current. With none, `emptyText` shows and the list is 43 px.
     void setRows(std::vector<nutrition::StoredPortion> rows, const QString& emptyText);
-    const std::vector<nutrition::StoredPortion>& rows() const { return rows_; }
+    const std::vector<nutrition::StoredPortion>& rows() const;
     const nutrition::StoredPortion* current() const;
     int currentRow() const;
+    void setCurrentRow(int row);
 
     // "Quantity:" units "X" portion "=" grams "g" "or" ounces "oz."; totals show 1 X the label.
     void showQuantity(const nutrition::StoredPortion& row);
@@ -50,16 +52,16 @@ public:
     void clearQuantity();
     void setListShown(bool on);
 
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
 
 signals:
     void currentChanged();
 
 private:
     int maxHeight_;
-    std::vector<nutrition::StoredPortion> rows_;
+    RowsModel<nutrition::StoredPortion>* rows_ = nullptr;
     QLabel* title_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
     QLabel* empty_ = nullptr;
     QLabel* description_ = nullptr;
     QWidget* quantity_ = nullptr;

@@ -1,19 +1,15 @@
 #include "gui/nutrition/NutrientPanel.h"
 
+#include "gui/common/MacroPie.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 
 #include <QBoxLayout>
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
-#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLegend>
 #include <QLineEdit>
 #include <QPieSeries>
-#include <QPieSlice>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -89,64 +85,20 @@ QFrame* NutrientPanel::buildMacroPanel() {
     h->addLayout(grid);
 
     // The ratio side keeps its width whether the chart or the zero note is shown.
+    MacroPie::Names names{"PieEnergyRatio",
+                          "LabelEnergyRatio",
+                          "ChartEnergyRatio",
+                          "PanelEnergyRatio",
+                          {"LabelRatioNetCarb", "LabelRatioProtein", "LabelRatioFat"},
+                          "LabelMacroZero"};
+    pie_ = new MacroPie(panel, names, nu::kEnergyRatioTitle, 150);
+    pie_->series()->setObjectName("SeriesEnergyRatio");
+    setRole(pie_->textLabel(), Role::Alert);
     auto* ratioSide = new QWidget(panel);
     ratioSide->setFixedWidth(300);
     auto* right = new QVBoxLayout(ratioSide);
     right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
-    auto* ratioTitle = makeLabel(panel, "LabelEnergyRatio", nu::kEnergyRatioTitle, Role::Strong);
-    ratioTitle->setAlignment(Qt::AlignCenter);
-    right->addWidget(ratioTitle);
-
-    pie_ = new QPieSeries();
-    pie_->setObjectName("SeriesEnergyRatio");
-    pie_->setPieSize(0.96);
-    auto* chart = new QChart();
-    chart->addSeries(pie_);
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->hide();
-    chart_ = new QChartView(chart, panel);
-    chart_->setObjectName("ChartEnergyRatio");
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setFixedSize(150, 150);
-    chart_->setStyleSheet("background: transparent;");
-    // The slice texts beside the pie, each with its colour.
-    auto* pieRow = new QHBoxLayout();
-    pieRow->setSpacing(6);
-    pieRow->addWidget(chart_);
-    auto* legend = new QVBoxLayout();
-    legend->setSpacing(4);
-    legend->addStretch();
-    const char* legendNames[] = {"LabelRatioNetCarb", "LabelRatioProtein", "LabelRatioFat"};
-    const char* legendColours[] = {"limegreen", "red", "yellow"};
-    for (int i = 0; i < 3; ++i) {
-        auto* line = new QHBoxLayout();
-        line->setSpacing(5);
-        auto* swatch = new QFrame(panel);
-        swatch->setFixedSize(12, 12);
-        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #5a6670;")
-                                  .arg(QString::fromLatin1(legendColours[i])));
-        auto* l = new QLabel(panel);
-        l->setObjectName(legendNames[i]);
-        line->addWidget(swatch);
-        line->addWidget(l, 1);
-        legend->addLayout(line);
-        legend_[static_cast<std::size_t>(i)] = l;
-    }
-    legend->addStretch();
-    pieRow->addLayout(legend);
-    ratioBox_ = new QWidget(panel);
-    ratioBox_->setObjectName("PanelEnergyRatio");
-    ratioBox_->setLayout(pieRow);
-    pieRow->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(ratioBox_);
-    macroZero_ = makeLabel(panel, "LabelMacroZero", nu::kMacroZeroText, Role::Alert);
-    macroZero_->setAlignment(Qt::AlignCenter);
-    macroZero_->hide();
-    right->addWidget(macroZero_);
-    right->addStretch();
+    right->addWidget(pie_);
     h->addStretch();
     h->addWidget(ratioSide);
     return panel;
@@ -199,18 +151,7 @@ void NutrientPanel::showValues(const nu::NutrientValues& values, const nu::Energ
     }
     editGL_->setText(qs(nu::glycemicLoadText(values.glycemicLoad)));
 
-    pie_->clear();
-    ratioBox_->setVisible(!ratio.zero);
-    macroZero_->setVisible(ratio.zero);
-    if (ratio.zero) return;
-    const QColor colours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
-    const auto slices = nu::ratioSlices(ratio, context.metric);
-    for (std::size_t i = 0; i < slices.size(); ++i) {
-        auto* slice = pie_->append(qs(slices[i].text), slices[i].percent);
-        slice->setColor(colours[i]);
-        slice->setBorderColor(QColor("#5a6670"));
-        legend_[i]->setText(qs(slices[i].text));
-    }
+    pie_->showRatio(ratio, context.metric, nu::kMacroZeroText);
 }
 
 void NutrientPanel::clear() {
@@ -221,8 +162,6 @@ void NutrientPanel::clear() {
     unit_[nu::Energy]->setText(nu::energyLabel(metric_));
     editGL_->clear();
     pie_->clear();
-    ratioBox_->hide();
-    macroZero_->hide();
 }
 
 void NutrientPanel::setMicroShown(bool on) { micro_->setVisible(on); }

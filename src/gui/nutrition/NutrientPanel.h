@@ -11,14 +11,14 @@
 #include <array>
 
 class QBoxLayout;
-class QChartView;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPieSeries;
 
 namespace kestrova::gui {
+
+class MacroPie;
 
 class NutrientPanel : public QWidget {
     Q_OBJECT
@@ -49,11 +49,7 @@ private:
     std::array<QLineEdit*, nutrition::kNutrientCount> value_{};
     std::array<QLabel*, nutrition::kNutrientCount> unit_{};
     QLineEdit* editGL_ = nullptr;
-    QChartView* chart_ = nullptr;
-    QPieSeries* pie_ = nullptr;
-    QLabel* macroZero_ = nullptr;
-    QWidget* ratioBox_ = nullptr;
-    std::array<QLabel*, 3> legend_{};
+    MacroPie* pie_ = nullptr;
 };
 
 } // namespace kestrova::gui

@@ -8,6 +8,7 @@
 #include "gui/users/FolderTree.h"
 #include "gui/users/LogInOptionsPage.h"
 #include "gui/users/ProfilePage.h"
+#include "session/Session.h"
 #include "users/UserDirectory.h"
 
 #include <QApplication>
@@ -149,10 +150,6 @@ void FormLogin::closePage() {
 
 void FormLogin::closeScreen() {
     session_->cancel();
-    if (nav_.reason() == users::EntryReason::Console) {
-        std::error_code ec;
-        fs::current_path(service_.run().programFolder, ec);
-    }
     hide();
     emit loginClosed();
 }
@@ -164,7 +161,7 @@ std::unique_ptr<session::LoginSession> FormLogin::newVisit() {
 }
 
 void FormLogin::updateLastUserLabel() {
-    labelLastUser_->setText(QStringLiteral("Last User Log In: ") + QString::fromStdString(service_.lastUserName()));
+    labelLastUser_->setText(qs(session::lastUserLabel(service_.lastUserName())));
 }
 
 void FormLogin::showLogInOptions() {
@@ -228,8 +225,6 @@ void FormLogin::AdvGlowButtonLoginAnonymousClick() {
     updateLastUserLabel();
     userList_->clearChoice();
     ComboBoxUserListChange();
-    std::error_code ec;
-    fs::current_path(service_.run().programFolder, ec);
     hide();
     emit loginCompleted();
 }
@@ -299,10 +294,6 @@ void FormLogin::saveProfileNow() {
 void FormLogin::finishLogin() {
     updateLastUserLabel();
     rebuildUserList(true);
-    if (nav_.reason() == users::EntryReason::Console) {
-        std::error_code ec;
-        fs::current_path(service_.run().programFolder, ec);
-    }
     hide();
     emit loginCompleted();
 }

@@ -1,6 +1,19 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
 #include "base/Messages.h"
+#include "base/Text.h"
+#include "exercise/Scales.h"
+#include "gui/reports/ReportPages.h"
+#include "exercise/Programs.h"
+#include "nutrition/Collections.h"
+#include "nutrition/DietaryReferences.h"
+#include "nutrition/MealPlans.h"
+#include "nutrition/Recipes.h"
+#include "reports/ExerciseSheets.h"
+#include "reports/NutritionReports.h"
+#include "reports/ProfileReport.h"
+#include "reports/ReportUser.h"
+#include "session/Settings.h"
 #include "history/Exports.h"
 #include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
@@ -16,6 +29,9 @@
 #include "users/UserDirectory.h"
 #include "users/UserProfile.h"
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -46,6 +62,16 @@ constexpr const char* kUsage =
     "                         intake-avg) beside FILE, as the history screen does, over the\n"
     "                         period given (by default all of the history); energy in kJ with\n"
     "                         --metric, else in kcal\n"
+    "  report FILE KIND [NAME] [--date YYYY-MM-DD] [--metric] [--mmol] [--a4|--letter] --pdf OUT.pdf\n"
+    "                         write a report as a PDF file, the same pages the print preview\n"
+    "                         shows: KIND is profile, program-week, program-day, food-list,\n"
+    "                         recipe, meal-plan, meal or rda; NAME names the program, recipe or\n"
+    "                         meal plan; --meal MEAL picks the meal of a meal report (Breakfast,\n"
+    "                         Mid-Morning, Lunch, Mid-Afternoon, Dinner, Late-Night); --short\n"
+    "                         prints a meal plan without its totals. --date is the day the report\n"
+    "                         is made on (today by default; a program day sheet prints that\n"
+    "                         weekday). The paper is the program's setting unless --a4 or\n"
+    "                         --letter is given\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -249,6 +275,144 @@ int exportHistory(const std::vector<std::string>& args) {
     return 0;
 }
 
+// ---------------------------------------------------------------- reports
+
+struct ReportRequest {
+    fs::path file;
+    std::string kind;
+    std::string name;
+    base::CivilDate date = base::localToday();
+    bool metric = false;
+    bool mmol = false;
+    std::optional<gui::Paper> paper;
+    std::string pdf;
+    std::string meal;
+    bool shortPlan = false;
+};
+
+ReportRequest readReportRequest(const std::vector<std::string>& args) {
+    if (args.size() < 3) throw Failure("report needs a user file, a kind and --pdf OUT.pdf");
+    ReportRequest r;
+    r.file = args[1];
+    r.kind = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--metric") {
+            r.metric = true;
+        } else if (a == "--mmol") {
+            r.mmol = true;
+        } else if (a == "--a4" || a == "--letter") {
+            r.paper = a == "--a4" ? gui::Paper::A4 : gui::Paper::Letter;
+        } else if (a == "--short") {
+            r.shortPlan = true;
+        } else if (a == "--date" && hasValue && base::parseIsoDate(args[i + 1], r.date)) {
+            ++i;
+        } else if ((a == "--pdf" || a == "--meal") && hasValue) {
+            (a == "--pdf" ? r.pdf : r.meal) = args[++i];
+        } else if (a.rfind("--", 0) != 0 && r.name.empty()) {
+            r.name = a;
+        } else {
+            throw Failure("wrong option or value: " + a + (hasValue ? " " + args[i + 1] : ""));
+        }
+    }
+    if (r.pdf.empty()) throw Failure("report needs --pdf OUT.pdf");
+    return r;
+}
+
+// The paper setting of the program's settings (UsrPpr.ksf: 1 A4, otherwise Letter).
+gui::Paper paperSetting(const fs::path& programFolder) {
+    const char* home = std::getenv("HOME");
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    session::AppState state;
+    state.settingsFolder = session::chooseSettingsFolder(programFolder, home ? home : "", xdg ? xdg : "");
+    return gui::paperOf(session::readZeroOne(session::readFirstLine(session::settingPath(state, session::SettingFile::UsrPpr))));
+}
+
+const nutrition::Meal& mealNamed(const std::string& text) {
+    for (const auto& m : nutrition::kMeals)
+        if (base::lowerAscii(m.name) == base::lowerAscii(base::trimmed(text))) return m;
+    throw Failure("a meal report needs --meal with one of Breakfast, Mid-Morning, Lunch, Mid-Afternoon, Dinner, "
+                  "Late-Night");
+}
+
+// The stored name that a typed name means, compared without regard to case.
+std::string storedName(const std::optional<std::vector<std::string>>& names, const std::string& typed, const char* what) {
+    if (!names) throw Failure(std::string("the ") + what + "s of the file cannot be read");
+    for (const auto& n : *names)
+        if (base::upper(n) == base::upper(base::trimmed(typed))) return n;
+    throw Failure(std::string("no ") + what + " named " + typed);
+}
+
+std::optional<reports::Report> buildReport(store::Database& db, const ReportRequest& r, const reports::ReportUser& user,
+                                           const users::UserProfile& profile, base::Messages& messages) {
+    auto needName = [&](const char* what) {
+        if (r.name.empty()) throw Failure("a " + r.kind + " report needs the name of the " + what);
+    };
+    const reports::SheetOptions sheet{user.name, user.metric, false};
+    if (r.kind == "profile") return reports::userProfileReport(profile, user.name, user.today);
+    if (r.kind == "program-week" || r.kind == "program-day") {
+        needName("exercise program");
+        const std::string program = storedName(exercise::programNames(db, messages), r.name, "exercise program");
+        if (r.kind == "program-week") return reports::programWeekReport(db, program, sheet, messages);
+        const auto day = exercise::kDayTexts[static_cast<std::size_t>(base::weekday(r.date) - 1)];
+        return reports::programDayReport(db, program, day, sheet, messages);
+    }
+    if (r.kind == "food-list") return reports::foodListReport(db, false, user, messages);
+    if (r.kind == "recipe") {
+        needName("recipe");
+        const std::string name =
+            storedName(nutrition::listNames(db, nutrition::Collection::Recipes, messages), r.name, "recipe");
+        const auto recipe = nutrition::openRecipe(db, name, messages);
+        if (!recipe) return std::nullopt;
+        return reports::recipeReport(db, recipe->name, recipe->method, user, messages);
+    }
+    if (r.kind == "meal-plan" || r.kind == "meal") {
+        needName("meal plan");
+        const std::string name =
+            storedName(nutrition::listNames(db, nutrition::Collection::MealPlans, messages), r.name, "meal plan");
+        const auto plan = nutrition::openPlan(db, name, messages);
+        if (!plan) return std::nullopt;
+        if (r.kind == "meal") return reports::mealReport(db, plan->name, mealNamed(r.meal), user, messages);
+        return reports::mealPlanReport(db, plan->name, plan->method,
+                                       r.shortPlan ? reports::PlanForm::Short : reports::PlanForm::Full, user, messages);
+    }
+    if (r.kind == "rda") return reports::dietaryAllowancesReport(profile.gender, static_cast<int>(profile[users::ProfileValue::Age]), user);
+    throw Failure("unknown report kind: " + r.kind +
+                  " (profile, program-week, program-day, food-list, recipe, meal-plan, meal, rda)");
+}
+
+int writeReport(const fs::path& programFolder, const std::vector<std::string>& args) {
+    const ReportRequest r = readReportRequest(args);
+    store::UserFile file = openUserFile(r.file);
+    if (!store::plannedConversion(file.db()).empty())
+        throw Failure(r.file.string() + " has an older layout: run convert first");
+    ConsoleMessages messages;
+    users::UserProfile profile;
+    if (!users::loadProfile(file.db(), profile, messages)) return 1;
+    // The user's name is the file's name, as at log-in.
+    const std::string name = r.file.stem().string();
+    nutrition::DietaryReferenceSet references;
+    nutrition::setDietaryReferences(references, profile.gender, static_cast<int>(profile[users::ProfileValue::Age]));
+    const auto user = reports::namedReportUser(name, profile, references, r.date, r.metric, r.mmol);
+    const auto report = buildReport(file.db(), r, user, profile, messages);
+    if (!report) return 1;
+
+    // Charts are drawn by the widget toolkit, which needs its application object; no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char qtName[] = "kestrova-cli";
+    static char* qtArgv[] = {qtName, nullptr};
+    QApplication application(qtArgc, qtArgv);
+    const gui::ReportPages pages(*report, r.paper ? *r.paper : paperSetting(programFolder));
+    QString error;
+    if (!pages.writePdf(QString::fromStdString(r.pdf), &error))
+        throw Failure(r.pdf + " cannot be written: " + error.toStdString());
+    std::cout << "Wrote " << r.pdf << " (" << pages.pageCount() << (pages.pageCount() == 1 ? " page" : " pages")
+              << ")\n";
+    return 0;
+}
+
 int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
@@ -256,6 +420,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
     if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
     if (cmd == "export") return exportHistory(args);
+    if (cmd == "report") return writeReport(programFolder, args);
     std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
     return 2;
 }

@@ -104,6 +104,10 @@ IntakeAverage averageIntake(const std::vector<DailyTotals>& days) {
     return a;
 }
 
+IntakeTargets intakeTargets(const users::UserProfile& p) {
+    return {p.dailyActivityKcal, p.dailyEnergyKcal, p.percentCarb, p.percentProt, p.percentFat};
+}
+
 EnergyStatus energyStatus(double intake, double reference, EnergyReference which, IntakeView view, bool metric) {
     EnergyStatus s;
     const bool requirement = which == EnergyReference::Requirement;

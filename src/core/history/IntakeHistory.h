@@ -7,6 +7,7 @@
 #include "history/Status.h"
 #include "nutrition/NutrientDisplay.h"
 #include "nutrition/NutrientValues.h"
+#include "users/UserProfile.h"
 
 #include <array>
 #include <cstdint>
@@ -68,6 +69,8 @@ struct IntakeTargets {
     double percentCarb = 0, percentProt = 0, percentFat = 0;
     bool hasRatio() const { return percentCarb + percentProt + percentFat != 0; }
 };
+// The requirement, the target and the target ratio of a profile.
+IntakeTargets intakeTargets(const users::UserProfile& profile);
 
 enum class EnergyReference { Requirement, Target };
 enum class IntakeView { Daily, Average };

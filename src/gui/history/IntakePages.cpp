@@ -166,15 +166,8 @@ bool ResultPage::metric() const { return state_.settings.metric; }
 bool ResultPage::micro() const { return !state_.user || state_.user->display()[users::DisplayPref::Nutri] != 1; }
 
 history::IntakeTargets ResultPage::targets() const {
-    history::IntakeTargets t;
-    if (!state_.user) return t;
-    const auto& p = state_.user->profile();
-    t.requirementKcal = p.dailyActivityKcal;
-    t.targetKcal = p.dailyEnergyKcal;
-    t.percentCarb = p.percentCarb;
-    t.percentProt = p.percentProt;
-    t.percentFat = p.percentFat;
-    return t;
+    if (!state_.user) return {};
+    return history::intakeTargets(state_.user->profile());
 }
 
 // ---------------------------------------------------------------- detailed list

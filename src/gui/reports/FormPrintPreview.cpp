@@ -1,0 +1,189 @@
+#include "gui/reports/FormPrintPreview.h"
+
+#include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
+#include "session/AppState.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova::gui {
+
+namespace {
+// The page's margin inside the view, in screen pixels.
+constexpr int kViewMargin = 12;
+
+QString pdfFileName(const reports::Report& report) {
+    QString name = QString::fromStdString(report.documentTitle()).toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    name = name.section(QLatin1Char('-'), 0, -1, QString::SectionSkipEmpty);
+    return (name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf");
+}
+} // namespace
+
+FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QString& pdfFolder, QWidget* parent)
+    : QDialog(parent), pages_(std::make_unique<ReportPages>(std::move(report), paper)), pdfFolder_(pdfFolder) {
+    setObjectName(QStringLiteral("TFormPrintPreview"));
+    setWindowTitle(QString::fromUtf8(reports::previewTitle(pages_->report().kind)));
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    applyCommonLook(this);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(6);
+
+    auto* bar = new QHBoxLayout();
+    bar->setSpacing(6);
+    zoomWidth_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomWidth"), QStringLiteral("Zoom\nPage Width"));
+    zoomAll_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomAll"), QStringLiteral("Zoom\nFull Page"));
+    zoom100_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoom100"), QStringLiteral("Zoom\n100%"));
+    previous_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrevPage"), QStringLiteral("Previous\nPage"));
+    next_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonNextPage"), QStringLiteral("Next\nPage"));
+    print_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrint"), QStringLiteral("Print this Preview"), "green");
+    savePdf_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSavePdf"), QStringLiteral("Save as\nPDF"), "green");
+    close_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrintCancel"), QStringLiteral("Close\nPreview"), "red");
+    for (auto* b : {zoomWidth_, zoomAll_, zoom100_, previous_, next_, print_, savePdf_, close_}) setButtonHeight(b, 44);
+    pagesLabel_ = makeLabel(this, QStringLiteral("LabelPages"), QString(), Role::Strong);
+    pagesLabel_->setAlignment(Qt::AlignCenter);
+    pagesLabel_->setMinimumWidth(150);
+    for (auto* b : {zoomWidth_, zoomAll_, zoom100_}) bar->addWidget(b);
+    bar->addSpacing(12);
+    bar->addWidget(previous_);
+    bar->addWidget(pagesLabel_);
+    bar->addWidget(next_);
+    // Print and close keep to the top right.
+    bar->addStretch(1);
+    bar->addWidget(print_);
+    bar->addWidget(savePdf_);
+    bar->addWidget(close_);
+    root->addLayout(bar);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("ScrollBoxPreview"));
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    pageView_ = new QLabel(scroll_);
+    pageView_->setObjectName(QStringLiteral("ImagePreviewPage"));
+    pageView_->setAlignment(Qt::AlignCenter);
+    pageView_->setContentsMargins(kViewMargin, kViewMargin, kViewMargin, kViewMargin);
+    scroll_->setWidget(pageView_);
+    root->addWidget(scroll_, 1);
+
+    connect(zoomWidth_, &QPushButton::clicked, this, [this] { setZoom(Zoom::PageWidth); });
+    connect(zoomAll_, &QPushButton::clicked, this, [this] { setZoom(Zoom::FullPage); });
+    connect(zoom100_, &QPushButton::clicked, this, [this] { setZoom(Zoom::Actual); });
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(print_, &QPushButton::clicked, this, &FormPrintPreview::printReport);
+    connect(savePdf_, &QPushButton::clicked, this, &FormPrintPreview::savePdf);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(kScreenWidth, kScreenHeight);
+    setMinimumSize(kScreenWidth, kScreenHeight);
+    // The first page opens at 100 % with "Page Width" marked, as the preview always has.
+    setZoom(Zoom::PageWidth, false);
+    factor_ = 1;
+    showPage(1);
+}
+
+FormPrintPreview::~FormPrintPreview() = default;
+
+double FormPrintPreview::zoomFactor() const { return factor_; }
+
+void FormPrintPreview::setZoom(Zoom zoom, bool render) {
+    zoom_ = zoom;
+    setCurrent(zoomWidth_, zoom == Zoom::PageWidth);
+    setCurrent(zoomAll_, zoom == Zoom::FullPage);
+    setCurrent(zoom100_, zoom == Zoom::Actual);
+    if (!render) return;
+    const QSizeF page = pages_->pageSize() / ReportPages::kUnitsPerInch * logicalDpiX();
+    const QSize view = scroll_->maximumViewportSize() - QSize(2 * kViewMargin, 2 * kViewMargin);
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    switch (zoom) {
+    case Zoom::PageWidth: factor_ = (view.width() - bar) / page.width(); break;
+    case Zoom::FullPage: factor_ = std::min(view.width() / page.width(), view.height() / page.height()); break;
+    case Zoom::Actual: factor_ = 1; break;
+    }
+    factor_ = std::max(0.05, factor_);
+    renderPage();
+}
+
+void FormPrintPreview::showPage(int page) {
+    const int n = pages_->pageCount();
+    page_ = std::clamp(page, 1, std::max(1, n));
+    pagesLabel_->setText(QStringLiteral("Page %1 of %2 pages").arg(page_).arg(n));
+    previous_->setEnabled(page_ > 1);
+    next_->setEnabled(page_ < n);
+    renderPage();
+    scroll_->verticalScrollBar()->setValue(0);
+    emit pageShown(page_);
+}
+
+void FormPrintPreview::renderPage() {
+    const double ratio = devicePixelRatioF();
+    const double dpi = logicalDpiX() * factor_ * ratio;
+    QImage image = pages_->pageImage(page_ - 1, dpi);
+    image.setDevicePixelRatio(ratio);
+    pageView_->setPixmap(QPixmap::fromImage(image));
+    pageView_->adjustSize();
+}
+
+void FormPrintPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (zoom_ != Zoom::Actual && isVisible()) setZoom(zoom_);
+}
+
+void FormPrintPreview::printReport() {
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter& printer = testPrinter_ ? *testPrinter_ : own;
+    printer.setPageSize(pageSizeOf(pages_->paper()));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setMinMax(1, pages_->pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    pages_->print(printer);
+    accept();
+}
+
+void FormPrintPreview::savePdf() {
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(pdfFolder_).filePath(pdfFileName(pages_->report())),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("FileDialogSavePdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString file = dialog.selectedFiles().first();
+    QString error;
+    if (!pages_->writePdf(file, &error))
+        MessageBox::warning(this, QStringLiteral("Could not save the report as\n%1\n\n%2").arg(QDir::toNativeSeparators(file), error));
+}
+
+void openPrintPreview(QWidget* screen, session::AppState& state, std::optional<reports::Report> report) {
+    if (!report) return;
+    QWidget* window = screen ? screen->window() : nullptr;
+    if (window && !state.settings.maximised) {
+        state.windowLeft = window->x();
+        state.windowTop = window->y();
+    }
+    FormPrintPreview preview(std::move(*report), paperOf(state.settings.paperA4),
+                             QString::fromStdString(state.userFileLocation.string()), window);
+    placeFullSizeScreen(&preview, state);
+    preview.exec();
+}
+
+} // namespace kestrova::gui

@@ -1,0 +1,81 @@
+#pragma once
+// The report preview window: the pages of one report on the paper of the setting, paged and
+// zoomed, printed through the print dialog or saved as a PDF file. A screen opens it with one
+// call (openPrintPreview); tests build the window directly and press its buttons by name.
+
+#include "gui/reports/ReportPages.h"
+#include "reports/Report.h"
+
+#include <QDialog>
+#include <QPoint>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+
+namespace kestrova::session { struct AppState; }
+
+namespace kestrova::gui {
+
+class FormPrintPreview : public QDialog {
+    Q_OBJECT
+public:
+    enum class Zoom { PageWidth, FullPage, Actual };
+
+    // `pdfFolder` is where "Save as PDF" proposes the file.
+    FormPrintPreview(reports::Report report, Paper paper, const QString& pdfFolder, QWidget* parent = nullptr);
+    ~FormPrintPreview() override;
+
+    const ReportPages& pages() const { return *pages_; }
+    int currentPage() const { return page_; }   // from 1
+    Zoom zoom() const { return zoom_; }
+    // The view's scale: screen pixels per page pixel at the screen's resolution (1 at 100 %).
+    double zoomFactor() const;
+
+    void showPage(int page);
+
+    // Test hook: a printer to print on instead of the one the print dialog offers.
+    void setPrinterForTests(QPrinter* printer) { testPrinter_ = printer; }
+
+signals:
+    // A page of the given number (from 1) is now shown.
+    void pageShown(int page);
+
+private:
+    void setZoom(Zoom zoom, bool render = true);
+    void renderPage();
+    void printReport();
+    void savePdf();
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::unique_ptr<ReportPages> pages_;
+    QString pdfFolder_;
+    int page_ = 1;
+    Zoom zoom_ = Zoom::PageWidth;
+    double factor_ = 1;
+    QPrinter* testPrinter_ = nullptr;
+
+    QScrollArea* scroll_;
+    QLabel* pageView_;
+    QLabel* pagesLabel_;
+    QPushButton* zoomWidth_;
+    QPushButton* zoomAll_;
+    QPushButton* zoom100_;
+    QPushButton* previous_;
+    QPushButton* next_;
+    QPushButton* print_;
+    QPushButton* savePdf_;
+    QPushButton* close_;
+};
+
+// Opens a built report from a screen: the screen's position becomes the shared window position
+// (when windows are not maximised), the preview opens modally on the paper of the setting,
+// maximised or at that position, and returns when it is closed. Nothing happens without a
+// report (its builder has already said why).
+void openPrintPreview(QWidget* screen, session::AppState& state, std::optional<reports::Report> report);
+
+} // namespace kestrova::gui

@@ -1,0 +1,182 @@
+#include "gui/reports/ReportCharts.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova::gui {
+
+namespace {
+
+// Charts are laid out as on a screen of this resolution and then scaled onto the page.
+constexpr double kChartDpi = 96;
+// Net carbohydrate, protein, fat: the colours of the screens' pies.
+const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
+// The first series stands out; targets and references follow.
+const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
+constexpr int kMaxDateLabels = 10;
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+QChart* newChart() {
+    auto* c = new QChart();
+    c->setBackgroundVisible(false);
+    c->setDropShadowEnabled(false);
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->legend()->setFont(pixelFont(11));
+    c->setTitleFont(pixelFont(12, true));
+    return c;
+}
+
+void clearChart(QChart* c) {
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) {
+        c->removeAxis(a);
+        delete a;
+    }
+}
+
+} // namespace
+
+QColor sliceColour(int slice) { return kSliceColours[((slice % 3) + 3) % 3]; }
+
+ReportCharts::ReportCharts() : pie_(newChart()), lines_(newChart()) {
+    scene_.addItem(pie_);
+    scene_.addItem(lines_);
+    pie_->legend()->hide();
+    lines_->legend()->setAlignment(Qt::AlignBottom);
+}
+
+ReportCharts::~ReportCharts() = default;
+
+void ReportCharts::render(QPainter& painter, QChart* chart, const QRectF& target, double unitsPerInch) {
+    const QSizeF size(target.width() / unitsPerInch * kChartDpi, target.height() / unitsPerInch * kChartDpi);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    pie_->setVisible(chart == pie_);
+    lines_->setVisible(chart == lines_);
+    // The chart lays itself out on posted events; settle them before drawing.
+    QCoreApplication::sendPostedEvents();
+    chart->layout()->activate();
+    QCoreApplication::sendPostedEvents();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene_.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
+    painter.restore();
+}
+
+void ReportCharts::paintPie(QPainter& painter, const reports::Pie& pie, const QRectF& target, double unitsPerInch) {
+    clearChart(pie_);
+    auto* series = new QPieSeries();
+    series->setPieSize(0.98);
+    for (std::size_t i = 0; i < pie.slices.size(); ++i) {
+        auto* slice = series->append(QString::fromStdString(pie.slices[i].text), std::max(0.0, pie.slices[i].percent));
+        slice->setColor(kSliceColours[i % 3]);
+        slice->setBorderColor(QColor("#5a6670"));
+        slice->setBorderWidth(1);
+    }
+    pie_->addSeries(series);
+    render(painter, pie_, target, unitsPerInch);
+}
+
+void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target,
+                                  double unitsPerInch) {
+    clearChart(lines_);
+    lines_->setTitle(QString::fromStdString(data.title));
+    const int n = static_cast<int>(data.points());
+
+    auto* x = new QCategoryAxis();
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(pixelFont(10));
+    x->setRange(-0.5, std::max(0.5, n - 0.5));
+    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxDateLabels))));
+    for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data.pointLabels[static_cast<std::size_t>(i)]), i);
+    const double plotWidth = target.width() / unitsPerInch * kChartDpi - 90;
+    const double labelWidth = QFontMetricsF(x->labelsFont()).horizontalAdvance(QStringLiteral("30Sep11")) + 10;
+    x->setLabelsAngle(n > 0 && plotWidth * step / n >= labelWidth ? 0 : -45);
+
+    auto* y = new QValueAxis();
+    y->setTitleText(QString::fromStdString(data.axisTitle));
+    y->setTitleFont(pixelFont(11, true));
+    y->setLabelsFont(pixelFont(10));
+    lines_->addAxis(x, Qt::AlignBottom);
+    lines_->addAxis(y, Qt::AlignLeft);
+
+    // A value of 0 was not recorded: it is left out, and the line breaks there instead of
+    // dropping to zero.
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::size_t s = 0; s < data.series.size(); ++s) {
+        const auto& values = data.series[s].values;
+        QPen pen(kSeriesColours[s % 4]);
+        pen.setWidthF(s == 0 ? 2 : 1.5);
+        QLineSeries* named = nullptr;
+        QLineSeries* run = nullptr;
+        for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {
+            const double v = values[static_cast<std::size_t>(i)];
+            if (v == 0) {
+                run = nullptr;
+                continue;
+            }
+            if (!run) {
+                run = new QLineSeries();
+                run->setName(QString::fromStdString(data.series[s].name));
+                run->setPen(pen);
+                run->setPointsVisible(true);
+                lines_->addSeries(run);
+                run->attachAxis(x);
+                run->attachAxis(y);
+                if (named) {
+                    for (QLegendMarker* m : lines_->legend()->markers(run)) m->setVisible(false);
+                } else {
+                    named = run;
+                }
+            }
+            run->append(i, v);
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        if (!named) {
+            // A series without a value still shows its name in the legend.
+            named = new QLineSeries();
+            named->setName(QString::fromStdString(data.series[s].name));
+            named->setPen(pen);
+            lines_->addSeries(named);
+            named->attachAxis(x);
+            named->attachAxis(y);
+        }
+    }
+    if (data.fromZero) {
+        lo = std::min(lo, 0.0);
+        if (hi <= lo) hi = lo + 1;
+        y->setRange(lo, hi * 1.05);
+    } else {
+        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
+        y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
+    }
+    y->applyNiceNumbers();
+    y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
+    render(painter, lines_, target, unitsPerInch);
+}
+
+} // namespace kestrova::gui

@@ -48,6 +48,8 @@ Report userProfileReport(const users::UserProfile& p, const std::string& userNam
     constexpr auto none = StatusColour::None;
 
     Block& body = r.block();
+    // The fitness captions are the longest: their column is the wider one.
+    body.shares = {0.46, 0.54};
     body.text("Body State Parameters", TextStyle::Heading);
     body.text("Key Parameters", TextStyle::Subheading);
     body.field("Gender:", nutrition::genderText(p.gender), none, 1);

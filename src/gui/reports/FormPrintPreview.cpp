@@ -55,12 +55,18 @@ FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QS
     print_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrint"), QStringLiteral("Print this Preview"), "green");
     savePdf_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSavePdf"), QStringLiteral("Save as\nPDF"), "green");
     close_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrintCancel"), QStringLiteral("Close\nPreview"), "red");
-    for (auto* b : {zoomWidth_, zoomAll_, zoom100_, previous_, next_, print_, savePdf_, close_}) setButtonHeight(b, 44);
+    // The zoom and page buttons are many in a row: the compact look lets them all fit.
+    for (auto* b : {zoomWidth_, zoomAll_, zoom100_, previous_, next_}) setRole(b, Role::Compact);
+    for (auto* b : {zoomWidth_, zoomAll_, zoom100_, previous_, next_, print_, savePdf_, close_}) {
+        setButtonHeight(b, 44);
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
     pagesLabel_ = makeLabel(this, QStringLiteral("LabelPages"), QString(), Role::Strong);
     pagesLabel_->setAlignment(Qt::AlignCenter);
     pagesLabel_->setMinimumWidth(150);
     for (auto* b : {zoomWidth_, zoomAll_, zoom100_}) bar->addWidget(b);
-    bar->addSpacing(12);
+    bar->addSpacing(10);
     bar->addWidget(previous_);
     bar->addWidget(pagesLabel_);
     bar->addWidget(next_);
@@ -167,10 +173,14 @@ void FormPrintPreview::savePdf() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString file = dialog.selectedFiles().first();
+    saveAs(dialog.selectedFiles().first());
+}
+
+bool FormPrintPreview::saveAs(const QString& file) {
     QString error;
-    if (!pages_->writePdf(file, &error))
-        MessageBox::warning(this, QStringLiteral("Could not save the report as\n%1\n\n%2").arg(QDir::toNativeSeparators(file), error));
+    if (pages_->writePdf(file, &error)) return true;
+    MessageBox::warning(this, QStringLiteral("Could not save the report as\n%1\n\n%2").arg(QDir::toNativeSeparators(file), error));
+    return false;
 }
 
 void openPrintPreview(QWidget* screen, session::AppState& state, std::optional<reports::Report> report) {

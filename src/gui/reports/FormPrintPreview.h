@@ -37,6 +37,9 @@ public:
     double zoomFactor() const;
 
     void showPage(int page);
+    // Writes the pages to a PDF file, or shows why it could not. "Save as PDF" asks for the
+    // name first.
+    bool saveAs(const QString& file);
 
     // Test hook: a printer to print on instead of the one the print dialog offers.
     void setPrinterForTests(QPrinter* printer) { testPrinter_ = printer; }

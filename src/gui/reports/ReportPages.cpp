@@ -27,12 +27,12 @@ constexpr double pt(double points) { return points * U / 72; }
 constexpr double kMargin = pt(36);
 constexpr double kLogoSide = pt(44);
 constexpr double kHeaderGap = pt(10);
-constexpr double kColumnGap = pt(18);
+constexpr double kColumnGap = pt(12);
 constexpr double kIndent = pt(12);
 constexpr double kItemGap = pt(1.2);
 constexpr double kBlockGap = pt(5);
 constexpr double kHeadingSpace = pt(4);
-constexpr double kFieldGap = pt(8);
+constexpr double kFieldGap = pt(6);
 constexpr double kStatusPad = pt(3);
 constexpr double kPieSide = pt(84);
 constexpr double kPieGap = pt(4);

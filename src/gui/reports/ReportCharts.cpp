@@ -60,42 +60,46 @@ void clearChart(QChart* c) {
 
 QColor sliceColour(int slice) { return kSliceColours[((slice % 3) + 3) % 3]; }
 
-ReportCharts::ReportCharts() : pie_(newChart()), lines_(newChart()) {
-    scene_.addItem(pie_);
-    scene_.addItem(lines_);
+ReportCharts::ReportCharts() : pie_(newChart()), slices_(new QPieSeries()), lines_(newChart()) {
+    // A fixed scene size: the scene never measures its items to find it.
+    for (QGraphicsScene* scene : {&pieScene_, &lineScene_}) scene->setSceneRect(QRectF(0, 0, 4000, 4000));
+    pieScene_.addItem(pie_);
+    lineScene_.addItem(lines_);
     pie_->legend()->hide();
     lines_->legend()->setAlignment(Qt::AlignBottom);
+    // The three slices are kept and given new sizes for each pie.
+    slices_->setPieSize(0.98);
+    for (int i = 0; i < 3; ++i) {
+        auto* slice = slices_->append(QString(), 1);
+        slice->setColor(kSliceColours[i]);
+        slice->setBorderColor(QColor("#5a6670"));
+        slice->setBorderWidth(1);
+    }
+    pie_->addSeries(slices_);
 }
 
 ReportCharts::~ReportCharts() = default;
 
-void ReportCharts::render(QPainter& painter, QChart* chart, const QRectF& target, double unitsPerInch) {
+void ReportCharts::render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target,
+                          double unitsPerInch) {
     const QSizeF size(target.width() / unitsPerInch * kChartDpi, target.height() / unitsPerInch * kChartDpi);
-    chart->setGeometry(QRectF(QPointF(0, 0), size));
-    pie_->setVisible(chart == pie_);
-    lines_->setVisible(chart == lines_);
+    if (chart->size() != size) chart->setGeometry(QRectF(QPointF(0, 0), size));
     // The chart lays itself out on posted events; settle them before drawing.
     QCoreApplication::sendPostedEvents();
     chart->layout()->activate();
-    QCoreApplication::sendPostedEvents();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    scene_.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
+    scene.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
     painter.restore();
 }
 
 void ReportCharts::paintPie(QPainter& painter, const reports::Pie& pie, const QRectF& target, double unitsPerInch) {
-    clearChart(pie_);
-    auto* series = new QPieSeries();
-    series->setPieSize(0.98);
-    for (std::size_t i = 0; i < pie.slices.size(); ++i) {
-        auto* slice = series->append(QString::fromStdString(pie.slices[i].text), std::max(0.0, pie.slices[i].percent));
-        slice->setColor(kSliceColours[i % 3]);
-        slice->setBorderColor(QColor("#5a6670"));
-        slice->setBorderWidth(1);
+    const auto slices = slices_->slices();
+    for (int i = 0; i < slices.size(); ++i) {
+        const bool shown = static_cast<std::size_t>(i) < pie.slices.size();
+        slices[i]->setValue(shown ? std::max(0.0, pie.slices[static_cast<std::size_t>(i)].percent) : 0);
     }
-    pie_->addSeries(series);
-    render(painter, pie_, target, unitsPerInch);
+    render(painter, pieScene_, pie_, target, unitsPerInch);
 }
 
 void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target,
@@ -176,7 +180,7 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     }
     y->applyNiceNumbers();
     y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
-    render(painter, lines_, target, unitsPerInch);
+    render(painter, lineScene_, lines_, target, unitsPerInch);
 }
 
 } // namespace kestrova::gui

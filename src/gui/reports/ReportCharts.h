@@ -11,6 +11,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPieSeries;
 class QChart;
 
 namespace kestrova::gui {
@@ -32,10 +33,13 @@ public:
     void paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target, double unitsPerInch);
 
 private:
-    void render(QPainter& painter, QChart* chart, const QRectF& target, double unitsPerInch);
+    void render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target, double unitsPerInch);
 
-    QGraphicsScene scene_;
+    // One scene per chart, so that drawing one never lays out the other.
+    QGraphicsScene pieScene_;
+    QGraphicsScene lineScene_;
     QChart* pie_;
+    QPieSeries* slices_;
     QChart* lines_;
 };
 

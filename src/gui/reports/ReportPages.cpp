@@ -74,6 +74,7 @@ constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 struct ReportPages::Fonts {
     QFont font[FontCount];
+    std::vector<QFontMetricsF> metrics;
     Fonts() {
         font[TitleFont] = makeFont(14, true);
         font[ForFont] = makeFont(10, true);
@@ -84,15 +85,21 @@ struct ReportPages::Fonts {
         font[StrongFont] = makeFont(9, true);
         font[NoteFont] = makeFont(8, false);
         font[FooterFont] = makeFont(8, false);
+        for (const QFont& f : font) metrics.emplace_back(f);
     }
     const QFont& operator[](FontRole r) const { return font[r]; }
+    // Whether `text` takes one line of `width`.
+    bool oneLine(FontRole r, const QString& text, double width) const {
+        return !text.contains(QLatin1Char('\n')) && metrics[r].horizontalAdvance(text) <= width;
+    }
     // The height of `text` wrapped to `width`.
     double height(FontRole r, const QString& text, double width) const {
-        if (text.isEmpty()) return QFontMetricsF(font[r]).height();
-        return QFontMetricsF(font[r]).boundingRect(QRectF(0, 0, std::max(1.0, width), kHuge), kWrap, text).height();
+        if (text.isEmpty() || oneLine(r, text, width)) return metrics[r].height();
+        return metrics[r].boundingRect(QRectF(0, 0, std::max(1.0, width), kHuge), kWrap, text).height();
     }
-    double width(FontRole r, const QString& text) const { return QFontMetricsF(font[r]).horizontalAdvance(text); }
-    double line(FontRole r) const { return QFontMetricsF(font[r]).lineSpacing(); }
+    double width(FontRole r, const QString& text) const { return metrics[r].horizontalAdvance(text); }
+    double line(FontRole r) const { return metrics[r].lineSpacing(); }
+    double ascent(FontRole r) const { return metrics[r].ascent(); }
 };
 
 struct ReportPages::Placed {
@@ -100,6 +107,7 @@ struct ReportPages::Placed {
     QRectF rect;
     QString text;
     int font = BodyFont;
+    bool wrapped = false;   // more than one line: drawn in its rectangle with word wrap
     rp::StatusColour colour = rp::StatusColour::None;
     const rp::Item* item = nullptr;
 };
@@ -130,7 +138,12 @@ struct LaidBlock {
 double layoutText(std::vector<Placed>& out, const Fonts& f, FontRole role, const QString& text, double x, double y,
                   double width) {
     const double h = f.height(role, text, width);
-    out.push_back({Placed::Text, QRectF(x, y, width, h), text, role});
+    Placed p;
+    p.rect = QRectF(x, y, width, h);
+    p.text = text;
+    p.font = role;
+    p.wrapped = !f.oneLine(role, text, width);
+    out.push_back(std::move(p));
     return h;
 }
 
@@ -172,7 +185,12 @@ LaidBlock layoutBlock(const rp::Block& block, const Fonts& f, double left, doubl
                 } else {
                     const double w = std::min(columnWidth - tab, f.width(BodyFont, value) + 2 * kStatusPad);
                     vh = f.height(BodyFont, value, w - 2 * kStatusPad) + kStatusPad;
-                    laid.items.push_back({Placed::Status, QRectF(x0 + tab, y, w, vh), value, BodyFont, field->colour});
+                    Placed status;
+                    status.kind = Placed::Status;
+                    status.rect = QRectF(x0 + tab, y, w, vh);
+                    status.text = value;
+                    status.colour = field->colour;
+                    laid.items.push_back(std::move(status));
                 }
                 y += std::max(ch, vh);
             } else if (const auto* pie = std::get_if<rp::Pie>(&item)) {
@@ -381,11 +399,16 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
     ReportCharts* charts = charts_.get();
     for (const auto& item : pages_[static_cast<std::size_t>(index)]) {
         switch (item.kind) {
-        case Placed::Text:
+        case Placed::Text: {
+            const auto role = static_cast<FontRole>(item.font);
             p.setPen(Qt::black);
-            p.setFont(f[static_cast<FontRole>(item.font)]);
-            p.drawText(item.rect, kWrap, item.text);
+            p.setFont(f[role]);
+            if (item.wrapped)
+                p.drawText(item.rect, kWrap, item.text);
+            else
+                p.drawText(QPointF(item.rect.left(), item.rect.top() + f.ascent(role)), item.text);
             break;
+        }
         case Placed::Status: {
             const bool filled = item.colour == rp::StatusColour::Green || item.colour == rp::StatusColour::Red;
             p.setPen(filled ? Qt::NoPen : QPen(QColor("#808890"), pt(0.5)));

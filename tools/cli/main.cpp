@@ -9,7 +9,9 @@
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
+#include "history/ExerciseHistory.h"
 #include "reports/ExerciseSheets.h"
+#include "reports/HistoryReports.h"
 #include "reports/NutritionReports.h"
 #include "reports/ProfileReport.h"
 #include "reports/ReportUser.h"
@@ -72,6 +74,11 @@ constexpr const char* kUsage =
     "                         is made on (today by default; a program day sheet prints that\n"
     "                         weekday). The paper is the program's setting unless --a4 or\n"
     "                         --letter is given\n"
+    "  report FILE KIND [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--day YYYY-MM-DD] [--metric] [--mmol] --pdf OUT.pdf\n"
+    "                         the history reports over a period (by default all of the history of\n"
+    "                         that kind): intake-list, intake-daily, intake-graphs, intake-avg,\n"
+    "                         body-history, body-graphs, body-progress, threshold, exercise-period,\n"
+    "                         exercise-day (--day, by default the last day with exercises)\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -203,13 +210,14 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
     return 0;
 }
 
-// The period of an export: the history's available period narrowed by --from and --to as the
-// history screen narrows it, with its messages.
-history::HistoryPeriod exportPeriod(store::Database& db, const std::optional<base::CivilDate>& from,
-                                    const std::optional<base::CivilDate>& to, base::Messages& messages) {
+// The period of an export or a report: the kind's available period narrowed by --from and --to
+// as the history screen narrows it, with its messages.
+history::HistoryPeriod selectedPeriod(store::Database& db, history::HistoryKind kind,
+                                      const std::optional<base::CivilDate>& from,
+                                      const std::optional<base::CivilDate>& to, base::Messages& messages) {
     history::HistoryPeriod period;
-    if (!history::searchAvailablePeriod(db, history::HistoryKind::Intake, base::localToday(), period, messages))
-        throw Failure("the intake history cannot be read");
+    if (!history::searchAvailablePeriod(db, kind, base::localToday(), period, messages))
+        throw Failure(std::string("the ") + history::historyTable(kind) + " history cannot be read");
     if (!period.available) return period;
     history::PeriodRequest request;
     request.pickerFrom = from ? base::dayNumber(*from) : period.availableStart;
@@ -248,7 +256,7 @@ int exportHistory(const std::vector<std::string>& args) {
     ConsoleMessages messages;
     // The user's name is the file's name, as at log-in.
     const history::ExportTarget target{fs::absolute(args[1]).parent_path(), fs::path(args[1]).stem().string()};
-    history::HistoryPeriod period = exportPeriod(user.db(), from, to, messages);
+    history::HistoryPeriod period = selectedPeriod(user.db(), history::HistoryKind::Intake, from, to, messages);
     const std::string nothing = "nothing to export: the intake history of " + target.userName + " has no rows" +
                                 (from || to ? " in the period given" : "");
     if (!period.valid) throw Failure(nothing);
@@ -288,6 +296,7 @@ struct ReportRequest {
     std::string pdf;
     std::string meal;
     bool shortPlan = false;
+    std::optional<base::CivilDate> from, to, day;
 };
 
 ReportRequest readReportRequest(const std::vector<std::string>& args) {
@@ -307,6 +316,11 @@ ReportRequest readReportRequest(const std::vector<std::string>& args) {
         } else if (a == "--short") {
             r.shortPlan = true;
         } else if (a == "--date" && hasValue && base::parseIsoDate(args[i + 1], r.date)) {
+            ++i;
+        } else if ((a == "--from" || a == "--to" || a == "--day") && hasValue) {
+            base::CivilDate d;
+            if (!base::parseIsoDate(args[i + 1], d)) throw Failure("wrong option or value: " + a + " " + args[i + 1]);
+            (a == "--from" ? r.from : a == "--to" ? r.to : r.day) = d;
             ++i;
         } else if ((a == "--pdf" || a == "--meal") && hasValue) {
             (a == "--pdf" ? r.pdf : r.meal) = args[++i];
@@ -378,8 +392,45 @@ std::optional<reports::Report> buildReport(store::Database& db, const ReportRequ
                                        r.shortPlan ? reports::PlanForm::Short : reports::PlanForm::Full, user, messages);
     }
     if (r.kind == "rda") return reports::dietaryAllowancesReport(profile.gender, static_cast<int>(profile[users::ProfileValue::Age]), user);
+
+    // The history reports, over the period of their kind.
+    using HK = history::HistoryKind;
+    const std::pair<const char*, HK> kHistoryKinds[] = {
+        {"intake-list", HK::Intake},          {"intake-daily", HK::Intake},         {"intake-graphs", HK::Intake},
+        {"intake-avg", HK::Intake},           {"body-history", HK::BodyState},      {"body-graphs", HK::BodyState},
+        {"body-progress", HK::BodyState},     {"threshold", HK::EnergyThreshold},   {"exercise-period", HK::Exercise},
+        {"exercise-day", HK::Exercise}};
+    for (const auto& [name, kind] : kHistoryKinds) {
+        if (r.kind != name) continue;
+        const history::HistoryPeriod period = selectedPeriod(db, kind, r.from, r.to, messages);
+        if (!period.valid)
+            throw Failure(std::string("nothing to report: no ") + (kind == HK::EnergyThreshold ? "overlap of intake and body state" : history::historyTable(kind)) +
+                          " history" + (r.from || r.to ? " in the period given" : ""));
+        const auto targets = history::intakeTargets(profile);
+        if (r.kind == "intake-list") return reports::intakeListReport(db, period, user, messages);
+        if (r.kind == "intake-daily" || r.kind == "intake-graphs")
+            return reports::intakeDailyReport(db, period, targets,
+                                              r.kind == "intake-daily" ? reports::DailyForm::Days : reports::DailyForm::Graphs,
+                                              user, messages);
+        if (r.kind == "intake-avg") return reports::intakeAverageReport(db, period, targets, user, messages);
+        if (r.kind == "body-history") return reports::bodyStateHistoryReport(db, period, profile, user, messages);
+        if (r.kind == "body-graphs") return reports::bodyStateGraphsReport(db, period, profile, user, messages);
+        if (r.kind == "body-progress") return reports::bodyStateProgressReport(db, period, profile, user, messages);
+        if (r.kind == "threshold") return reports::energyThresholdReport(db, period, user, messages);
+        if (r.kind == "exercise-period") return reports::exercisePeriodReport(db, period, user, messages);
+        // The day asked for, or the last day of the period with exercises.
+        int day = r.day ? base::dayNumber(*r.day) : 0;
+        if (!r.day) {
+            const auto days = history::exerciseDays(db, period.dayFrom, period.dayTo);
+            if (days.empty()) throw Failure("nothing to report: no exercises in the period");
+            day = days.back();
+        }
+        return reports::exerciseDayReport(db, day, user, messages);
+    }
     throw Failure("unknown report kind: " + r.kind +
-                  " (profile, program-week, program-day, food-list, recipe, meal-plan, meal, rda)");
+                  " (profile, program-week, program-day, food-list, recipe, meal-plan, meal, rda, intake-list, "
+                  "intake-daily, intake-graphs, intake-avg, body-history, body-graphs, body-progress, threshold, "
+                  "exercise-period, exercise-day)");
 }
 
 int writeReport(const fs::path& programFolder, const std::vector<std::string>& args) {

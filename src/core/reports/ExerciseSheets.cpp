@@ -17,7 +17,8 @@ namespace kestrova::reports {
 namespace ex = exercise;
 
 std::string durationParts(double seconds) {
-    const auto d = ex::splitDuration(seconds);
+    // Whole seconds first, as the history shows them, so that 59.6 s of rest never reads 60 s.
+    const auto d = ex::splitDuration(std::round(std::fabs(seconds)));
     std::string t;
     if (d.hours >= 1) t += base::fixed(d.hours, 0) + "h ";
     if (d.minutes >= 1) t += base::fixed(d.minutes, 0) + "m ";

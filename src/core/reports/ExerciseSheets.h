@@ -27,8 +27,8 @@ std::optional<Report> programWeekReport(store::Database& db, std::string_view pr
 std::optional<Report> programDayReport(store::Database& db, std::string_view program, std::string_view day,
                                        const SheetOptions& options, base::Messages& messages);
 
-// "1h 2m 5s": the hours and minutes parts when at least 1, the seconds (0 decimals) when at
-// least 0.04; each part followed by its letter, the hours and minutes parts by a blank.
+// "1h 2m 5s" of a duration taken in whole seconds: the hours and minutes parts when at least 1,
+// the seconds when not 0; each part followed by its letter, the hours and minutes parts by a blank.
 std::string durationParts(double seconds);
 
 // The day number (1 for Monday) of a day text: the digit at its fifth character.

@@ -65,7 +65,7 @@ Block nutrientBlock(const NutrientValues& values, const nu::EnergyRatio& ratio, 
             b.field(n == Energy ? captions.energy : printCaption(n), nutrientText(n, values[n], user),
                     StatusColour::None, 1, column);
     };
-    group(macroGroup(), 0);
+    group({captions.macroGroup, macroGroup().nutrients}, 0);
     b.field("Glycemic Load:", nu::glycemicLoadText(values.glycemicLoad), StatusColour::None, 1, 0);
     if (!user.macroOnly()) group(vitaminGroup(), 0);
     group(fattyAcidGroup(), 1);

@@ -26,6 +26,7 @@ const char* printCaption(Nutrient n);
 std::string nutrientText(Nutrient n, double amount, const ReportUser& user);
 
 struct NutrientBlockCaptions {
+    const char* macroGroup = "Energy and Macro-Nutrients:";
     const char* energy = "Energy:";
     const char* ratio = kRatioCaption;
     const char* zeroRatio = nutrition::kMacroZeroText;

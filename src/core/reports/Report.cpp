@@ -89,6 +89,8 @@ std::vector<std::string> reportTexts(const Report& report) {
                     add(p->caption);
                     if (p->empty()) add(p->emptyText);
                     for (const auto& s : p->slices) add(s.text);
+                } else if (const auto* row = std::get_if<TableRow>(&item)) {
+                    for (const auto& cell : row->cells) add(cell);
                 } else if (const auto* c = std::get_if<LineChart>(&item)) {
                     add(c->data.title);
                     add(c->data.axisTitle);

@@ -87,7 +87,16 @@ struct LineChart {
     history::ChartData data;
 };
 
-using Item = std::variant<Text, Field, Pie, LineChart>;
+// A row of a table: cells side by side, each taking its share of the column's width, in small
+// print. A header row prints its cells bold; a colour is that of the last cell (a status).
+struct TableRow {
+    std::vector<std::string> cells;
+    std::vector<double> shares;
+    bool header = false;
+    StatusColour colour = StatusColour::None;
+};
+
+using Item = std::variant<Text, Field, Pie, LineChart, TableRow>;
 
 struct Block {
     std::vector<std::vector<Item>> columns{1};
@@ -122,7 +131,7 @@ std::string forLine(const std::string& userName);
 // Every text of a report in reading order: the header (title lines, the "For:" line, each
 // header caption and value), then each block column by column (a field's caption and value, a
 // pie's caption and its slice texts or empty text, a chart's title, axis title and series
-// names). The printed pages hold every one of these texts.
+// names, a table row's cells). The printed pages hold every one of these texts.
 std::vector<std::string> reportTexts(const Report& report);
 
 } // namespace kestrova::reports

@@ -48,14 +48,6 @@ QChart* newChart() {
     return c;
 }
 
-void clearChart(QChart* c) {
-    c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes()) {
-        c->removeAxis(a);
-        delete a;
-    }
-}
-
 } // namespace
 
 QColor sliceColour(int slice) { return kSliceColours[((slice % 3) + 3) % 3]; }
@@ -104,7 +96,12 @@ void ReportCharts::paintPie(QPainter& painter, const reports::Pie& pie, const QR
 
 void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target,
                                   double unitsPerInch) {
-    clearChart(lines_);
+    // A fresh chart for each: the items of removed axes would otherwise linger until the event
+    // loop deletes them, and show through.
+    delete lines_;
+    lines_ = newChart();
+    lines_->legend()->setAlignment(Qt::AlignBottom);
+    lineScene_.addItem(lines_);
     lines_->setTitle(QString::fromStdString(data.title));
     const int n = static_cast<int>(data.points());
 

@@ -34,6 +34,7 @@ constexpr double kBlockGap = pt(5);
 constexpr double kHeadingSpace = pt(4);
 constexpr double kFieldGap = pt(6);
 constexpr double kStatusPad = pt(3);
+constexpr double kCellGap = pt(4);
 constexpr double kPieSide = pt(84);
 constexpr double kPieGap = pt(4);
 constexpr double kSwatch = pt(7);
@@ -42,7 +43,7 @@ constexpr double kFooterHeight = pt(20);
 constexpr double kHuge = 1e9;
 
 enum FontRole { TitleFont, ForFont, HeaderFont, HeadingFont, SubheadingFont, BodyFont, StrongFont, NoteFont, FooterFont,
-                FontCount };
+                TableFont, TableHeaderFont, FontCount };
 
 QFont makeFont(double points, bool bold, bool italic = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -85,6 +86,8 @@ struct ReportPages::Fonts {
         font[StrongFont] = makeFont(9, true);
         font[NoteFont] = makeFont(8, false);
         font[FooterFont] = makeFont(8, false);
+        font[TableFont] = makeFont(7, false);
+        font[TableHeaderFont] = makeFont(7, true);
         for (const QFont& f : font) metrics.emplace_back(f);
     }
     const QFont& operator[](FontRole r) const { return font[r]; }
@@ -219,6 +222,33 @@ LaidBlock layoutBlock(const rp::Block& block, const Fonts& f, double left, doubl
                     }
                     y += kPieSide + 2 * kPieGap;
                 }
+            } else if (const auto* row = std::get_if<rp::TableRow>(&item)) {
+                // Cells side by side at their shares; the row is as tall as its tallest cell.
+                const FontRole role = row->header ? TableHeaderFont : TableFont;
+                double total = 0;
+                for (std::size_t i = 0; i < row->cells.size(); ++i) total += i < row->shares.size() ? row->shares[i] : 1.0;
+                double x = x0, h = 0;
+                for (std::size_t i = 0; i < row->cells.size(); ++i) {
+                    const double w = columnWidth * (i < row->shares.size() ? row->shares[i] : 1.0) / total;
+                    const QString cell = qstr(row->cells[i]);
+                    const bool status = i + 1 == row->cells.size() && row->colour != rp::StatusColour::None;
+                    if (status) {
+                        const double sw = std::min(w - kCellGap, f.width(role, cell) + 2 * kStatusPad);
+                        const double sh = f.height(role, cell, sw - 2 * kStatusPad) + kStatusPad;
+                        Placed p;
+                        p.kind = Placed::Status;
+                        p.rect = QRectF(x, y, sw, sh);
+                        p.text = cell;
+                        p.font = role;
+                        p.colour = row->colour;
+                        laid.items.push_back(std::move(p));
+                        h = std::max(h, sh);
+                    } else {
+                        h = std::max(h, layoutText(laid.items, f, role, cell, x, y, w - kCellGap));
+                    }
+                    x += w;
+                }
+                y += h;
             } else if (std::get_if<rp::LineChart>(&item)) {
                 Placed p;
                 p.kind = Placed::Chart;
@@ -418,7 +448,7 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
             p.drawRect(item.rect);
             p.setBrush(Qt::NoBrush);
             p.setPen(filled ? Qt::white : Qt::black);
-            p.setFont(f[BodyFont]);
+            p.setFont(f[static_cast<FontRole>(item.font)]);
             p.drawText(item.rect.adjusted(kStatusPad, kStatusPad / 2, -kStatusPad, 0), kWrap, item.text);
             break;
         }

@@ -10,7 +10,11 @@
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
+#include "base/Dates.h"
+#include "history/IntakeHistory.h"
+#include "history/Periods.h"
 #include "reports/ExerciseSheets.h"
+#include "reports/HistoryReports.h"
 #include "reports/NutritionReports.h"
 #include "reports/ProfileReport.h"
 #include "store/Database.h"
@@ -24,7 +28,9 @@
 
 #include <array>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sys/wait.h>
 
 namespace kestrova {
@@ -63,7 +69,49 @@ struct Pdf {
     std::string text;   // squeezed
     std::vector<std::string> pages;
     std::string info;
+    std::vector<std::string> words;                          // of the text, in order
+    std::map<std::string, std::vector<std::size_t>> where;   // each word's places
     int pageCount() const { return static_cast<int>(pages.size()); }
+
+    // Whether the words of `t` are on the pages in their order, each close after the one before:
+    // a text wrapped in a column of its own reads with the lines of the columns beside it
+    // between its words.
+    bool holds(const std::string& t) const {
+        const auto wanted = split(squeezed(t));
+        if (wanted.empty()) return true;
+        const auto first = where.find(wanted.front());
+        if (first == where.end()) return false;
+        for (const std::size_t start : first->second) {
+            std::size_t at = start;
+            bool all = true;
+            for (std::size_t i = 1; i < wanted.size() && all; ++i) {
+                const auto places = where.find(wanted[i]);
+                all = false;
+                if (places == where.end()) break;
+                const auto next = std::upper_bound(places->second.begin(), places->second.end(), at);
+                if (next != places->second.end() && *next - at <= 60) {
+                    at = *next;
+                    all = true;
+                }
+            }
+            if (all) return true;
+        }
+        return false;
+    }
+    // Words split at blanks and at hyphens: a line may break after a hyphen.
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> out;
+        std::string word;
+        for (const char c : text + " ") {
+            if (c == ' ' || c == '-') {
+                if (!word.empty()) out.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        return out;
+    }
 };
 
 Pdf readPdf(const std::filesystem::path& file) {
@@ -80,14 +128,15 @@ Pdf readPdf(const std::filesystem::path& file) {
         }
     }
     pdf.text = squeezed(text.output);
+    pdf.words = Pdf::split(pdf.text);
+    for (std::size_t i = 0; i < pdf.words.size(); ++i) pdf.where[pdf.words[i]].push_back(i);
     pdf.info = run("pdfinfo " + quoted(file)).output;
     return pdf;
 }
 
 // Every text of the built report is on the pages; each page has the header and its number.
 void expectHolds(const Pdf& pdf, const reports::Report& report) {
-    for (const auto& t : reports::reportTexts(report))
-        EXPECT_NE(pdf.text.find(squeezed(t)), std::string::npos) << "missing: \"" << t << "\"";
+    for (const auto& t : reports::reportTexts(report)) EXPECT_TRUE(pdf.holds(t)) << "missing: \"" << t << "\"";
     ASSERT_GT(pdf.pageCount(), 0);
     for (int i = 0; i < pdf.pageCount(); ++i) {
         const std::string& page = pdf.pages[static_cast<std::size_t>(i)];
@@ -295,6 +344,125 @@ TEST_F(ReportPdfs, RefusalsNameWhatIsWrongAndWriteNothing) {
     const CommandRun blocked = run(cli + "profile --pdf " + quoted(dir_ / "no-such-folder" / "p.pdf"));
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.output.find("cannot be written"), std::string::npos) << blocked.output;
+}
+
+} // namespace
+} // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+// A generated year of history, reported over a fortnight.
+class HistoryReportPdfs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new test::TempDir();
+        const CommandRun created = run(std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli create-user " +
+                                       quoted(dir_->path()) + " Greta");
+        ASSERT_EQ(created.exitCode, 0) << created.output;
+        const CommandRun generated = run(std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli generate-history " +
+                                         quoted(file()) + " --years 1 --end 2012-01-08");
+        ASSERT_EQ(generated.exitCode, 0) << generated.output;
+    }
+    static void TearDownTestSuite() { delete dir_; }
+    static std::filesystem::path file() { return dir_->path() / "Greta.kvu"; }
+
+    // The fortnight as the tool narrows it for a kind: within that kind's history.
+    static history::HistoryPeriod fortnight(store::Database& db, history::HistoryKind kind) {
+        test::ScriptedMessages quiet;
+        history::HistoryPeriod p;
+        EXPECT_TRUE(history::searchAvailablePeriod(db, kind, {2012, 1, 8}, p, quiet));
+        history::PeriodRequest request;
+        request.pickerFrom = base::dayNumber({2011, 12, 26});
+        request.pickerTo = base::dayNumber({2012, 1, 8});
+        history::evaluateInfoPeriod(p, request, quiet);
+        EXPECT_TRUE(p.valid);
+        return p;
+    }
+
+    // Writes the report with the tool over the fortnight and checks it against the same report
+    // built from the file.
+    Pdf write(const std::string& kind, const std::function<std::optional<reports::Report>(store::Database&,
+                                                                                          const reports::ReportUser&,
+                                                                                          const users::UserProfile&,
+                                                                                          test::ScriptedMessages&)>& build) {
+        const auto out = dir_->path() / (kind + ".pdf");
+        const CommandRun r = run(std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli report " + quoted(file()) + " " + kind +
+                                 " --from 2011-12-26 --to 2012-01-08 --metric --pdf " + quoted(out));
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const Pdf pdf = readPdf(out);
+        store::UserFile user = store::UserFile::open(file());
+        test::ScriptedMessages m;
+        users::UserProfile profile;
+        EXPECT_TRUE(users::loadProfile(user.db(), profile, m));
+        nutrition::DietaryReferenceSet refs;
+        nutrition::setDietaryReferences(refs, profile.gender, static_cast<int>(profile[users::ProfileValue::Age]));
+        const auto u = reports::namedReportUser("Greta", profile, refs, base::localToday(), true, false);
+        const auto report = build(user.db(), u, profile, m);
+        EXPECT_TRUE(report) << kind;
+        if (report) expectHolds(pdf, *report);
+        return pdf;
+    }
+
+    static test::TempDir* dir_;
+};
+
+test::TempDir* HistoryReportPdfs::dir_ = nullptr;
+
+TEST_F(HistoryReportPdfs, EveryKindHoldsItsBuiltContent) {
+    using M = test::ScriptedMessages;
+    using K = history::HistoryKind;
+    const Pdf list = write("intake-list", [](store::Database& db, const auto& u, const auto&, M& m) {
+        return reports::intakeListReport(db, fortnight(db, K::Intake), u, m);
+    });
+    // A long list goes on over pages; every item is whole on one page.
+    EXPECT_GE(list.pageCount(), 5);
+    std::size_t items = 0;
+    for (std::size_t at = 0; (at = list.text.find("Quantity: ", at)) != std::string::npos; ++at) ++items;
+    std::size_t quantities = 0, energies = 0;
+    for (const auto& page : list.pages) {
+        for (std::size_t a = 0; (a = page.find("Quantity: ", a)) != std::string::npos; ++a) ++quantities;
+        for (std::size_t a = 0; (a = page.find("Energy: ", a)) != std::string::npos; ++a) ++energies;
+    }
+    EXPECT_GT(items, 100u);
+    EXPECT_EQ(quantities, items);
+    EXPECT_EQ(energies, items) << "an item's two lines are on one page";
+
+    write("intake-daily", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::intakeDailyReport(db, fortnight(db, K::Intake), history::intakeTargets(profile),
+                                          reports::DailyForm::Days, u, m);
+    });
+    write("intake-graphs", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::intakeDailyReport(db, fortnight(db, K::Intake), history::intakeTargets(profile),
+                                          reports::DailyForm::Graphs, u, m);
+    });
+    write("intake-avg", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::intakeAverageReport(db, fortnight(db, K::Intake), history::intakeTargets(profile), u, m);
+    });
+    write("body-history", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::bodyStateHistoryReport(db, fortnight(db, K::BodyState), profile, u, m);
+    });
+    write("body-graphs", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::bodyStateGraphsReport(db, fortnight(db, K::BodyState), profile, u, m);
+    });
+    write("body-progress", [](store::Database& db, const auto& u, const auto& profile, M& m) {
+        return reports::bodyStateProgressReport(db, fortnight(db, K::BodyState), profile, u, m);
+    });
+    write("threshold", [](store::Database& db, const auto& u, const auto&, M& m) {
+        return reports::energyThresholdReport(db, fortnight(db, K::EnergyThreshold), u, m);
+    });
+    write("exercise-period", [](store::Database& db, const auto& u, const auto&, M& m) {
+        return reports::exercisePeriodReport(db, fortnight(db, K::Exercise), u, m);
+    });
+}
+
+TEST_F(HistoryReportPdfs, APeriodWithoutHistoryIsRefused) {
+    const CommandRun r = run(std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli report " + quoted(file()) +
+                             " intake-list --from 2001-01-01 --to 2001-01-31 --pdf " + quoted(dir_->path() / "x.pdf"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("predate"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("nothing to report"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_->path() / "x.pdf"));
 }
 
 } // namespace

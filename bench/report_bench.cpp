@@ -8,6 +8,7 @@
 #include "exercise/Planner.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
+#include "gui/history/HistoryChart.h"
 #include "gui/reports/FormPrintPreview.h"
 #include "gui/reports/ReportPages.h"
 #include "nutrition/Collections.h"
@@ -17,7 +18,9 @@
 #include "nutrition/MealPlans.h"
 #include "nutrition/Portion.h"
 #include "nutrition/Recipes.h"
+#include "history/IntakeHistory.h"
 #include "reports/ExerciseSheets.h"
+#include "reports/HistoryReports.h"
 #include "reports/NutritionReports.h"
 #include "reports/ProfileReport.h"
 #include "store/Database.h"
@@ -27,6 +30,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -248,8 +253,62 @@ void BM_Preview_MealPlanShort(benchmark::State& state) {
     });
 }
 
+// ---------------------------------------------------------------- history reports
+
+history::HistoryPeriod lastDays(int days) {
+    history::HistoryPeriod p;
+    const int last = base::dayNumber(bench::kHistoryLastDay);
+    p.select(last - days + 1, last);
+    p.valid = true;
+    return p;
+}
+
+void BM_IntakeListOneYear_BuiltAndWrittenAsPdf(benchmark::State& state) {
+    const QString out = QDir::temp().filePath(QStringLiteral("kestrova-bench-intake-%1.pdf").arg(::getpid()));
+    int pages = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        Quiet q;
+        const auto report = reports::intakeListReport(db(), lastDays(365), fixture().user, q);
+        const gui::ReportPages laid(*report, gui::Paper::Letter);
+        if (!laid.writePdf(out)) state.SkipWithError("the PDF could not be written");
+        pages = laid.pageCount();
+        rows = report->blocks.size();
+    }
+    QFile::remove(out);
+    state.counters["pages"] = pages;
+    state.counters["blocks"] = static_cast<double>(rows);
+}
+
+// The screen's consolidated daily intake of the whole history: its analysis, and its energy
+// chart drawn as the panel shows it.
+void BM_IntakeDaily20Years_ScreenAnalysisAndChart(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto days = history::dailyTotals(db(), lastDays(7305).dayFrom, lastDays(7305).dayTo);
+        gui::HistoryChart chart(nullptr, QStringLiteral("Chart"));
+        chart.resize(600, 300);
+        chart.setData(history::intakeChart(history::IntakeChart::Energy, days,
+                                           history::intakeTargets(fixture().profile), false));
+        QImage image(600, 300, QImage::Format_RGB32);
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+}
+
+// The report of the same: built, laid out and its first page shown in the preview.
+void BM_IntakeDaily20Years_Preview(benchmark::State& state) {
+    openPreview(state, [] {
+        Quiet q;
+        return reports::intakeDailyReport(db(), lastDays(7305), history::intakeTargets(fixture().profile),
+                                          reports::DailyForm::Days, fixture().user, q);
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_IntakeListOneYear_BuiltAndWrittenAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IntakeDaily20Years_ScreenAnalysisAndChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IntakeDaily20Years_Preview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FoodList100Pages_BuiltAndWrittenAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FoodList_BareSql)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Preview_OneLineReport)->Unit(benchmark::kMillisecond)->UseRealTime();

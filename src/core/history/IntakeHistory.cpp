@@ -45,25 +45,33 @@ std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo) {
 namespace {
 std::vector<IntakeItem> readIntakeItems(store::Statement& st) {
     std::vector<IntakeItem> out;
+    // Column places are found once: a year of items is thousands of rows.
     std::array<int, nu::kNutrientCount> cols{};
-    int gl = -1;
+    int gl = -1, recNo = -1, loginDate = -1, description = -1, portion = -1, portionSize = -1, portionGrams = -1;
     bool first = true;
     while (st.step()) {
         if (first) {
             for (std::size_t n = 0; n < nu::kNutrientCount; ++n) cols[n] = st.columnIndex(nu::kNutrientSet[n].portionColumn);
             gl = st.columnIndex(base::kGlycemicLoadColumn);
+            recNo = st.columnIndex("RecNo");
+            loginDate = st.columnIndex("LoginDate");
+            description = st.columnIndex("Description");
+            portion = st.columnIndex("Portion");
+            portionSize = st.columnIndex("PortionSize");
+            portionGrams = st.columnIndex("PortionSize_g");
             first = false;
         }
+        auto real = [&st](int col) { return col < 0 ? 0.0 : st.real(col); };
         IntakeItem item;
         item.rowId = st.integer(0);
-        item.recNo = st.integer("RecNo");
-        item.day = static_cast<int>(st.real("LoginDate"));
-        item.description = st.text("Description");
-        for (std::size_t n = 0; n < nu::kNutrientCount; ++n) item.values.amount[n] = cols[n] < 0 ? 0 : st.real(cols[n]);
-        item.values.glycemicLoad = gl < 0 ? 0 : st.real(gl);
-        item.portion = st.text("Portion");
-        item.portionSize = st.real("PortionSize");
-        item.portionSizeGrams = st.real("PortionSize_g");
+        item.recNo = recNo < 0 ? 0 : st.integer(recNo);
+        item.day = static_cast<int>(real(loginDate));
+        item.description = description < 0 ? std::string() : st.text(description);
+        for (std::size_t n = 0; n < nu::kNutrientCount; ++n) item.values.amount[n] = real(cols[n]);
+        item.values.glycemicLoad = real(gl);
+        item.portion = portion < 0 ? std::string() : st.text(portion);
+        item.portionSize = real(portionSize);
+        item.portionSizeGrams = real(portionGrams);
         out.push_back(std::move(item));
     }
     return out;

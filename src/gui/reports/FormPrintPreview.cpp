@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -102,7 +103,24 @@ FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QS
     // The first page opens at 100 % with "Page Width" marked, as the preview always has.
     setZoom(Zoom::PageWidth, false);
     factor_ = 1;
+    // A short report is counted at once; a long one shows its first page and goes on counting.
+    counting_ = new QTimer(this);
+    counting_->setInterval(0);
+    connect(counting_, &QTimer::timeout, this, &FormPrintPreview::countPages);
+    if (!pages_->layoutFor(60)) counting_->start();
     showPage(1);
+}
+
+void FormPrintPreview::countPages() {
+    if (pages_->layoutFor(40)) counting_->stop();
+    showPosition();
+}
+
+void FormPrintPreview::showPosition() {
+    const int n = std::max(1, pages_->readyPages());
+    pagesLabel_->setText(QStringLiteral("Page %1 of %2 pages").arg(page_).arg(n));
+    previous_->setEnabled(page_ > 1);
+    next_->setEnabled(page_ < n);
 }
 
 FormPrintPreview::~FormPrintPreview() = default;
@@ -128,11 +146,8 @@ void FormPrintPreview::setZoom(Zoom zoom, bool render) {
 }
 
 void FormPrintPreview::showPage(int page) {
-    const int n = pages_->pageCount();
-    page_ = std::clamp(page, 1, std::max(1, n));
-    pagesLabel_->setText(QStringLiteral("Page %1 of %2 pages").arg(page_).arg(n));
-    previous_->setEnabled(page_ > 1);
-    next_->setEnabled(page_ < n);
+    page_ = std::clamp(page, 1, std::max(1, pages_->readyPages()));
+    showPosition();
     renderPage();
     scroll_->verticalScrollBar()->setValue(0);
     emit pageShown(page_);
@@ -159,6 +174,7 @@ void FormPrintPreview::printReport() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setMinMax(1, pages_->pageCount());
+    showPosition();
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
     pages_->print(printer);

@@ -16,6 +16,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace kestrova::session { struct AppState; }
 
@@ -51,6 +52,10 @@ signals:
 private:
     void setZoom(Zoom zoom, bool render = true);
     void renderPage();
+    // The page label and the paging buttons for the pages counted so far.
+    void showPosition();
+    // Lays out more of a long report between events, so that its count grows.
+    void countPages();
     void printReport();
     void savePdf();
     void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +66,7 @@ private:
     Zoom zoom_ = Zoom::PageWidth;
     double factor_ = 1;
     QPrinter* testPrinter_ = nullptr;
+    QTimer* counting_;
 
     QScrollArea* scroll_;
     QLabel* pageView_;

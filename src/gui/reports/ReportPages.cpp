@@ -3,7 +3,9 @@
 #include "gui/common/Logo.h"
 #include "gui/reports/ReportCharts.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -93,14 +95,22 @@ struct ReportPages::Fonts {
     const QFont& operator[](FontRole r) const { return font[r]; }
     // Whether `text` takes one line of `width`.
     bool oneLine(FontRole r, const QString& text, double width) const {
-        return !text.contains(QLatin1Char('\n')) && metrics[r].horizontalAdvance(text) <= width;
+        return !text.contains(QLatin1Char('\n')) && this->width(r, text) <= width;
     }
     // The height of `text` wrapped to `width`.
     double height(FontRole r, const QString& text, double width) const {
         if (text.isEmpty() || oneLine(r, text, width)) return metrics[r].height();
         return metrics[r].boundingRect(QRectF(0, 0, std::max(1.0, width), kHuge), kWrap, text).height();
     }
-    double width(FontRole r, const QString& text) const { return metrics[r].horizontalAdvance(text); }
+    // Captions and many values come again and again: each text is measured once.
+    double width(FontRole r, const QString& text) const {
+        auto& cache = widths[r];
+        if (const auto found = cache.constFind(text); found != cache.constEnd()) return *found;
+        const double w = metrics[r].horizontalAdvance(text);
+        if (cache.size() < 200000) cache.insert(text, w);
+        return w;
+    }
+    mutable QHash<QString, double> widths[FontCount];
     double line(FontRole r) const { return metrics[r].lineSpacing(); }
     double ascent(FontRole r) const { return metrics[r].ascent(); }
 };
@@ -118,10 +128,10 @@ struct ReportPages::Placed {
 QPageSize pageSizeOf(Paper paper) { return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter); }
 
 ReportPages::ReportPages(rp::Report report, Paper paper)
-    : report_(std::move(report)), paper_(paper), fonts_(std::make_unique<Fonts>()) {
+    : report_(std::move(report)), paper_(paper), fonts_(std::make_unique<Fonts>()), pager_(std::make_unique<Pager>()) {
     const QSizeF inches = pageSizeOf(paper).size(QPageSize::Inch);
     pageSize_ = QSizeF(inches.width() * U, inches.height() * U);
-    layout();
+    measureHeader();
 }
 
 ReportPages::~ReportPages() = default;
@@ -275,11 +285,40 @@ LaidBlock layoutBlock(const rp::Block& block, const Fonts& f, double left, doubl
 
 } // namespace
 
-void ReportPages::layout() {
+struct ReportPages::Pager {
+    double top = 0, bottom = 0;         // of the content area
+    std::vector<std::vector<Placed>> pages{1};
+    std::size_t next = 0;                // the next block to place
+    double y = 0;
+    bool pageEmpty = true;
+    bool complete = false;
+    std::map<std::size_t, LaidBlock> laid;   // blocks laid out ahead of their placing
+
+    const LaidBlock& block(const rp::Report& report, const Fonts& f, double left, double width, std::size_t i) {
+        auto found = laid.find(i);
+        if (found == laid.end()) found = laid.emplace(i, layoutBlock(report.blocks[i], f, left, width)).first;
+        return found->second;
+    }
+    void newPage() {
+        pages.emplace_back();
+        y = top;
+        pageEmpty = true;
+    }
+    void place(const LaidBlock& block, double from, double to) {
+        for (const auto& item : block.items) {
+            if (item.rect.top() < from - 0.5 || item.rect.top() >= to - 0.5) continue;
+            Placed p = item;
+            p.rect.translate(0, y - from);
+            pages.back().push_back(std::move(p));
+        }
+        y += to - from;
+        pageEmpty = false;
+    }
+};
+
+void ReportPages::measureHeader() {
     const Fonts& f = *fonts_;
     const double width = pageSize_.width() - 2 * kMargin;
-
-    // The header: its height is the same on every page.
     double textHeight = 0;
     const double textLeft = kLogoSide + pt(12);
     const double textWidth = width - textLeft;
@@ -302,75 +341,90 @@ void ReportPages::layout() {
     }
     if (flowWidth > 0) textHeight += f.line(HeaderFont);
     headerHeight_ = std::max(kLogoSide, textHeight) + kHeaderGap;
+    pager_->top = kMargin + headerHeight_ + kHeaderGap;
+    pager_->bottom = pageSize_.height() - kMargin - kFooterHeight;
+    pager_->y = pager_->top;
+}
 
-    const double top = kMargin + headerHeight_ + kHeaderGap;
-    const double bottom = pageSize_.height() - kMargin - kFooterHeight;
-    const double pageRoom = bottom - top;
-
-    std::vector<LaidBlock> laid;
-    laid.reserve(report_.blocks.size());
-    for (const auto& b : report_.blocks) laid.push_back(layoutBlock(b, f, kMargin, width));
-
-    pages_.clear();
-    pages_.emplace_back();
-    double y = top;
-    bool pageEmpty = true;
-    auto newPage = [&] {
-        pages_.emplace_back();
-        y = top;
-        pageEmpty = true;
-    };
-    auto place = [&](const LaidBlock& block, double from, double to) {
-        for (const auto& item : block.items) {
-            if (item.rect.top() < from - 0.5 || item.rect.top() >= to - 0.5) continue;
-            Placed p = item;
-            p.rect.translate(0, y - from);
-            pages_.back().push_back(std::move(p));
-        }
-        y += to - from;
-        pageEmpty = false;
-    };
-    for (std::size_t i = 0; i < laid.size(); ++i) {
-        const auto& block = report_.blocks[i];
-        const LaidBlock& b = laid[i];
-        if (report_.blocks[i].empty()) continue;
-        if (block.newPage && !pageEmpty) newPage();
-        // A heading needs the start of what follows it on the same page.
-        double need = b.height;
-        for (std::size_t j = i; j + 1 < laid.size() && report_.blocks[j].keepWithNext; ++j) {
-            const LaidBlock& next = laid[j + 1];
-            // A block that fits a page moves whole; of a longer one the first lines must fit.
-            need += kBlockGap + (next.height <= pageRoom || next.cuts.empty() ? next.height : next.cuts.front());
-            if (!report_.blocks[j + 1].keepWithNext) break;
-        }
-        if (!pageEmpty && y + std::min(need, pageRoom) > bottom) newPage();
-        if (y + b.height <= bottom) {
-            place(b, 0, b.height);
-        } else {
-            // Taller than a page: cut it between items, each part as low as it fits.
-            double from = 0;
-            while (from < b.height - 0.5) {
-                double to = b.height;
-                if (y + (to - from) > bottom) {
-                    to = from;
-                    for (double c : b.cuts)
-                        if (c > from + 0.5 && y + (c - from) <= bottom) to = c;
-                    if (to <= from) {
-                        if (!pageEmpty) {
-                            newPage();
-                            continue;
-                        }
-                        // A single item taller than a page is printed as far as it fits.
-                        to = b.cuts.empty() ? b.height : *std::upper_bound(b.cuts.begin(), b.cuts.end(), from + 0.5);
-                    }
-                }
-                place(b, from, to);
-                from = to;
-                if (from < b.height - 0.5) newPage();
-            }
-        }
-        y += kBlockGap;
+bool ReportPages::layoutStep() const {
+    Pager& pg = *pager_;
+    const Fonts& f = *fonts_;
+    const double width = pageSize_.width() - 2 * kMargin;
+    const double pageRoom = pg.bottom - pg.top;
+    const auto& blocks = report_.blocks;
+    while (pg.next < blocks.size() && blocks[pg.next].empty()) ++pg.next;
+    if (pg.next >= blocks.size()) {
+        pg.complete = true;
+        pg.laid.clear();
+        return false;
     }
+    const std::size_t i = pg.next++;
+    const rp::Block& block = blocks[i];
+    const LaidBlock b = pg.block(report_, f, kMargin, width, i);
+    pg.laid.erase(i);
+    if (block.newPage && !pg.pageEmpty) pg.newPage();
+    // A heading needs the start of what follows it on the same page.
+    double need = b.height;
+    for (std::size_t j = i; j + 1 < blocks.size() && blocks[j].keepWithNext; ++j) {
+        const LaidBlock& next = pg.block(report_, f, kMargin, width, j + 1);
+        // A block that fits a page moves whole; of a longer one the first lines must fit.
+        need += kBlockGap + (next.height <= pageRoom || next.cuts.empty() ? next.height : next.cuts.front());
+        if (!blocks[j + 1].keepWithNext) break;
+    }
+    if (!pg.pageEmpty && pg.y + std::min(need, pageRoom) > pg.bottom) pg.newPage();
+    if (pg.y + b.height <= pg.bottom) {
+        pg.place(b, 0, b.height);
+    } else {
+        // Taller than a page: cut it between items, each part as low as it fits.
+        double from = 0;
+        while (from < b.height - 0.5) {
+            double to = b.height;
+            if (pg.y + (to - from) > pg.bottom) {
+                to = from;
+                for (double c : b.cuts)
+                    if (c > from + 0.5 && pg.y + (c - from) <= pg.bottom) to = c;
+                if (to <= from) {
+                    if (!pg.pageEmpty) {
+                        pg.newPage();
+                        continue;
+                    }
+                    // A single item taller than a page is printed as far as it fits.
+                    const auto cut = std::upper_bound(b.cuts.begin(), b.cuts.end(), from + 0.5);
+                    to = cut == b.cuts.end() ? b.height : *cut;
+                }
+            }
+            pg.place(b, from, to);
+            from = to;
+            if (from < b.height - 0.5) pg.newPage();
+        }
+    }
+    pg.y += kBlockGap;
+    return true;
+}
+
+void ReportPages::layoutPages(int pages) const {
+    while (!pager_->complete && static_cast<int>(pager_->pages.size()) <= pages) layoutStep();
+}
+
+int ReportPages::pageCount() const {
+    while (!pager_->complete) layoutStep();
+    return static_cast<int>(pager_->pages.size());
+}
+
+int ReportPages::readyPages() const {
+    const int laid = static_cast<int>(pager_->pages.size());
+    return pager_->complete ? laid : laid - 1;
+}
+
+bool ReportPages::laidOut() const { return pager_->complete; }
+
+bool ReportPages::layoutFor(int milliseconds) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (!pager_->complete && clock.elapsed() < milliseconds)
+        for (int i = 0; i < 20 && layoutStep(); ++i) {
+        }
+    return pager_->complete;
 }
 
 void ReportPages::paintOn(QPainter& p, int index, double scale) const {
@@ -427,7 +481,8 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
     // Content.
     if (!charts_) charts_ = std::make_unique<ReportCharts>();
     ReportCharts* charts = charts_.get();
-    for (const auto& item : pages_[static_cast<std::size_t>(index)]) {
+    layoutPages(index + 1);
+    for (const auto& item : pager_->pages[static_cast<std::size_t>(index)]) {
         switch (item.kind) {
         case Placed::Text: {
             const auto role = static_cast<FontRole>(item.font);
@@ -480,7 +535,8 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
 }
 
 void ReportPages::paintPage(QPainter& painter, int index) const {
-    if (index < 0 || index >= pageCount()) return;
+    layoutPages(index + 1);
+    if (index < 0 || index >= static_cast<int>(pager_->pages.size())) return;
     const QPaintDevice* device = painter.device();
     const double scale = std::min(device->width() / pageSize_.width(), device->height() / pageSize_.height());
     paintOn(painter, index, scale);
@@ -541,9 +597,11 @@ void ReportPages::print(QPrinter& printer) const {
 }
 
 std::vector<ReportPages::PlacedText> ReportPages::placedTexts() const {
+    pageCount();
     std::vector<PlacedText> out;
-    for (std::size_t page = 0; page < pages_.size(); ++page)
-        for (const auto& item : pages_[page])
+    const auto& pages = pager_->pages;
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const auto& item : pages[page])
             if (item.kind == Placed::Text || item.kind == Placed::Status)
                 out.push_back({static_cast<int>(page), item.text, item.rect});
     return out;

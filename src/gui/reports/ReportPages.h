@@ -39,7 +39,14 @@ public:
 
     const reports::Report& report() const { return report_; }
     Paper paper() const { return paper_; }
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // The pages of the whole report (laid out first where that is not done yet).
+    int pageCount() const;
+    // Pages are laid out as they are needed: a long report shows its first page at once and
+    // its count grows while the rest is laid out (layoutFor). The pages complete so far.
+    int readyPages() const;
+    bool laidOut() const;
+    // Lays out further pages for about `milliseconds`; true once every page is laid out.
+    bool layoutFor(int milliseconds) const;
     // The page in layout units.
     QSizeF pageSize() const { return pageSize_; }
 
@@ -66,9 +73,14 @@ public:
 
     struct Placed;
     struct Fonts;
+    struct Pager;
 
 private:
-    void layout();
+    void measureHeader();
+    // Places the next block; false when there is none left.
+    bool layoutStep() const;
+    // Lays out until `pages` pages are complete or the report ends.
+    void layoutPages(int pages) const;
     void paintOn(QPainter& painter, int index, double devicePerUnit) const;
 
     reports::Report report_;
@@ -76,7 +88,8 @@ private:
     QSizeF pageSize_;
     std::unique_ptr<Fonts> fonts_;
     double headerHeight_ = 0;
-    std::vector<std::vector<Placed>> pages_;
+    // The layout so far: complete pages, the open one, and where the next block goes.
+    std::unique_ptr<Pager> pager_;
     // Made on first use: charts need the application object.
     mutable std::unique_ptr<ReportCharts> charts_;
 };

@@ -333,6 +333,24 @@ private slots:
             image.save(QDir(qEnvironmentVariable("KESTROVA_SCREENSHOTS")).filePath("report-profile.png"));
     }
 
+    void aLongReportCountsOnWhileItsFirstPageShows() {
+        reports::Report r = pagedReport(0);
+        for (int i = 0; i < 15000; ++i) {
+            auto& b = r.block();
+            for (int line = 0; line < 4; ++line) b.field("Line " + std::to_string(line) + ":", "of block " + std::to_string(i));
+        }
+        const int total = ReportPages(r, Paper::Letter).pageCount();
+        FormPrintPreview preview(std::move(r), Paper::Letter, QDir::tempPath());
+        preview.show();
+        // The first page is there before the count is complete; the count then reaches the end.
+        QVERIFY(preview.pages().readyPages() >= 1);
+        QVERIFY(!preview.pages().laidOut());
+        QTRY_VERIFY_WITH_TIMEOUT(preview.pages().laidOut(), 30000);
+        QTRY_COMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 1 of %1 pages").arg(total));
+        for (int i = 0; i < 3; ++i) click(&preview, "AdvGlowButtonNextPage");
+        QCOMPARE(preview.currentPage(), 4);
+    }
+
     void blocksAreNeverCutBetweenPages() {
         reports::Report r = pagedReport(0);
         for (int i = 0; i < 60; ++i) {

@@ -3,6 +3,7 @@
 
 #include "base/Dates.h"
 #include "history/BodyStateHistory.h"
+#include "history/ChartData.h"
 #include "reports/HistoryReports.h"
 #include "reports/NutrientBlock.h"
 #include "store/Database.h"
@@ -371,6 +372,37 @@ TEST_F(HistoryReports, ExerciseHistoryLinesByType) {
     ASSERT_TRUE(d);
     EXPECT_EQ(test::headerLines(*d), std::vector<std::string>{"Exercise Date: 07 Sep 2011"});
     EXPECT_EQ(linesOf(*d)[2], "Heart Rate: 150bpm       Speed: 10.0km/h       Distance: 5.0km");
+}
+
+} // namespace
+} // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+TEST(ChartValueAxis, AmountsFromZeroBodyValuesAroundTheirSpread) {
+    struct Case {
+        double lo, hi;
+        bool fromZero;
+        double low, high;
+        int decimals;
+    };
+    const Case cases[] = {
+        {1800, 2600, true, 0, 2730, 0},      // intake: from 0, 5 % above the highest
+        {0, 0, true, 0, 1.05, 1},            // nothing eaten: still an axis
+        {70, 80, false, 69, 81, 1},          // weights: a tenth of the spread around them
+        {0.5, 2, false, 0.35, 2.15, 1},
+        {2, 2, false, 1, 3, 1},              // one value: room of at least 1
+        {0.2, 0.3, false, 0.19, 0.31, 1},
+        {-5, 5, false, -6, 6, 1},            // values below 0 keep their room below
+        {100, 160, false, 94, 166, 0},
+    };
+    for (const auto& c : cases) {
+        const auto a = history::valueAxis(c.lo, c.hi, c.fromZero);
+        EXPECT_NEAR(a.low, c.low, 1e-9) << c.lo << ".." << c.hi;
+        EXPECT_NEAR(a.high, c.high, 1e-9) << c.lo << ".." << c.hi;
+        EXPECT_EQ(a.decimals, c.decimals) << c.lo << ".." << c.hi;
+    }
 }
 
 } // namespace

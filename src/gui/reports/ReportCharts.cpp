@@ -167,16 +167,10 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
             named->attachAxis(y);
         }
     }
-    if (data.fromZero) {
-        lo = std::min(lo, 0.0);
-        if (hi <= lo) hi = lo + 1;
-        y->setRange(lo, hi * 1.05);
-    } else {
-        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
-        y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
-    }
+    const auto axis = history::valueAxis(lo, hi, data.fromZero);
+    y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
-    y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
+    y->setLabelFormat(axis.decimals == 0 ? "%.0f" : "%.1f");
     render(painter, lineScene_, lines_, target, unitsPerInch);
 }
 

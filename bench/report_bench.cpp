@@ -1,4 +1,5 @@
-// Reports over the benchmarks' generated 20-year user file, to which an exercise program, a
+// Reports over the benchmarks' generated 20-year user file (with its LoginDate indexes, as a
+// log-in leaves it), to which an exercise program, a
 // recipe, a daily meal plan and a customized food list of some 520 items (about 100 Letter
 // pages) are added: the food list built and written as PDF beside the bare SQL that reads it,
 // and the opening of each report's preview up to its first page beside the preview of a
@@ -25,6 +26,7 @@
 #include "reports/ProfileReport.h"
 #include "store/Database.h"
 #include "store/UserFile.h"
+#include "store/UserIndexes.h"
 #include "support/UserFiles.h"
 #include "users/ProfileStore.h"
 
@@ -78,6 +80,8 @@ struct Fixture {
 void build(Fixture& x) {
     x.file = store::UserFile::open(bench::userFileWithHistory("reports20", 20));
     store::Database& db = x.file->db();
+    // Its LoginDate indexes, as a log-in leaves them.
+    store::ensureUserIndexes(db);
     Quiet q;
     exercise::createProgram(db, "Strength", {2026, 11, 30}, q);
     exercise::setStartDate(db, "Strength", {2026, 11, 30}, q);
@@ -330,6 +334,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    fixture();   // the user file is made before any timing
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -59,6 +59,8 @@ Block nutrientBlock(const NutrientValues& values, const nu::EnergyRatio& ratio, 
                     const NutrientBlockCaptions& captions) {
     Block b;
     b.columns.resize(2);
+    b.columns[0].reserve(30);
+    b.columns[1].reserve(24);
     auto group = [&](const PrintGroup& g, std::size_t column) {
         b.text(g.title, TextStyle::Subheading, 0, column);
         for (Nutrient n : g.nutrients)

@@ -107,7 +107,7 @@ FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QS
     counting_ = new QTimer(this);
     counting_->setInterval(0);
     connect(counting_, &QTimer::timeout, this, &FormPrintPreview::countPages);
-    if (!pages_->layoutFor(60)) counting_->start();
+    if (!pages_->layoutFor(15)) counting_->start();
     showPage(1);
 }
 

@@ -230,21 +230,20 @@ std::optional<Report> intakeAverageReport(store::Database& db, const hi::History
     const auto& mean = average.mean;
     const double kcal = mean[nu::Energy];
     Block& energy = r.block();
-    energy.columns.resize(2);
     energy.text("AVERAGE DAILY ENERGY:", TextStyle::Heading);
     energy.field("Average Daily Energy Intake:", nutrientText(nu::Energy, kcal, user), StatusColour::None, 1);
     energy.field("Daily Energy Requirement:", profileEnergy(targets.requirementKcal, user.metric, " Calories (kCal)"),
                  StatusColour::None, 1);
     energy.field("Daily Energy Intake Target:", profileEnergy(targets.targetKcal, user.metric, " Calories (kCal)"),
                  StatusColour::None, 1);
-    energy.text("AVERAGE DAILY ENERGY STATUS:", TextStyle::Heading, 0, 1);
+    energy.text("AVERAGE DAILY ENERGY STATUS:", TextStyle::Heading);
     auto requirement = averageEnergyStatus(kcal, targets.requirementKcal, hi::EnergyReference::Requirement, user.metric);
     auto target = averageEnergyStatus(kcal, targets.targetKcal, hi::EnergyReference::Target, user.metric);
     requirement.caption = "Intake vs Requirement:";
     target.caption = "Intake vs Target:";
     requirement.indent = target.indent = 1;
-    energy.add(requirement, 1);
-    energy.add(target, 1);
+    energy.add(requirement);
+    energy.add(target);
 
     r.block(true).text("AVERAGE DAILY NUTRIENT INTAKE:", TextStyle::Heading);
     NutrientBlockCaptions captions;

@@ -12,7 +12,8 @@ namespace kestrova::base {
 
 std::string fixed(double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
-    const double scale = std::pow(10.0, decimals);
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale = decimals >= 0 && decimals < 7 ? kScales[decimals] : std::pow(10.0, decimals);
     // A relative nudge lets decimal halves such as 0.125 round up although their binary
     // value lies a hair below.
     double scaled = std::fabs(value) * scale;

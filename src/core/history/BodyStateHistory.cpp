@@ -211,23 +211,43 @@ RecordIndicators recordIndicators(const BodyStateRecord& r, int gender, const Bo
     return out;
 }
 
-StatusText weightStatus(double w, double t, bool metric) {
-    if (t == 0) return {"User target weight not specified", StatusColour::Highlight};
-    if (w == 0) return {"", StatusColour::None};
-    if (w == t) return {"Body Weight EQUAL TO Target Weight", StatusColour::Highlight};
+TargetComparison compareWeight(double w, double t, bool metric) {
+    if (t == 0) return {Standing::NotSpecified, {}};
+    if (w == 0) return {Standing::NotRecorded, {}};
+    if (w == t) return {Standing::Equal, {}};
     const double difference = metric ? std::fabs(w - t) : std::fabs(units::kgToLbs(w) - units::kgToLbs(t));
-    const std::string amount = "Body Weight " + base::fixed(difference, 2) + (metric ? " kg" : " lbs");
-    if (w > t) return {amount + " ABOVE Target Weight", StatusColour::Red};
-    return {amount + " BELOW Target Weight", StatusColour::Green};
+    return {w > t ? Standing::Above : Standing::Below, base::fixed(difference, 2) + (metric ? " kg" : " lbs")};
+}
+
+TargetComparison compareBodyFat(double b, double t) {
+    if (t == 0) return {Standing::NotSpecified, {}};
+    if (b == 0) return {Standing::NotRecorded, {}};
+    if (b == t) return {Standing::Equal, {}};
+    return {b > t ? Standing::Above : Standing::Below, base::fixed(std::fabs(b - t), 1) + " %"};
+}
+
+StatusText weightStatus(double w, double t, bool metric) {
+    const auto c = compareWeight(w, t, metric);
+    switch (c.standing) {
+    case Standing::NotSpecified: return {"User target weight not specified", StatusColour::Highlight};
+    case Standing::NotRecorded: return {"", StatusColour::None};
+    case Standing::Equal: return {"Body Weight EQUAL TO Target Weight", StatusColour::Highlight};
+    case Standing::Above: return {"Body Weight " + c.difference + " ABOVE Target Weight", StatusColour::Red};
+    case Standing::Below: return {"Body Weight " + c.difference + " BELOW Target Weight", StatusColour::Green};
+    }
+    return {};
 }
 
 StatusText bodyFatStatus(double b, double t) {
-    if (t == 0) return {"User target body fat percentage not specified", StatusColour::Highlight};
-    if (b == 0) return {"", StatusColour::None};
-    if (b == t) return {"Body Fat EQUAL TO Target Body Fat Percentage", StatusColour::Highlight};
-    const std::string amount = "Body Fat " + base::fixed(std::fabs(b - t), 1);
-    if (b > t) return {amount + " % ABOVE Target Body Fat Percentage", StatusColour::Red};
-    return {amount + " % BELOW Target Body Fat Percentage", StatusColour::Green};
+    const auto c = compareBodyFat(b, t);
+    switch (c.standing) {
+    case Standing::NotSpecified: return {"User target body fat percentage not specified", StatusColour::Highlight};
+    case Standing::NotRecorded: return {"", StatusColour::None};
+    case Standing::Equal: return {"Body Fat EQUAL TO Target Body Fat Percentage", StatusColour::Highlight};
+    case Standing::Above: return {"Body Fat " + c.difference + " ABOVE Target Body Fat Percentage", StatusColour::Red};
+    case Standing::Below: return {"Body Fat " + c.difference + " BELOW Target Body Fat Percentage", StatusColour::Green};
+    }
+    return {};
 }
 
 const std::vector<FitnessCategory>& fitnessCategories() {

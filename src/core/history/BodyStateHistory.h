@@ -91,6 +91,16 @@ struct RecordIndicators {
 };
 RecordIndicators recordIndicators(const BodyStateRecord& record, int gender, const BodyUnits& units);
 
+// A recorded value against its target, compared as stored; the difference is taken in the
+// display unit (2 decimals for weight, 1 for body fat in `text`). Without a target: not
+// specified; without a value (0): not recorded.
+struct TargetComparison {
+    Standing standing = Standing::NotSpecified;
+    std::string difference;   // "4.41 lbs", "2.00 kg", "1.5 %"
+};
+TargetComparison compareWeight(double weightKg, double targetKg, bool metric);
+TargetComparison compareBodyFat(double bodyFat, double targetBodyFat);
+
 // The weight of a record against the target weight, compared in kilograms; the difference is
 // taken in the display unit. A record without a weight has no status.
 StatusText weightStatus(double weightKg, double targetKg, bool metric);

@@ -28,6 +28,15 @@ struct ChartData {
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.
 int chartPointIndex(double position, std::size_t points);
 
+// The value axis of a chart whose values run from `lowest` to `highest`: from 0 for amounts
+// (fromZero), otherwise around the values with a tenth of their spread as room, never below 0
+// for values that are never negative. Labels without decimals over a span of 20 or more.
+struct ValueAxis {
+    double low = 0, high = 1;
+    int decimals = 0;
+};
+ValueAxis valueAxis(double lowest, double highest, bool fromZero);
+
 // "ddMMMyy" labels of a list of day numbers.
 std::vector<std::string> chartLabels(const std::vector<int>& days);
 

@@ -15,12 +15,13 @@ std::vector<int> exerciseDays(store::Database& db, int dayFrom, int dayTo) {
     return out;
 }
 
-std::vector<ExerciseRecord> exercisesOn(store::Database& db, int day) {
-    store::Statement st = db.prepare(
-        "SELECT rowid, RecNo, LoginDate, WeekNo, DayNo, ActivityType, Activity, MuscleGroup, Duration, Intensity, "
-        "HeartRate, FatigueLevel, Speed_kph, Distance_km, Sets, Reps, Weight_kg, Workload_kg FROM UserActivityTracking "
-        "WHERE LoginDate = ? ORDER BY RecNo");
-    st.bind(1, day);
+namespace {
+
+constexpr const char* kRecordColumns =
+    "SELECT rowid, RecNo, LoginDate, WeekNo, DayNo, ActivityType, Activity, MuscleGroup, Duration, Intensity, "
+    "HeartRate, FatigueLevel, Speed_kph, Distance_km, Sets, Reps, Weight_kg, Workload_kg FROM UserActivityTracking ";
+
+std::vector<ExerciseRecord> readRecords(store::Statement& st) {
     std::vector<ExerciseRecord> out;
     while (st.step()) {
         ExerciseRecord r;
@@ -45,6 +46,21 @@ std::vector<ExerciseRecord> exercisesOn(store::Database& db, int day) {
         out.push_back(std::move(r));
     }
     return out;
+}
+
+} // namespace
+
+std::vector<ExerciseRecord> exercisesOn(store::Database& db, int day) {
+    store::Statement st = db.prepare(std::string(kRecordColumns) + "WHERE LoginDate = ? ORDER BY RecNo");
+    st.bind(1, day);
+    return readRecords(st);
+}
+
+std::vector<ExerciseRecord> exercisesBetween(store::Database& db, int dayFrom, int dayTo) {
+    store::Statement st =
+        db.prepare(std::string(kRecordColumns) + "WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate, RecNo");
+    st.bind(1, dayFrom).bind(2, dayTo);
+    return readRecords(st);
 }
 
 std::string exerciseListTitle(int day) {

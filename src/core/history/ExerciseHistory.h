@@ -33,6 +33,8 @@ struct ExerciseRecord : exercise::ExerciseEntry {
 };
 // The exercises of one day in RecNo order.
 std::vector<ExerciseRecord> exercisesOn(store::Database& db, int day);
+// The exercises of a period by date, in RecNo order within a day.
+std::vector<ExerciseRecord> exercisesBetween(store::Database& db, int dayFrom, int dayTo);
 // "Exercises Recorded on 05 Sep 2011"
 std::string exerciseListTitle(int day);
 

@@ -42,32 +42,53 @@ std::vector<int> intakeDates(store::Database& db, int dayFrom, int dayTo) {
     return out;
 }
 
-std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day) {
-    store::Statement st = db.prepare("SELECT rowid AS RowKey, * FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
-    st.bind(1, day);
+namespace {
+std::vector<IntakeItem> readIntakeItems(store::Statement& st) {
     std::vector<IntakeItem> out;
+    // Column places are found once: a year of items is thousands of rows.
     std::array<int, nu::kNutrientCount> cols{};
-    int gl = -1;
+    int gl = -1, recNo = -1, loginDate = -1, description = -1, portion = -1, portionSize = -1, portionGrams = -1;
     bool first = true;
     while (st.step()) {
         if (first) {
             for (std::size_t n = 0; n < nu::kNutrientCount; ++n) cols[n] = st.columnIndex(nu::kNutrientSet[n].portionColumn);
             gl = st.columnIndex(base::kGlycemicLoadColumn);
+            recNo = st.columnIndex("RecNo");
+            loginDate = st.columnIndex("LoginDate");
+            description = st.columnIndex("Description");
+            portion = st.columnIndex("Portion");
+            portionSize = st.columnIndex("PortionSize");
+            portionGrams = st.columnIndex("PortionSize_g");
             first = false;
         }
+        auto real = [&st](int col) { return col < 0 ? 0.0 : st.real(col); };
         IntakeItem item;
         item.rowId = st.integer(0);
-        item.recNo = st.integer("RecNo");
-        item.day = static_cast<int>(st.real("LoginDate"));
-        item.description = st.text("Description");
-        for (std::size_t n = 0; n < nu::kNutrientCount; ++n) item.values.amount[n] = cols[n] < 0 ? 0 : st.real(cols[n]);
-        item.values.glycemicLoad = gl < 0 ? 0 : st.real(gl);
-        item.portion = st.text("Portion");
-        item.portionSize = st.real("PortionSize");
-        item.portionSizeGrams = st.real("PortionSize_g");
+        item.recNo = recNo < 0 ? 0 : st.integer(recNo);
+        item.day = static_cast<int>(real(loginDate));
+        item.description = description < 0 ? std::string() : st.text(description);
+        for (std::size_t n = 0; n < nu::kNutrientCount; ++n) item.values.amount[n] = real(cols[n]);
+        item.values.glycemicLoad = real(gl);
+        item.portion = portion < 0 ? std::string() : st.text(portion);
+        item.portionSize = real(portionSize);
+        item.portionSizeGrams = real(portionGrams);
         out.push_back(std::move(item));
     }
     return out;
+}
+} // namespace
+
+std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day) {
+    store::Statement st = db.prepare("SELECT rowid AS RowKey, * FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
+    st.bind(1, day);
+    return readIntakeItems(st);
+}
+
+std::vector<IntakeItem> intakeItemsBetween(store::Database& db, int dayFrom, int dayTo) {
+    store::Statement st = db.prepare("SELECT rowid AS RowKey, * FROM UserIntakeTracking WHERE LoginDate >= ? AND "
+                                     "LoginDate <= ? ORDER BY LoginDate, Description");
+    st.bind(1, dayFrom).bind(2, dayTo);
+    return readIntakeItems(st);
 }
 
 std::string quantityText(const IntakeItem& item) {
@@ -104,10 +125,27 @@ IntakeAverage averageIntake(const std::vector<DailyTotals>& days) {
     return a;
 }
 
+IntakeTargets intakeTargets(const users::UserProfile& p) {
+    return {p.dailyActivityKcal, p.dailyEnergyKcal, p.percentCarb, p.percentProt, p.percentFat};
+}
+
+EnergyComparison compareEnergy(double intake, double reference, bool metric) {
+    EnergyComparison c;
+    if (reference == 0) return c;
+    if (std::fabs(intake - reference) <= 0.04) {
+        c.standing = Standing::Equal;
+        return c;
+    }
+    c.standing = intake < reference ? Standing::Below : Standing::Above;
+    c.difference = metric ? std::fabs(units::kcalToKj(intake) - units::kcalToKj(reference)) : std::fabs(intake - reference);
+    return c;
+}
+
 EnergyStatus energyStatus(double intake, double reference, EnergyReference which, IntakeView view, bool metric) {
     EnergyStatus s;
     const bool requirement = which == EnergyReference::Requirement;
-    if (reference == 0) {
+    const EnergyComparison c = compareEnergy(intake, reference, metric);
+    if (c.standing == Standing::NotSpecified) {
         s.lines = requirement ? std::array<std::string, 3>{"No activity-related", "daily energy requirement",
                                                             "specified by user."}
                               : std::array<std::string, 3>{"No daily", "energy intake target", "specified by user."};
@@ -116,17 +154,24 @@ EnergyStatus energyStatus(double intake, double reference, EnergyReference which
     s.referenceField = base::fixed(metric ? units::kcalToKj(reference) : reference, 0);
     const std::string first = view == IntakeView::Daily ? "Daily Energy Intake" : "Average Daily Energy Intake";
     const std::string last = requirement ? "Daily Requirement." : "Daily Intake Target.";
-    if (std::fabs(intake - reference) <= 0.04) {
+    if (c.standing == Standing::Equal) {
         s.lines = {first, "EQUAL TO", last};
         return s;
     }
-    const std::string difference =
-        metric ? base::fixed(std::fabs(units::kcalToKj(intake) - units::kcalToKj(reference)), 0) + " kJ"
-               : base::fixed(std::fabs(intake - reference), 0) + " Calories (kCal)";
-    const bool below = intake < reference;
+    const std::string difference = base::fixed(c.difference, 0) + (metric ? " kJ" : " Calories (kCal)");
+    const bool below = c.standing == Standing::Below;
     s.lines = {first, difference + (below ? " BELOW" : " ABOVE"), last};
-    s.colour = below ? StatusColour::Green : StatusColour::Red;
+    s.colour = standingColour(c.standing);
     return s;
+}
+
+std::array<double, 3> ratioDifferences(const nu::EnergyRatio& ratio, const IntakeTargets& targets) {
+    return {ratio.netCarbPercent - targets.percentCarb, ratio.proteinPercent - targets.percentProt,
+            ratio.fatPercent - targets.percentFat};
+}
+
+Standing ratioStanding(double d) {
+    return std::fabs(d) <= 0.04 ? Standing::Equal : d < 0 ? Standing::Below : Standing::Above;
 }
 
 std::array<RatioStatus, 3> ratioStatuses(const nu::EnergyRatio& ratio, const IntakeTargets& targets, IntakeView view) {
@@ -142,15 +187,16 @@ std::array<RatioStatus, 3> ratioStatuses(const nu::EnergyRatio& ratio, const Int
         for (auto& s : out) s.text = "No target macro-nutrient ratio";
         return out;
     }
-    const double shares[] = {ratio.netCarbPercent, ratio.proteinPercent, ratio.fatPercent};
-    const double wanted[] = {targets.percentCarb, targets.percentProt, targets.percentFat};
+    const auto differences = ratioDifferences(ratio, targets);
     for (std::size_t i = 0; i < 3; ++i) {
-        const double d = shares[i] - wanted[i];
-        if (std::fabs(d) <= 0.04) {
+        const double d = differences[i];
+        const Standing standing = ratioStanding(d);
+        if (standing == Standing::Equal) {
             out[i].text = std::string(kPrefix[i]) + "ON Target";
         } else {
-            out[i].text = std::string(kPrefix[i]) + base::fixed(std::fabs(d), 0) + (d < 0 ? "% BELOW Target" : "% ABOVE Target");
-            out[i].colour = d < 0 ? StatusColour::Green : StatusColour::Red;
+            out[i].text = std::string(kPrefix[i]) + base::fixed(std::fabs(d), 0) +
+                          (standing == Standing::Below ? "% BELOW Target" : "% ABOVE Target");
+            out[i].colour = standingColour(standing);
         }
     }
     return out;

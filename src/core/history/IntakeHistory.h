@@ -7,6 +7,7 @@
 #include "history/Status.h"
 #include "nutrition/NutrientDisplay.h"
 #include "nutrition/NutrientValues.h"
+#include "users/UserProfile.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,8 @@ struct IntakeItem {
 };
 // The items of one day in record order.
 std::vector<IntakeItem> intakeItemsOn(store::Database& db, int day);
+// The items of a period by date, and by description within a day.
+std::vector<IntakeItem> intakeItemsBetween(store::Database& db, int dayFrom, int dayTo);
 // "1.50 X cup = 150 g  5.29 oz."
 std::string quantityText(const IntakeItem& item);
 
@@ -68,9 +71,19 @@ struct IntakeTargets {
     double percentCarb = 0, percentProt = 0, percentFat = 0;
     bool hasRatio() const { return percentCarb + percentProt + percentFat != 0; }
 };
+// The requirement, the target and the target ratio of a profile.
+IntakeTargets intakeTargets(const users::UserProfile& profile);
 
 enum class EnergyReference { Requirement, Target };
 enum class IntakeView { Daily, Average };
+
+// The intake (kcal) against a requirement or target (kcal): not specified (reference 0), equal
+// within 0.04 kcal, above or below by `difference`, taken in the display unit (kJ when metric).
+struct EnergyComparison {
+    Standing standing = Standing::NotSpecified;
+    double difference = 0;
+};
+EnergyComparison compareEnergy(double intakeKcal, double referenceKcal, bool metric);
 
 struct EnergyStatus {
     std::array<std::string, 3> lines;
@@ -86,6 +99,10 @@ struct RatioStatus {
     std::string text;
     StatusColour colour = StatusColour::Highlight;
 };
+// The shares of net carbohydrate, protein and fat less the target shares, in percentage points.
+std::array<double, 3> ratioDifferences(const nutrition::EnergyRatio& ratio, const IntakeTargets& targets);
+// A difference of at most 0.04 points is on target.
+Standing ratioStanding(double difference);
 // Net carbohydrate, protein and fat against the target ratio; ON Target within 0.04 points.
 std::array<RatioStatus, 3> ratioStatuses(const nutrition::EnergyRatio& ratio, const IntakeTargets& targets,
                                          IntakeView view);

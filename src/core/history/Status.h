@@ -15,4 +15,12 @@ struct StatusText {
     bool operator==(const StatusText&) const = default;
 };
 
+// How a value stands against its reference: no reference set, no value recorded, equal,
+// above or below it.
+enum class Standing { NotSpecified, NotRecorded, Equal, Above, Below };
+// Green below, red above, highlight for equal and for nothing to compare.
+inline StatusColour standingColour(Standing s) {
+    return s == Standing::Below ? StatusColour::Green : s == Standing::Above ? StatusColour::Red : StatusColour::Highlight;
+}
+
 } // namespace kestrova::history

@@ -91,4 +91,10 @@ UnitWeightTexts unitWeightTexts(const PortionDefinition& portion) {
     return {grams, base::fixed(units::gramsToOz(g), 2)};
 }
 
+std::string portionUnitLine(const PortionDefinition& portion) {
+    const auto w = unitWeightTexts(portion);
+    return "Portion Unit for this Food Item: " + portion.unit + "  (" + w.grams + "g / " + w.ounces + " oz. per " +
+           portion.unit + ")";
+}
+
 } // namespace kestrova::nutrition

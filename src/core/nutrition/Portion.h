@@ -63,5 +63,7 @@ struct UnitWeightTexts {
     std::string ounces;
 };
 UnitWeightTexts unitWeightTexts(const PortionDefinition& portion);
+// "Portion Unit for this Food Item: cup  (240g / 8.47 oz. per cup)"
+std::string portionUnitLine(const PortionDefinition& portion);
 
 } // namespace kestrova::nutrition

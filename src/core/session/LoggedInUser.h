@@ -9,6 +9,7 @@
 //   newIntake()     intake recording (each screen its own, with its own Undo)
 //   programs()      exercise programs, the planner and exercise recording
 //   history()       history reads, exports and deletions
+//   reports()       the printed reports that read the file
 //
 // One object, one owner (the run's AppState).
 
@@ -16,6 +17,7 @@
 #include "session/FoodCollections.h"
 #include "session/HistoryRecords.h"
 #include "session/IntakeRecording.h"
+#include "session/PrintedReports.h"
 #include "session/ProfileStore.h"
 #include "store/UserFile.h"
 
@@ -49,6 +51,7 @@ public:
     std::unique_ptr<IntakeRecording> newIntake();
     ExercisePrograms& programs() { return programs_; }
     HistoryRecords& history() { return history_; }
+    PrintedReports& reports() { return reports_; }
 
     // Log-out: compacts the file into a complete new copy and closes it. False when the
     // compaction failed; the file is then as it was, and closed all the same.
@@ -64,6 +67,7 @@ private:
     FoodCollections foods_;
     ExercisePrograms programs_;
     HistoryRecords history_;
+    PrintedReports reports_;
 };
 
 } // namespace kestrova::session

@@ -1,5 +1,6 @@
 #include "users/HealthIndicators.h"
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
 #include "users/UserProfile.h"
@@ -39,6 +40,10 @@ HealthIndicators healthIndicators(double weightKg, double heightM, double bodyFa
 HealthIndicators healthIndicators(const UserProfile& p) {
     return healthIndicators(p[ProfileValue::Weight], p[ProfileValue::Height], p[ProfileValue::BodyFat],
                             p[ProfileValue::Waist], p[ProfileValue::Hips], p.gender);
+}
+
+IndicatorTexts indicatorTexts(const HealthIndicators& h) {
+    return {base::fixed(h.bmi, 2), base::fixed(h.lbmKg, 2), base::fixed(h.lbmLbs, 2), base::fixed(h.whr, 2), h.shape};
 }
 
 } // namespace kestrova::users

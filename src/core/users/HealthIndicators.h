@@ -33,4 +33,11 @@ HealthIndicators healthIndicators(double weightKg, double heightM, double bodyFa
                                   int gender);
 HealthIndicators healthIndicators(const UserProfile& p);
 
+// What the profile's indicator boxes show: BMI, lean body mass (kg and lbs) and the ratio with
+// 2 decimals, and the shape.
+struct IndicatorTexts {
+    std::string bmi, lbmKg, lbmLbs, whr, shape;
+};
+IndicatorTexts indicatorTexts(const HealthIndicators& h);
+
 } // namespace kestrova::users

@@ -74,17 +74,10 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    if (data_.fromZero) {
-        lo = std::min(lo, 0.0);
-        if (hi <= lo) hi = lo + 1;
-        y->setRange(lo, hi * 1.05);
-    } else {
-        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
-        // Values that are never negative keep the axis at 0 or above.
-        y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
-    }
+    const auto axis = history::valueAxis(lo, hi, data_.fromZero);
+    y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
-    y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
+    y->setLabelFormat(axis.decimals == 0 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
     updateLabelAngle();
     viewport()->update();

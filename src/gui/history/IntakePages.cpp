@@ -168,14 +168,7 @@ bool ResultPage::metric() const { return source_.run.settings.metric; }
 bool ResultPage::micro() const { return source_.user.display()[users::DisplayPref::Nutri] != 1; }
 
 history::IntakeTargets ResultPage::targets() const {
-    history::IntakeTargets t;
-    const auto& p = source_.user.profile();
-    t.requirementKcal = p.dailyActivityKcal;
-    t.targetKcal = p.dailyEnergyKcal;
-    t.percentCarb = p.percentCarb;
-    t.percentProt = p.percentProt;
-    t.percentFat = p.percentFat;
-    return t;
+    return history::intakeTargets(source_.user.profile());
 }
 
 // ---------------------------------------------------------------- detailed list

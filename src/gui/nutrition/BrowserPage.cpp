@@ -569,11 +569,7 @@ void BrowserPage::showCurrentItem() {
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
     if (const nu::PortionNutrients* p = browser_.portion()) {
-        const auto unitWeight = nu::unitWeightTexts(item->portion);
-        const QString unit = qs(item->portion.unit);
-        portionInfo_->setText(QStringLiteral("Portion Unit for this Food Item: ") + unit + QStringLiteral("  (") +
-                              qs(unitWeight.grams) + QStringLiteral("g / ") + qs(unitWeight.ounces) +
-                              QStringLiteral(" oz. per ") + unit + QStringLiteral(")"));
+        portionInfo_->setText(qs(nu::portionUnitLine(item->portion)));
         if (nutrients_ && isAncestorOf(nutrients_))
             nutrients_->showValues(p->portion, nu::energyRatio(p->portion, p->per100g), ctx_.display);
     }

@@ -3,7 +3,6 @@
 #include "session/RunSettings.h"
 #include "gui/common/Widgets.h"
 #include "gui/common/EntryBoxes.h"
-#include "base/Numbers.h"
 #include "users/HealthIndicators.h"
 
 #include <QGridLayout>
@@ -395,15 +394,15 @@ void ParameterGroups::entered(QLineEdit* edit) {
 
 void ParameterGroups::showIndicators(bool bmi, bool lbm, bool whr) {
     if (kind_ != Kind::Profile || !profile_) return;
-    const auto h = users::healthIndicators(*profile_);
-    if (bmi) bmi_->setText(QString::fromStdString(base::fixed(h.bmi, 2)));
+    const auto t = users::indicatorTexts(users::healthIndicators(*profile_));
+    if (bmi) bmi_->setText(QString::fromStdString(t.bmi));
     if (lbm) {
-        lbmKg_->setText(QString::fromStdString(base::fixed(h.lbmKg, 2)));
-        lbmLbs_->setText(QString::fromStdString(base::fixed(h.lbmLbs, 2)));
+        lbmKg_->setText(QString::fromStdString(t.lbmKg));
+        lbmLbs_->setText(QString::fromStdString(t.lbmLbs));
     }
     if (whr) {
-        whr_->setText(QString::fromStdString(base::fixed(h.whr, 2)));
-        shape_->setText(QString::fromStdString(h.shape));
+        whr_->setText(QString::fromStdString(t.whr));
+        shape_->setText(QString::fromStdString(t.shape));
     }
 }
 

@@ -1,0 +1,177 @@
+#include "gui/reports/ReportCharts.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova::gui {
+
+namespace {
+
+// Charts are laid out as on a screen of this resolution and then scaled onto the page.
+constexpr double kChartDpi = 96;
+// Net carbohydrate, protein, fat: the colours of the screens' pies.
+const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
+// The first series stands out; targets and references follow.
+const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
+constexpr int kMaxDateLabels = 10;
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+QChart* newChart() {
+    auto* c = new QChart();
+    c->setBackgroundVisible(false);
+    c->setDropShadowEnabled(false);
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->legend()->setFont(pixelFont(11));
+    c->setTitleFont(pixelFont(12, true));
+    return c;
+}
+
+} // namespace
+
+QColor sliceColour(int slice) { return kSliceColours[((slice % 3) + 3) % 3]; }
+
+ReportCharts::ReportCharts() : pie_(newChart()), slices_(new QPieSeries()), lines_(newChart()) {
+    // A fixed scene size: the scene never measures its items to find it.
+    for (QGraphicsScene* scene : {&pieScene_, &lineScene_}) scene->setSceneRect(QRectF(0, 0, 4000, 4000));
+    pieScene_.addItem(pie_);
+    lineScene_.addItem(lines_);
+    pie_->legend()->hide();
+    lines_->legend()->setAlignment(Qt::AlignBottom);
+    // The three slices are kept and given new sizes for each pie.
+    slices_->setPieSize(0.98);
+    for (int i = 0; i < 3; ++i) {
+        auto* slice = slices_->append(QString(), 1);
+        slice->setColor(kSliceColours[i]);
+        slice->setBorderColor(QColor("#5a6670"));
+        slice->setBorderWidth(1);
+    }
+    pie_->addSeries(slices_);
+}
+
+ReportCharts::~ReportCharts() = default;
+
+void ReportCharts::render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target,
+                          double unitsPerInch) {
+    const QSizeF size(target.width() / unitsPerInch * kChartDpi, target.height() / unitsPerInch * kChartDpi);
+    if (chart->size() != size) chart->setGeometry(QRectF(QPointF(0, 0), size));
+    // The chart lays itself out on posted events; settle them before drawing.
+    QCoreApplication::sendPostedEvents();
+    chart->layout()->activate();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
+    painter.restore();
+}
+
+void ReportCharts::paintPie(QPainter& painter, const reports::Pie& pie, const QRectF& target, double unitsPerInch) {
+    const auto slices = slices_->slices();
+    for (int i = 0; i < slices.size(); ++i) {
+        const bool shown = static_cast<std::size_t>(i) < pie.slices.size();
+        slices[i]->setValue(shown ? std::max(0.0, pie.slices[static_cast<std::size_t>(i)].percent) : 0);
+    }
+    render(painter, pieScene_, pie_, target, unitsPerInch);
+}
+
+void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target,
+                                  double unitsPerInch) {
+    // A fresh chart for each: the items of removed axes would otherwise linger until the event
+    // loop deletes them, and show through.
+    delete lines_;
+    lines_ = newChart();
+    lines_->legend()->setAlignment(Qt::AlignBottom);
+    lineScene_.addItem(lines_);
+    lines_->setTitle(QString::fromStdString(data.title));
+    const int n = static_cast<int>(data.points());
+
+    auto* x = new QCategoryAxis();
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(pixelFont(10));
+    x->setRange(-0.5, std::max(0.5, n - 0.5));
+    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxDateLabels))));
+    for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data.pointLabels[static_cast<std::size_t>(i)]), i);
+    const double plotWidth = target.width() / unitsPerInch * kChartDpi - 90;
+    const double labelWidth = QFontMetricsF(x->labelsFont()).horizontalAdvance(QStringLiteral("30Sep11")) + 10;
+    x->setLabelsAngle(n > 0 && plotWidth * step / n >= labelWidth ? 0 : -45);
+
+    auto* y = new QValueAxis();
+    y->setTitleText(QString::fromStdString(data.axisTitle));
+    y->setTitleFont(pixelFont(11, true));
+    y->setLabelsFont(pixelFont(10));
+    lines_->addAxis(x, Qt::AlignBottom);
+    lines_->addAxis(y, Qt::AlignLeft);
+
+    // A value of 0 was not recorded: it is left out, and the line breaks there instead of
+    // dropping to zero.
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::size_t s = 0; s < data.series.size(); ++s) {
+        const auto& values = data.series[s].values;
+        QPen pen(kSeriesColours[s % 4]);
+        pen.setWidthF(s == 0 ? 2 : 1.5);
+        QLineSeries* named = nullptr;
+        QLineSeries* run = nullptr;
+        for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {
+            const double v = values[static_cast<std::size_t>(i)];
+            if (v == 0) {
+                run = nullptr;
+                continue;
+            }
+            if (!run) {
+                run = new QLineSeries();
+                run->setName(QString::fromStdString(data.series[s].name));
+                run->setPen(pen);
+                run->setPointsVisible(true);
+                lines_->addSeries(run);
+                run->attachAxis(x);
+                run->attachAxis(y);
+                if (named) {
+                    for (QLegendMarker* m : lines_->legend()->markers(run)) m->setVisible(false);
+                } else {
+                    named = run;
+                }
+            }
+            run->append(i, v);
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        if (!named) {
+            // A series without a value still shows its name in the legend.
+            named = new QLineSeries();
+            named->setName(QString::fromStdString(data.series[s].name));
+            named->setPen(pen);
+            lines_->addSeries(named);
+            named->attachAxis(x);
+            named->attachAxis(y);
+        }
+    }
+    const auto axis = history::valueAxis(lo, hi, data.fromZero);
+    y->setRange(axis.low, axis.high);
+    y->applyNiceNumbers();
+    y->setLabelFormat(axis.decimals == 0 ? "%.0f" : "%.1f");
+    render(painter, lineScene_, lines_, target, unitsPerInch);
+}
+
+} // namespace kestrova::gui

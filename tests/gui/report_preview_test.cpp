@@ -1,0 +1,371 @@
+// The report preview window with built reports: the page label and paging buttons, the zoom
+// group, printing through the print dialog (cancelled, then confirmed), "Save as PDF", the
+// window's placement; and the pages themselves: the profile on one Letter page, A4 against
+// Letter, blocks never cut between pages.
+
+#include "gui/common/MessageBox.h"
+#include "gui/reports/FormPrintPreview.h"
+#include "gui/reports/ReportPages.h"
+#include "reports/ProfileReport.h"
+#include "session/AppState.h"
+#include "support/ScreenChecks.h"
+#include "users/Diet.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace kestrova;
+using gui::FormPrintPreview;
+using gui::MessageBox;
+using gui::Paper;
+using gui::ReportPages;
+using test::child;
+using test::click;
+using test::screenshot;
+using test::textOf;
+
+namespace {
+
+// A report of `pages` pages: each block starts a page of its own.
+reports::Report pagedReport(int pages) {
+    reports::Report r;
+    r.kind = reports::ReportKind::FoodList;
+    r.title = {"CUSTOMIZED FOOD LIST"};
+    r.forLine = reports::forLine("Nora");
+    for (int i = 0; i < pages; ++i) {
+        auto& b = r.block();
+        b.newPage = true;
+        b.field("Food Item:", "Item on page " + std::to_string(i + 1));
+    }
+    return r;
+}
+
+users::UserProfile everyGroupProfile() {
+    users::UserProfile p = users::newUserProfile("Nora");
+    for (const auto& d : users::valueDefs())
+        if (!users::applyEntry(p, d.id, users::Box::Metric, d.id == users::ProfileValue::Height ? "1.75" : "123"))
+            qFatal("a value was refused");
+    users::chooseActivityLevel(p, 3);
+    users::chooseDietRatio(p, 2);
+    p.dailyEnergyKcal = 2400;
+    return p;
+}
+
+// Runs `act` on the next modal window that opens other than `except` (the print or file dialog
+// over the preview, or the preview itself) once it shows.
+void onNextModal(std::function<void(QWidget*)> act, const QString& except = QStringLiteral("TFormPrintPreview")) {
+    auto* timer = new QTimer();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, except] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->objectName() == except) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+void onNextDialog(std::function<void(QWidget*)> act) { onNextModal(std::move(act)); }
+
+// Types `file` into a save dialog's name box and confirms, as a user does; again until the
+// dialog takes it (it reads its folder in the background and may reset the name meanwhile).
+void chooseFile(QFileDialog* dialog, const QString& file) {
+    auto* timer = new QTimer(dialog);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, file] {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!dialog->isVisible() || !name) return;
+        name->setText(file);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start();
+}
+
+QString pdfText(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+int pdfPages(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished();
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class ReportPreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        MessageBox::setTestMode(true);
+        // The file dialog remembers its folders; not in the settings of whoever runs the tests.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init() { MessageBox::clearShown(); }
+
+    void onePageReportHasNoPaging() {
+        FormPrintPreview preview(reports::userProfileReport(everyGroupProfile(), "Nora", {2011, 9, 5}), Paper::Letter,
+                                 QDir::tempPath());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Kestrova Print Preview - User Profile"));
+        QCOMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 1 of 1 pages"));
+        QVERIFY(!child<QPushButton>(&preview, "AdvGlowButtonPrevPage")->isEnabled());
+        QVERIFY(!child<QPushButton>(&preview, "AdvGlowButtonNextPage")->isEnabled());
+        const std::pair<const char*, const char*> captions[] = {
+            {"AdvGlowButtonSpdBtnZoomWidth", "Zoom\nPage Width"}, {"AdvGlowButtonSpdBtnZoomAll", "Zoom\nFull Page"},
+            {"AdvGlowButtonSpdBtnZoom100", "Zoom\n100%"},          {"AdvGlowButtonPrevPage", "Previous\nPage"},
+            {"AdvGlowButtonNextPage", "Next\nPage"},              {"AdvGlowButtonPrint", "Print this Preview"},
+            {"AdvGlowButtonPrintCancel", "Close\nPreview"},        {"AdvGlowButtonSavePdf", "Save as\nPDF"}};
+        for (const auto& [name, caption] : captions) QCOMPARE(textOf(&preview, name), QString::fromUtf8(caption));
+        screenshot(&preview, "preview-profile");
+        QVERIFY2(test::cutTexts(&preview).isEmpty(), qPrintable(test::cutTexts(&preview).join(", ")));
+        // The window cannot be made smaller than its first size; print and close keep to the right.
+        QCOMPARE(preview.minimumSize(), QSize(950, 680));
+        QVERIFY(child<QWidget>(&preview, "AdvGlowButtonPrintCancel")->x() >
+                child<QWidget>(&preview, "AdvGlowButtonNextPage")->x() + 200);
+    }
+
+    void threePagesPageOnAndBack() {
+        FormPrintPreview preview(pagedReport(3), Paper::Letter, QDir::tempPath());
+        preview.show();
+        auto* previous = child<QPushButton>(&preview, "AdvGlowButtonPrevPage");
+        auto* next = child<QPushButton>(&preview, "AdvGlowButtonNextPage");
+        QCOMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 1 of 3 pages"));
+        QVERIFY(next->isEnabled());
+        QVERIFY(!previous->isEnabled());
+        click(next);
+        click(next);
+        QCOMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 3 of 3 pages"));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(previous->isEnabled());
+        click(previous);
+        QCOMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 2 of 3 pages"));
+        QVERIFY(next->isEnabled());
+        QVERIFY(previous->isEnabled());
+        // The page shown is the second one.
+        const auto texts = preview.pages().placedTexts();
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+            return t.page == 1 && t.text == QLatin1String("Item on page 2");
+        }));
+        QCOMPARE(preview.currentPage(), 2);
+    }
+
+    void zoomButtonsFormOneGroup() {
+        FormPrintPreview preview(pagedReport(1), Paper::Letter, QDir::tempPath());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const char* names[] = {"AdvGlowButtonSpdBtnZoomWidth", "AdvGlowButtonSpdBtnZoomAll", "AdvGlowButtonSpdBtnZoom100"};
+        auto marked = [&] {
+            QStringList on;
+            for (const char* n : names)
+                if (child<QWidget>(&preview, n)->property("current").toBool()) on << n;
+            return on;
+        };
+        // Page Width is marked first while the first page shows at 100 %.
+        QCOMPARE(marked(), QStringList{"AdvGlowButtonSpdBtnZoomWidth"});
+        QCOMPARE(preview.zoomFactor(), 1.0);
+        auto* page = child<QLabel>(&preview, "ImagePreviewPage");
+        auto* scroll = child<QScrollArea>(&preview, "ScrollBoxPreview");
+
+        click(&preview, "AdvGlowButtonSpdBtnZoomAll");
+        QCOMPARE(marked(), QStringList{"AdvGlowButtonSpdBtnZoomAll"});
+        QVERIFY(page->height() <= scroll->viewport()->height());
+        QVERIFY(page->width() <= scroll->viewport()->width());
+
+        click(&preview, "AdvGlowButtonSpdBtnZoomWidth");
+        QCOMPARE(marked(), QStringList{"AdvGlowButtonSpdBtnZoomWidth"});
+        QVERIFY(page->width() <= scroll->viewport()->width());
+        QVERIFY(page->width() > scroll->viewport()->width() * 0.9);
+        QVERIFY(page->height() > scroll->viewport()->height());
+
+        click(&preview, "AdvGlowButtonSpdBtnZoom100");
+        QCOMPARE(marked(), QStringList{"AdvGlowButtonSpdBtnZoom100"});
+        QCOMPARE(preview.zoomFactor(), 1.0);
+        // Letter is 8.5 inches wide.
+        QVERIFY(qAbs(page->pixmap().deviceIndependentSize().width() - 8.5 * preview.logicalDpiX()) < 2);
+    }
+
+    void printDialogCancelledThenConfirmed() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("printed.pdf");
+        FormPrintPreview preview(pagedReport(3), Paper::A4, dir.path());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        preview.setPrinterForTests(&printer);
+        preview.show();
+
+        bool seen = false;
+        onNextDialog([&](QWidget* dialog) {
+            seen = dialog->objectName() == QLatin1String("PrintDialog");
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        click(&preview, "AdvGlowButtonPrint");
+        QVERIFY(seen);
+        QVERIFY(preview.isVisible());
+        QVERIFY(!QFile::exists(out));
+
+        QPageSize paper;
+        onNextDialog([&](QWidget* dialog) {
+            auto* print = static_cast<QAbstractPrintDialog*>(dialog);
+            paper = print->printer()->pageLayout().pageSize();
+            print->accept();
+        });
+        click(&preview, "AdvGlowButtonPrint");
+        // Confirmed: printed on the paper of the setting, then the preview closes.
+        QCOMPARE(paper.id(), QPageSize::A4);
+        QVERIFY(!preview.isVisible());
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+        QCOMPARE(pdfPages(out), 3);
+        QVERIFY(pdfText(out).contains(QStringLiteral("Item on page 3")));
+    }
+
+    void saveAsPdfWritesTheSamePages() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("food list.pdf");
+        FormPrintPreview preview(pagedReport(2), Paper::Letter, dir.path());
+        preview.show();
+        QString proposed;
+        onNextDialog([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            QCOMPARE(files->objectName(), QStringLiteral("FileDialogSavePdf"));
+            proposed = files->selectedFiles().value(0);
+            chooseFile(files, out);
+        });
+        click(&preview, "AdvGlowButtonSavePdf");
+        QCOMPARE(proposed, dir.filePath("customized-food-list.pdf"));
+        QCOMPARE(pdfPages(out), 2);
+        const QString text = pdfText(out);
+        QVERIFY(text.contains(QStringLiteral("CUSTOMIZED FOOD LIST For: NORA")));
+        QVERIFY(text.contains(QStringLiteral("Food Item: Item on page 2")));
+        QVERIFY(text.contains(QStringLiteral("Page 2")));
+        QVERIFY(preview.isVisible());
+        QVERIFY(MessageBox::shown().empty());
+
+        // A folder that is not there: the reason is shown and nothing is written.
+        const QString lost = dir.filePath("gone/report.pdf");
+        QVERIFY(!preview.saveAs(lost));
+        QCOMPARE(MessageBox::shown().size(), size_t(1));
+        QVERIFY(MessageBox::shown().front().text.startsWith(QStringLiteral("Could not save the report as")));
+        QVERIFY(!QFile::exists(lost));
+    }
+
+    void opensMaximisedOrAtTheScreensPlace() {
+        session::AppState state;
+        state.settings.paperA4 = true;
+        QWidget screen;
+        screen.move(120, 80);
+        screen.resize(400, 300);
+        screen.show();
+        bool maximised = true;
+        QPoint at;
+        Q_UNUSED(at);
+        Paper paper = Paper::Letter;
+        auto look = [&] {
+            onNextModal(
+                [&](QWidget* modal) {
+                    auto* preview = qobject_cast<FormPrintPreview*>(modal);
+                    QVERIFY(preview);
+                    maximised = preview->isMaximized();
+                    at = preview->pos();
+                    paper = preview->pages().paper();
+                    preview->reject();
+                },
+                QString());
+        };
+        look();
+        gui::openPrintPreview(&screen, state, state.window(), QString(), pagedReport(1));
+        QVERIFY(!maximised);
+        QCOMPARE(paper, Paper::A4);
+        QCOMPARE(QPoint(state.windowLeft, state.windowTop), screen.pos());
+
+        state.settings.maximised = true;
+        look();
+        gui::openPrintPreview(&screen, state, state.window(), QString(), pagedReport(1));
+        QVERIFY(maximised);
+
+        // No report (its builder said why): no window.
+        gui::openPrintPreview(&screen, state, state.window(), QString(), std::nullopt);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void profileFitsOneLetterPageAndA4IsTaller() {
+        const auto report = reports::userProfileReport(everyGroupProfile(), "Nora", {2011, 9, 5});
+        const ReportPages letter(report, Paper::Letter);
+        const ReportPages a4(report, Paper::A4);
+        QCOMPARE(letter.pageCount(), 1);
+        QCOMPARE(a4.pageCount(), 1);
+        QCOMPARE(letter.pageSize(), QSizeF(8.5 * 1200, 11 * 1200));
+        QVERIFY(a4.pageSize().height() > letter.pageSize().height());
+        QVERIFY(a4.pageSize().width() < letter.pageSize().width());
+        // Every placed text lies within the page, clear of the footer.
+        for (const auto& t : letter.placedTexts()) {
+            QVERIFY2(t.rect.bottom() < letter.pageSize().height() - 0.5 * 1200, qPrintable(t.text));
+            QVERIFY2(t.rect.right() <= letter.pageSize().width() - 0.5 * 1200 + 1, qPrintable(t.text));
+        }
+        const QImage image = letter.pageImage(0, 80);
+        QCOMPARE(image.size(), QSize(680, 880));
+        if (!qEnvironmentVariableIsEmpty("KESTROVA_SCREENSHOTS"))
+            image.save(QDir(qEnvironmentVariable("KESTROVA_SCREENSHOTS")).filePath("report-profile.png"));
+    }
+
+    void aLongReportCountsOnWhileItsFirstPageShows() {
+        reports::Report r = pagedReport(0);
+        for (int i = 0; i < 15000; ++i) {
+            auto& b = r.block();
+            for (int line = 0; line < 4; ++line) b.field("Line " + std::to_string(line) + ":", "of block " + std::to_string(i));
+        }
+        const int total = ReportPages(r, Paper::Letter).pageCount();
+        FormPrintPreview preview(std::move(r), Paper::Letter, QDir::tempPath());
+        preview.show();
+        // The first page is there before the count is complete; the count then reaches the end.
+        QVERIFY(preview.pages().readyPages() >= 1);
+        QVERIFY(!preview.pages().laidOut());
+        QTRY_VERIFY_WITH_TIMEOUT(preview.pages().laidOut(), 30000);
+        QTRY_COMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 1 of %1 pages").arg(total));
+        for (int i = 0; i < 3; ++i) click(&preview, "AdvGlowButtonNextPage");
+        QCOMPARE(preview.currentPage(), 4);
+    }
+
+    void blocksAreNeverCutBetweenPages() {
+        reports::Report r = pagedReport(0);
+        for (int i = 0; i < 60; ++i) {
+            auto& b = r.block();
+            for (int line = 0; line < 6; ++line) b.field("Line " + std::to_string(line) + ":", "of block " + std::to_string(i));
+        }
+        const ReportPages pages(r, Paper::Letter);
+        QVERIFY(pages.pageCount() >= 3);
+        std::map<QString, std::set<int>> pagesOf;
+        for (const auto& t : pages.placedTexts())
+            if (t.text.startsWith(QLatin1String("of block"))) pagesOf[t.text].insert(t.page);
+        QCOMPARE(pagesOf.size(), size_t(60));
+        for (const auto& [block, on] : pagesOf) QVERIFY2(on.size() == 1, qPrintable(block));
+    }
+};
+
+QTEST_MAIN(ReportPreviewTest)
+#include "report_preview_test.moc"

@@ -167,6 +167,8 @@ TEST_F(BrowserTest, EmptyOrUnreadableCustomizedList) {
     auto v = b.view();
     EXPECT_TRUE(v.customEmpty);
     EXPECT_FALSE(v.itemButtonsEnabled);
+    EXPECT_TRUE(v.listPrint);
+    EXPECT_FALSE(v.listPrintEnabled);
     EXPECT_EQ(b.portion(), nullptr);
     b.back();
 
@@ -245,6 +247,9 @@ TEST_F(BrowserTest, WhatThePageShowsInEachState) {
         EXPECT_EQ(v.quantity, c.quantity);
         EXPECT_EQ(v.deletePanel, c.deletePanel);
         EXPECT_EQ(v.itemButtonsEnabled, c.itemButtons);
+        // The whole list prints from any current row, a blank one too, but not while deleting.
+        EXPECT_EQ(v.listPrint, c.custom);
+        EXPECT_EQ(v.listPrintEnabled, c.custom && !c.deleteMode);
         EXPECT_EQ(v.customButtons, c.custom);
         EXPECT_EQ(v.backCaption, c.back);
         // In delete mode Back does nothing.

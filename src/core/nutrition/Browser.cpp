@@ -324,6 +324,8 @@ BrowserView Browser::view() const {
     v.customButtons = custom;
     v.deletePanel = custom && deleteMode_;
     v.itemButtonsEnabled = hasItem && item->hasDescription() && !(custom && deleteMode_);
+    v.listPrint = custom;
+    v.listPrintEnabled = custom && hasItem && !deleteMode_;
     if (named_) {
         v.intake = !deleteMode_ && !showingIngredients_;
         switch (mode_) {

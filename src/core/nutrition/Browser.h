@@ -93,7 +93,9 @@ struct BrowserView {
     bool deletePanel = false;
     bool credit = false;
     bool help = false;           // the help text beside the group lists
-    bool itemButtonsEnabled = false;  // intake, copy, modify, view ingredients
+    bool itemButtonsEnabled = false;  // intake, copy, modify, view ingredients, the item's print link
+    bool listPrint = false;           // the customized food list's print link
+    bool listPrintEnabled = false;    // a current item and no delete mode
     std::string selectCaption;   // empty: hidden
     std::string backCaption;     // empty: hidden
     std::string itemsTitle;

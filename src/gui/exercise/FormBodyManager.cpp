@@ -37,7 +37,7 @@ FormBodyManager::FormBodyManager(const session::RunSettings& run, session::Windo
     if (mode_ == Mode::Exercise) {
         exerciseOptions_ = buildExerciseOptions();
         programOptions_ = new ProgramOptionsPage(run, user.programs(), views_);
-        planner_ = new PlannerPage(run, user.programs(), foods_, views_);
+        planner_ = new PlannerPage(run, user.programs(), foods_, ReportOpener(run, window, &user), views_);
         recording_ = new RecordingPage(run, user.programs(), views_);
         for (QWidget* v : {exerciseOptions_, static_cast<QWidget*>(programOptions_), static_cast<QWidget*>(planner_),
                            static_cast<QWidget*>(recording_)})

@@ -9,6 +9,7 @@
 #include "session/RunSettings.h"
 #include "session/ExercisePrograms.h"
 #include "session/FoodData.h"
+#include "session/PrintedReports.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -51,8 +52,8 @@ base::CivilDate fromQDate(const QDate& d) { return {d.year(), d.month(), d.day()
 } // namespace
 
 PlannerPage::PlannerPage(const session::RunSettings& run, session::ExercisePrograms& programs,
-                         const session::FoodData& foods, QWidget* parent)
-    : QWidget(parent), run_(run), programs_(programs) {
+                         const session::FoodData& foods, ReportOpener printing, QWidget* parent)
+    : QWidget(parent), run_(run), programs_(programs), printing_(printing) {
     setObjectName("Planner");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 10, 12, 10);
@@ -178,9 +179,6 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     printDay_ = new LinkLabel("LabelPrintDayPlan", "Exercise Day Print Preview", this);
     omitInstructions_ = new QCheckBox("&Omit Exercise Instructions on Prints", this);
     omitInstructions_->setObjectName("CheckBoxOmitInstructions");
-    // The printed programs come with the reports: until then their links stay hidden.
-    printWeek_->hide();
-    printDay_->hide();
     prints->addWidget(printWeek_);
     prints->addSpacing(20);
     prints->addWidget(printDay_);
@@ -205,6 +203,8 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     connect(edit_, &ExerciseEditPanel::closeClicked, this, &PlannerPage::AdvGlowButtonCloseExerciseClick);
     connect(startDate_, &QDateEdit::dateChanged, this, &PlannerPage::DateTimePickerWeekStartDateChange);
     connect(noStartDate_, &QCheckBox::clicked, this, &PlannerPage::CheckBoxIgnoreStartDateClick);
+    connect(printWeek_, &LinkLabel::clicked, this, &PlannerPage::LabelPrintWeekPlanClick);
+    connect(printDay_, &LinkLabel::clicked, this, &PlannerPage::LabelPrintDayPlanClick);
     showBrowsingHelp();
 }
 
@@ -303,6 +303,19 @@ void PlannerPage::updateButtons() {
     noStartDate_->setEnabled(browsing && program);
     startDate_->setEnabled(browsing && program && !noStartDate_->isChecked());
     close_->setEnabled(browsing);
+}
+
+void PlannerPage::LabelPrintWeekPlanClick() { printSheet(false); }
+void PlannerPage::LabelPrintDayPlanClick() { printSheet(true); }
+
+void PlannerPage::printSheet(bool oneDay) {
+    session::PrintedReports* printed = printing_.reports();
+    if (!printed || !(oneDay ? printDay_ : printWeek_)->isEnabled()) return;
+    const auto user = printing_.reportUser();
+    const reports::SheetOptions options{user.name, user.metric, omitInstructions_->isChecked()};
+    BoxMessages messages(this);
+    printing_.open(this, oneDay ? printed->programDayReport(program(), day(), options, messages)
+                                : printed->programWeekReport(program(), options, messages));
 }
 
 void PlannerPage::DateTimePickerWeekStartDateChange() {

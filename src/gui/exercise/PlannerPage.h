@@ -3,6 +3,7 @@
 // added, modified, deleted and reordered, and the program's week start date.
 
 #include "exercise/Planner.h"
+#include "gui/reports/FormPrintPreview.h"
 
 #include <QWidget>
 
@@ -33,9 +34,9 @@ class LinkLabel;
 class PlannerPage : public QWidget {
     Q_OBJECT
 public:
-    // `foods` gives the exercise catalogue of the edit panel.
+    // `foods` gives the exercise catalogue of the edit panel; `printing` opens the program sheets.
     PlannerPage(const session::RunSettings& run, session::ExercisePrograms& programs, const session::FoodData& foods,
-                QWidget* parent);
+                ReportOpener printing, QWidget* parent);
 
     // Opens the planner on a program at day 1.
     void openProgram(const QString& name);
@@ -61,6 +62,9 @@ private:
     void AdvGlowButtonCloseExerciseClick();
     void DateTimePickerWeekStartDateChange();
     void CheckBoxIgnoreStartDateClick(bool checked);
+    void LabelPrintWeekPlanClick();
+    void LabelPrintDayPlanClick();
+    void printSheet(bool oneDay);
 
     // Reloads the day and selects the row with the given id, else the row at `index`.
     void loadDay(std::int64_t selectRow = 0, int index = 0);
@@ -77,6 +81,7 @@ private:
 
     const session::RunSettings& run_;
     session::ExercisePrograms& programs_;
+    ReportOpener printing_;
     std::vector<exercise::PlannedExercise> rows_;
     bool editing_ = false;
     bool loading_ = false;

@@ -469,8 +469,24 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
                addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
                addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
+    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
+    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
+    connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
+    connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
     onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
     showOption(Option::Overview);
+}
+
+void BodyStateListPage::LabelPrintWeightDailyClick() {
+    if (!printHistory_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().bodyStateHistoryReport(period_, reportUser(), messages));
+}
+
+void BodyStateListPage::LabelPrintWeightDailyGraphClick() {
+    if (!printGraphs_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().bodyStateGraphsReport(period_, reportUser(), messages));
 }
 
 BodyOptionPage* BodyStateListPage::optionPage(Option option) const { return pages_[static_cast<std::size_t>(option)]; }
@@ -491,8 +507,10 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
         if (p) p->setRecords(records_->rows(), targets_);
     const bool any = !records_->rows().empty();
     empty_->setVisible(!any);
-    // Nothing listed, nothing to delete by date.
+    // Nothing listed, nothing to delete by date nor to print.
     for (auto* b : delete_) b->setEnabled(any);
+    printHistory_->setEnabled(any);
+    printGraphs_->setEnabled(any);
     showOption(Option::Overview);
     overview_->showCategory(BodyStateOverview::Category::BodyMass);
     if (any) {

@@ -135,9 +135,13 @@ public:
 
 private:
     void recordChanged(int row);
+    void LabelPrintWeightDailyClick();
+    void LabelPrintWeightDailyGraphClick();
     history::BodyUnits units_;
     history::BodyTargets targets_;
     history::HistoryPeriod period_;
+    LinkLabel* printHistory_;
+    LinkLabel* printGraphs_;
     RowsModel<history::BodyStateRecord>* records_;
     Option option_ = Option::Overview;
     QListView* dates_;
@@ -180,8 +184,10 @@ private:
         QLabel* progress;
     };
     QWidget* buildTable(history::ProgressOption option, const history::BodyStateProgress& shape);
+    void LabelPrintWeightAvgClick();
     history::BodyUnits units_;
     history::HistoryPeriod period_;
+    LinkLabel* print_;
     history::BodyStateProgress progress_;
     history::ProgressOption option_ = history::ProgressOption::WeightAndBodyFat;
     std::array<QPushButton*, history::kProgressOptionCount> optionButtons_{};

@@ -80,7 +80,15 @@ BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySourc
 
     addButtons("AdvGlowButtonWeight2Export", "Export Body State Progress", "AdvGlowButtonCloseProgress",
                "Close Body\nState Progress");
+    print_ = addPrintLink("LabelPrintWeightAvg", "Body State Progress Print Preview");
+    connect(print_, &LinkLabel::clicked, this, &BodyStateProgressPage::LabelPrintWeightAvgClick);
     showOption(ProgressOption::WeightAndBodyFat);
+}
+
+void BodyStateProgressPage::LabelPrintWeightAvgClick() {
+    if (!print_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().bodyStateProgressReport(period_, reportUser(), messages));
 }
 
 QWidget* BodyStateProgressPage::buildTable(ProgressOption option, const history::BodyStateProgress& shape) {
@@ -166,6 +174,7 @@ bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
     period_ = period;
     period_.dataDays = static_cast<int>(records.size());
     summary_->show(period_, period_.dataDays);
+    print_->setEnabled(!records.empty());
     const history::BodyTargets targets = history::bodyTargets(source_.user.profile());
     progress_ = history::bodyStateProgress(records, period_.calendarDays, targets, units_);
     for (auto& [key, w] : rows_) {

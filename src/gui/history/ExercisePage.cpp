@@ -112,8 +112,26 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
                addDeleteButton("AdvGlowButtonExerciseDeleteAll", "Delete All Exercise History", int(DeleteScope::All), 1,
                                2)};
 
+    printPeriod_ = addPrintLink("LabelPrintExerciseList", "Exercise History Period Print Preview");
+    printDay_ = addPrintLink("LabelPrintExerciseDay", "Exercise History Day Print Preview");
+    connect(printPeriod_, &LinkLabel::clicked, this, &ExerciseHistoryPage::LabelPrintExerciseListClick);
+    connect(printDay_, &LinkLabel::clicked, this, &ExerciseHistoryPage::LabelPrintExerciseDayClick);
+
     onCurrentRowChanged(dates_, this, [this](int r) { dayChanged(r); });
     onCurrentRowChanged(exercises_, this, [this](int r) { exerciseChanged(r); });
+}
+
+void ExerciseHistoryPage::LabelPrintExerciseListClick() {
+    if (!printPeriod_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().exercisePeriodReport(period_, reportUser(), messages));
+}
+
+void ExerciseHistoryPage::LabelPrintExerciseDayClick() {
+    const int day = selectedDay();
+    if (day == 0 || !printDay_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().exerciseDayReport(day, reportUser(), messages));
 }
 
 QLineEdit* ExerciseHistoryPage::addLine(int row, const QString& caption, const QString& name, const QString& unit,
@@ -149,6 +167,8 @@ bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
     const bool any = !days_->rows().empty();
     empty_->setVisible(!any);
     for (auto* b : delete_) b->setEnabled(any);
+    printPeriod_->setEnabled(any);
+    printDay_->setEnabled(false);
     if (any) {
         {
             const QSignalBlocker quiet(dates_->selectionModel());
@@ -173,6 +193,7 @@ void ExerciseHistoryPage::dayChanged(int row) {
     } catch (const std::exception&) {
         return;   // the previous contents stay
     }
+    printDay_->setEnabled(true);
     exercisesHeading_->setText(qs(history::exerciseListTitle(day)));
     {
         const QSignalBlocker quiet(exercises_->selectionModel());

@@ -31,6 +31,8 @@ public:
 private:
     void dayChanged(int row);
     void exerciseChanged(int row);
+    void LabelPrintExerciseListClick();
+    void LabelPrintExerciseDayClick();
     // One line of "Exercise Parameters": its caption, boxes and units shown or hidden together.
     struct Line {
         std::vector<QWidget*> widgets;
@@ -40,6 +42,8 @@ private:
                        Line& line);
 
     history::HistoryPeriod period_;
+    LinkLabel* printPeriod_;
+    LinkLabel* printDay_;
     DayRows* days_;
     RowsModel<history::ExerciseRecord>* dayExercises_;
     QListView* dates_;

@@ -27,7 +27,7 @@ using history::HistoryKind;
 
 FormResults::FormResults(const session::RunSettings& run, session::WindowPlace window, session::LoggedInUser& user,
                          QWidget* console)
-    : QDialog(console), user_(user), source_{run, user.history(), user} {
+    : QDialog(console), user_(user), source_{run, user.history(), user, ReportOpener(run, window, &user)} {
     setObjectName("TFormResults");
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, run, root);

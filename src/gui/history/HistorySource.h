@@ -1,7 +1,9 @@
 #pragma once
 // What the pages of the history screen work from: the run's settings (units, today), the
-// logged-in user's history records, and the user read-only (name, profile and display
-// preferences the analyses compare with).
+// logged-in user's history records, the user read-only (name, profile and display
+// preferences the analyses compare with), and the print links' way to the report preview.
+
+#include "gui/reports/FormPrintPreview.h"
 
 namespace kestrova::session {
 struct RunSettings;
@@ -15,6 +17,7 @@ struct HistorySource {
     const session::RunSettings& run;
     session::HistoryRecords& records;
     const session::LoggedInUser& user;
+    ReportOpener printing;
 };
 
 } // namespace kestrova::gui

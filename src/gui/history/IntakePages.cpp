@@ -122,10 +122,11 @@ ResultPage::ResultPage(QWidget* parent, const HistorySource& source, const QStri
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 8, 12, 8);
     col->setSpacing(6);
-    auto* top = new QHBoxLayout();
-    top->addWidget(headingLabel(this, "LabelTitle" + prefix, title));
-    top->addStretch();
-    col->addLayout(top);
+    titleRow_ = new QHBoxLayout();
+    titleRow_->setSpacing(24);
+    titleRow_->addWidget(headingLabel(this, "LabelTitle" + prefix, title));
+    titleRow_->addStretch();
+    col->addLayout(titleRow_);
     summary_ = new PeriodSummary(this, prefix, twoDataDays);
     col->addWidget(summary_);
     body_ = new QWidget(this);
@@ -162,6 +163,19 @@ QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& cap
     connect(b, &QPushButton::clicked, this, [this, scope] { emit deleteClicked(scope); });
     return b;
 }
+
+LinkLabel* ResultPage::addPrintLink(const QString& name, const QString& caption) {
+    auto* link = new LinkLabel(name, caption, this);
+    link->setEnabled(false);
+    titleRow_->addWidget(link, 0, Qt::AlignBottom);
+    return link;
+}
+
+void ResultPage::openReport(std::optional<reports::Report> report) { source_.printing.open(this, std::move(report)); }
+
+session::PrintedReports& ResultPage::printed() const { return *source_.printing.reports(); }
+
+reports::ReportUser ResultPage::reportUser() const { return source_.printing.reportUser(); }
 
 bool ResultPage::metric() const { return source_.run.settings.metric; }
 
@@ -221,8 +235,25 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
                addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
                addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
 
+    printList_ = addPrintLink("LabelPrintIntakeList", "Detailed Intake History Print Preview");
+    printItem_ = addPrintLink("LabelPrintIntakeFoodItem", "Food Item Print Preview");
+    connect(printList_, &LinkLabel::clicked, this, &IntakeListPage::LabelPrintIntakeListClick);
+    connect(printItem_, &LinkLabel::clicked, this, &IntakeListPage::LabelPrintIntakeFoodItemClick);
+
     onCurrentRowChanged(dates_, this, [this](int r) { dateChanged(r); });
     onCurrentRowChanged(items_, this, [this](int r) { itemChanged(r); });
+}
+
+void IntakeListPage::LabelPrintIntakeListClick() {
+    if (!printList_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().intakeListReport(period_, reportUser(), messages));
+}
+
+void IntakeListPage::LabelPrintIntakeFoodItemClick() {
+    const history::IntakeItem* item = dayItems_->at(currentRow(items_));
+    if (!item || !printItem_->isEnabled()) return;
+    openReport(reports::intakeFoodItemReport(*item, reportUser()));
 }
 
 bool IntakeListPage::open(const history::HistoryPeriod& period) {
@@ -241,8 +272,9 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     days_->setRows(std::move(days));
     const bool none = days_->rows().empty();
     empty_->setVisible(none);
-    // Deleting needs a date in the list.
+    // Deleting and printing need a date in the list.
     for (auto* b : delete_) b->setEnabled(!none);
+    printList_->setEnabled(!none);
     if (none) {
         itemsHeading_->setText("Food Items Consumed on");
     } else {
@@ -273,6 +305,7 @@ void IntakeListPage::dateChanged(int row) {
 
 void IntakeListPage::itemChanged(int row) {
     const history::IntakeItem* current = dayItems_->at(row);
+    printItem_->setEnabled(current != nullptr);
     if (!current) {
         showWrapped(description_, {});
         showWrapped(quantity_, {});
@@ -402,6 +435,11 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
                "Close Daily\nIntake");
 
+    printDays_ = addPrintLink("LabelPrintIntakeDaily", "Daily Intake Print Preview");
+    printGraphs_ = addPrintLink("LabelPrintIntakeDailyGraph", "Profile Graphs Print Preview");
+    connect(printDays_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Days); });
+    connect(printGraphs_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Graphs); });
+
     for (int i = 0; i < 4; ++i)
         connect(optionButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { showOption(static_cast<Option>(i)); });
@@ -442,6 +480,8 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     empty_->setVisible(!any);
     optionButtons_[1]->setEnabled(any);
     optionButtons_[2]->setEnabled(any);
+    printDays_->setEnabled(any);
+    printGraphs_->setEnabled(any);
     showOption(Option::Overview);
     if (any) {
         {
@@ -454,6 +494,12 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
         overviewPie_->clear();
     }
     return true;
+}
+
+void DailyIntakePage::printDaily(reports::DailyForm form) {
+    if (!printDays_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().intakeDailyReport(period_, form, reportUser(), messages));
 }
 
 void DailyIntakePage::showOption(Option option) {
@@ -541,6 +587,8 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
 
     addButtons("AdvGlowButtonIntake3Export", "Export Average Daily Intake History", "AdvGlowButtonCloseAverageIntake",
                "Close Average\nIntake");
+    print_ = addPrintLink("LabelPrintIntakeAvg", "Average Daily Intake Print Preview");
+    connect(print_, &LinkLabel::clicked, this, &AverageIntakePage::LabelPrintIntakeAvgClick);
     connect(optionButtons_[0], &QPushButton::clicked, this, [this] { showOption(Option::Energy); });
     connect(optionButtons_[1], &QPushButton::clicked, this, [this] { showOption(Option::Nutrients); });
 }
@@ -568,6 +616,7 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     const bool m = metric();
     const auto t = targets();
     empty_->setVisible(average.dataDays == 0);
+    print_->setEnabled(average.dataDays > 0);
     showOption(Option::Energy);
     if (average.dataDays == 0) {
         shown_ = history::emptyIntakeFields();
@@ -588,6 +637,12 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     showTarget(targetPie_, history::targetPie(t));
     showRatioStatuses(ratioStatus_, history::ratioStatuses(ratio, t, IntakeView::Average));
     return true;
+}
+
+void AverageIntakePage::LabelPrintIntakeAvgClick() {
+    if (!print_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().intakeAverageReport(period_, reportUser(), messages));
 }
 
 history::ExportTable AverageIntakePage::exportTable() const {
@@ -637,9 +692,19 @@ ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
     col->addLayout(results);
     col->addStretch();
     addButtons({}, {}, "AdvGlowButtonCloseCalculation", "Close\nCalculation");
+    print_ = addPrintLink("LabelPrintCompareAvg", "Daily Energy Threshold Print Preview");
+    connect(print_, &LinkLabel::clicked, this, &ThresholdPage::LabelPrintCompareAvgClick);
+}
+
+void ThresholdPage::LabelPrintCompareAvgClick() {
+    if (!print_->isEnabled()) return;
+    BoxMessages messages(window());
+    openReport(printed().energyThresholdReport(period_, reportUser(), messages));
 }
 
 void ThresholdPage::showResult(const history::HistoryPeriod& period, const history::ThresholdResult& r) {
+    period_ = period;
+    print_->setEnabled(true);
     summary_->show(period, r.intakeDays, r.bodyStateDays);
     fields_->showValues(r.average.mean);
     pie_->showRatio(nu::energyRatio(r.average.mean), metric(), history::kZeroMacroIntake);

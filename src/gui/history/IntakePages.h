@@ -8,15 +8,18 @@
 #include "history/IntakeHistory.h"
 #include "gui/history/HistorySource.h"
 #include "history/Periods.h"
+#include "session/PrintedReports.h"
 
 #include <QFrame>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -27,6 +30,7 @@ class QStackedWidget;
 namespace kestrova::gui {
 
 class HistoryChart;
+class LinkLabel;
 class NutrientFields;
 class PeriodSummary;
 class MacroPie;
@@ -66,8 +70,16 @@ protected:
     bool metric() const;
     history::IntakeTargets targets() const;
     bool micro() const;
+    // A print link in the title row; the page enables it and opens its report with
+    // openReport(), from what it shows (its period, its selection).
+    LinkLabel* addPrintLink(const QString& name, const QString& caption);
+    void openReport(std::optional<reports::Report> report);
+    // The report builders of the user file; the reports are for the logged-in user.
+    session::PrintedReports& printed() const;
+    reports::ReportUser reportUser() const;
 
     HistorySource source_;
+    QHBoxLayout* titleRow_;
     PeriodSummary* summary_;
     QWidget* body_;
     QPushButton* export_ = nullptr;
@@ -92,7 +104,11 @@ public:
 private:
     void dateChanged(int row);
     void itemChanged(int row);
+    void LabelPrintIntakeListClick();
+    void LabelPrintIntakeFoodItemClick();
     history::HistoryPeriod period_;
+    LinkLabel* printList_;
+    LinkLabel* printItem_;
     DayRows* days_;
     RowsModel<history::IntakeItem>* dayItems_;
     QListView* dates_;
@@ -119,7 +135,10 @@ public:
 
 private:
     void dayChanged(int row);
+    void printDaily(reports::DailyForm form);
     history::HistoryPeriod period_;
+    LinkLabel* printDays_;
+    LinkLabel* printGraphs_;
     RowsModel<history::DailyTotals>* days_;
     Option option_ = Option::Overview;
     QListView* dates_;
@@ -155,7 +174,9 @@ public:
     history::ExportTable exportTable() const;
 
 private:
+    void LabelPrintIntakeAvgClick();
     history::HistoryPeriod period_;
+    LinkLabel* print_;
     history::IntakeFields shown_;
     std::array<QPushButton*, 2> optionButtons_{};
     QLabel* heading_;
@@ -179,6 +200,9 @@ public:
     void showResult(const history::HistoryPeriod& period, const history::ThresholdResult& result);
 
 private:
+    void LabelPrintCompareAvgClick();
+    history::HistoryPeriod period_;
+    LinkLabel* print_;
     NutrientFields* fields_;
     MacroPie* pie_;
     QLabel* weightChange_;

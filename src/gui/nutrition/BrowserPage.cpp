@@ -9,6 +9,8 @@
 #include "nutrition/CustomFoods.h"
 #include "nutrition/Recipes.h"
 #include "gui/nutrition/PageParts.h"
+#include "reports/NutritionReports.h"
+#include "session/PrintedReports.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -319,6 +321,20 @@ QWidget* BrowserPage::buildRightColumn() {
     deletePanel_ = buildDeletePanel(column);
     rightLayout_->addWidget(deletePanel_);
     rightLayout_->addStretch();
+
+    auto* prints = new QWidget(column);
+    prints->setObjectName("PanelBrowserPrintLinks");
+    auto* row = new QHBoxLayout(prints);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(24);
+    printItem_ = new LinkLabel("LabelPrintFoodItem", "Food Item Print Preview", prints);
+    printList_ = new LinkLabel("LabelPrintFoodList", "Food List Print Preview", prints);
+    row->addStretch();
+    row->addWidget(printItem_);
+    row->addWidget(printList_);
+    rightLayout_->addWidget(prints);
+    connect(printItem_, &LinkLabel::clicked, this, &BrowserPage::LabelPrintFoodItemClick);
+    connect(printList_, &LinkLabel::clicked, this, &BrowserPage::LabelPrintFoodListClick);
     return column;
 }
 
@@ -702,6 +718,26 @@ void BrowserPage::deleteSelected() {
     else refresh();
 }
 
+// ---------------------------------------------------------------- print links
+
+void BrowserPage::LabelPrintFoodItemClick() {
+    const nu::FoodItem* item = browser_.currentItem();
+    const nu::PortionNutrients* portion = browser_.portion();
+    if (!item || !portion || !printItem_->isEnabled()) return;
+    hideUndo();
+    ctx_.printing.open(this, reports::foodItemReport(*item, *portion, browser_.listSource(),
+                                                     browser_.showingIngredients(), ctx_.printing.reportUser()));
+}
+
+void BrowserPage::LabelPrintFoodListClick() {
+    session::PrintedReports* printed = ctx_.printing.reports();
+    if (!printed || !printList_->isEnabled()) return;
+    hideUndo();
+    BoxMessages messages(this);
+    ctx_.printing.open(this, printed->foodListReport(browser_.showingIngredients(), ctx_.printing.reportUser(),
+                                                     messages));
+}
+
 // ---------------------------------------------------------------- drawing
 
 void BrowserPage::updateButtons() {
@@ -757,6 +793,10 @@ void BrowserPage::refresh() {
     actions_->viewIngredients->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
     actions_->viewIngredients->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
     deletePanel_->setVisible(v.deletePanel);
+    printItem_->setVisible(v.items);
+    printItem_->setEnabled(v.itemButtonsEnabled);
+    printList_->setVisible(v.listPrint);
+    printList_->setEnabled(v.listPrintEnabled);
     items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
     helpBox_->setVisible(v.help);

@@ -94,6 +94,8 @@ private:
     void addToMealPlan();
     void setDeleteMode(bool on);
     void deleteSelected();
+    void LabelPrintFoodItemClick();
+    void LabelPrintFoodListClick();
 
     NutritionContext& ctx_;
     nutrition::Browser& browser_;
@@ -133,6 +135,8 @@ private:
     QLabel* help_ = nullptr;
     QFrame* ingredientsPanel_ = nullptr;
     QPlainTextEdit* ingredients_ = nullptr;
+    LinkLabel* printItem_ = nullptr;
+    LinkLabel* printList_ = nullptr;
 };
 
 } // namespace kestrova::gui

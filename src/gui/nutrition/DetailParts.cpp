@@ -480,6 +480,24 @@ void DetailsPage::finishColumns() {
     });
 }
 
+LinkLabel* DetailsPage::addPrintLink(const char* name, const char* caption) {
+    if (!printLinks_) {
+        printLinks_ = new QWidget(rightLayout_->parentWidget());
+        printLinks_->setObjectName("Panel" + QString::fromLatin1(look_.key) + "PrintLinks");
+        auto* row = new QHBoxLayout(printLinks_);
+        row->setContentsMargins(4, 4, 4, 0);
+        row->setSpacing(24);
+        row->addStretch();
+        rightLayout_->addWidget(printLinks_);
+    }
+    auto* link = new LinkLabel(name, caption, printLinks_);
+    auto* row = static_cast<QHBoxLayout*>(printLinks_->layout());
+    row->insertWidget(row->count() - 1, link);
+    return link;
+}
+
+std::string DetailsPage::instructionsText() const { return str(instructionsPanel_->editor()->toPlainText()); }
+
 void DetailsPage::takeNutrientPanel(NutrientPanel* panel) {
     nutrients_ = panel;
     panel->dockInto(rightLayout_, 0);

@@ -28,6 +28,7 @@ namespace kestrova::base { class Messages; }
 
 namespace kestrova::gui {
 
+class LinkLabel;
 class NutrientPanel;
 
 // A titled list of stored portions (ingredients or meal items), the text shown when it is
@@ -182,6 +183,11 @@ protected:
     void addItemButtons(QGridLayout* grid, int deleteRow);
     // Go-to and close at the column's foot, the right column and the shared wiring.
     void finishColumns();
+    // A print link in the row at the foot of the right column (after finishColumns()); the
+    // view enables it and opens its report.
+    LinkLabel* addPrintLink(const char* name, const char* caption);
+    // The instructions as the box shows them (printed as shown).
+    std::string instructionsText() const;
 
     // The open collection (re)read; false after a warning.
     virtual bool showOpen() = 0;
@@ -223,6 +229,7 @@ private:
     Look look_;
     NutrientPanel* nutrients_ = nullptr;
     QBoxLayout* rightLayout_ = nullptr;
+    QWidget* printLinks_ = nullptr;
     TotalsHeader* totalsHeader_ = nullptr;
     QPushButton* viewInstructions_ = nullptr;
     QPushButton* deleteOne_ = nullptr;

@@ -18,6 +18,7 @@
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
 #include "nutrition/ReferenceDisplay.h"
+#include "reports/NutritionReports.h"
 #include "session/LoggedInUser.h"
 #include "session/Session.h"
 
@@ -67,7 +68,7 @@ FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPla
     ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->foods() : nullptr, intake_.get(),
                                     user_ ? user_->name() : std::string(),
                                     nu::DisplayContext{run_.settings.metric, user_ ? &user_->references() : nullptr},
-                                    macroOnly, run_.today, 1});
+                                    macroOnly, run_.today, 1, ReportOpener(run_, window, user_)});
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlNutrition");
@@ -126,6 +127,13 @@ void FormNutrition::connectPages() {
     connect(options_, &OptionsPage::closeRequested, this, [this] { closeScreen(); });
     connect(options_, &OptionsPage::exportRequested, this, [this] { exportCustomizedFoodList(this, user_); });
     connect(references_, &ReferencePage::closeRequested, this, [this] { showPage(options_, nu::kOptionsTitle); });
+    connect(references_, &ReferencePage::printRequested, this, [this] {
+        if (!user_) return;
+        const auto& profile = user_->profile();
+        ctx_->printing.open(references_,
+                            reports::dietaryAllowancesReport(profile.gender, static_cast<int>(profile[users::ProfileValue::Age]),
+                                                             ctx_->printing.reportUser()));
+    });
     connect(browserPage_, &BrowserPage::closeRequested, this, [this] { closeFoodDatabase(); });
     if (!user_) return;
 

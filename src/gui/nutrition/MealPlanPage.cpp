@@ -6,6 +6,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/MealPlans.h"
+#include "session/PrintedReports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,10 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     ig->setColumnStretch(1, 1);
     v->addWidget(intake);
     finishColumns();
+    printItem_ = addPrintLink("LabelPrintMenuFoodItem", "Meal Item Print Preview");
+    printMeal_ = addPrintLink("LabelPrintMeal", "Meal Print Preview");
+    printPlan_ = addPrintLink("LabelPrintMenu", "Meal Plan Full Print Preview");
+    printPlanShort_ = addPrintLink("LabelPrintMenuList", "Meal Plan Short Print Preview");
 
     connect(mealSelector_, &QComboBox::currentIndexChanged, this, [this] {
         if (loading_) return;
@@ -140,6 +145,10 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     connect(recordItem_, &QPushButton::clicked, this, [this] { recordItem(); });
     connect(recordMeal_, &QPushButton::clicked, this, [this] { recordMeal(); });
     connect(undo_, &QPushButton::clicked, this, [this] { undo(); });
+    connect(printItem_, &LinkLabel::clicked, this, &MealPlanPage::LabelPrintMenuFoodItemClick);
+    connect(printMeal_, &LinkLabel::clicked, this, &MealPlanPage::LabelPrintMealClick);
+    connect(printPlan_, &LinkLabel::clicked, this, [this] { LabelPrintMenuClick(false); });
+    connect(printPlanShort_, &LinkLabel::clicked, this, [this] { LabelPrintMenuClick(true); });
 }
 
 void MealPlanPage::setMeal(int code) {
@@ -276,6 +285,37 @@ void MealPlanPage::updateOwnButtons(bool hasRows, const nu::StoredPortion* row, 
     dayTotals_->setEnabled(idle);
     recordItem_->setEnabled(row && !totals_);
     recordMeal_->setEnabled(hasRows && !totals_);
+    // A meal without items leaves nothing to print, not even the plan it belongs to.
+    printItem_->setEnabled(row && !totals_ && !changing_);
+    for (auto* link : {printMeal_, printPlan_, printPlanShort_}) link->setEnabled(hasRows && !changing_);
+}
+
+void MealPlanPage::LabelPrintMenuFoodItemClick() {
+    const auto* row = list_->current();
+    session::PrintedReports* printed = ctx_.printing.reports();
+    if (!row || !printed || !printItem_->isEnabled()) return;
+    BoxMessages messages(this);
+    ctx_.printing.open(this, printed->mealItemReport(ctx_.browser.openName(), ctx_.meal(), *row,
+                                                     ctx_.printing.reportUser(), messages));
+}
+
+void MealPlanPage::LabelPrintMealClick() {
+    session::PrintedReports* printed = ctx_.printing.reports();
+    if (!printed || !printMeal_->isEnabled()) return;
+    hideUndo();
+    BoxMessages messages(this);
+    ctx_.printing.open(this, printed->mealReport(ctx_.browser.openName(), ctx_.meal(), ctx_.printing.reportUser(),
+                                                 messages));
+}
+
+void MealPlanPage::LabelPrintMenuClick(bool shortForm) {
+    session::PrintedReports* printed = ctx_.printing.reports();
+    if (!printed || !(shortForm ? printPlanShort_ : printPlan_)->isEnabled()) return;
+    hideUndo();
+    BoxMessages messages(this);
+    ctx_.printing.open(this, printed->mealPlanReport(ctx_.browser.openName(), instructionsText(),
+                                                     shortForm ? reports::PlanForm::Short : reports::PlanForm::Full,
+                                                     ctx_.printing.reportUser(), messages));
 }
 
 } // namespace kestrova::gui

@@ -44,6 +44,9 @@ private:
     void recordItem();
     void recordMeal();
     void undo();
+    void LabelPrintMenuFoodItemClick();
+    void LabelPrintMealClick();
+    void LabelPrintMenuClick(bool shortForm);
 
     QComboBox* mealSelector_ = nullptr;
     QDateEdit* planDate_ = nullptr;
@@ -56,6 +59,10 @@ private:
     QPushButton* recordItem_ = nullptr;
     QPushButton* recordMeal_ = nullptr;
     QPushButton* undo_ = nullptr;
+    LinkLabel* printItem_ = nullptr;
+    LinkLabel* printMeal_ = nullptr;
+    LinkLabel* printPlan_ = nullptr;
+    LinkLabel* printPlanShort_ = nullptr;
     // The warning of a failed reading of the meal's items.
     const char* itemsFailure_ = nutrition::kPlanItemsFailure;
 };

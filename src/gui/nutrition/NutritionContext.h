@@ -1,9 +1,10 @@
 #pragma once
 // What the pages of the nutrition screen share while it is open: the logged-in user's foods,
-// recipes and meal plans, the browser, the screen's intake recording, the selected meal, today
-// and the display context.
+// recipes and meal plans, the browser, the screen's intake recording, the selected meal, today,
+// the display context and the print links' way to the report preview.
 
 #include "base/Dates.h"
+#include "gui/reports/FormPrintPreview.h"
 #include "nutrition/Browser.h"
 #include "nutrition/Intake.h"
 #include "nutrition/MealPlans.h"
@@ -26,6 +27,7 @@ struct NutritionContext {
     bool macroOnly = false;                  // the user shows macro-nutrients only
     base::CivilDate today;
     int mealCode = 1;                        // the meal both meal selectors show
+    ReportOpener printing;
 
     QDate todayDate() const { return QDate(today.year, today.month, today.day); }
     double todayNumber() const { return base::dayNumber(today); }

@@ -7,6 +7,8 @@
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/Recipes.h"
+#include "reports/NutritionReports.h"
+#include "session/PrintedReports.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,6 +65,10 @@ RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
     grid->addWidget(totalsButton_, 1, 0);
     grid->addWidget(composite_, 3, 0, 1, 2);
     finishColumns();
+    printIngredient_ = addPrintLink("LabelPrintRecipeFoodItem", "Ingredient Print Preview");
+    printRecipe_ = addPrintLink("LabelPrintRecipe", "Recipe Print Preview");
+    connect(printIngredient_, &LinkLabel::clicked, this, &RecipeDetailsPage::LabelPrintRecipeFoodItemClick);
+    connect(printRecipe_, &LinkLabel::clicked, this, &RecipeDetailsPage::LabelPrintRecipeClick);
 
     connect(totalsButton_, &QPushButton::clicked, this, [this] { showTotals(); });
     connect(composite_, &QPushButton::clicked, this, [this] {
@@ -106,9 +112,25 @@ void RecipeDetailsPage::showTotals() {
                  nu::kRecipeTotalsQuantity);
 }
 
-void RecipeDetailsPage::updateOwnButtons(bool hasRows, const nu::StoredPortion*, bool idle) {
+void RecipeDetailsPage::updateOwnButtons(bool hasRows, const nu::StoredPortion* row, bool idle) {
     for (auto* b : {totalsButton_, composite_}) b->setEnabled(hasRows && idle);
     selector_->setEnabled(!totals_ && !changing_);
+    printIngredient_->setEnabled(row && !totals_ && !changing_);
+    printRecipe_->setEnabled(hasRows && !changing_);
+}
+
+void RecipeDetailsPage::LabelPrintRecipeFoodItemClick() {
+    const auto* row = list_->current();
+    if (!row || !printIngredient_->isEnabled()) return;
+    ctx_.printing.open(this, reports::recipeIngredientReport(ctx_.browser.openName(), *row, ctx_.printing.reportUser()));
+}
+
+void RecipeDetailsPage::LabelPrintRecipeClick() {
+    session::PrintedReports* printed = ctx_.printing.reports();
+    if (!printed || !printRecipe_->isEnabled()) return;
+    BoxMessages messages(this);
+    ctx_.printing.open(this, printed->recipeReport(ctx_.browser.openName(), instructionsText(),
+                                                   ctx_.printing.reportUser(), messages));
 }
 
 // ---------------------------------------------------------------- CompositePage

@@ -33,8 +33,12 @@ private:
     bool deleteRows(base::Messages& messages) override;
     void updateOwnButtons(bool hasRows, const nutrition::StoredPortion* row, bool idle) override;
     void showTotals();
+    void LabelPrintRecipeFoodItemClick();
+    void LabelPrintRecipeClick();
 
     QLabel* name_ = nullptr;
+    LinkLabel* printIngredient_ = nullptr;
+    LinkLabel* printRecipe_ = nullptr;
     QPushButton* totalsButton_ = nullptr;
     QPushButton* composite_ = nullptr;
 };

@@ -122,12 +122,16 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
 
     auto* close = nutrition_ui::button(this, "AdvGlowButtonCloseRDA", "Close", "red");
     close->setFixedWidth(160);
+    auto* print = new LinkLabel("LabelPrintRDA", "RDA Print Preview", this);
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(notes);
     bottom->addStretch();
+    bottom->addWidget(print, 0, Qt::AlignBottom);
+    bottom->addSpacing(24);
     bottom->addWidget(close, 0, Qt::AlignBottom);
     v->addLayout(bottom);
     connect(close, &QPushButton::clicked, this, &ReferencePage::closeRequested);
+    connect(print, &LinkLabel::clicked, this, &ReferencePage::printRequested);
 }
 
 void ReferencePage::fill(const std::string& name, int gender, double age, const nu::DietaryReferenceSet& references,

@@ -28,6 +28,8 @@ public:
 
 signals:
     void closeRequested();
+    // "RDA Print Preview".
+    void printRequested();
 
 private:
     QLabel* name_ = nullptr;

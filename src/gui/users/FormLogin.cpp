@@ -3,11 +3,13 @@
 #include "base/Dates.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "gui/reports/FormPrintPreview.h"
 #include "gui/users/BodyStatePage.h"
 #include "gui/users/DirectoryPages.h"
 #include "gui/users/FolderTree.h"
 #include "gui/users/LogInOptionsPage.h"
 #include "gui/users/ProfilePage.h"
+#include "reports/ProfileReport.h"
 #include "session/Session.h"
 #include "users/UserDirectory.h"
 
@@ -83,6 +85,7 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     connect(newFolder_, &NewFolderPage::accepted, this, &FormLogin::AdvGlowButtonNewFolderAcceptClick);
     connect(profile_, &ProfilePage::acceptClicked, this, &FormLogin::AdvGlowButtonUserAcceptClick);
     connect(profile_, &ProfilePage::closeClicked, this, &FormLogin::closePage);
+    connect(profile_, &ProfilePage::printClicked, this, &FormLogin::LabelPrintUserDetailsClick);
     connect(bodyState_, &BodyStatePage::acceptClicked, this, &FormLogin::AdvGlowButtonWeightAcceptClick);
     connect(bodyState_, &BodyStatePage::closeClicked, this, &FormLogin::closePage);
 
@@ -323,6 +326,14 @@ void FormLogin::AdvGlowButtonUserAcceptClick() {
     case session::SaveResult::Declined:
     case session::SaveResult::Failed: break;
     }
+}
+
+// The profile as the page shows it, values typed but not yet saved included.
+void FormLogin::LabelPrintUserDetailsClick() {
+    if (!session_ || !profile_->commit()) return;
+    const users::UserProfile& shown = session_->profile;
+    openPrintPreview(this, service_.run(), service_.window(), QString::fromStdString(service_.userFileLocation().string()),
+                     reports::userProfileReport(shown, shown.name, consoleDate()));
 }
 
 void FormLogin::AdvGlowButtonWeightAcceptClick() {

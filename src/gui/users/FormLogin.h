@@ -67,6 +67,7 @@ private slots:
     void AdvGlowButtonNewFolderAcceptClick();
     void AdvGlowButtonDeleteFolderClick();
     void AdvGlowButtonUserAcceptClick();
+    void LabelPrintUserDetailsClick();
     void AdvGlowButtonWeightAcceptClick();
     void ComboBoxUserListChange();
     void FolderTreeChange(const QString& path);

@@ -224,9 +224,12 @@ QWidget* ProfilePage::buildTargets() {
     buttons->addWidget(close_);
     // The help above the buttons keeps a gap from them.
     v->addSpacing(10);
+    auto* print = new LinkLabel("LabelPrintUserDetails", "User Profile Print Preview", column);
+    v->addWidget(print, 0, Qt::AlignRight);
     v->addLayout(buttons);
     connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
     connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);
+    connect(print, &LinkLabel::clicked, this, &ProfilePage::printClicked);
 
     // Energy boxes: either box sets the kcal value, both show it with 0 decimals.
     auto energy = [this](QLineEdit* e, users::EnergyBox kind, double users::UserProfile::*field, auto refresh) {

@@ -42,6 +42,8 @@ public:
 signals:
     void acceptClicked();
     void closeClicked();
+    // "User Profile Print Preview".
+    void printClicked();
 
 private slots:
     void RadioGroupActivityLevelClick(int index);

@@ -160,6 +160,7 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
              kestrova::test::put(f, bytes);
          },
          "cannot be opened as a user file"},
+        {"no profile row", userFileWith("DELETE FROM UserPersonalInfo"), "UserPersonalInfo holds no row"},
         {"profile without weight",
          userFileWith("CREATE TABLE P AS SELECT Name, Gender, Age FROM UserPersonalInfo; DROP TABLE UserPersonalInfo; "
                       "ALTER TABLE P RENAME TO UserPersonalInfo"),
@@ -177,6 +178,25 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
         }
         EXPECT_EQ(kestrova::test::slurp(file), before) << c.name;
     }
+}
+
+// A file with one damaged page is neither written nor exported by the tool.
+TEST(Cli, ADamagedFileIsNeitherWrittenNorExported) {
+    TempDir dir;
+    const auto file = dir / "ann.kvu";
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " ann").exitCode, 0);
+    ASSERT_EQ(cli("generate-history " + quoted(file) + " --years 1 --end 2011-09-05").exitCode, 0);
+    std::string bytes = kestrova::test::slurp(file);
+    bytes[bytes.size() - 1500] ^= 0x10;
+    kestrova::test::put(file, bytes);
+    for (const std::string& command : {"export " + quoted(file) + " intake-daily --from 2011-09-01",
+                                       "generate-history " + quoted(file) + " --years 1 --end 2012-09-05"}) {
+        CliRun r = cli(command);
+        EXPECT_EQ(r.exitCode, 1) << command << "\n" << r.output;
+        EXPECT_NE(r.output.find("failed the integrity check"), std::string::npos) << command << "\n" << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "ANN_INTAKE_DAILY.TXT"));
+    EXPECT_TRUE(kestrova::test::slurp(file) == bytes) << "the file was written";
 }
 
 TEST(Cli, FileSystemErrorsAreSentences) {

@@ -9,6 +9,7 @@
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
 #include "store/UserSchema.h"
+#include "store/VerifiedFiles.h"
 #include "session/Session.h"
 #include "support/FileText.h"
 #include "support/ScriptedMessages.h"
@@ -178,7 +179,7 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
     const Case cases[] = {
         {"nobody", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"garbage", {store::kConversionFailedWarning, kOpenUserFileWarning}},
-        {"empty", {kOpenUserFileWarning}},
+        {"empty", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"trudy", {store::kConversionFailedWarning, kOpenUserFileWarning}},
     };
     for (const Case& c : cases) {
@@ -193,6 +194,108 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
             EXPECT_EQ(kestrova::test::slurp(userFile(c.name)), before);
         }
     }
+}
+
+// No log-in writes a file that fails the whole-file check or is no user file by the rule the
+// tool uses too. A file as the program left it after a verified compaction is trusted; one
+// changed since, or copied in, is checked first.
+TEST_F(UserFiles, ADamagedFileIsNeverLoggedInOrWritten) {
+    auto withHistory = [&](const std::string& name) {
+        createUser(name, nullptr);
+        store::Database db = store::Database::open(userFile(name));
+        store::Transaction tx(db);
+        for (int i = 1; i <= 400; ++i)
+            db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (?, ?, ?, 100)",
+                       {std::int64_t{i}, std::int64_t{40000 + i / 4}, std::string(60, 'a' + i % 26)});
+        tx.commit();
+    };
+    auto flipByteNearTheEnd = [&](const std::string& name) {
+        std::string bytes = kestrova::test::slurp(userFile(name));
+        bytes[bytes.size() - 1500] ^= 0x10;
+        kestrova::test::put(userFile(name), bytes);
+    };
+    withHistory("flipped");
+    flipByteNearTheEnd("flipped");
+    withHistory("nointake");
+    store::Database::open(userFile("nointake")).executeScript("DROP TABLE UserIntakeTracking");
+    withHistory("noprofile");
+    store::Database::open(userFile("noprofile")).executeScript("DELETE FROM UserPersonalInfo");
+
+    state.settings.profileAtLogin = false;
+    for (const char* name : {"flipped", "nointake", "noprofile"}) {
+        SCOPED_TRACE(name);
+        const std::string before = kestrova::test::slurp(userFile(name));
+        ScriptedMessages m;
+        LoginSession s(state);
+        EXPECT_FALSE(s.logInExistingUser(name, m));
+        EXPECT_EQ(m.texts(), (std::vector<std::string>{store::kConversionFailedWarning, kOpenUserFileWarning}));
+        EXPECT_FALSE(state.user);
+        EXPECT_TRUE(kestrova::test::slurp(userFile(name)) == before) << "the file was written";
+        EXPECT_FALSE(fs::exists(userFile(name).string() + "-journal"));
+    }
+
+    // A verified log-out remembers the file; damage done since is found all the same, even
+    // when it keeps the size.
+    withHistory("vera");
+    {
+        LoginSession s(state);
+        ASSERT_TRUE(s.logInExistingUser("vera", messages));
+        ASSERT_EQ(s.saveProfile(messages), SaveResult::Saved);
+        session::logOut(state, messages);
+    }
+    ASSERT_TRUE(store::unchangedSinceVerified(verifiedFilesRecord(state), userFile("vera")));
+    flipByteNearTheEnd("vera");
+    EXPECT_FALSE(store::unchangedSinceVerified(verifiedFilesRecord(state), userFile("vera")));
+    ScriptedMessages m;
+    LoginSession s(state);
+    EXPECT_FALSE(s.logInExistingUser("vera", m));
+    EXPECT_EQ(m.texts(), (std::vector<std::string>{store::kConversionFailedWarning, kOpenUserFileWarning}));
+}
+
+// The record of verified files: only the very file remembered passes; anything else about it,
+// or about the record, means "check".
+TEST(VerifiedFiles, OnlyTheFileAsRememberedPasses) {
+    TempDir dir;
+    const fs::path record = dir / "settings" / store::kVerifiedFilesRecord;
+    fs::create_directories(record.parent_path());
+    const fs::path file = dir / "a.kvu";
+    kestrova::test::put(file, "first content");
+    kestrova::test::put(dir / "b.kvu", "other");
+
+    EXPECT_FALSE(store::unchangedSinceVerified(record, file));  // no record yet
+    store::rememberVerified(record, file);
+    store::rememberVerified(record, dir / "b.kvu");
+    EXPECT_TRUE(store::unchangedSinceVerified(record, file));
+    EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
+    EXPECT_FALSE(store::unchangedSinceVerified(fs::path(), file));  // no settings folder
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::string remembered = kestrova::test::slurp(record);
+    const Case cases[] = {
+        {"rewritten in place with the same size", [&] { kestrova::test::put(file, "FIRST content"); }},
+        {"replaced by a copy", [&] {
+             fs::copy_file(file, dir / "copy", fs::copy_options::overwrite_existing);
+             fs::rename(dir / "copy", file);
+         }},
+        {"record garbled", [&] { kestrova::test::put(record, remembered.substr(0, remembered.size() / 2) + "x\n"); }},
+        {"record gone", [&] { fs::remove(record); }},
+        {"forgotten", [&] { store::forgetVerified(record, file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kestrova::test::put(record, remembered);
+        store::rememberVerified(record, file);
+        ASSERT_TRUE(store::unchangedSinceVerified(record, file));
+        c.change();
+        EXPECT_FALSE(store::unchangedSinceVerified(record, file));
+    }
+    // Forgetting one file keeps the others.
+    kestrova::test::put(record, remembered);
+    store::forgetVerified(record, file);
+    EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
 }
 
 TEST_F(UserFiles, BodyStateOneRowPerDate) {

@@ -74,13 +74,17 @@ struct Failure : std::runtime_error {
 };
 
 // Opens a user file for a command: in use by another process, no user file, or damaged are
-// each a sentence of their own.
-store::UserFile openUserFile(const fs::path& file) {
+// each a sentence of their own. With wholeFile the file is checked whole first, as a log-in
+// checks a file it did not leave itself.
+store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
     try {
         store::UserFile user = store::UserFile::open(file);
-        if (const std::string why = store::notAUserFile(user.db()); !why.empty())
+        if (wholeFile)
+            if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
+                throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
+        if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
             throw Failure(file.string() + " is not a Kestrova user file: " + why);
         return user;
     } catch (const store::UserFileInUse&) {
@@ -167,7 +171,7 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
         }
     }
     if (years == 0 || args.size() % 2 != 0) throw Failure("generate-history needs --years N (1 to 100)");
-    store::UserFile user = openUserFile(args[1]);
+    store::UserFile user = openUserFile(args[1], true);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
@@ -216,7 +220,7 @@ int exportHistory(const std::vector<std::string>& args) {
             throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
         }
     }
-    store::UserFile user = openUserFile(args[1]);
+    store::UserFile user = openUserFile(args[1], true);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     ConsoleMessages messages;

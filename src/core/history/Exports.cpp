@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 namespace kestrova::history {
 
@@ -230,16 +229,7 @@ std::string exportText(const ExportTable& table) {
     return out;
 }
 
-void writeExportFile(const std::filesystem::path& file, const std::string& text) {
-    store::TempFile temp(file);
-    {
-        std::ofstream out(temp.path(), std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) throw store::DbError("cannot write " + temp.path().string());
-    }
-    temp.commit(file, true);
-}
+void writeExportFile(const std::filesystem::path& file, const std::string& text) { store::writeWholeFile(file, text); }
 
 bool runExport(ExportKind kind, const ExportTarget& target, const std::function<ExportTable()>& build,
                base::Messages& messages, ExportProgress* progress) {

@@ -24,6 +24,10 @@ inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
     return s.settingsFolder.empty() ? std::filesystem::path() : s.settingsFolder / settingFileName(f);
 }
 
+// The record of user files verified at their last log-out (see store/VerifiedFiles.h); empty
+// without a settings folder, so that every log-in then checks its file.
+std::filesystem::path verifiedFilesRecord(const AppState& s);
+
 // First line without its line ending; nothing when the file is missing or unreadable.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
 // Replaces the whole file with one line, through a complete new file renamed over it.
@@ -44,7 +48,8 @@ bool writeSetting(const AppState& s, SettingFile f);
 void loadAndNormaliseSettings(AppState& s);
 
 // Where the settings files live: the program folder when it is writable, otherwise
-// $XDG_CONFIG_HOME/kestrova (default $HOME/.config/kestrova), created when missing.
+// $XDG_CONFIG_HOME/kestrova (default $HOME/.config/kestrova), created for its owner only when
+// missing.
 std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programFolder, const std::string& home,
                                            const std::string& xdgConfigHome);
 bool isWritableFolder(const std::filesystem::path& folder);

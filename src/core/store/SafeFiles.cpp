@@ -39,10 +39,12 @@ void removeWithJournal(const fs::path& file) {
 TempFile::TempFile(const fs::path& target) {
     for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
         path_ = target.parent_path() / (target.filename().string() + "." + randomTag() + std::string(kTempSuffix));
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) throw DbError("cannot create a file beside " + target.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) throw DbError("cannot create a file beside " + target.string() + ": " + std::strerror(errno), errno);
+    // The creation mode was already the owner's only; a umask can take bits away, not add.
+    ::fchmod(fd_, 0600);
     ::flock(fd_, LOCK_EX);
 }
 
@@ -55,9 +57,9 @@ void TempFile::commit(const fs::path& target, bool replace) {
     if (::fsync(fd_) != 0) throw DbError("cannot write " + path_.string() + ": " + std::strerror(errno));
     crash::point();
     if (replace) {
-        // The replacement keeps the permissions of the file it replaces.
+        // The replacement keeps the owner's permissions of the file it replaces, never more.
         struct stat old {};
-        if (::stat(target.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
+        if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 0700);
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw DbError("cannot replace " + target.string() + ": " + std::strerror(errno));
     } else {
@@ -72,6 +74,25 @@ void TempFile::commit(const fs::path& target, bool replace) {
     syncFolder(target.parent_path());
     ::close(fd_);
     fd_ = -1;
+}
+
+void writeWholeFile(const fs::path& file, std::string_view text) {
+    TempFile temp(file);
+    std::size_t done = 0;
+    const int fd = ::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = errno;
+            ::close(fd);
+            throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(err), err);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    temp.commit(file, true);
 }
 
 bool isTempFileName(std::string_view name) {
@@ -99,6 +120,16 @@ void removeLeftovers(const fs::path& folder) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) removeWithJournal(file);
         ::close(fd);
     }
+}
+
+bool makePrivateFolders(const fs::path& folder) {
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return !folder.empty();
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !fs::is_directory(parent, ec) && !makePrivateFolders(parent)) return false;
+    // mkdir's mode can only lose bits to the umask; 0700 leaves nothing for it to add.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return fs::is_directory(folder, ec);
 }
 
 void syncFolder(const fs::path& folder) {

@@ -13,8 +13,9 @@ inline constexpr std::string_view kTempSuffix = ".kestrova-tmp";
 
 class TempFile {
 public:
-    // Creates "<target>.<random>.kestrova-tmp" exclusively, empty, and locks it. Throws
-    // DbError when the folder does not take it.
+    // Creates "<target>.<random>.kestrova-tmp" exclusively, empty, readable and writable by
+    // its owner only whatever the umask, and locks it. Throws DbError when the folder does not
+    // take it.
     explicit TempFile(const std::filesystem::path& target);
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -24,7 +25,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Puts the complete file in place and releases it. With replace, over whatever `target`
-    // is; without, only where no file has that name (DbError otherwise). Throws DbError.
+    // is, keeping the owner's permissions of a file it replaces but never giving group or
+    // others any, nor set-id bits (a symbolic link at the name lends it nothing: the link
+    // itself is replaced); without, only where no file has that name (DbError otherwise).
+    // Throws DbError.
     void commit(const std::filesystem::path& target, bool replace);
 
 private:
@@ -33,12 +37,20 @@ private:
     bool committed_ = false;
 };
 
+// Writes `text` as the whole content of `file`: a complete new file renamed over it (see
+// TempFile). Throws DbError; on failure the earlier file stays as it was.
+void writeWholeFile(const std::filesystem::path& file, std::string_view text);
+
 // Whether a name is a temporary file of this program (or its journal).
 bool isTempFileName(std::string_view fileName);
 
 // Removes the temporary files of a folder whose creator has ended (their lock is free), with
 // their journals. Files of a process still working are left alone.
 void removeLeftovers(const std::filesystem::path& folder);
+
+// Creates a folder for its owner only (0700 whatever the umask), with any missing parents the
+// same way; an existing folder is left as it is. False when it is not a folder afterwards.
+bool makePrivateFolders(const std::filesystem::path& folder);
 
 // Makes a rename in the folder durable.
 void syncFolder(const std::filesystem::path& folder);

@@ -9,6 +9,7 @@
 #include "base/Dates.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
+#include "store/SafeFiles.h"
 #include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
@@ -78,6 +79,8 @@ struct Failure : std::runtime_error {
 // checks a file it did not leave itself.
 store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
     std::error_code ec;
+    // A temporary file of a killed run beside it (a plain-text export half written) goes now.
+    store::removeLeftovers(fs::absolute(file, ec).parent_path());
     if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
     try {
         store::UserFile user = store::UserFile::open(file);
@@ -103,6 +106,7 @@ int createUser(const fs::path& dir, const std::string& rawName) {
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw Failure("no such folder: " + dir.string());
+    store::removeLeftovers(dir);
     const fs::path file = users::userFilePath(dir, name);
     if (fs::exists(fs::symlink_status(file, ec))) throw Failure("a user file already exists: " + file.string());
     ConsoleMessages messages;

@@ -76,23 +76,51 @@ void TempFile::commit(const fs::path& target, bool replace) {
     fd_ = -1;
 }
 
-void writeWholeFile(const fs::path& file, std::string_view text) {
-    TempFile temp(file);
+namespace {
+
+// Appends bytes to an open descriptor; throws DbError naming `file` on failure.
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& file) {
     std::size_t done = 0;
-    const int fd = ::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = errno;
-            ::close(fd);
-            throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(err), err);
-        }
+        if (n <= 0) throw DbError("cannot write " + file.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC), n < 0 ? errno : ENOSPC);
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+void writeWholeFile(const fs::path& file, std::string_view text) {
+    TempFile temp(file);
+    Descriptor out{::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW)};
+    if (out.fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
+    writeAll(out.fd, text.data(), text.size(), temp.path());
     temp.commit(file, true);
+}
+
+void copyToNewFile(const fs::path& source, const fs::path& target) {
+    Descriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) throw DbError("cannot read " + source.string() + ": " + std::strerror(errno), errno);
+    TempFile temp(target);
+    Descriptor out{::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW)};
+    if (out.fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw DbError("cannot read " + source.string() + ": " + std::strerror(errno), errno);
+        if (n == 0) break;
+        writeAll(out.fd, buffer, static_cast<std::size_t>(n), temp.path());
+    }
+    temp.commit(target, false);
 }
 
 bool isTempFileName(std::string_view name) {

@@ -41,6 +41,10 @@ private:
 // TempFile). Throws DbError; on failure the earlier file stays as it was.
 void writeWholeFile(const std::filesystem::path& file, std::string_view text);
 
+// Copies `source` to `target` as a complete new file for its owner only, only where no file has
+// that name (DbError with EEXIST otherwise). Throws DbError; on failure nothing is left.
+void copyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // Whether a name is a temporary file of this program (or its journal).
 bool isTempFileName(std::string_view fileName);
 

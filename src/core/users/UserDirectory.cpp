@@ -3,10 +3,12 @@
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "store/SafeFiles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -127,9 +129,10 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
         messages.warn(kUserExistsWarning);
         return CopyResult::Refused;
     }
-    if (!fs::copy_file(userFilePath(sourceFolder, sourceName), target, fs::copy_options::none, ec) || ec) {
-        // The target did not exist before; whatever part of it was written goes.
-        if (ec.value() != EEXIST) fs::remove(target, ec);
+    try {
+        // A complete copy for its owner only, under the new name only when nobody took it.
+        store::copyToNewFile(userFilePath(sourceFolder, sourceName), target);
+    } catch (const std::exception&) {
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }
@@ -166,7 +169,8 @@ fs::path createFolder(const fs::path& parentFolder, std::string_view typed, base
         messages.warn("Folder name already exists in\n" + parent.string() + "." + "\n\n" + "Please choose another name.");
         return {};
     }
-    if (!fs::create_directory(folder, ec) || ec) {
+    // The new folder is for its owner only, like every folder the program makes.
+    if (::mkdir(folder.c_str(), 0700) != 0) {
         messages.warn(kCreateFolderWarning);
         return {};
     }

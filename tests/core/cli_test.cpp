@@ -199,6 +199,24 @@ TEST(Cli, ADamagedFileIsNeitherWrittenNorExported) {
     EXPECT_TRUE(kestrova::test::slurp(file) == bytes) << "the file was written";
 }
 
+// One unreadable date leaves the rest of the history exportable, and is named.
+TEST(Cli, ExportLeavesOutAndNamesRowsWithAnUnreadableDate) {
+    TempDir dir;
+    const auto file = dir / "ann.kvu";
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " ann").exitCode, 0);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(file);
+        db.executeScript("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES "
+                         "(1, 40791, 'Oats', 380), (2, 40792, 'Milk', 60), (3, 'soon', 'odd', 1), (4, NULL, 'odd', 1)");
+    }
+    CliRun r = cli("export " + quoted(file) + " intake-all");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("2 intake records with an unreadable date were left out"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("--from"), std::string::npos) << r.output;
+    const std::string text = kestrova::test::slurp(dir / "ANN_INTAKE_ALL.TXT");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
 TEST(Cli, FileSystemErrorsAreSentences) {
     TempDir dir;
     const std::string longPath = (dir / std::string(5000, 'a')).string() + ".kvu";

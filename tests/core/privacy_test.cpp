@@ -68,7 +68,7 @@ TEST(Privacy, FilesAreTheOwnersOnlyWhateverTheUmask) {
         m.answers = {true};
         const history::ExportTarget target{users, "anna"};
         ASSERT_TRUE(history::runExport(history::ExportKind::IntakeAverage, target,
-                                       [] { return history::ExportTable{{"Name"}, {{"anna"}}}; }, m));
+                                       [] { return history::ExportTable{{"Name"}, {{"anna"}}, {}}; }, m));
         bool again = false;
         ASSERT_EQ(users::copyUserFile(users, "anna", users, "bert", m, again), users::CopyResult::Copied);
         const fs::path folder = users::createFolder(users, "More", m);

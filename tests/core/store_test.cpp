@@ -110,6 +110,32 @@ TEST(Database, NextRecNoFollowsTheLastRecordNumber) {
     EXPECT_EQ(db.nextRecNo("T"), 12);
 }
 
+// A RecNo that cannot be counted on from (the largest whole number, a real beyond it) gives
+// the smallest free positive number; text is no number at all.
+TEST(Database, NextRecNoNeverPassesTheLargestNumber) {
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::int64_t next;
+    };
+    const Case cases[] = {
+        {"the largest number", "(1), (2), (3), (9223372036854775807)", 4},
+        {"a real beyond every whole number", "(1), (2), (1e300)", 3},
+        {"a gap below the largest", "(1), (3), (9223372036854775807)", 2},
+        {"only the largest", "(9223372036854775807)", 1},
+        {"text after numbers", "(5), ('abc'), (x'00')", 6},
+        {"text only", "('12 apples'), ('zzz')", 1},
+        {"negative numbers", "(-7), (-3)", -2},
+        {"a real with a fraction", "(2), (7.5)", 8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Database db = Database::create(dir / "n.kvu");
+        db.executeScript(std::string("CREATE TABLE T ( RecNo INTEGER ); INSERT INTO T VALUES ") + c.rows);
+        EXPECT_EQ(db.nextRecNo("T"), c.next) << c.what;
+    }
+}
+
 TEST(Database, TransactionRollsBackUnlessCommitted) {
     TempDir dir;
     Database db = Database::create(dir / "t.kvu");

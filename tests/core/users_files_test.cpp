@@ -1,6 +1,7 @@
 // The profile row and body state records in real user files, the log-in session, and the
 // user directory operations on a temporary user-file location.
 
+#include "history/Exports.h"
 #include "session/AppState.h"
 #include "session/Settings.h"
 #include "session/UserLocation.h"
@@ -296,6 +297,63 @@ TEST(VerifiedFiles, OnlyTheFileAsRememberedPasses) {
     kestrova::test::put(record, remembered);
     store::forgetVerified(record, file);
     EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
+}
+
+// User names are one name without regard to case, in any script: a second user so named
+// would share the first one's exports. Invisible format characters are refused like control
+// characters. A pair made outside the program still logs in, and its exports say which file
+// they replace.
+TEST_F(UserFiles, NamesDifferingOnlyInCaseOrByInvisibleCharactersAreRefused) {
+    createUser("anna");
+    createUser("\xC3\xA4lva");  // älva
+    struct Case {
+        const char* typed;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Anna", kUserExistsWarning},
+        {"ANNA", kUserExistsWarning},
+        {"\xC3\x84LVA", kUserExistsWarning},  // ÄLVA
+        {"ann\xE2\x80\xAE" "a", kInvalidUserNameWarning},   // U+202E right-to-left override
+        {"bob\xE2\x80\x8B", kInvalidUserNameWarning},       // U+200B zero width space
+        {"\xEF\xBB\xBF" "carl", kInvalidUserNameWarning},   // a byte-order mark
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedMessages m;
+        EXPECT_EQ(acceptNewUserName(state.userFileLocation, c.typed, m), "");
+        EXPECT_EQ(m.texts(), std::vector<std::string>{c.warning});
+        bool again = false;
+        ScriptedMessages copyMessages;
+        EXPECT_EQ(copyUserFile(state.userFileLocation, "anna", state.userFileLocation, c.typed, copyMessages, again),
+                  CopyResult::Refused);
+        EXPECT_EQ(copyMessages.texts(), std::vector<std::string>{c.warning});
+    }
+    EXPECT_EQ(listUsers(state.userFileLocation), (std::vector<std::string>{"anna", "\xC3\xA4lva"}));
+
+    // A pair copied in from elsewhere: both listed, both log in; an export over the other's
+    // file names it in the question.
+    fs::copy_file(userFile("anna"), userFile("Anna"));
+    EXPECT_EQ(listUsers(state.userFileLocation), (std::vector<std::string>{"Anna", "anna", "\xC3\xA4lva"}));
+    const history::ExportTarget upper{state.userFileLocation, "Anna"}, lower{state.userFileLocation, "anna"};
+    const auto kind = history::ExportKind::IntakeAverage;
+    EXPECT_EQ(history::exportConfirmation(kind, upper).find("PLEASE NOTE: ANNA_INTAKE_AVG.TXT already exists"),
+              std::string::npos);  // nothing to replace yet
+    kestrova::test::put(lower.file(kind), "anna's export");
+    const std::string question = history::exportConfirmation(kind, upper);
+    EXPECT_NE(question.find("PLEASE NOTE: ANNA_INTAKE_AVG.TXT already exists and may hold an export of user\nanna, "
+                            "whose name differs from Anna only in letter case.\nThat file will be replaced.\n\n"
+                            "Do you wish to continue?"),
+              std::string::npos)
+        << question;
+    ScriptedMessages m;
+    m.answers = {false};
+    EXPECT_FALSE(history::runExport(kind, upper, [] { return history::ExportTable{{"Name"}, {{"Anna"}}, {}}; }, m));
+    EXPECT_EQ(kestrova::test::slurp(lower.file(kind)), "anna's export");
+    for (const char* name : {"Anna", "anna"}) {
+        LoginSession s(state);
+        EXPECT_TRUE(s.logInExistingUser(name, messages)) << name;
+    }
 }
 
 TEST_F(UserFiles, BodyStateOneRowPerDate) {

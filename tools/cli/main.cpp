@@ -109,6 +109,8 @@ int createUser(const fs::path& dir, const std::string& rawName) {
     store::removeLeftovers(dir);
     const fs::path file = users::userFilePath(dir, name);
     if (fs::exists(fs::symlink_status(file, ec))) throw Failure("a user file already exists: " + file.string());
+    if (const std::string other = users::userOfSameName(dir, name); !other.empty())
+        throw Failure("a user whose name differs only in letter case exists: " + users::userFilePath(dir, other).string());
     ConsoleMessages messages;
     if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) return 1;
     std::cout << "Created " << file.string() << "\n";
@@ -248,6 +250,10 @@ int exportHistory(const std::vector<std::string>& args) {
                                              metric);
     }
     if (table.rows.empty()) throw Failure(nothing);
+    // The tool asks no question, so it replaces no file another user may have written.
+    if (const std::string other = history::sharedExportOwner(*kind, target); !other.empty())
+        throw Failure(target.file(*kind).string() + " exists and may hold an export of user " + other +
+                      ", whose name differs only in letter case; it was left as it was");
     try {
         history::writeExportFile(target.file(*kind), history::exportText(table));
     } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 namespace kestrova::base {
 
 std::string fixed(double value, int decimals) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value)) return kNotAvailable;
     const double scale = std::pow(10.0, decimals);
     // A relative nudge lets decimal halves such as 0.125 round up although their binary
     // value lies a hair below.
@@ -19,9 +19,11 @@ std::string fixed(double value, int decimals) {
     scaled = std::floor(scaled * (1 + 1e-12) + 0.5);
     double rounded = std::copysign(scaled / scale, value);
     if (scaled == 0) rounded = 0;
+    // So large that it has no decimals to round (scaling would pass the largest number).
+    if (!std::isfinite(rounded)) rounded = value;
     // to_chars ignores the locale: the program reads and writes numbers with a point whatever
     // the desktop's language (a comma locale would otherwise turn typed "70.5" into 70).
-    char buf[64];
+    char buf[400];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
     return std::string(buf, end);

@@ -9,8 +9,12 @@
 
 namespace kestrova::base {
 
+// What a value that cannot be computed shows.
+inline constexpr const char* kNotAvailable = "N/A";
+
 // Fixed-point text with the given decimals, rounded to nearest (halves away from zero),
-// no thousands separator. -0 shows as 0.
+// no thousands separator. -0 shows as 0; a value that is not finite (a sum beyond any
+// number) shows as kNotAvailable.
 std::string fixed(double value, int decimals);
 
 // Whole or decimal number typed in a box. Outer blanks are removed and an empty text

@@ -3,6 +3,7 @@
 // settings, the health indicators of a record, the weight and body fat statuses against the
 // user's targets, and the live profile charts.
 
+#include "base/Numbers.h"
 #include "history/ChartData.h"
 #include "history/Status.h"
 #include "users/UserProfile.h"
@@ -22,7 +23,7 @@ using users::ProfileValue;
 inline constexpr const char* kBodyStateHistoryFailure = "Could not open body state history table. ";
 inline constexpr const char* kBodyStateEmpty = "Body State History empty";
 inline constexpr const char* kBodyHeightNotSpecified = "Body height not specified";
-inline constexpr const char* kNotAvailable = "N/A";
+using base::kNotAvailable;
 
 // The unit settings of a view: imperial or metric, and the one blood value unit of
 // cholesterol and glucose.

@@ -146,7 +146,9 @@ public:
     std::vector<ColumnInfo> columns(std::string_view table);
     bool hasColumn(std::string_view table, std::string_view column);
 
-    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1.
+    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1; numbers
+    // only (a text RecNo is none). When the largest cannot be incremented, the smallest
+    // positive number no row has.
     std::int64_t nextRecNo(std::string_view table);
 
     std::int64_t changes() const;

@@ -52,9 +52,10 @@ bool isValidUserName(std::string_view name) {
     if (!isSafeEntryName(name)) return false;
     const auto characters = base::utf8Characters(name);
     if (!characters || characters->size() > kMaxUserNameLength) return false;
-    // No control character of either range, nor the Unicode line and paragraph separators.
+    // No control character of either range, nor the Unicode line and paragraph separators,
+    // nor an invisible format character, which would make the name read as another.
     return std::none_of(characters->begin(), characters->end(), [](char32_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || base::isFormatCharacter(c);
     });
 }
 
@@ -73,6 +74,13 @@ std::vector<std::string> listUsers(const fs::path& folder) {
         return la != lb ? la < lb : a < b;
     });
     return users;
+}
+
+std::string userOfSameName(const fs::path& folder, std::string_view name) {
+    const std::string wanted = base::upper(name);
+    for (const auto& u : listUsers(folder))
+        if (u != name && base::upper(u) == wanted) return u;
+    return {};
 }
 
 int indexOfUser(const std::vector<std::string>& users, std::string_view name) {
@@ -100,7 +108,9 @@ std::string acceptNewUserName(const fs::path& location, std::string_view typed, 
         return {};
     }
     std::error_code ec;
-    if (fs::exists(userFilePath(location, name), ec)) {
+    // Names are unique without regard to case: two users differing only in it would share
+    // their exports' names.
+    if (fs::exists(userFilePath(location, name), ec) || !userOfSameName(location, name).empty()) {
         messages.warn(kUserExistsWarning);
         return {};
     }
@@ -125,7 +135,7 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
     }
     const fs::path target = userFilePath(location, newName);
     std::error_code ec;
-    if (fs::exists(target, ec)) {
+    if (fs::exists(target, ec) || !userOfSameName(location, newName).empty()) {
         messages.warn(kUserExistsWarning);
         return CopyResult::Refused;
     }

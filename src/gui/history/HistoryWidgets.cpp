@@ -6,6 +6,7 @@
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/NutrientDisplay.h"
 
+#include <cmath>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -180,10 +181,14 @@ RatioPie::RatioPie(QWidget* parent, const QString& objectName, const QString& ti
 void RatioPie::fill(const std::array<nu::RatioSlice, 3>& slices) {
     series_->clear();
     for (std::size_t i = 0; i < slices.size(); ++i) {
-        auto* slice = series_->append(qs(slices[i].text), slices[i].percent);
+        // The chart refuses a slice it cannot draw (not a finite, positive size).
+        auto* slice = std::isfinite(slices[i].percent) && slices[i].percent >= 0
+                          ? series_->append(qs(slices[i].text), slices[i].percent)
+                          : nullptr;
+        legend_[i]->setText(qs(slices[i].text));
+        if (!slice) continue;
         slice->setColor(kSliceColours[i]);
         slice->setBorderColor(QColor("#5a6670"));
-        legend_[i]->setText(qs(slices[i].text));
         legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
     }
     box_->show();
@@ -193,7 +198,7 @@ void RatioPie::fill(const std::array<nu::RatioSlice, 3>& slices) {
 void RatioPie::showRatio(const nu::EnergyRatio& ratio, bool metric, const QString& zeroText) {
     if (ratio.zero) {
         clear();
-        zero_->setText(zeroText);
+        zero_->setText(ratio.notAvailable ? QString(nu::kRatioNotAvailable) : zeroText);
         zero_->show();
         return;
     }

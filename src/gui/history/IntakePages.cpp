@@ -1,5 +1,6 @@
 #include "gui/history/IntakePages.h"
 
+#include "base/Text.h"
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
@@ -266,7 +267,11 @@ void IntakeListPage::dateChanged(int row) {
     itemsHeading_->setText("Food Items Consumed on " + qs(base::formatDay(day, base::DateStyle::DayMonYear)));
     const QSignalBlocker quiet(items_);
     items_->clear();
-    for (const auto& item : dayItems_) items_->addItem(qs(item.description));
+    // A list shows the start of a long text; the tooltip holds more of it.
+    for (const auto& item : dayItems_) {
+        items_->addItem(qs(base::startOfText(item.description)));
+        items_->item(items_->count() - 1)->setToolTip(qs(base::startOfText(item.description, base::kTooltipTextCharacters)));
+    }
     items_->setCurrentRow(dayItems_.empty() ? -1 : 0);
     itemChanged(items_->currentRow());
 }
@@ -280,7 +285,8 @@ void IntakeListPage::itemChanged(int row) {
         return;
     }
     const auto& item = dayItems_[static_cast<std::size_t>(row)];
-    showWrapped(description_, qs(item.description));
+    showWrapped(description_, qs(base::startOfText(item.description)));
+    description_->setToolTip(qs(base::startOfText(item.description, base::kTooltipTextCharacters)));
     showWrapped(quantity_, qs(history::quantityText(item)));
     fields_->showValues(item.values);
     pie_->showRatio(nu::energyRatio(item.values), metric(), nu::kMacroZeroText);

@@ -1,5 +1,6 @@
 #include "gui/nutrition/DetailParts.h"
 
+#include "base/Text.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "gui/common/MessageBox.h"
@@ -105,7 +106,11 @@ void PortionListView::setRows(std::vector<nu::StoredPortion> rows, const QString
     rows_ = std::move(rows);
     list_->blockSignals(true);
     list_->clear();
-    for (const auto& r : rows_) list_->addItem(qs(r.description));
+    // A list shows the start of a long text; the tooltip holds more of it.
+    for (const auto& r : rows_) {
+        list_->addItem(qs(base::startOfText(r.description)));
+        list_->item(list_->count() - 1)->setToolTip(qs(base::startOfText(r.description, base::kTooltipTextCharacters)));
+    }
     if (!rows_.empty()) list_->setCurrentRow(0);
     list_->blockSignals(false);
     const int n = static_cast<int>(rows_.size());
@@ -127,7 +132,7 @@ const nu::StoredPortion* PortionListView::current() const {
 int PortionListView::currentRow() const { return list_->currentRow(); }
 
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
-    description_->setText(qs(row.description));
+    description_->setText(qs(base::startOfText(row.description)));
     description_->setVisible(list_->isVisibleTo(this));
     units_->setText(qs(base::fixed(row.units, 2)));
     portion_->setText(qs(row.portionUnit));
@@ -245,7 +250,7 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
 
 void ChangeQuantityPanel::open(const nu::StoredPortion& row) {
     change_.emplace(row);
-    description_->setText(qs(row.description));
+    description_->setText(qs(base::startOfText(row.description)));
     stored_->setText(qs(change_->storedQuantityText()));
     storedWeight_->setText(qs(change_->storedGramsText()) + " g   " + qs(change_->storedOuncesText()) + " oz.");
     unitLabel_->setText(" X " + qs(row.portionUnit));

@@ -3,6 +3,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
 
+#include <cmath>
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
@@ -202,14 +203,18 @@ void NutrientPanel::showValues(const nu::NutrientValues& values, const nu::Energ
     pie_->clear();
     ratioBox_->setVisible(!ratio.zero);
     macroZero_->setVisible(ratio.zero);
+    macroZero_->setText(ratio.notAvailable ? nu::kRatioNotAvailable : nu::kMacroZeroText);
     if (ratio.zero) return;
     const QColor colours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
     const auto slices = nu::ratioSlices(ratio, context.metric);
     for (std::size_t i = 0; i < slices.size(); ++i) {
+        legend_[i]->setText(qs(slices[i].text));
+        // The chart refuses a slice it cannot draw (not a finite, positive size).
+        if (!std::isfinite(slices[i].percent) || slices[i].percent < 0) continue;
         auto* slice = pie_->append(qs(slices[i].text), slices[i].percent);
+        if (!slice) continue;
         slice->setColor(colours[i]);
         slice->setBorderColor(QColor("#5a6670"));
-        legend_[i]->setText(qs(slices[i].text));
     }
 }
 

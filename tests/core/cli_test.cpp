@@ -15,6 +15,7 @@
 #include <functional>
 #include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using kestrova::test::TempDir;
 
@@ -215,6 +216,72 @@ TEST(Cli, ExportLeavesOutAndNamesRowsWithAnUnreadableDate) {
     EXPECT_EQ(r.output.find("--from"), std::string::npos) << r.output;
     const std::string text = kestrova::test::slurp(dir / "ANN_INTAKE_ALL.TXT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+// What stops the tool is named: a read-only file or folder, a folder without search
+// permission, a path too long, a wrong database key, a full disk. Permissions are those of an
+// ordinary account, so the tool runs as one when the tests run as root.
+TEST(Cli, WhatStopsTheToolIsNamed) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string tool = std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli ";
+    const std::string as = (geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + tool;
+    auto older = [&](const std::string& folder, std::filesystem::perms filePerms, std::filesystem::perms folderPerms) {
+        std::filesystem::create_directories(dir / folder);
+        const auto file = dir / folder / "bob.kvu";
+        kestrova::test::writeOldLayoutFile(file);
+        std::filesystem::permissions(file, filePerms);
+        std::filesystem::permissions(dir / folder, folderPerms);
+        return file;
+    };
+    using P = std::filesystem::perms;
+    const auto readOnlyFile = older("a", P::owner_read | P::group_read | P::others_read, P::all);
+    const auto inReadOnlyFolder = older("b", P::all, P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    const auto unsearchable = older("c", P::all, P::owner_all | P::others_read);
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {as + "convert " + quoted(readOnlyFile), "cannot be changed: the file is read-only"},
+        {as + "convert " + quoted(inReadOnlyFolder), "is read-only"},
+        {as + "check " + quoted(unsearchable), "has no search permission"},
+        {tool + "check " + quoted(dir / (std::string(300, 'a') + ".kvu")), "the path is too long"},
+        {"KESTROVA_DB_KEY=not-the-key " + tool + "check " + quoted(readOnlyFile), "(or in KESTROVA_DB_KEY) is wrong"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = kestrova::test::slurp(readOnlyFile);
+        CliRun r{-1, {}};
+        FILE* p = popen((c.args + " 2>&1").c_str(), "r");
+        std::array<char, 4096> buf;
+        while (p && std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+        r.exitCode = p ? WEXITSTATUS(pclose(p)) : -1;
+        EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("may be corrupted"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("no such file"), std::string::npos) << r.output;
+        EXPECT_TRUE(kestrova::test::slurp(readOnlyFile) == before);
+    }
+    std::filesystem::permissions(dir / "c", P::all);
+}
+
+// A full disk is said to be one, not a name with quotes.
+TEST(Cli, CreateUserOnAFullDiskSaysSo) {
+    TempDir dir;
+    const auto disk = dir / "disk";
+    std::filesystem::create_directories(disk);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs " + quoted(disk) + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    kestrova::test::put(disk / "filler", std::string(60 * 1024, 'f'));
+    CliRun r = cli("create-user " + quoted(disk) + " ann");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the disk is full"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("quotes"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(disk / "ann.kvu"));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(disk)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"filler"});
+    std::system(("umount " + quoted(disk)).c_str());
 }
 
 TEST(Cli, FileSystemErrorsAreSentences) {

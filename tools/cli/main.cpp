@@ -77,11 +77,31 @@ struct Failure : std::runtime_error {
 // Opens a user file for a command: in use by another process, no user file, or damaged are
 // each a sentence of their own. With wholeFile the file is checked whole first, as a log-in
 // checks a file it did not leave itself.
+// The program folder of this run, where the key setting and the food database are.
+fs::path programFolder;
+
+// A file the key does not open: either the key is wrong (then it opens the food database
+// neither) or the file is damaged or no database of ours.
+std::string keyOrFileProblem(const fs::path& file) {
+    try {
+        store::Database::open(programFolder / "FDB.db0", store::OpenMode::ReadOnly);
+    } catch (const std::exception&) {
+        return file.string() + " cannot be opened with the database key, and neither can the food database " +
+               (programFolder / "FDB.db0").string() + ": the database key set in " +
+               (programFolder / store::kKeySettingFile).string() + " (or in KESTROVA_DB_KEY) is wrong";
+    }
+    return file.string() + " cannot be opened as a user file: it is damaged, or it is not a Kestrova user file "
+                           "(the database key does not read it)";
+}
+
 store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
     std::error_code ec;
     // A temporary file of a killed run beside it (a plain-text export half written) goes now.
     store::removeLeftovers(fs::absolute(file, ec).parent_path());
-    if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
+    if (!fs::is_regular_file(file, ec)) {
+        const std::string why = store::unreachableFileReason(file);
+        throw Failure(why.empty() ? file.string() + " is not a file" : why + ": " + file.string());
+    }
     try {
         store::UserFile user = store::UserFile::open(file);
         if (wholeFile)
@@ -93,6 +113,8 @@ store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
     } catch (const store::UserFileInUse&) {
         throw Failure(file.string() + " is in use by another copy of Kestrova or kestrova-cli");
     } catch (const store::DbError& e) {
+        if (e.code() == 26)  // the engine's "file is not a database": the key or the file
+            throw Failure(keyOrFileProblem(file));
         throw Failure(file.string() + " cannot be opened as a user file: " + e.what());
     }
 }
@@ -111,8 +133,19 @@ int createUser(const fs::path& dir, const std::string& rawName) {
     if (fs::exists(fs::symlink_status(file, ec))) throw Failure("a user file already exists: " + file.string());
     if (const std::string other = users::userOfSameName(dir, name); !other.empty())
         throw Failure("a user whose name differs only in letter case exists: " + users::userFilePath(dir, other).string());
-    ConsoleMessages messages;
-    if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) return 1;
+    // The screens' warnings speak of names and permissions; a full disk is said as such.
+    struct Collected : base::Messages {
+        std::vector<std::string> texts;
+        void inform(const std::string& t) override { texts.push_back(t); }
+        void warn(const std::string& t) override { texts.push_back(t); }
+        void error(const std::string& t) override { texts.push_back(t); }
+        bool ask(const std::string&) override { return false; }
+    } messages;
+    if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) {
+        if (store::diskFull(dir)) throw Failure("cannot create " + file.string() + ": the disk is full");
+        for (const auto& t : messages.texts) std::cerr << "warning: " << t << "\n";
+        return 1;
+    }
     std::cout << "Created " << file.string() << "\n";
     return 0;
 }
@@ -141,6 +174,9 @@ int check(const fs::path& file) {
 
 int convert(const fs::path& file) {
     store::UserFile user = openUserFile(file);
+    if (!store::plannedConversion(user.db()).empty())
+        if (const std::string why = store::readOnlyReason(file); !why.empty())
+            throw Failure(file.string() + " needs converting but cannot be changed: " + why + "; it was left as it was");
     // Asked to put a file right, the tool looks at all of it even when no step is due (a due
     // conversion checks the whole file itself).
     if (store::plannedConversion(user.db()).empty())
@@ -278,7 +314,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path programFolder = executableFolder();
+    programFolder = executableFolder();
     if (args.size() >= 2 && args[0] == "--program-folder") {
         programFolder = args[1];
         args.erase(args.begin(), args.begin() + 2);

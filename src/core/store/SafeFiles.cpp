@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -158,6 +159,39 @@ bool makePrivateFolders(const fs::path& folder) {
     // mkdir's mode can only lose bits to the umask; 0700 leaves nothing for it to add.
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     return fs::is_directory(folder, ec);
+}
+
+std::string unreachableFileReason(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) return {};
+    switch (errno) {
+    case EACCES: {
+        // The nearest folder on the path that cannot be searched.
+        for (fs::path folder = file.parent_path(); !folder.empty() && folder != folder.root_path();
+             folder = folder.parent_path())
+            if (::access(folder.c_str(), F_OK) == 0 && ::access(folder.c_str(), X_OK) != 0)
+                return "the folder " + folder.string() + " has no search permission";
+        return "a folder on its path has no search permission";
+    }
+    case ENAMETOOLONG: return "the path is too long";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case ELOOP: return "the path has too many symbolic links";
+    default: return "no such file";
+    }
+}
+
+std::string readOnlyReason(const fs::path& file) {
+    if (::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder.string() + " is read-only";
+    return {};
+}
+
+bool diskFull(const fs::path& folder) {
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0) return false;
+    // Less than a new user file needs.
+    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 256 * 1024;
 }
 
 void syncFolder(const fs::path& folder) {

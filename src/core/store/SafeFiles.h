@@ -5,6 +5,7 @@
 // a left-over is known by a lock nobody holds.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kestrova::store {
@@ -55,6 +56,18 @@ void removeLeftovers(const std::filesystem::path& folder);
 // Creates a folder for its owner only (0700 whatever the umask), with any missing parents the
 // same way; an existing folder is left as it is. False when it is not a folder afterwards.
 bool makePrivateFolders(const std::filesystem::path& folder);
+
+// Why a file cannot be reached, in words for a message: a folder on its path without search
+// permission, a path too long, a part of it that is no folder, or no such file. Empty when the
+// file is there.
+std::string unreachableFileReason(const std::filesystem::path& file);
+
+// Why a file cannot be changed where it is: the file, or its folder (which must take the
+// engine's journal), is read-only. Empty when both can be written.
+std::string readOnlyReason(const std::filesystem::path& file);
+
+// Whether the file system of a folder has no room left for a new file.
+bool diskFull(const std::filesystem::path& folder);
 
 // Makes a rename in the folder durable.
 void syncFolder(const std::filesystem::path& folder);

@@ -57,7 +57,8 @@ TEST(Numbers, FixedDecimalsRoundToNearest) {
         {5.17, 1, "5.2"},    {1.005, 2, "1.01"},   {1234567.0, 0, "1234567"}, {0, 1, "0.0"},
         // A sum beyond every number is not available; the largest numbers keep their digits.
         {std::numeric_limits<double>::infinity(), 0, "N/A"}, {-std::numeric_limits<double>::infinity(), 2, "N/A"},
-        {std::nan(""), 1, "N/A"}, {1e20, 1, "100000000000000000000.0"},
+        {std::nan(""), 1, "N/A"}, {1e20, 1, "100000000000000000000.0"}, {1e10, 2, "10000000000.00"},
+        {12345678.125, 2, "12345678.13"},
     };
     for (const auto& c : cases) EXPECT_EQ(fixed(c.value, c.decimals), c.text) << c.value;
     const std::string largest = fixed(1e308, 2);

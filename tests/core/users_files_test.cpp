@@ -636,7 +636,8 @@ TEST_F(UserFiles, NewUserNameChecks) {
                           Case{" bob ", kUserExistsWarning}, Case{"../evil", kInvalidUserNameWarning},
                           Case{"a/b", kInvalidUserNameWarning}, Case{"..", kInvalidUserNameWarning},
                           Case{".", kInvalidUserNameWarning}, Case{"x\\y", kInvalidUserNameWarning},
-                          Case{"tom", nullptr}, Case{"Bob", nullptr}}) {
+                          // Names are one name without regard to case.
+                          Case{"tom", nullptr}, Case{"Bob", kUserExistsWarning}}) {
         messages.shown.clear();
         const std::string name = acceptNewUserName(state.userFileLocation, c.typed, messages);
         if (c.warning) {

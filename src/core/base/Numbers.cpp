@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -16,7 +17,9 @@ std::string fixed(double value, int decimals) {
     // A relative nudge lets decimal halves such as 0.125 round up although their binary
     // value lies a hair below.
     double scaled = std::fabs(value) * scale;
-    scaled = std::floor(scaled * (1 + 1e-12) + 0.5);
+    // Past 2^52 every double is whole: there is nothing left to round, and the nudge below
+    // would change its digits. The nudge itself stays below a tenth of a millionth.
+    if (scaled < 4503599627370496.0) scaled = std::floor(scaled + std::min(scaled * 1e-12, 1e-7) + 0.5);
     double rounded = std::copysign(scaled / scale, value);
     if (scaled == 0) rounded = 0;
     // So large that it has no decimals to round (scaling would pass the largest number).

@@ -1,5 +1,6 @@
 #include "gui/history/ExercisePage.h"
 
+#include "base/Text.h"
 #include "exercise/Values.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -173,7 +174,11 @@ void ExerciseHistoryPage::dayChanged(int row) {
     {
         const QSignalBlocker quiet(exercises_);
         exercises_->clear();
-        for (const auto& e : dayExercises_) exercises_->addItem(qs(e.activity));
+        // A list shows the start of a long text; the tooltip holds more of it.
+        for (const auto& e : dayExercises_) {
+            exercises_->addItem(qs(base::startOfText(e.activity)));
+            exercises_->item(exercises_->count() - 1)->setToolTip(qs(base::startOfText(e.activity, base::kTooltipTextCharacters)));
+        }
         exercises_->setCurrentRow(dayExercises_.empty() ? -1 : 0);
     }
     exerciseChanged(exercises_->currentRow());

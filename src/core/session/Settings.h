@@ -24,6 +24,10 @@ inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
     return s.settingsFolder.empty() ? std::filesystem::path() : s.settingsFolder / settingFileName(f);
 }
 
+// The record of user files verified at their last log-out (see store/VerifiedFiles.h); empty
+// without a settings folder, so that every log-in then checks its file.
+std::filesystem::path verifiedFilesRecord(const AppState& s);
+
 // First line without its line ending; nothing when the file is missing or unreadable.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
 // Replaces the whole file with one line, through a complete new file renamed over it.
@@ -49,7 +53,7 @@ void loadAndNormaliseSettings(AppState& s);
 // Where the settings files live: the program folder of a build run when it is writable;
 // for an installed program (whose files a package owns and an upgrade replaces, even when
 // root could write there) or a read-only folder the user's settings folder for the program
-// (created when missing); empty when there is none.
+// (created for its owner only when missing); empty when there is none.
 std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programFolder,
                                            const std::filesystem::path& configFolder);
 bool isWritableFolder(const std::filesystem::path& folder);

@@ -20,8 +20,10 @@ namespace kestrova::store {
 
 // Failure of the engine. what() keeps the engine's own text for tests and diagnostics;
 // screens show their own message instead.
-// The engine's code for a file that cannot be opened (SQLITE_CANTOPEN).
+// The engine's code for a file that cannot be opened (SQLITE_CANTOPEN), and for a file another
+// connection holds locked (SQLITE_BUSY).
 inline constexpr int kCantOpen = 14;
+inline constexpr int kBusy = 5;
 
 class DbError : public std::runtime_error {
 public:
@@ -146,7 +148,9 @@ public:
     std::vector<ColumnInfo> columns(std::string_view table);
     bool hasColumn(std::string_view table, std::string_view column);
 
-    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1.
+    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1; numbers
+    // only (a text RecNo is none). When the largest cannot be incremented, the smallest
+    // positive number no row has.
     std::int64_t nextRecNo(std::string_view table);
 
     std::int64_t changes() const;

@@ -1,5 +1,6 @@
 #include "users/UserDirectory.h"
 
+#include "base/FileNames.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -15,10 +16,6 @@ namespace kestrova::users {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 // Creates and removes "<name>.tmp" to learn whether the file system takes the name. An
 // existing probe name is left alone: it proves the name and is someone's file.
@@ -56,22 +53,7 @@ bool isValidUserName(std::string_view name) {
     });
 }
 
-std::vector<std::string> listUsers(const fs::path& folder) {
-    std::vector<std::string> users;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
-        const std::string file = it->path().filename().string();
-        if (file.size() <= 4 || !endsWith(file, kUserFileExtension)) continue;
-        users.push_back(file.substr(0, file.size() - 4));
-    }
-    std::sort(users.begin(), users.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = base::lowerAscii(a), lb = base::lowerAscii(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return users;
-}
+std::vector<std::string> listUsers(const fs::path& folder) { return base::namesWithExtension(folder, kUserFileExtension); }
 
 int indexOfUser(const std::vector<std::string>& users, std::string_view name) {
     const std::string wanted = base::lowerAscii(name);

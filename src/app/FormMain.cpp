@@ -172,6 +172,7 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
 
     footer_ = buildFooter();
     root->addWidget(footer_);
+    updates_ = new UpdateChecker(state_, this, checking_);
 
     // While a panel is open a dim layer covers the rest of the console.
     scrim_ = new QWidget(this);
@@ -436,10 +437,6 @@ QWidget* FormMain::buildSidePanel() {
         connect(l, &LinkLabel::clicked, this, link.click);
         v->addWidget(l);
     }
-    checking_ = makeLabel(side, "LabelChecking", {}, Role::Help, true);
-    keepPlaceWhenHidden(checking_);
-    v->addWidget(checking_);
-    updates_ = new UpdateChecker(state_, this, checking_);
     return side;
 }
 
@@ -454,6 +451,10 @@ QWidget* FormMain::buildFooter() {
     setRole(labelLoggedIn_, Role::Strong);
     h->addWidget(labelLoggedIn_);
     h->addStretch();
+    // Shown while the update server is asked.
+    checking_ = makeLabel(footer, "LabelChecking", {}, Role::Help);
+    h->addWidget(checking_);
+    h->addSpacing(12);
     auto* picker = new QDateEdit(footer);
     picker->setObjectName("DateTimePickerDate");
     picker->setDisplayFormat("d MMM yyyy");

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -222,7 +223,10 @@ private slots:
             onNextDialog([&](QDialog* dialog) {
                 auto* files = qobject_cast<QFileDialog*>(dialog);
                 QVERIFY(files);
-                files->selectFile(file);
+                // Typed into the name box, as a user does (selectFile() leaves a focused box alone).
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(file);
                 static_cast<QDialog*>(files)->accept();
             });
             test::click(screen.get(), c.pdfButton);
@@ -235,6 +239,8 @@ private slots:
             const QString info = run("pdfinfo", {pdf});
             QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + QRegularExpression::escape(c.title))), qPrintable(info));
             QVERIFY2(info.contains(c.a4 ? "(A4)" : "(letter)"), qPrintable(info));
+            if (const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS"); !dir.isEmpty())
+                QFile::copy(pdf, QDir(QString::fromLocal8Bit(dir)).filePath(QFileInfo(pdf).fileName()));
             // Nothing is left beside the file.
             QCOMPARE(QDir(QString::fromStdString(r.users.string())).entryList(QDir::Files).filter("help").size(), n);
         }

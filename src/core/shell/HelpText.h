@@ -121,9 +121,8 @@ inline constexpr int kFaqFirstSection = 100;
 
 // The introduction beside the question links.
 inline constexpr const char* kFaqIntroduction =
-    "Welcome to Kestrova Frequently Asked Questions. Click a question on the left to read its answer here; "
-    "the question you are reading is dimmed in the list. The answers are short: the User Guide (the \"User "
-    "Guide\" link on the console) explains every screen step by step.";
+    "Welcome to Kestrova Frequently Asked Questions. Click a question to read its answer; the User Guide "
+    "explains every screen step by step.";
 
 // Document titles of the printed sections.
 inline constexpr const char* kGuidePrintTitle = "Kestrova User Guide";

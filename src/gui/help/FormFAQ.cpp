@@ -19,7 +19,7 @@ FormFAQ::FormFAQ(session::AppState& state, QWidget* console)
     column->setObjectName("PanelQuestions");
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 8, 0);
-    v->setSpacing(5);
+    v->setSpacing(3);
     v->addWidget(makeLabel(column, "LabelFAQHelp", qs(shell::kFaqIntroduction), Role::Note, true));
     v->addSpacing(6);
     for (const auto& question : shell::kFaqQuestions) {
@@ -38,8 +38,10 @@ FormFAQ::FormFAQ(session::AppState& state, QWidget* console)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(column);
-    scroll->setFixedWidth(470);
+    scroll->setFixedWidth(490);
     addList(scroll);
+    // A question is a heading of its own over a narrower text than a chapter's.
+    setHeadingSize(13);
     textBox()->setPlaceholderText(QStringLiteral("Choose a question on the left to read its answer."));
 }
 

@@ -17,6 +17,7 @@ FormInfo::FormInfo(session::AppState& state, QWidget* console)
     list_->setObjectName("ListBoxInfo");
     for (const auto& chapter : shell::kGuideChapters) list_->addItem(qs(chapter.caption));
     list_->setFixedWidth(300);
+    list_->setSpacing(2);
     addList(list_);
     connect(list_, &QListWidget::currentRowChanged, this, &FormInfo::ListBoxInfoClick);
     list_->setCurrentRow(0);

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -27,18 +28,27 @@ namespace kestrova::gui {
 
 namespace {
 
-// The look of the help texts; the files hold the words and their structure only.
-const char* kHelpStyle = R"(
-h1 { font-size: 17pt; color: #12324a; }
-h2 { font-size: 13pt; color: #1d5f83; }
-h3 { font-size: 11pt; color: #12324a; }
+// The look of the help texts; the files hold the words and their structure only. The text
+// engine keeps sizes of its own for <h1> to <h3> whatever a style sheet says, so the headings
+// are shown as paragraphs of their level (withStyledHeadings).
+QString helpStyle(int mainHeadingPoints) {
+    return QStringLiteral(R"(
+p.h1 { font-size: %1pt; font-weight: bold; color: #12324a; margin-top: 4px; margin-bottom: 10px; }
+p.h2 { font-size: 12.5pt; font-weight: bold; color: #1d5f83; margin-top: 14px; margin-bottom: 6px; }
+p.h3 { font-size: 11pt; font-weight: bold; color: #12324a; margin-top: 10px; margin-bottom: 4px; }
 p, li { line-height: 125%; }
 td, th { padding: 3px; }
 th { background-color: #dde5eb; }
-.note { background-color: #eef5fa; }
-.caution { background-color: #fff4d6; }
-code, .control { font-weight: bold; color: #1d5f83; }
-)";
+code { font-weight: bold; color: #1d5f83; }
+)")
+        .arg(mainHeadingPoints);
+}
+
+QString withStyledHeadings(QString html) {
+    static const QRegularExpression open(QStringLiteral("<h([1-3])>"));
+    static const QRegularExpression close(QStringLiteral("</h[1-3]>"));
+    return html.replace(open, QStringLiteral("<p class=\"h\\1\">")).replace(close, QStringLiteral("</p>"));
+}
 
 const char* printTitle(shell::HelpKind kind) {
     switch (kind) {
@@ -72,7 +82,7 @@ HelpScreen::HelpScreen(session::AppState& state, shell::HelpKind kind, const Hel
     text_ = new QTextBrowser(page);
     text_->setObjectName(names.textBox);
     text_->setOpenLinks(false);
-    text_->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
+    setHeadingSize(16);
     text_->document()->setDocumentMargin(14);
     connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { openLink(url); });
     body_->addWidget(text_, 1);
@@ -103,10 +113,12 @@ HelpScreen::HelpScreen(session::AppState& state, shell::HelpKind kind, const Hel
 
 void HelpScreen::addList(QWidget* list) { body_->insertWidget(0, list); }
 
+void HelpScreen::setHeadingSize(int points) { text_->document()->setDefaultStyleSheet(helpStyle(points)); }
+
 bool HelpScreen::showSection(int number) {
     const shell::HelpSection section = file_.section(number);
     if (section.found) {
-        text_->setHtml(qs(section.text));
+        text_->setHtml(withStyledHeadings(qs(section.text)));
     } else {
         text_->clear();
         text_->setPlainText(qs(section.text));

@@ -57,6 +57,8 @@ protected:
     bool showSection(int number);
     // A list beside the text box, on its left.
     void addList(QWidget* list);
+    // The size of a section's main heading, in points (for the sections shown next).
+    void setHeadingSize(int points);
     // A link in a section: another chapter of the guide, or a web page.
     virtual void openLink(const QUrl& url);
 

@@ -21,7 +21,7 @@ UpdateChecker::UpdateChecker(session::AppState& state, QWidget* console, QLabel*
     checking_->setText(qs(shell::kUpdateChecking));
     checking_->hide();
     connect(transfer_, &BackgroundTransfer::finished, this, [this](shell::TransferResult result, const QString&) {
-        answered(body_, result == shell::TransferResult::Done);
+        answered(body_ ? *body_ : std::string(), result == shell::TransferResult::Done);
     });
 }
 
@@ -48,9 +48,11 @@ void UpdateChecker::LabelUpdateClick() {
     checking_->show();
     const double version = base::parseDecimal(state_.versionText).value_or(0);
     const std::string request = shell::updateRequestBody(state_.countryEdition, version);
-    body_.clear();
-    transfer_->start([this, address, request](const shell::TransferControl& control, std::string& error) {
-        return shell::postUpdateRequest(address, request, control, body_, error);
+    // The answer goes to a buffer the transfer shares, never to a checker that may be gone.
+    auto body = std::make_shared<std::string>();
+    body_ = body;
+    transfer_->start([address, request, body](const shell::TransferControl& control, std::string& error) {
+        return shell::postUpdateRequest(address, request, control, *body, error);
     });
 }
 

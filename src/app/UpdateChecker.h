@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -36,7 +37,7 @@ private:
     QWidget* console_;
     QLabel* checking_;
     BackgroundTransfer* transfer_;
-    std::string body_;
+    std::shared_ptr<const std::string> body_;
 };
 
 } // namespace kestrova::gui

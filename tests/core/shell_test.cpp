@@ -141,6 +141,17 @@ TEST(HelpText, ShippedFilesHoldEveryChapterAndAnswer) {
         // No marker of any section inside another section.
         EXPECT_FALSE(std::regex_search(section.text, std::regex("k_(Info|FAQ|Disc)\\d{3}(Start|End)"))) << name;
     }
+    // Every link to another chapter leads to an entry of the list.
+    const std::string guide = test::slurp(kProgram / shell::kGuideFileName);
+    const std::regex link("href=\"chapter:(\\d+)\"");
+    int links = 0;
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), link); it != std::sregex_iterator(); ++it, ++links) {
+        const int section = std::stoi((*it)[1].str());
+        EXPECT_TRUE(std::any_of(shell::kGuideChapters.begin(), shell::kGuideChapters.end(),
+                                [&](const shell::GuideChapter& c) { return c.section == section; }))
+            << "a link to chapter:" << section;
+    }
+    EXPECT_GT(links, 0);
     for (const char* file : {shell::kGuideFileName, shell::kFaqFileName}) {
         const std::string text = test::slurp(kProgram / file);
         const std::regex marker("k_(Info|FAQ|Disc)\\d{3}(Start|End)");

@@ -1,6 +1,7 @@
 #include "session/Settings.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "store/SafeFiles.h"
 #include "store/VerifiedFiles.h"
 
@@ -91,6 +92,18 @@ void changeSetting(AppState& s, SettingFile f, bool on) {
     case SettingFile::UsrDet: s.settings.profileAtLogin = on; break;
     default: return;  // the others are no console switch
     }
+    writeSetting(s, f);
+}
+
+void changeMailSetting(AppState& s, SettingFile f, std::string_view text) {
+    std::string* field = nullptr;
+    switch (f) {
+    case SettingFile::UsrSMTP: field = &s.settings.smtpServer; break;
+    case SettingFile::UsrEMF: field = &s.settings.emailFrom; break;
+    case SettingFile::UsrEMT: field = &s.settings.emailTo; break;
+    default: return;  // the others are no e-mail text
+    }
+    *field = base::trimmed(text);
     writeSetting(s, f);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrova::session {
 
@@ -45,6 +46,9 @@ bool writeSetting(const AppState& s, SettingFile f);
 // The console's change of a program setting that is on or off (UsrUnits, UsrChol, UsrPpr,
 // UsrDet): held in the run and written to its file at once.
 void changeSetting(AppState& s, SettingFile f, bool on);
+// The e-mail panel's change of the outgoing mail server or an address (UsrSMTP, UsrEMF,
+// UsrEMT): held without outer blanks and written to its file at once.
+void changeMailSetting(AppState& s, SettingFile f, std::string_view text);
 
 // Start-up: reads the eight program-settings files into s.settings and rewrites them
 // normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.

@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "base/ConfigFile.h"
 #include "base/Text.h"
 #include "store/CrashPoints.h"
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <cstdlib>
-#include <fstream>
 
 namespace kestrova::store {
 
@@ -28,26 +28,17 @@ KeySetting readKeySetting(const std::filesystem::path& programFolder) {
         keyStorage() = env;
         return KeySetting::Loaded;
     }
-    const auto file = programFolder / kKeySettingFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return KeySetting::FileMissing;
-    if (!std::filesystem::is_regular_file(file, ec)) return KeySetting::NotAFile;
-    std::ifstream in(file);
-    if (!in) return KeySetting::Unreadable;
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false) {
-        // Editors on other systems may start the file with a byte-order mark.
-        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        line = base::trimmed(line);
-        const std::string prefix = "DatabaseKey=";
-        if (line.rfind(prefix, 0) == 0) {
-            const std::string value = base::trimmed(line.substr(prefix.size()));
-            if (value.empty()) return KeySetting::NoKey;
-            keyStorage() = value;
-            return KeySetting::Loaded;
-        }
+    std::string value;
+    switch (base::readConfigValue(programFolder / kKeySettingFile, "DatabaseKey", value)) {
+    case base::ConfigRead::FileMissing: return KeySetting::FileMissing;
+    case base::ConfigRead::NotAFile: return KeySetting::NotAFile;
+    case base::ConfigRead::Unreadable: return KeySetting::Unreadable;
+    case base::ConfigRead::NotSet: return KeySetting::NoKey;
+    case base::ConfigRead::Found: break;
     }
-    return in.bad() ? KeySetting::Unreadable : KeySetting::NoKey;
+    if (value.empty()) return KeySetting::NoKey;
+    keyStorage() = value;
+    return KeySetting::Loaded;
 }
 
 bool loadKeySetting(const std::filesystem::path& programFolder) {

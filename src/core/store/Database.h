@@ -3,6 +3,8 @@
 // Every value reaches SQL as a bound parameter; table names only ever come from the
 // program's own fixed lists.
 
+#include "base/ConfigFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -37,7 +39,7 @@ private:
 // The database key: a program setting read from kestrova.conf in the program folder
 // ("DatabaseKey=..."), overridden by the environment variable KESTROVA_DB_KEY. The key is
 // never logged or shown.
-inline constexpr const char* kKeySettingFile = "kestrova.conf";
+inline constexpr const char* kKeySettingFile = base::kConfigFileName;
 enum class KeySetting { Loaded, FileMissing, NotAFile, Unreadable, NoKey };
 KeySetting readKeySetting(const std::filesystem::path& programFolder);
 // readKeySetting() == KeySetting::Loaded.

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestrova::store {
 
@@ -53,10 +52,6 @@ bool isTempFileName(std::string_view fileName);
 // Removes the temporary files of a folder whose creator has ended (their lock is free), with
 // their journals. Files of a process still working are left alone.
 void removeLeftovers(const std::filesystem::path& folder);
-
-// The names, without the extension, of the regular files "<name><extension>" of a folder,
-// sorted alphabetically without regard to case (user files, exchange files).
-std::vector<std::string> fileStems(const std::filesystem::path& folder, std::string_view extension);
 
 // Creates a folder for its owner only (0700 whatever the umask), with any missing parents the
 // same way; an existing folder is left as it is. False when it is not a folder afterwards.

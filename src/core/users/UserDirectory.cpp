@@ -1,5 +1,6 @@
 #include "users/UserDirectory.h"
 
+#include "base/FileNames.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -45,7 +46,7 @@ bool isValidUserName(std::string_view name) {
     return std::none_of(characters->begin(), characters->end(), base::isFormatCharacter);
 }
 
-std::vector<std::string> listUsers(const fs::path& folder) { return store::fileStems(folder, kUserFileExtension); }
+std::vector<std::string> listUsers(const fs::path& folder) { return base::namesWithExtension(folder, kUserFileExtension); }
 
 std::string userOfSameName(const fs::path& folder, std::string_view name) {
     const std::string wanted = base::upper(name);

@@ -382,26 +382,34 @@ namespace {
 
 TEST(ChartValueAxis, AmountsFromZeroBodyValuesAroundTheirSpread) {
     struct Case {
-        double lo, hi;
-        bool fromZero;
+        std::vector<double> values;
+        bool fromZero, skipZeros;
         double low, high;
         int decimals;
     };
     const Case cases[] = {
-        {1800, 2600, true, 0, 2730, 0},      // intake: from 0, 5 % above the highest
-        {0, 0, true, 0, 1.05, 1},            // nothing eaten: still an axis
-        {70, 80, false, 69, 81, 1},          // weights: a tenth of the spread around them
-        {0.5, 2, false, 0.35, 2.15, 1},
-        {2, 2, false, 1, 3, 1},              // one value: room of at least 1
-        {0.2, 0.3, false, 0.19, 0.31, 1},
-        {-5, 5, false, -6, 6, 1},            // values below 0 keep their room below
-        {100, 160, false, 94, 166, 0},
+        {{1800, 2600}, true, false, 0, 2730, 0},      // intake: from 0, 5 % above the highest
+        {{0, 0}, true, false, 0, 1.05, 1},            // nothing eaten: still an axis
+        {{70, 80}, false, false, 69, 81, 1},          // weights: a tenth of the spread around them
+        {{0.5, 2}, false, false, 0.35, 2.15, 1},
+        {{2, 2}, false, false, 1, 3, 1},              // one value: room of at least 1
+        {{0.2, 0.3}, false, false, 0.19, 0.31, 1},
+        {{-5, 5}, false, false, -6, 6, 1},            // values below 0 keep their room below
+        {{100, 160}, false, false, 94, 166, 0},
+        {{0, 70, 0, 80}, false, true, 69, 81, 1},     // printed: an unrecorded 0 does not pull the axis down
+        {{0, 70, 0, 80}, false, false, 0, 88, 0},     // on screen the 0 is a point
+        {{0, 0}, false, true, 0, 1, 1},               // nothing recorded: still an axis
     };
     for (const auto& c : cases) {
-        const auto a = history::valueAxis(c.lo, c.hi, c.fromZero);
-        EXPECT_NEAR(a.low, c.low, 1e-9) << c.lo << ".." << c.hi;
-        EXPECT_NEAR(a.high, c.high, 1e-9) << c.lo << ".." << c.hi;
-        EXPECT_EQ(a.decimals, c.decimals) << c.lo << ".." << c.hi;
+        history::ChartData data;
+        data.fromZero = c.fromZero;
+        data.series.push_back({"values", c.values});
+        data.pointLabels.resize(c.values.size());
+        const auto a = history::valueAxis(data, c.skipZeros);
+        const std::string at = ::testing::PrintToString(c.values) + (c.skipZeros ? " skipping zeros" : "");
+        EXPECT_NEAR(a.low, c.low, 1e-9) << at;
+        EXPECT_NEAR(a.high, c.high, 1e-9) << at;
+        EXPECT_EQ(a.decimals(), c.decimals) << at;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrova::history {
 
@@ -14,20 +15,28 @@ int chartPointIndex(double position, std::size_t points) {
     return static_cast<int>(std::clamp(nearest, 0.0, static_cast<double>(points - 1)));
 }
 
-ValueAxis valueAxis(double lo, double hi, bool fromZero) {
-    ValueAxis a;
-    if (fromZero) {
+AxisRange valueAxis(const ChartData& data, bool skipZeros) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const auto& series : data.series)
+        for (const double v : series.values) {
+            if (!std::isfinite(v) || (skipZeros && v == 0)) continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+    // Halves keep differences and paddings of the largest values finite.
+    constexpr double kLimit = std::numeric_limits<double>::max() / 4;
+    lo = std::clamp(lo, -kLimit, kLimit);
+    hi = std::clamp(hi, -kLimit, kLimit);
+    if (data.fromZero) {
         lo = std::min(lo, 0.0);
         if (hi <= lo) hi = lo + 1;
-        a.low = lo;
-        a.high = hi * 1.05;
-    } else {
-        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
-        a.low = lo >= 0 ? std::max(0.0, lo - pad) : lo - pad;
-        a.high = hi + pad;
+        return {lo, hi + (hi / 2 - lo / 2) * 0.1};
     }
-    a.decimals = hi - lo >= 20 ? 0 : 1;
-    return a;
+    const double pad = hi > lo ? (hi / 2 - lo / 2) * 0.2 : std::max(1.0, std::fabs(hi) * 0.05);
+    // Values that are never negative keep the axis at 0 or above.
+    return {lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad};
 }
 
 std::vector<std::string> chartLabels(const std::vector<int>& days) {

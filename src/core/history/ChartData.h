@@ -24,18 +24,22 @@ struct ChartData {
     std::size_t points() const { return pointLabels.size(); }
 };
 
+// The value axis of a chart: over the finite values of every series only (a non-finite value
+// is left out of the chart: no point is drawn for it), from 0 when fromZero, otherwise
+// padded by a tenth of the values' spread, never below 0 for values that are never negative;
+// always a finite, non-empty range, however large the values. `skipZeros`: a value of 0 was
+// not recorded and is left out as well (the printed charts leave it out of their lines).
+struct AxisRange {
+    double low = 0;
+    double high = 1;
+    // Labels without decimals over a span of 20 or more.
+    int decimals() const { return high - low >= 20 ? 0 : 1; }
+};
+AxisRange valueAxis(const ChartData& data, bool skipZeros = false);
+
 // The point under a horizontal position given in point indices: the nearest whole index
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.
 int chartPointIndex(double position, std::size_t points);
-
-// The value axis of a chart whose values run from `lowest` to `highest`: from 0 for amounts
-// (fromZero), otherwise around the values with a tenth of their spread as room, never below 0
-// for values that are never negative. Labels without decimals over a span of 20 or more.
-struct ValueAxis {
-    double low = 0, high = 1;
-    int decimals = 0;
-};
-ValueAxis valueAxis(double lowest, double highest, bool fromZero);
 
 // "ddMMMyy" labels of a list of day numbers.
 std::vector<std::string> chartLabels(const std::vector<int>& days);

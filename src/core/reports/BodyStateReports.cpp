@@ -256,7 +256,7 @@ std::string reworded(const hi::ProgressRow& row, const hi::BodyUnits& u) {
                            {"LBM", "LBM", " " + mass}};
     for (const auto& w : words) {
         if (row.key != w.key) continue;
-        if (row.progress == hi::kNotAvailable) return row.progress;
+        if (row.progress == base::kNotAvailable) return row.progress;
         switch (row.colour) {
         case StatusColour::Green: return std::string(w.name) + " LOSS of " + row.progress + w.unit;
         case StatusColour::Red: return std::string(w.name) + " GAIN of " + row.progress + w.unit;
@@ -265,8 +265,8 @@ std::string reworded(const hi::ProgressRow& row, const hi::BodyUnits& u) {
     }
     if (row.key == "TargetWeight" || row.key == "TargetBodyFat") {
         const bool weight = row.key == "TargetWeight";
-        if (row.end == hi::kNotAvailable) return kNotSpecified;
-        if (row.progress == hi::kNotAvailable) return row.progress;
+        if (row.end == base::kNotAvailable) return kNotSpecified;
+        if (row.progress == base::kNotAvailable) return row.progress;
         const std::string what = weight ? "Weight " : "Body Fat ";
         const std::string unit = weight ? " " + mass : " %";
         const std::string target = weight ? "Target Weight" : "Target Body Fat";

@@ -53,7 +53,8 @@ Pieces piecesOf(const ex::PlannedExercise& e, bool metric) {
     Pieces p;
     if (!e.muscleGroup.empty()) p.muscle = "Muscle Group: " + e.muscleGroup + kGap;
     p.intensity = std::string(kIntensity[static_cast<std::size_t>(e.intensity >= 0 && e.intensity <= 4 ? e.intensity : 0)]) + kGap;
-    if (e.duration >= 0.04) p.duration = "Duration: " + durationParts(e.duration) + " _______|" + kGap;
+    if (const double seconds = ex::joinDuration(e.duration); seconds >= 0.04)
+        p.duration = "Duration: " + durationParts(seconds) + " _______|" + kGap;
     if (e.speedKph >= 0.04)
         p.speed = "Speed: " + base::fixed(metric ? e.speedKph : units::kmToMiles(e.speedKph), 1) +
                   (metric ? "km/h ______|" : "mph ______|") + kGap;

@@ -80,7 +80,8 @@ void exerciseLines(Block& b, const hi::ExerciseRecord& e, bool metric) {
     const std::string muscle = base::trimmed(e.muscleGroup).empty() ? "" : "Muscle Group: " + e.muscleGroup + kSix;
     const std::string intensity = e.intensity >= 0 && e.intensity <= 4 ? kIntensity[static_cast<std::size_t>(e.intensity)] : "";
     const std::string fatigue = e.fatigue >= 0 && e.fatigue <= 4 ? kFatigue[static_cast<std::size_t>(e.fatigue)] : "";
-    const std::string duration = e.duration >= 0.04 ? "Duration: " + durationParts(e.duration) + kSeven : "";
+    const double seconds = exercise::joinDuration(e.duration);
+    const std::string duration = seconds >= 0.04 ? "Duration: " + durationParts(seconds) + kSeven : "";
     const std::string heartRate = e.heartRate != 0 ? "Heart Rate: " + std::to_string(e.heartRate) + "bpm" + kSeven : "";
     const std::string speed = e.speedKph >= 0.04 ? "Speed: " + base::fixed(metric ? e.speedKph : units::kmToMiles(e.speedKph), 1) +
                                                        (metric ? "km/h       " : "mph      ")
@@ -89,8 +90,8 @@ void exerciseLines(Block& b, const hi::ExerciseRecord& e, bool metric) {
                                      ? "Distance: " + base::fixed(metric ? e.distanceKm : units::kmToMiles(e.distanceKm), 1) +
                                            (metric ? "km       " : "mi       ")
                                      : "";
-    const std::string sets = e.sets > 0 ? "Sets: " + std::to_string(e.sets) + kSix : "";
-    const std::string reps = e.reps > 0 ? "Reps: " + std::to_string(e.reps) + kSeven : "";
+    const std::string sets = e.setsMax > 0 ? "Sets: " + std::to_string(e.setsMax) + kSix : "";
+    const std::string reps = e.repsMax > 0 ? "Reps: " + std::to_string(e.repsMax) + kSeven : "";
     const std::string weight = e.weightKg >= 0.04 ? "Equipment Weight: " + mass(e.weightKg) : "";
     const std::string workload = e.workloadKg >= 0.04 ? "Total Workload: " + mass(e.workloadKg) : "";
 

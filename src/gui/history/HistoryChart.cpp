@@ -52,8 +52,6 @@ void HistoryChart::setData(const history::ChartData& data) {
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
 
-    double lo = 0, hi = 0;
-    bool any = false;
     for (std::size_t s = 0; s < data_.series.size(); ++s) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
@@ -61,10 +59,7 @@ void HistoryChart::setData(const history::ChartData& data) {
         points.reserve(n);
         for (int i = 0; i < n; ++i) {
             const double v = data_.series[s].values[static_cast<std::size_t>(i)];
-            points.append(QPointF(i, v));
-            lo = any ? std::min(lo, v) : v;
-            hi = any ? std::max(hi, v) : v;
-            any = true;
+            if (std::isfinite(v)) points.append(QPointF(i, v));
         }
         line->replace(points);
         QPen pen(kSeriesColours[s % 4]);
@@ -74,10 +69,10 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    const auto axis = history::valueAxis(lo, hi, data_.fromZero);
+    const history::AxisRange axis = history::valueAxis(data_);
     y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
-    y->setLabelFormat(axis.decimals == 0 ? "%.0f" : "%.1f");
+    y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
     updateLabelAngle();
     viewport()->update();

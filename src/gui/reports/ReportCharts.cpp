@@ -123,9 +123,7 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     lines_->addAxis(y, Qt::AlignLeft);
 
     // A value of 0 was not recorded: it is left out, and the line breaks there instead of
-    // dropping to zero.
-    double lo = 0, hi = 0;
-    bool any = false;
+    // dropping to zero; so is a value that is not a number.
     for (std::size_t s = 0; s < data.series.size(); ++s) {
         const auto& values = data.series[s].values;
         QPen pen(kSeriesColours[s % 4]);
@@ -134,7 +132,7 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
         QLineSeries* run = nullptr;
         for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {
             const double v = values[static_cast<std::size_t>(i)];
-            if (v == 0) {
+            if (v == 0 || !std::isfinite(v)) {
                 run = nullptr;
                 continue;
             }
@@ -153,9 +151,6 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
                 }
             }
             run->append(i, v);
-            lo = any ? std::min(lo, v) : v;
-            hi = any ? std::max(hi, v) : v;
-            any = true;
         }
         if (!named) {
             // A series without a value still shows its name in the legend.
@@ -167,10 +162,10 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
             named->attachAxis(y);
         }
     }
-    const auto axis = history::valueAxis(lo, hi, data.fromZero);
+    const history::AxisRange axis = history::valueAxis(data, true);
     y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
-    y->setLabelFormat(axis.decimals == 0 ? "%.0f" : "%.1f");
+    y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
     render(painter, lineScene_, lines_, target, unitsPerInch);
 }
 

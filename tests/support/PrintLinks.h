@@ -49,6 +49,16 @@ inline bool linkOn(QWidget* screen, const char* name) {
     return link && link->isVisible() && link->isEnabled();
 }
 
+// With KESTROVA_PREVIEW_PNGS naming a folder, the preview as shown is saved there as a picture
+// (LINK-PAGE.png), and the whole page beside it (LINK-PAGE-whole.png), to be looked at.
+inline void savePicture(QWidget* preview, const char* link, int page) {
+    const QString folder = qEnvironmentVariable("KESTROVA_PREVIEW_PNGS");
+    if (folder.isEmpty()) return;
+    const QString base = QStringLiteral("%1/%2-%3").arg(folder, QString::fromLatin1(link)).arg(page);
+    preview->grab().save(base + ".png");
+    if (auto* whole = preview->findChild<QWidget*>(QStringLiteral("ImagePreviewPage"))) whole->grab().save(base + "-whole.png");
+}
+
 // Clicks the link and reads the preview it opens; nothing opened when the link is off or its
 // report could not be built.
 inline OpenedPreview followPrintLink(QWidget* screen, const char* name) {
@@ -74,12 +84,14 @@ inline OpenedPreview followPrintLink(QWidget* screen, const char* name) {
         // The count of a long report grows while it is laid out: page 1 again once it is whole.
         preview->showPage(1);
         seen.positions << label->text();
+        savePicture(preview, name, 1);
         seen.previousOnFirst = previous->isEnabled();
         while (next->isEnabled() && seen.positions.size() <= seen.pages) {
             QTest::mouseClick(next, Qt::LeftButton);
             seen.positions << label->text();
         }
         seen.nextOnLast = next->isEnabled();
+        if (seen.positions.size() > 1) savePicture(preview, name, static_cast<int>(seen.positions.size()));
         QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("AdvGlowButtonPrintCancel")), Qt::LeftButton);
     });
     watch.start();

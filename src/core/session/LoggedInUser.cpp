@@ -12,7 +12,8 @@ LoggedInUser::LoggedInUser(std::string name, std::filesystem::path location, sto
       profile_(file_.db(), name_, std::move(profile)),
       foods_(file_.db()),
       programs_(file_.db()),
-      history_(file_.db(), location_, name_) {}
+      history_(file_.db(), location_, name_),
+      exchange_(file_.db(), location_, name_) {}
 
 std::string LoggedInUser::fileName() const { return name_ + users::kUserFileExtension; }
 

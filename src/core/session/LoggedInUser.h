@@ -9,9 +9,11 @@
 //   newIntake()     intake recording (each screen its own, with its own Undo)
 //   programs()      exercise programs, the planner and exercise recording
 //   history()       history reads, exports and deletions
+//   exchange()      exchange files and imports from them or from other users' files
 //
 // One object, one owner (the run's AppState).
 
+#include "session/ExchangeFiles.h"
 #include "session/ExercisePrograms.h"
 #include "session/FoodCollections.h"
 #include "session/HistoryRecords.h"
@@ -49,6 +51,7 @@ public:
     std::unique_ptr<IntakeRecording> newIntake();
     ExercisePrograms& programs() { return programs_; }
     HistoryRecords& history() { return history_; }
+    ExchangeFiles& exchange() { return exchange_; }
 
     // Log-out: compacts the file into a complete new copy and closes it. False when the
     // compaction failed; the file is then as it was, and closed all the same.
@@ -64,6 +67,7 @@ private:
     FoodCollections foods_;
     ExercisePrograms programs_;
     HistoryRecords history_;
+    ExchangeFiles exchange_;
 };
 
 } // namespace kestrova::session

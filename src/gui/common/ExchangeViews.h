@@ -1,0 +1,115 @@
+#pragma once
+// The exchange views every module with an exchanged kind shows: the exchange-file panel that
+// writes the user's items of a kind into an exchange file, and the import view that takes
+// them from an exchange file or another user's file. One kind per widget; the exercise screen
+// holds the programs' pair, the nutrition screen a pair for the food list, recipes and daily
+// meal plans. The texts are the kind's; the work is the user's exchange service.
+//
+// Controls are named after the kind's key K ("ActivityPlan", "FoodList", "Recipe",
+// "MealPlan"): ListBoxExchangeK, CheckBoxExchangeKAll, EditExchangeKName, ProgressBarExchangeK,
+// AdvGlowButtonExchangeKAccept / ...Close on the panel; AdvGlowButtonImportKFromExchangeFile /
+// ...FromOtherUser, ListBoxImportKSource, ListBoxImportKItems, CheckBoxImportKAll,
+// ProgressBarImportK, AdvGlowButtonImportKAccept / ...Close on the import view. The exercise
+// screen's Accept buttons keep their own names, AdvGlowButtonStandaloneActivityPlanAccept
+// and AdvGlowButtonImportOtherUserAccept.
+
+#include "session/ExchangeFiles.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace kestrova::gui {
+
+// The key that names a kind's controls.
+QString exchangeControlKey(session::ExchangeItems items);
+
+class ExchangePanel : public QWidget {
+    Q_OBJECT
+public:
+    ExchangePanel(session::ExchangeItems items, session::ExchangeFiles& exchange, QWidget* parent);
+
+    // The panel's title, for the screen's title line.
+    QString title() const;
+    // Each opening: the user's items listed afresh, nothing picked, the name box empty.
+    void start();
+
+signals:
+    // "Close File Create".
+    void closed();
+
+private:
+    void updateAccept();
+    void acceptClicked();
+    QString pickedItem() const;
+
+    session::ExchangeItems items_;
+    const session::ExchangeKind& kind_;
+    session::ExchangeFiles& exchange_;
+    bool listEmpty_ = true;
+
+    QListWidget* list_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QCheckBox* all_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* accept_ = nullptr;
+};
+
+class ImportView : public QWidget {
+    Q_OBJECT
+public:
+    // `heading`: the view shows its title itself (a screen without a title line for it).
+    ImportView(session::ExchangeItems items, session::ExchangeFiles& exchange, bool heading, QWidget* parent);
+
+    QString title() const;
+    // Each opening: exchange files as the source, listed afresh, nothing picked.
+    void start();
+
+signals:
+    // The user file gained items: the screen's lists of the kind are out of date.
+    void imported();
+    // The close button, or No to "import more?".
+    void closed();
+
+private:
+    using SourceType = session::ExchangeFiles::SourceType;
+
+    void chooseSourceType(SourceType type);
+    void sourcePicked();
+    void showItems();
+    // Nothing picked: no source, no item, "all" clear, Accept off, the bar reset.
+    void clearSelections();
+    void updateAccept();
+    void acceptClicked();
+    QString pickedItem() const;
+
+    session::ExchangeItems items_;
+    const session::ExchangeKind& kind_;
+    session::ExchangeFiles& exchange_;
+    SourceType type_ = SourceType::ExchangeFile;
+    std::optional<session::ExchangeFiles::Source> source_;
+
+    QPushButton* fromExchange_ = nullptr;
+    QPushButton* fromUser_ = nullptr;
+    QLabel* sourcePrompt_ = nullptr;
+    QListWidget* sources_ = nullptr;
+    QLabel* sourceNote_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QCheckBox* all_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* accept_ = nullptr;
+};
+
+} // namespace kestrova::gui

@@ -63,22 +63,12 @@ QString picked(const QListWidget* list) {
     return item && list->currentRow() >= 0 && item->isSelected() ? item->text().trimmed() : QString();
 }
 
-// The white box of a panel's controls, with the help paragraph beside it.
-QFrame* controlsBox(QWidget* panel, QHBoxLayout* row, const QString& name) {
-    auto* box = new QFrame(panel);
+// The white box of a panel's controls.
+QFrame* controlsBox(QWidget* parent, const QString& name) {
+    auto* box = new QFrame(parent);
     box->setObjectName(name);
     box->setProperty("panel", true);
-    row->addWidget(box, 3);
     return box;
-}
-
-QLabel* helpBeside(QWidget* panel, QHBoxLayout* row, const QString& name, const QString& text) {
-    auto* column = new QVBoxLayout;
-    auto* help = makeLabel(panel, name, text, Role::Note, true);
-    column->addWidget(help);
-    column->addStretch();
-    row->addLayout(column, 2);
-    return help;
 }
 
 // "OR" and the check box that takes every item instead of the one picked.
@@ -101,7 +91,8 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(40, 10, 40, 10);
     row->setSpacing(30);
-    QFrame* box = controlsBox(this, row, "Panel" + prefix + "Box");
+    QFrame* box = controlsBox(this, "Panel" + prefix + "Box");
+    row->addWidget(box, 3);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(18, 14, 18, 14);
     v->setSpacing(8);
@@ -139,7 +130,11 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     buttons->addWidget(accept_);
     buttons->addWidget(close);
     v->addLayout(buttons);
-    helpBeside(this, row, "Label" + prefix + "Help", qs(session::exchangePanelHelp(kind_)));
+    auto* helpColumn = new QVBoxLayout;
+    helpColumn->addWidget(
+        makeLabel(this, "Label" + prefix + "Help", qs(session::exchangePanelHelp(kind_)), Role::Note, true));
+    helpColumn->addStretch();
+    row->addLayout(helpColumn, 2);
 
     connect(accept_, &QPushButton::clicked, this, &ExchangePanel::acceptClicked);
     connect(close, &QPushButton::clicked, this, &ExchangePanel::closed);
@@ -210,10 +205,9 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
         v->addWidget(title);
     }
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(30);
-    v->addLayout(row, 1);
-    QFrame* box = controlsBox(this, row, "Panel" + prefix + "Box");
+    // The two lists side by side need the width: the help goes under them.
+    QFrame* box = controlsBox(this, "Panel" + prefix + "Box");
+    v->addWidget(box, 1);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(18, 14, 18, 14);
     grid->setHorizontalSpacing(24);
@@ -275,7 +269,7 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
     buttons->addWidget(accept_);
     buttons->addWidget(close);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    helpBeside(this, row, "Label" + prefix + "Help", qs(kind_.importHelp));
+    v->addWidget(makeLabel(this, "Label" + prefix + "Help", qs(kind_.importHelp), Role::Note, true));
 
     connect(fromExchange_, &QPushButton::clicked, this, [this] { chooseSourceType(SourceType::ExchangeFile); });
     connect(fromUser_, &QPushButton::clicked, this, [this] { chooseSourceType(SourceType::OtherUser); });

@@ -3,8 +3,10 @@
 
 #include "session/AppState.h"
 #include "session/Login.h"
+#include "session/Settings.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "store/VerifiedFiles.h"
 #include "support/UserFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -20,19 +22,27 @@ struct NoMessages : base::Messages {
     bool ask(const std::string&) override { return true; }
 };
 
-void logIn(benchmark::State& state, int years) {
+// `asLeft`: the file is as the last log-out left it (its verified compaction remembered), the
+// usual case; otherwise it is checked whole first, as a file changed or copied in from elsewhere.
+void logIn(benchmark::State& state, int years, bool asLeft) {
     const auto file = bench::userFileWithHistory("history" + std::to_string(years), years);
     session::AppState s;
     s.userFileLocation = file.parent_path();
     s.settingsFolder = bench::benchFolder();
     s.settings.profileAtLogin = false;
     NoMessages messages;
+    const auto remember = [&] {
+        if (asLeft) store::rememberVerified(session::verifiedFilesRecord(s), file);
+        else store::forgetVerified(session::verifiedFilesRecord(s), file);
+    };
+    remember();
     for (auto _ : state) {
         session::LoginSession login(s);
         if (!login.logInExistingUser(file.stem().string(), messages)) state.SkipWithError("log-in refused");
         if (login.saveProfile(messages) != session::SaveResult::Saved) state.SkipWithError("not saved");
         state.PauseTiming();
         s.user.reset();  // log-out without its compaction, which is not part of a log-in
+        remember();      // what that compaction would remember
         state.ResumeTiming();
     }
 }
@@ -61,15 +71,17 @@ void bare(benchmark::State& state, int years) {
     }
 }
 
-void BM_LogIn_OneDay(benchmark::State& state) { logIn(state, 0); }
+void BM_LogIn_OneDay(benchmark::State& state) { logIn(state, 0, true); }
 void BM_Bare_OneDay(benchmark::State& state) { bare(state, 0); }
-void BM_LogIn_TwentyYears(benchmark::State& state) { logIn(state, 20); }
+void BM_LogIn_TwentyYears(benchmark::State& state) { logIn(state, 20, true); }
+void BM_LogIn_TwentyYears_CheckedWhole(benchmark::State& state) { logIn(state, 20, false); }
 void BM_Bare_TwentyYears(benchmark::State& state) { bare(state, 20); }
 
 BENCHMARK(BM_LogIn_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LogIn_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LogIn_TwentyYears_CheckedWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,8 +1,13 @@
 #include "app/FormMain.h"
 
+#include "app/EmailPanel.h"
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
 #include "session/LoginService.h"
+#include "app/UpdateChecker.h"
+#include "gui/help/FormDisclaimer.h"
+#include "gui/help/FormFAQ.h"
+#include "gui/help/FormInfo.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -166,6 +171,7 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
 
     footer_ = buildFooter();
     root->addWidget(footer_);
+    updates_ = new UpdateChecker(state_, this, checking_);
 
     // While a panel is open a dim layer covers the rest of the console.
     scrim_ = new QWidget(this);
@@ -174,10 +180,12 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
     scrim_->hide();
     settingsPanel_ = buildSettingsPanel();
     prefsPanel_ = buildPrefsPanel();
-    markOverlay(settingsPanel_);
-    markOverlay(prefsPanel_);
-    settingsPanel_->hide();
-    prefsPanel_->hide();
+    emailPanel_ = new EmailPanel(session::EmailService(state_), this);
+    connect(emailPanel_, &EmailPanel::closeRequested, this, [this] { closeOverlay(emailPanel_); });
+    for (QFrame* panel : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_)}) {
+        markOverlay(panel);
+        panel->hide();
+    }
 
     // Client area 950 x 680, also the minimum, centred on the desktop.
     setMinimumSize(kScreenWidth, kScreenHeight);
@@ -239,6 +247,7 @@ QWidget* FormMain::buildHeader() {
     auto* tm = new LinkLabel("LabelTM", QString::fromUtf8("®"), header, LinkLabel::Kind::Banner);
     tm->setAlignment(Qt::AlignTop);
     connect(tm, &LinkLabel::clicked, this, &FormMain::LabelTMClick);
+    connect(tagline, &LinkLabel::clicked, this, &FormMain::LabelKestrovaClick);
     tagRow->addWidget(tagline);
     tagRow->addWidget(tm);
     tagRow->addStretch();
@@ -409,13 +418,22 @@ QWidget* FormMain::buildSidePanel() {
     email_ = makeGlowButton(side, "AdvGlowButtonEmailUserFile", "Email User Files or Exchange Files");
     // The longest caption of the column: the small button text keeps it on one line.
     setRole(email_, Role::Compact);
+    connect(email_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonEmailUserFileClick);
     v->addWidget(email_);
     v->addStretch();
 
-    for (auto [name, text] : {std::pair{"LabelInfo", "User Guide"}, std::pair{"LabelFAQ", "Frequently Asked Questions"},
-                              std::pair{"LabelDisclaimer", "License and Disclaimer"},
-                              std::pair{"LabelUpdate", "Check for Updates"}}) {
-        v->addWidget(new LinkLabel(name, text, side));
+    const struct {
+        const char* name;
+        const char* text;
+        void (FormMain::*click)();
+    } links[] = {{"LabelInfo", "User Guide", &FormMain::LabelInfoClick},
+                 {"LabelFAQ", "Frequently Asked Questions", &FormMain::LabelFAQClick},
+                 {"LabelDisclaimer", "License and Disclaimer", &FormMain::LabelDisclaimerClick},
+                 {"LabelUpdate", "Check for Updates", &FormMain::LabelUpdateClick}};
+    for (const auto& link : links) {
+        auto* l = new LinkLabel(link.name, link.text, side);
+        connect(l, &LinkLabel::clicked, this, link.click);
+        v->addWidget(l);
     }
     return side;
 }
@@ -431,6 +449,10 @@ QWidget* FormMain::buildFooter() {
     setRole(labelLoggedIn_, Role::Strong);
     h->addWidget(labelLoggedIn_);
     h->addStretch();
+    // Shown while the update server is asked.
+    checking_ = makeLabel(footer, "LabelChecking", {}, Role::Help);
+    h->addWidget(checking_);
+    h->addSpacing(12);
     auto* picker = new QDateEdit(footer);
     picker->setObjectName("DateTimePickerDate");
     picker->setDisplayFormat("d MMM yyyy");
@@ -619,7 +641,7 @@ void FormMain::closeOverlay(QFrame* panel) {
 
 void FormMain::placeOverlays() {
     if (scrim_) scrim_->setGeometry(rect());
-    for (QFrame* p : {settingsPanel_, prefsPanel_}) {
+    for (QFrame* p : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_)}) {
         if (!p) continue;
         p->move((width() - p->width()) / 2, (height() - p->height()) / 2 + 20);
     }
@@ -679,6 +701,28 @@ void FormMain::AdvGlowButtonAcceptPrefsClick() { closeOverlay(prefsPanel_); }
 
 void FormMain::LabelTMClick() { FormSplash::showAbout(state_, this); }
 
+void FormMain::LabelInfoClick() { showScreen(new FormInfo(helpSource(), this)); }
+
+void FormMain::LabelFAQClick() { showScreen(new FormFAQ(helpSource(), this)); }
+
+void FormMain::LabelKestrovaClick() {
+    auto* faq = new FormFAQ(helpSource(), this);
+    faq->showQuestion(0);
+    showScreen(faq);
+}
+
+void FormMain::LabelDisclaimerClick() { showScreen(new FormDisclaimer(helpSource(), this)); }
+
+HelpSource FormMain::helpSource() { return {state_, state_.window(), state_.userFileLocation}; }
+
+void FormMain::LabelUpdateClick() { updates_->LabelUpdateClick(); }
+
+void FormMain::AdvGlowButtonEmailUserFileClick() {
+    emailPanel_->prepare();
+    openOverlay(emailPanel_);
+    emailPanel_->focusFirstEmptyBox();
+}
+
 void FormMain::openModule(Module module, QPushButton* button) {
     // Disabled first, so a double click cannot open the screen twice.
     button->setEnabled(false);
@@ -688,12 +732,18 @@ void FormMain::openModule(Module module, QPushButton* button) {
         return;
     }
     QPointer<QPushButton> guard(button);
-    screen->setWindowModality(Qt::ApplicationModal);
-    connect(screen, &QDialog::finished, this, [this, guard, screen] {
-        screen->deleteLater();
+    showScreen(screen, [this, guard] {
         if (guard) guard->setEnabled(true);
         showConsoleMode();
         refreshDisplayIndicators();
+    });
+}
+
+void FormMain::showScreen(QDialog* screen, std::function<void()> closed) {
+    screen->setWindowModality(Qt::ApplicationModal);
+    connect(screen, &QDialog::finished, this, [this, screen, closed] {
+        screen->deleteLater();
+        if (closed) closed();
         showConsoleAgain();
     });
     hide();

@@ -8,10 +8,12 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
+class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -20,8 +22,11 @@ class QStackedWidget;
 
 namespace kestrova::gui {
 
+class EmailPanel;
 class FormLogin;
+struct HelpSource;
 class LinkLabel;
+class UpdateChecker;
 
 class FormMain : public QWidget {
     Q_OBJECT
@@ -47,6 +52,12 @@ public slots:
     void AdvGlowButtonUserDisplayPrefsClick();
     void AdvGlowButtonAcceptPrefsClick();
     void LabelTMClick();
+    void LabelInfoClick();
+    void LabelFAQClick();
+    void LabelKestrovaClick();
+    void LabelDisclaimerClick();
+    void LabelUpdateClick();
+    void AdvGlowButtonEmailUserFileClick();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -62,6 +73,10 @@ private:
     QFrame* buildPrefsPanel();
 
     void openModule(Module module, QPushButton* button);
+    // Hides the console while a full-size screen is shown; `closed` runs when it closes.
+    void showScreen(QDialog* screen, std::function<void()> closed = {});
+    // What the help viewers read of the run.
+    HelpSource helpSource();
     void showConsoleAgain();
     void openOverlay(QFrame* panel);
     void closeOverlay(QFrame* panel);
@@ -109,6 +124,10 @@ private:
     QButtonGroup* chol_ = nullptr;
     QButtonGroup* paper_ = nullptr;
     QCheckBox* userDetail_ = nullptr;
+
+    EmailPanel* emailPanel_ = nullptr;
+    QLabel* checking_ = nullptr;
+    UpdateChecker* updates_ = nullptr;
 
     QFrame* prefsPanel_ = nullptr;
     QButtonGroup* nutrients_ = nullptr;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using kestrova::test::TempDir;
 
@@ -162,6 +163,7 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
              kestrova::test::put(f, bytes);
          },
          "cannot be opened as a user file"},
+        {"no profile row", userFileWith("DELETE FROM UserPersonalInfo"), "UserPersonalInfo holds no row"},
         {"profile without weight",
          userFileWith("CREATE TABLE P AS SELECT Name, Gender, Age FROM UserPersonalInfo; DROP TABLE UserPersonalInfo; "
                       "ALTER TABLE P RENAME TO UserPersonalInfo"),
@@ -179,6 +181,109 @@ TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
         }
         EXPECT_EQ(kestrova::test::slurp(file), before) << c.name;
     }
+}
+
+// A file with one damaged page is neither written nor exported by the tool.
+TEST(Cli, ADamagedFileIsNeitherWrittenNorExported) {
+    TempDir dir;
+    const auto file = dir / "ann.kvu";
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " ann").exitCode, 0);
+    ASSERT_EQ(cli("generate-history " + quoted(file) + " --years 1 --end 2011-09-05").exitCode, 0);
+    std::string bytes = kestrova::test::slurp(file);
+    bytes[bytes.size() - 1500] ^= 0x10;
+    kestrova::test::put(file, bytes);
+    for (const std::string& command : {"export " + quoted(file) + " intake-daily --from 2011-09-01",
+                                       "generate-history " + quoted(file) + " --years 1 --end 2012-09-05"}) {
+        CliRun r = cli(command);
+        EXPECT_EQ(r.exitCode, 1) << command << "\n" << r.output;
+        EXPECT_NE(r.output.find("failed the integrity check"), std::string::npos) << command << "\n" << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "ANN_INTAKE_DAILY.TXT"));
+    EXPECT_TRUE(kestrova::test::slurp(file) == bytes) << "the file was written";
+}
+
+// One unreadable date leaves the rest of the history exportable, and is named.
+TEST(Cli, ExportLeavesOutAndNamesRowsWithAnUnreadableDate) {
+    TempDir dir;
+    const auto file = dir / "ann.kvu";
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " ann").exitCode, 0);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(file);
+        db.executeScript("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES "
+                         "(1, 40791, 'Oats', 380), (2, 40792, 'Milk', 60), (3, 'soon', 'odd', 1), (4, NULL, 'odd', 1)");
+    }
+    CliRun r = cli("export " + quoted(file) + " intake-all");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("2 intake records with an unreadable date were left out"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("--from"), std::string::npos) << r.output;
+    const std::string text = kestrova::test::slurp(dir / "ANN_INTAKE_ALL.TXT");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+// What stops the tool is named: a read-only file or folder, a folder without search
+// permission, a path too long, a wrong database key, a full disk. Permissions are those of an
+// ordinary account, so the tool runs as one when the tests run as root.
+TEST(Cli, WhatStopsTheToolIsNamed) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string tool = std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli ";
+    const std::string as = (geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + tool;
+    auto older = [&](const std::string& folder, std::filesystem::perms filePerms, std::filesystem::perms folderPerms) {
+        std::filesystem::create_directories(dir / folder);
+        const auto file = dir / folder / "bob.kvu";
+        kestrova::test::writeOldLayoutFile(file);
+        std::filesystem::permissions(file, filePerms);
+        std::filesystem::permissions(dir / folder, folderPerms);
+        return file;
+    };
+    using P = std::filesystem::perms;
+    const auto readOnlyFile = older("a", P::owner_read | P::group_read | P::others_read, P::all);
+    const auto inReadOnlyFolder = older("b", P::all, P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    const auto unsearchable = older("c", P::all, P::owner_all | P::others_read);
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {as + "convert " + quoted(readOnlyFile), "cannot be changed: the file is read-only"},
+        {as + "convert " + quoted(inReadOnlyFolder), "is read-only"},
+        {as + "check " + quoted(unsearchable), "has no search permission"},
+        {tool + "check " + quoted(dir / (std::string(300, 'a') + ".kvu")), "the path is too long"},
+        {"KESTROVA_DB_KEY=not-the-key " + tool + "check " + quoted(readOnlyFile), "(or in KESTROVA_DB_KEY) is wrong"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = kestrova::test::slurp(readOnlyFile);
+        CliRun r{-1, {}};
+        FILE* p = popen((c.args + " 2>&1").c_str(), "r");
+        std::array<char, 4096> buf;
+        while (p && std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+        r.exitCode = p ? WEXITSTATUS(pclose(p)) : -1;
+        EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("may be corrupted"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("no such file"), std::string::npos) << r.output;
+        EXPECT_TRUE(kestrova::test::slurp(readOnlyFile) == before);
+    }
+    std::filesystem::permissions(dir / "c", P::all);
+}
+
+// A full disk is said to be one, not a name with quotes.
+TEST(Cli, CreateUserOnAFullDiskSaysSo) {
+    TempDir dir;
+    const auto disk = dir / "disk";
+    std::filesystem::create_directories(disk);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs " + quoted(disk) + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    kestrova::test::put(disk / "filler", std::string(60 * 1024, 'f'));
+    CliRun r = cli("create-user " + quoted(disk) + " ann");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the disk is full"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("quotes"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(disk / "ann.kvu"));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(disk)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"filler"});
+    std::system(("umount " + quoted(disk)).c_str());
 }
 
 TEST(Cli, FileSystemErrorsAreSentences) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <clocale>
 
 using namespace kestrova::base;
@@ -52,8 +55,38 @@ TEST(Numbers, FixedDecimalsRoundToNearest) {
         {18.75, 1, "18.8"},  {0.125, 2, "0.13"},   {154.3236, 2, "154.32"}, {2380.952, 0, "2381"},
         {8400, 0, "8400"},   {-1.5, 0, "-2"},      {-0.004, 2, "0.00"},     {0.665, 2, "0.67"},
         {5.17, 1, "5.2"},    {1.005, 2, "1.01"},   {1234567.0, 0, "1234567"}, {0, 1, "0.0"},
+        // A sum beyond every number is not available; the largest numbers keep their digits.
+        {std::numeric_limits<double>::infinity(), 0, "N/A"}, {-std::numeric_limits<double>::infinity(), 2, "N/A"},
+        {std::nan(""), 1, "N/A"}, {1e20, 1, "100000000000000000000.0"}, {1e10, 2, "10000000000.00"},
+        {12345678.125, 2, "12345678.13"},
     };
     for (const auto& c : cases) EXPECT_EQ(fixed(c.value, c.decimals), c.text) << c.value;
+    const std::string largest = fixed(1e308, 2);
+    EXPECT_EQ(largest.size(), 309u + 3u);
+    EXPECT_EQ(largest.substr(0, 3), "100");
+    EXPECT_EQ(largest.substr(largest.size() - 3), ".00");
+}
+
+// Text from another client: invalid UTF-8 made valid, format characters known, long texts
+// cut to their start for lists.
+TEST(Text, ValidUtf8FormatCharactersAndTheStartOfALongText) {
+    EXPECT_EQ(validUtf8("ok \xC3\xA4"), "ok \xC3\xA4");
+    EXPECT_EQ(validUtf8("a\xFF" "b\xC3"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(validUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // a surrogate
+    for (char32_t c : {char32_t{0x202E}, char32_t{0x200B}, char32_t{0xFEFF}, char32_t{0x2066}, char32_t{0xAD}, char32_t{0xE0041}})
+        EXPECT_TRUE(isFormatCharacter(c)) << static_cast<unsigned>(c);
+    for (char32_t c : {char32_t{'a'}, char32_t{0xE4}, char32_t{0x4E2D}, char32_t{0x1F600}, char32_t{0x2028}})
+        EXPECT_FALSE(isFormatCharacter(c)) << static_cast<unsigned>(c);
+
+    EXPECT_EQ(startOfText("short"), "short");
+    EXPECT_EQ(startOfText(std::string(200, 'x')), std::string(200, 'x'));
+    EXPECT_EQ(startOfText(std::string(201, 'x')), std::string(200, 'x') + "\xE2\x80\xA6");
+    // Counted in characters, never cutting one in half.
+    std::string umlauts;
+    for (int i = 0; i < 300; ++i) umlauts += "\xC3\xA4";
+    EXPECT_EQ(startOfText(umlauts, 3), "\xC3\xA4\xC3\xA4\xC3\xA4\xE2\x80\xA6");
+    const std::string huge(10 * 1024 * 1024, 'y');
+    EXPECT_EQ(startOfText(huge, kTooltipTextCharacters).size(), kTooltipTextCharacters + 3);
 }
 
 TEST(Numbers, TypedNumbers) {

@@ -231,6 +231,9 @@ TEST(ExportField, NumbersAsTheEngineKeepsThemWithoutExponents) {
         EXPECT_EQ(history::exportField(c.value), c.text);
     // Inside the file a TAB or line break of a text would split its line; it becomes a blank.
     EXPECT_EQ(history::exportText({{"A", "B"}, {{"x\ty", "1\r\n2"}}}), "A\tB\r\nx y\t1  2\r\n");
+    // A NUL becomes a blank too, and bytes that are no UTF-8 the replacement character.
+    EXPECT_EQ(history::exportText({{"A", "B"}, {{std::string("nul\0here", 8), "bad\xFF\xC3"}}}),
+              "A\tB\r\nnul here\tbad\xEF\xBF\xBD\xEF\xBF\xBD\r\n");
 }
 
 TEST(ExportName, UpperCaseNameInTheLocation) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -106,6 +108,32 @@ TEST(Database, NextRecNoFollowsTheLastRecordNumber) {
     EXPECT_EQ(db.nextRecNo("T"), 1);
     for (int r : {3, 11, 5}) db.execute("INSERT INTO T VALUES (?)", {std::int64_t{r}});
     EXPECT_EQ(db.nextRecNo("T"), 12);
+}
+
+// A RecNo that cannot be counted on from (the largest whole number, a real beyond it) gives
+// the smallest free positive number; text is no number at all.
+TEST(Database, NextRecNoNeverPassesTheLargestNumber) {
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::int64_t next;
+    };
+    const Case cases[] = {
+        {"the largest number", "(1), (2), (3), (9223372036854775807)", 4},
+        {"a real beyond every whole number", "(1), (2), (1e300)", 3},
+        {"a gap below the largest", "(1), (3), (9223372036854775807)", 2},
+        {"only the largest", "(9223372036854775807)", 1},
+        {"text after numbers", "(5), ('abc'), (x'00')", 6},
+        {"text only", "('12 apples'), ('zzz')", 1},
+        {"negative numbers", "(-7), (-3)", -2},
+        {"a real with a fraction", "(2), (7.5)", 8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Database db = Database::create(dir / "n.kvu");
+        db.executeScript(std::string("CREATE TABLE T ( RecNo INTEGER ); INSERT INTO T VALUES ") + c.rows);
+        EXPECT_EQ(db.nextRecNo("T"), c.next) << c.what;
+    }
 }
 
 TEST(Database, TransactionRollsBackUnlessCommitted) {
@@ -238,6 +266,69 @@ TEST(Compaction, ALinkedUserFileIsCompactedWhereItLives) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "users" / "bob.kvu"));
     EXPECT_EQ(rowCount(dir / "users" / "bob.kvu"), 50);
     EXPECT_EQ(entries(dir / "elsewhere"), std::vector<std::string>{"bob.kvu"});
+}
+
+// Another program writing the file through the engine, which knows nothing of our lock: every
+// insert it was told succeeded is in the file after the compactions that ran meanwhile. It
+// keeps one connection and opens a new one when a write fails, as a script would.
+TEST(Compaction, AnOutsideWriterLosesNoAcknowledgedRow) {
+    TempDir dir;
+    const auto file = dir / "bob.kvu";
+    makeFileWithRows(file, 500);
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(acks[0]);
+        int written = 0;
+        try {
+            std::optional<Database> db;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            for (std::int32_t id = 100001; std::chrono::steady_clock::now() < until; ++id) {
+                for (int attempt = 0; attempt < 50; ++attempt) {
+                    try {
+                        if (!db) db = Database::open(file);
+                        db->execute("INSERT INTO UserIntakeTracking VALUES (?, 'outside')", {std::int64_t{id}});
+                        if (write(acks[1], &id, sizeof id) != sizeof id) _exit(3);
+                        ++written;
+                        break;
+                    } catch (const DbError&) {
+                        db.reset();
+                    }
+                }
+                usleep(1000);
+            }
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(written > 0 ? 0 : 4);
+    }
+    close(acks[1]);
+    for (int round = 0; round < 6; ++round) {
+        usleep(150000);
+        UserFile user = UserFile::open(file);
+        std::string why;
+        EXPECT_TRUE(user.compactAndClose(&why)) << why;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::vector<std::int32_t> acknowledged;
+    std::int32_t id = 0;
+    while (read(acks[0], &id, sizeof id) == sizeof id) acknowledged.push_back(id);
+    close(acks[0]);
+    ASSERT_GT(acknowledged.size(), 20u);
+
+    Database db = Database::open(file, OpenMode::ReadOnly);
+    Statement st = db.prepare("SELECT count(*) FROM UserIntakeTracking WHERE RecNo = ?");
+    int lost = 0;
+    for (const std::int32_t a : acknowledged) {
+        st.reset();
+        st.bind(1, std::int64_t{a});
+        st.step();
+        if (st.integer(0) != 1) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "of " << acknowledged.size() << " acknowledged rows";
 }
 
 // ---------------------------------------------------------------- one user of a file at a time

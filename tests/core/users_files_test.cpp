@@ -1,6 +1,7 @@
 // The profile row and body state records in real user files, the log-in session, and the
 // user directory operations on a temporary user-file location.
 
+#include "history/Exports.h"
 #include "session/AppState.h"
 #include "session/Settings.h"
 #include "session/UserLocation.h"
@@ -9,6 +10,7 @@
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
 #include "store/UserSchema.h"
+#include "store/VerifiedFiles.h"
 #include "session/Session.h"
 #include "support/FileText.h"
 #include "support/ScriptedMessages.h"
@@ -178,7 +180,7 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
     const Case cases[] = {
         {"nobody", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"garbage", {store::kConversionFailedWarning, kOpenUserFileWarning}},
-        {"empty", {kOpenUserFileWarning}},
+        {"empty", {store::kConversionFailedWarning, kOpenUserFileWarning}},
         {"trudy", {store::kConversionFailedWarning, kOpenUserFileWarning}},
     };
     for (const Case& c : cases) {
@@ -192,6 +194,165 @@ TEST_F(UserFiles, FilesThatCannotBeReadAtLogInWarnTwiceAndLogNobodyIn) {
         if (!before.empty()) {
             EXPECT_EQ(kestrova::test::slurp(userFile(c.name)), before);
         }
+    }
+}
+
+// No log-in writes a file that fails the whole-file check or is no user file by the rule the
+// tool uses too. A file as the program left it after a verified compaction is trusted; one
+// changed since, or copied in, is checked first.
+TEST_F(UserFiles, ADamagedFileIsNeverLoggedInOrWritten) {
+    auto withHistory = [&](const std::string& name) {
+        createUser(name, nullptr);
+        store::Database db = store::Database::open(userFile(name));
+        store::Transaction tx(db);
+        for (int i = 1; i <= 400; ++i)
+            db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (?, ?, ?, 100)",
+                       {std::int64_t{i}, std::int64_t{40000 + i / 4}, std::string(60, 'a' + i % 26)});
+        tx.commit();
+    };
+    auto flipByteNearTheEnd = [&](const std::string& name) {
+        std::string bytes = kestrova::test::slurp(userFile(name));
+        bytes[bytes.size() - 1500] ^= 0x10;
+        kestrova::test::put(userFile(name), bytes);
+    };
+    withHistory("flipped");
+    flipByteNearTheEnd("flipped");
+    withHistory("nointake");
+    store::Database::open(userFile("nointake")).executeScript("DROP TABLE UserIntakeTracking");
+    withHistory("noprofile");
+    store::Database::open(userFile("noprofile")).executeScript("DELETE FROM UserPersonalInfo");
+
+    state.settings.profileAtLogin = false;
+    for (const char* name : {"flipped", "nointake", "noprofile"}) {
+        SCOPED_TRACE(name);
+        const std::string before = kestrova::test::slurp(userFile(name));
+        ScriptedMessages m;
+        LoginSession s(state);
+        EXPECT_FALSE(s.logInExistingUser(name, m));
+        EXPECT_EQ(m.texts(), (std::vector<std::string>{store::kConversionFailedWarning, kOpenUserFileWarning}));
+        EXPECT_FALSE(state.user);
+        EXPECT_TRUE(kestrova::test::slurp(userFile(name)) == before) << "the file was written";
+        EXPECT_FALSE(fs::exists(userFile(name).string() + "-journal"));
+    }
+
+    // A verified log-out remembers the file; damage done since is found all the same, even
+    // when it keeps the size.
+    withHistory("vera");
+    {
+        LoginSession s(state);
+        ASSERT_TRUE(s.logInExistingUser("vera", messages));
+        ASSERT_EQ(s.saveProfile(messages), SaveResult::Saved);
+        session::logOut(state, messages);
+    }
+    ASSERT_TRUE(store::unchangedSinceVerified(verifiedFilesRecord(state), userFile("vera")));
+    flipByteNearTheEnd("vera");
+    EXPECT_FALSE(store::unchangedSinceVerified(verifiedFilesRecord(state), userFile("vera")));
+    ScriptedMessages m;
+    LoginSession s(state);
+    EXPECT_FALSE(s.logInExistingUser("vera", m));
+    EXPECT_EQ(m.texts(), (std::vector<std::string>{store::kConversionFailedWarning, kOpenUserFileWarning}));
+}
+
+// The record of verified files: only the very file remembered passes; anything else about it,
+// or about the record, means "check".
+TEST(VerifiedFiles, OnlyTheFileAsRememberedPasses) {
+    TempDir dir;
+    const fs::path record = dir / "settings" / store::kVerifiedFilesRecord;
+    fs::create_directories(record.parent_path());
+    const fs::path file = dir / "a.kvu";
+    kestrova::test::put(file, "first content");
+    kestrova::test::put(dir / "b.kvu", "other");
+
+    EXPECT_FALSE(store::unchangedSinceVerified(record, file));  // no record yet
+    store::rememberVerified(record, file);
+    store::rememberVerified(record, dir / "b.kvu");
+    EXPECT_TRUE(store::unchangedSinceVerified(record, file));
+    EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
+    EXPECT_FALSE(store::unchangedSinceVerified(fs::path(), file));  // no settings folder
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::string remembered = kestrova::test::slurp(record);
+    const Case cases[] = {
+        {"rewritten in place with the same size", [&] { kestrova::test::put(file, "FIRST content"); }},
+        {"replaced by a copy", [&] {
+             fs::copy_file(file, dir / "copy", fs::copy_options::overwrite_existing);
+             fs::rename(dir / "copy", file);
+         }},
+        {"record garbled", [&] { kestrova::test::put(record, remembered.substr(0, remembered.size() / 2) + "x\n"); }},
+        {"record gone", [&] { fs::remove(record); }},
+        {"forgotten", [&] { store::forgetVerified(record, file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kestrova::test::put(record, remembered);
+        store::rememberVerified(record, file);
+        ASSERT_TRUE(store::unchangedSinceVerified(record, file));
+        c.change();
+        EXPECT_FALSE(store::unchangedSinceVerified(record, file));
+    }
+    // Forgetting one file keeps the others.
+    kestrova::test::put(record, remembered);
+    store::forgetVerified(record, file);
+    EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
+}
+
+// User names are one name without regard to case, in any script: a second user so named
+// would share the first one's exports. Invisible format characters are refused like control
+// characters. A pair made outside the program still logs in, and its exports say which file
+// they replace.
+TEST_F(UserFiles, NamesDifferingOnlyInCaseOrByInvisibleCharactersAreRefused) {
+    createUser("anna");
+    createUser("\xC3\xA4lva");  // älva
+    struct Case {
+        const char* typed;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Anna", kUserExistsWarning},
+        {"ANNA", kUserExistsWarning},
+        {"\xC3\x84LVA", kUserExistsWarning},  // ÄLVA
+        {"ann\xE2\x80\xAE" "a", kInvalidUserNameWarning},   // U+202E right-to-left override
+        {"bob\xE2\x80\x8B", kInvalidUserNameWarning},       // U+200B zero width space
+        {"\xEF\xBB\xBF" "carl", kInvalidUserNameWarning},   // a byte-order mark
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedMessages m;
+        EXPECT_EQ(acceptNewUserName(state.userFileLocation, c.typed, m), "");
+        EXPECT_EQ(m.texts(), std::vector<std::string>{c.warning});
+        bool again = false;
+        ScriptedMessages copyMessages;
+        EXPECT_EQ(copyUserFile(state.userFileLocation, "anna", state.userFileLocation, c.typed, copyMessages, again),
+                  CopyResult::Refused);
+        EXPECT_EQ(copyMessages.texts(), std::vector<std::string>{c.warning});
+    }
+    EXPECT_EQ(listUsers(state.userFileLocation), (std::vector<std::string>{"anna", "\xC3\xA4lva"}));
+
+    // A pair copied in from elsewhere: both listed, both log in; an export over the other's
+    // file names it in the question.
+    fs::copy_file(userFile("anna"), userFile("Anna"));
+    EXPECT_EQ(listUsers(state.userFileLocation), (std::vector<std::string>{"Anna", "anna", "\xC3\xA4lva"}));
+    const history::ExportTarget upper{state.userFileLocation, "Anna"}, lower{state.userFileLocation, "anna"};
+    const auto kind = history::ExportKind::IntakeAverage;
+    EXPECT_EQ(history::exportConfirmation(kind, upper).find("PLEASE NOTE: ANNA_INTAKE_AVG.TXT already exists"),
+              std::string::npos);  // nothing to replace yet
+    kestrova::test::put(lower.file(kind), "anna's export");
+    const std::string question = history::exportConfirmation(kind, upper);
+    EXPECT_NE(question.find("PLEASE NOTE: ANNA_INTAKE_AVG.TXT already exists and may hold an export of user\nanna, "
+                            "whose name differs from Anna only in letter case.\nThat file will be replaced.\n\n"
+                            "Do you wish to continue?"),
+              std::string::npos)
+        << question;
+    ScriptedMessages m;
+    m.answers = {false};
+    EXPECT_FALSE(history::runExport(kind, upper, [] { return history::ExportTable{{"Name"}, {{"Anna"}}, {}}; }, m));
+    EXPECT_EQ(kestrova::test::slurp(lower.file(kind)), "anna's export");
+    for (const char* name : {"Anna", "anna"}) {
+        LoginSession s(state);
+        EXPECT_TRUE(s.logInExistingUser(name, messages)) << name;
     }
 }
 
@@ -475,7 +636,8 @@ TEST_F(UserFiles, NewUserNameChecks) {
                           Case{" bob ", kUserExistsWarning}, Case{"../evil", kInvalidUserNameWarning},
                           Case{"a/b", kInvalidUserNameWarning}, Case{"..", kInvalidUserNameWarning},
                           Case{".", kInvalidUserNameWarning}, Case{"x\\y", kInvalidUserNameWarning},
-                          Case{"tom", nullptr}, Case{"Bob", nullptr}}) {
+                          // Names are one name without regard to case.
+                          Case{"tom", nullptr}, Case{"Bob", kUserExistsWarning}}) {
         messages.shown.clear();
         const std::string name = acceptNewUserName(state.userFileLocation, c.typed, messages);
         if (c.warning) {

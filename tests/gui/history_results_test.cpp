@@ -268,6 +268,59 @@ private slots:
         QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 0, quiet));
     }
 
+    // Rows another client wrote into the file: a carbohydrate of 1e308, an infinite energy, a
+    // description of 10 MB, a date that is no day. Every view of them opens and shows what it
+    // can; the list shows the start of the long description and its tooltip a longer part.
+    void oddValuesOpenEveryView() {
+        store::Database& db = session::userDatabase(*state_.user);
+        const int last = base::dayNumber(kLastDay);
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal, Carb_g, Prot_g, Fat_g) "
+                   "VALUES (900001, ?, 'huge carbohydrate', 100, 1e308, 5, 5)", {std::int64_t{last}});
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal, Carb_g) "
+                   "VALUES (900002, ?, 'endless energy', 9e999, -9e999)", {std::int64_t{last}});
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) VALUES (900003, ?, ?, 10)",
+                   {std::int64_t{last}, std::string(10 * 1024 * 1024, 'x')});
+        db.executeScript("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description) VALUES (900004, 'soon', 'odd')");
+
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        QCOMPARE(MessageBox::shownTexts().last(), QString("1 intake record with an unreadable date was left out"));
+        QCOMPARE(textOf(form_.get(), "EditEndDate"), QString("Friday,  30 Sep 2011"));
+        pickLastMonth();
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        auto* dates = child<QListView>(form_.get(), "ListIntakeDates");
+        pickRow(dates, rowCount(dates) - 1);
+        auto* items = child<QListView>(form_.get(), "ListIntakeItems");
+        bool sawLong = false;
+        for (int i = 0; i < rowCount(items); ++i) {
+            pickRow(items, i);
+            QVERIFY(rowText(items, i).size() <= 201);
+            if (rowText(items, i).startsWith("xxxx")) {
+                sawLong = true;
+                QCOMPARE(rowText(items, i), QString(200, 'x') + QChar(0x2026));
+                QCOMPARE(items->model()->index(i, 0).data(Qt::ToolTipRole).toString().size(), 2001);
+            }
+        }
+        QVERIFY(sawLong);
+        screenshot(form_.get(), "history_intake_list_odd_values");
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        auto* days = child<QListView>(form_.get(), "ListDailyDates");
+        pickRow(days, rowCount(days) - 1);
+        QCOMPARE(textOf(form_.get(), "EditDailyIntakeCarb"), QString("N/A"));
+        for (const char* option : {"AdvGlowButtonEnergyIntake", "AdvGlowButtonMacroIntake", "AdvGlowButtonGlycemicLoad"}) {
+            QVERIFY(click(form_.get(), option));
+            form_->grab();
+        }
+        screenshot(form_.get(), "history_daily_odd_values");
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake3"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonAverageNutrients"));
+        form_->grab();
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseAverageIntake"));
+        db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");
+    }
+
     void theEnergyThreshold() {
         QVERIFY(click(form_.get(), "AdvGlowButtonCompare"));
         QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("Calculate Daily Energy Threshold"));

@@ -27,7 +27,10 @@ needed=(libqt6core6 libqt6gui6 libqt6widgets6 libsqlcipher0)
 for exe in kestrova kestrova-cli; do
   binary="$work/unpacked/usr/bin/$exe"
   for name in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldd "$binary" | awk -v n="$name" '$1 == n && $2 == "=>" { print $3 }')
+    # A library as "name => path"; the dynamic loader (needed once the code uses thread-local
+    # storage) by its path alone.
+    path=$(ldd "$binary" | awk -v n="$name" '$1 == n && $2 == "=>" { print $3 }
+                                           substr($1, 1, 1) == "/" && substr($1, length($1) - length(n)) == "/" n { print $1 }')
     [ -n "$path" ] || fail "$exe needs $name, which is not found"
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) || fail "no package holds $path"
     needed+=("${owner%%:*}")

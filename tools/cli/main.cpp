@@ -14,6 +14,7 @@
 #include "store/Database.h"
 #include "store/Exchange.h"
 #include "store/FoodDatabase.h"
+#include "store/SafeFiles.h"
 #include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
@@ -122,19 +123,52 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Opens a user file for a command: in use by another process, no user file, or damaged are
-// each a sentence of their own.
-store::UserFile openUserFile(const fs::path& file) {
+// The program folder of this run, where the key setting and the food database are.
+fs::path programFolder;
+
+// A file the key does not open: either the key is wrong (then it opens the food database
+// neither) or the file is damaged or no database of ours.
+std::string keyOrFileProblem(const fs::path& file) {
+    try {
+        store::Database::open(programFolder / store::kFoodDatabaseFile, store::OpenMode::ReadOnly);
+    } catch (const std::exception&) {
+        return file.string() + " cannot be opened with the database key, and neither can the food database " +
+               (programFolder / store::kFoodDatabaseFile).string() + ": the database key set in " +
+               (programFolder / store::kKeySettingFile).string() + " (or in KESTROVA_DB_KEY) is wrong";
+    }
+    return file.string() + " cannot be opened as a user file: it is damaged, or it is not a Kestrova user file "
+                           "(the database key does not read it)";
+}
+
+// A file the command reads: what stops it from being reached is said.
+void requireFile(const fs::path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
+    if (fs::is_regular_file(file, ec)) return;
+    const std::string why = store::unreachableFileReason(file);
+    throw Failure(why.empty() ? file.string() + " is not a file" : why + ": " + file.string());
+}
+
+// Opens a user file for a command: in use by another process, no user file, or damaged are
+// each a sentence of their own. With wholeFile the file is checked whole first, as a log-in
+// checks a file it did not leave itself.
+store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
+    std::error_code ec;
+    // A temporary file of a killed run beside it (a plain-text export half written) goes now.
+    store::removeLeftovers(fs::absolute(file, ec).parent_path());
+    requireFile(file);
     try {
         store::UserFile user = store::UserFile::open(file);
-        if (const std::string why = store::notAUserFile(user.db()); !why.empty())
+        if (wholeFile)
+            if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
+                throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
+        if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
             throw Failure(file.string() + " is not a Kestrova user file: " + why);
         return user;
     } catch (const store::UserFileInUse&) {
         throw Failure(file.string() + " is in use by another copy of Kestrova or kestrova-cli");
     } catch (const store::DbError& e) {
+        if (e.code() == 26)  // the engine's "file is not a database": the key or the file
+            throw Failure(keyOrFileProblem(file));
         throw Failure(file.string() + " cannot be opened as a user file: " + e.what());
     }
 }
@@ -148,10 +182,24 @@ int createUser(const fs::path& dir, const std::string& rawName) {
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw Failure("no such folder: " + dir.string());
+    store::removeLeftovers(dir);
     const fs::path file = users::userFilePath(dir, name);
     if (fs::exists(fs::symlink_status(file, ec))) throw Failure("a user file already exists: " + file.string());
-    ConsoleMessages messages;
-    if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) return 1;
+    if (const std::string other = users::userOfSameName(dir, name); !other.empty())
+        throw Failure("a user whose name differs only in letter case exists: " + users::userFilePath(dir, other).string());
+    // The screens' warnings speak of names and permissions; a full disk is said as such.
+    struct Collected : base::Messages {
+        std::vector<std::string> texts;
+        void inform(const std::string& t) override { texts.push_back(t); }
+        void warn(const std::string& t) override { texts.push_back(t); }
+        void error(const std::string& t) override { texts.push_back(t); }
+        bool ask(const std::string&) override { return false; }
+    } messages;
+    if (!users::createUserWithProfile(file, users::newUserProfile(name), name, messages)) {
+        if (store::diskFull(dir)) throw Failure("cannot create " + file.string() + ": the disk is full");
+        for (const auto& t : messages.texts) std::cerr << "warning: " << t << "\n";
+        return 1;
+    }
     std::cout << "Created " << file.string() << "\n";
     return 0;
 }
@@ -180,6 +228,9 @@ int check(const fs::path& file) {
 
 int convert(const fs::path& file) {
     store::UserFile user = openUserFile(file);
+    if (!store::plannedConversion(user.db()).empty())
+        if (const std::string why = store::readOnlyReason(file); !why.empty())
+            throw Failure(file.string() + " needs converting but cannot be changed: " + why + "; it was left as it was");
     // Asked to put a file right, the tool looks at all of it even when no step is due (a due
     // conversion checks the whole file itself).
     if (store::plannedConversion(user.db()).empty())
@@ -216,7 +267,7 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
         }
     }
     if (years == 0 || args.size() % 2 != 0) throw Failure("generate-history needs --years N (1 to 100)");
-    store::UserFile user = openUserFile(args[1]);
+    store::UserFile user = openUserFile(args[1], true);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
@@ -265,7 +316,7 @@ int exportHistory(const std::vector<std::string>& args) {
             throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
         }
     }
-    store::UserFile user = openUserFile(args[1]);
+    store::UserFile user = openUserFile(args[1], true);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     ConsoleMessages messages;
@@ -289,6 +340,10 @@ int exportHistory(const std::vector<std::string>& args) {
                                              metric);
     }
     if (table.rows.empty()) throw Failure(nothing);
+    // The tool asks no question, so it replaces no file another user may have written.
+    if (const std::string other = history::sharedExportOwner(*kind, target); !other.empty())
+        throw Failure(target.file(*kind).string() + " exists and may hold an export of user " + other +
+                      ", whose name differs only in letter case; it was left as it was");
     try {
         history::writeExportFile(target.file(*kind), history::exportText(table));
     } catch (const std::exception& e) {
@@ -349,8 +404,9 @@ bool endsWith(const std::string& s, std::string_view tail) {
     return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A user file an exchange command writes into or exports from: checked whole first.
 store::UserFile openCurrentUserFile(const fs::path& file) {
-    store::UserFile user = openUserFile(file);
+    store::UserFile user = openUserFile(file, true);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(file.string() + " has an older layout: run convert first");
     return user;
@@ -400,8 +456,8 @@ int exchangeImport(const std::vector<std::string>& args) {
         type = store::SourceType::OtherUser;
     else
         throw Failure("the source must be an exchange file (.kxf) or a user file (.kvu): " + args[2]);
+    requireFile(sourceFile);
     std::error_code ec;
-    if (!fs::is_regular_file(sourceFile, ec)) throw Failure("no such file: " + args[2]);
     if (fs::equivalent(sourceFile, args[1], ec)) throw Failure("the source is the user file itself: " + args[2]);
 
     store::UserFile user = openCurrentUserFile(args[1]);
@@ -442,7 +498,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path programFolder = session::locateProgramFolder(executableFolder());
+    programFolder = session::locateProgramFolder(executableFolder());
     if (programFolder.empty()) programFolder = executableFolder();
     if (args.size() >= 2 && args[0] == "--program-folder") {
         programFolder = args[1];

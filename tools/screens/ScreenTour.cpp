@@ -9,11 +9,13 @@
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
+#include "gui/help/FormFAQ.h"
 #include "gui/users/FormLogin.h"
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Session.h"
 #include "session/UserFileAccess.h"
+#include "shell/HelpText.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "users/Diet.h"
@@ -151,6 +153,7 @@ private:
     void walkExercise(QWidget* screen);
     void walkModules();
     void walkAnonymous();
+    void walkHelp();
     void walkMessages();
     QString currentPage(QWidget* window) const;
 
@@ -281,6 +284,9 @@ bool Tour::prepare(std::string& error) {
             return false;
         }
     }
+    // The help texts when they are there: without them the viewers show their error lines.
+    for (const char* file : {shell::kGuideFileName, shell::kFaqFileName})
+        if (fs::exists(shipped_ / file, ec)) fs::copy_file(shipped_ / file, program_ / file, ec);
     state_.keySetting = store::readKeySetting(program_);
     if (state_.keySetting != store::KeySetting::Loaded) {
         error = session::keySettingProblem(state_.keySetting, program_);
@@ -674,6 +680,39 @@ void Tour::walkExercise(QWidget* screen) {
     }
 }
 
+// The console's e-mail panel, and the three help viewers its links open.
+void Tour::walkHelp() {
+    if (press(console_.get(), "AdvGlowButtonEmailUserFile")) {
+        stop(console_.get(), "console/email");
+        press(console_.get(), "AdvGlowButtonEmailCancel");
+    }
+    const std::pair<const char*, const char*> viewers[] = {
+        {"LabelInfo", "help/user guide"}, {"LabelFAQ", "help/questions"}, {"LabelDisclaimer", "help/license"}};
+    for (auto [link, name] : viewers) {
+        auto* label = find<LinkLabel>(console_.get(), link);
+        if (!label) continue;
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before.insert(w);
+        emit label->clicked();
+        settle();
+        QDialog* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w)) viewer = qobject_cast<QDialog*>(w);
+        if (!viewer) {
+            failed(QStringLiteral("%1 opened no viewer").arg(QString::fromLatin1(link)));
+            continue;
+        }
+        stop(viewer, QString::fromLatin1(name));
+        if (auto* faq = qobject_cast<FormFAQ*>(viewer)) {
+            faq->showQuestion(17);
+            stop(viewer, QStringLiteral("help/questions/answer"));
+        }
+        viewer->accept();
+        settle();
+    }
+}
+
 // Each module the console opens: its walk where there is one, then every page not yet shown.
 void Tour::walkModules() {
     static const ModuleWalk walks[] = {
@@ -771,6 +810,7 @@ bool Tour::run(std::string& error) {
         press(console_.get(), "AdvGlowButtonAcceptPrefs");
     }
     walkModules();
+    walkHelp();
     sweep(console_.get(), console_.get(), "console");
     walkAnonymous();
     walkMessages();

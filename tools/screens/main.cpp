@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption programFolder(
         QStringLiteral("program-folder"),
-        QStringLiteral("Folder holding FDB.db0 and kestrova.conf (default: the folder of this program)."),
+        QStringLiteral("Folder holding FDB.db0, the help texts and kestrova.conf (default: the folder of this program)."),
         QStringLiteral("DIR"));
     parser.addOption(programFolder);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Folder for the pictures."));

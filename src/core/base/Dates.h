@@ -13,6 +13,12 @@ struct CivilDate {
     bool operator==(const CivilDate&) const = default;
 };
 
+// The calendar the program shows and picks dates from: 14 September 1752 to 31 December 9999.
+inline constexpr int kFirstShownDay = -53797;
+inline constexpr int kLastShownDay = 2958465;
+// Whether a stored date (a day number, possibly with a time of day) falls on a shown day.
+inline bool isShownDay(double dayNumber) { return dayNumber >= kFirstShownDay && dayNumber < kLastShownDay + 1.0; }
+
 // Whole day number of a calendar date (5 September 2011 -> 40791).
 int dayNumber(const CivilDate& d);
 // Calendar date of the whole part of a day number.

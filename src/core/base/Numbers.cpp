@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,17 +12,21 @@
 namespace kestrova::base {
 
 std::string fixed(double value, int decimals) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value)) return kNotAvailable;
     const double scale = std::pow(10.0, decimals);
     // A relative nudge lets decimal halves such as 0.125 round up although their binary
     // value lies a hair below.
     double scaled = std::fabs(value) * scale;
-    scaled = std::floor(scaled * (1 + 1e-12) + 0.5);
+    // Past 2^52 every double is whole: there is nothing left to round, and the nudge below
+    // would change its digits. The nudge itself stays below a tenth of a millionth.
+    if (scaled < 4503599627370496.0) scaled = std::floor(scaled + std::min(scaled * 1e-12, 1e-7) + 0.5);
     double rounded = std::copysign(scaled / scale, value);
     if (scaled == 0) rounded = 0;
+    // So large that it has no decimals to round (scaling would pass the largest number).
+    if (!std::isfinite(rounded)) rounded = value;
     // to_chars ignores the locale: the program reads and writes numbers with a point whatever
     // the desktop's language (a comma locale would otherwise turn typed "70.5" into 70).
-    char buf[64];
+    char buf[400];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "0";
     return std::string(buf, end);

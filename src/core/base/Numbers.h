@@ -10,7 +10,8 @@
 namespace kestrova::base {
 
 // Fixed-point text with the given decimals, rounded to nearest (halves away from zero),
-// no thousands separator. -0 shows as 0.
+// no thousands separator. -0 shows as 0; a value that is not finite (a sum beyond any
+// number) shows as kNotAvailable.
 std::string fixed(double value, int decimals);
 
 // Whole or decimal number typed in a box. Outer blanks are removed and an empty text

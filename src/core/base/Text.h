@@ -33,4 +33,20 @@ bool isSafeEntryName(std::string_view name);
 // paragraph separator.
 bool isNameText(std::string_view name, std::size_t maxCharacters);
 
+// The text as valid UTF-8: every byte sequence that is none becomes U+FFFD.
+std::string validUtf8(std::string_view text);
+
+// Unicode format characters (general category Cf: bidirectional controls such as U+202E,
+// zero-width characters, the byte-order mark, ...): invisible, they make a name read as
+// another.
+bool isFormatCharacter(char32_t c);
+
+// How much of a long text a list shows, and a tooltip: a list row or a label never spends
+// more than a moment on one text, however long the file's text is.
+inline constexpr std::size_t kListTextCharacters = 200;
+inline constexpr std::size_t kTooltipTextCharacters = 2000;
+// The start of a text, at most `characters` characters followed by "…" when it was longer;
+// the whole text when it is not.
+std::string startOfText(std::string_view text, std::size_t characters = kListTextCharacters);
+
 } // namespace kestrova::base

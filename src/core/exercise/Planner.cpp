@@ -8,6 +8,8 @@
 
 #include <exception>
 
+#include <limits>
+
 namespace kestrova::exercise {
 
 namespace {
@@ -168,7 +170,9 @@ std::optional<std::int64_t> addExercise(store::Database& db, std::string_view pr
         store::Statement last = db.prepare("SELECT RecNo FROM UserActivityPlan WHERE WeekNo = ?1 AND DayNo = ?2 "
                                            "ORDER BY RecNo DESC LIMIT 1");
         last.bind(1, week).bind(2, dayText);
-        const std::int64_t recNo = last.step() ? last.integer(0) + 1 : 1;
+        // A day numbered up to the largest number keeps it for its further exercises.
+        const std::int64_t recNo =
+            last.step() ? std::min(last.integer(0), std::numeric_limits<std::int64_t>::max() - 1) + 1 : 1;
         std::vector<std::string> columns{"RecNo", "WeekNo", "DayNo", "ActivityType"};
         columns.insert(columns.end(), valueColumns().begin(), valueColumns().end());
         std::vector<store::Value> values{recNo, week, dayText, static_cast<std::int64_t>(entry.type)};

@@ -3,6 +3,7 @@
 // settings, the health indicators of a record, the weight and body fat statuses against the
 // user's targets, and the live profile charts.
 
+#include "base/Numbers.h"
 #include "history/ChartData.h"
 #include "history/Status.h"
 #include "users/UserProfile.h"

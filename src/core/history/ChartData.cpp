@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrova::history {
 
@@ -12,6 +13,30 @@ int chartPointIndex(double position, std::size_t points) {
     if (!std::isfinite(position)) position = 0;
     const double nearest = std::floor(position + 0.5);
     return static_cast<int>(std::clamp(nearest, 0.0, static_cast<double>(points - 1)));
+}
+
+AxisRange valueAxis(const ChartData& data) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const auto& series : data.series)
+        for (const double v : series.values) {
+            if (!std::isfinite(v)) continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+    // Halves keep differences and paddings of the largest values finite.
+    constexpr double kLimit = std::numeric_limits<double>::max() / 4;
+    lo = std::clamp(lo, -kLimit, kLimit);
+    hi = std::clamp(hi, -kLimit, kLimit);
+    if (data.fromZero) {
+        lo = std::min(lo, 0.0);
+        if (hi <= lo) hi = lo + 1;
+        return {lo, hi + (hi / 2 - lo / 2) * 0.1};
+    }
+    const double pad = hi > lo ? (hi / 2 - lo / 2) * 0.2 : std::max(1.0, std::fabs(hi) * 0.05);
+    // Values that are never negative keep the axis at 0 or above.
+    return {lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad};
 }
 
 std::vector<std::string> chartLabels(const std::vector<int>& days) {

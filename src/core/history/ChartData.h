@@ -24,6 +24,15 @@ struct ChartData {
     std::size_t points() const { return pointLabels.size(); }
 };
 
+// The value axis of a chart: over the finite values of every series only (a non-finite value
+// is left out of the chart: no point is drawn for it), from 0 when fromZero, otherwise
+// padded; always a finite, non-empty range, however large the values.
+struct AxisRange {
+    double low = 0;
+    double high = 1;
+};
+AxisRange valueAxis(const ChartData& data);
+
 // The point under a horizontal position given in point indices: the nearest whole index
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.
 int chartPointIndex(double position, std::size_t points);

@@ -6,10 +6,10 @@
 #include "store/Database.h"
 #include "store/SafeFiles.h"
 #include "store/UserSchema.h"
+#include "users/UserDirectory.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 namespace kestrova::history {
 
@@ -178,6 +178,23 @@ std::filesystem::path ExportTarget::file(ExportKind kind) const {
     return location / (name + exportTexts(kind).suffix);
 }
 
+std::string sharedExportOwner(ExportKind kind, const ExportTarget& t) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(t.file(kind), ec))) return {};
+    return users::userOfSameName(t.location, t.userName);
+}
+
+namespace {
+// Two users whose names differ only in letter case share an export's name: the question names
+// the file the other may have written before it is replaced.
+std::string sharedNameNote(ExportKind kind, const ExportTarget& t) {
+    const std::string other = sharedExportOwner(kind, t);
+    if (other.empty()) return {};
+    return "PLEASE NOTE: " + t.file(kind).filename().string() + " already exists and may hold an export of user\n" +
+           other + ", whose name differs from " + t.userName + " only in letter case.\nThat file will be replaced.\n\n";
+}
+} // namespace
+
 std::string exportConfirmation(ExportKind kind, const ExportTarget& t) {
     const ExportTexts& x = exportTexts(kind);
     if (kind == ExportKind::CustomFoodList)
@@ -193,14 +210,15 @@ std::string exportConfirmation(ExportKind kind, const ExportTarget& t) {
                t.location.string() + "." + "\n" + "\n" +
                "PLEASE NOTE: Any previously exported customized food list text file from" + "\n" +
                "the same user found in this location will be OVERWRITTEN without prompting." + "\n" + "\n" +
-               "Do you wish to continue?";
+               sharedNameNote(kind, t) + "Do you wish to continue?";
     return std::string(x.intro) + base::upper(t.userName) + "\n" +
            "will be exported into a tab-delimited text file. This text file can afterwards" + "\n" +
            "directly be imported into spreadsheet and database application software " + "\n" +
            "such as Microsoft Excel or Access." + "\n" + "\n" + "This exported file will be named " +
            t.file(kind).filename().string() + "\n" +
            "and created in your default user file location which currently is set at" + "\n" + t.location.string() +
-           "." + "\n" + "\n" + x.note1 + "\n" + x.note2 + "\n" + "\n" + "Do you wish to continue?";
+           "." + "\n" + "\n" + x.note1 + "\n" + x.note2 + "\n" + "\n" + sharedNameNote(kind, t) +
+           "Do you wish to continue?";
 }
 
 std::string exportDone(ExportKind kind, const ExportTarget& t) {
@@ -239,7 +257,7 @@ std::string exportText(const ExportTable& table) {
     auto line = [&out](const std::vector<std::string>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i) out += '\t';
-            for (char c : fields[i]) out += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+            for (char c : base::validUtf8(fields[i])) out += (c == '\t' || c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
         }
         out += "\r\n";
     };
@@ -248,23 +266,16 @@ std::string exportText(const ExportTable& table) {
     return out;
 }
 
-void writeExportFile(const std::filesystem::path& file, const std::string& text) {
-    store::TempFile temp(file);
-    {
-        std::ofstream out(temp.path(), std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) throw store::DbError("cannot write " + temp.path().string());
-    }
-    temp.commit(file, true);
-}
+void writeExportFile(const std::filesystem::path& file, const std::string& text) { store::writeWholeFile(file, text); }
 
 bool runExport(ExportKind kind, const ExportTarget& target, const std::function<ExportTable()>& build,
                base::Messages& messages, ExportProgress* progress) {
     if (!messages.ask(exportConfirmation(kind, target))) return false;
     bool shown = false;
+    std::string note;
     try {
         const ExportTable table = build();
+        note = table.note;
         if (table.rows.empty() && exportTexts(kind).emptyTable) {
             messages.inform(exportEmpty(kind, target));
             return false;
@@ -284,7 +295,7 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
         messages.warn(exportTexts(kind).error);
         return false;
     }
-    messages.inform(exportDone(kind, target));
+    messages.inform(exportDone(kind, target) + (note.empty() ? "" : "\n\n" + note + "."));
     return true;
 }
 
@@ -304,21 +315,27 @@ ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool me
     }
     sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
     t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
     return t;
 }
 
 ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool metric) {
     ExportTable t;
     t.header = {"Intake_Date", metric ? "kJ" : "Kcal", "GL"};
+    // Each value is added as a floating-point number: whole numbers too large to add up give an
+    // infinite sum (an empty field), never a failed export; a day without any value stays empty.
+    const auto sum = [](const std::string& field) { return "SUM(" + field + " * 1.0)"; };
     std::vector<double> factors;
     std::string sql = std::string("SELECT LoginDate, ") +
-                      (metric ? converted("SUM(Kcal)", '*', units::kKjPerKcal, factors) : "SUM(Kcal)") + ", SUM(GL_g)";
+                      (metric ? converted(sum("Kcal"), '*', units::kKjPerKcal, factors) : sum("Kcal")) + ", " +
+                      sum("GL_g");
     for (const auto& c : carbToManganese()) {
         t.header.push_back(c.header);
-        sql += ", SUM(" + c.field + ")";
+        sql += ", " + sum(c.field);
     }
     sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 GROUP BY LoginDate ORDER BY LoginDate";
     t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
     return t;
 }
 
@@ -355,6 +372,7 @@ ExportTable bodyStateAllExport(store::Database& db, int dayFrom, int dayTo, cons
     }
     sql += " FROM UserWeightMeasureTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
     t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::BodyState));
     return t;
 }
 

@@ -40,6 +40,10 @@ struct ExportTarget {
     std::filesystem::path file(ExportKind kind) const;   // location / NAME + suffix
 };
 
+// A user of the location whose name differs from the target's only in letter case, when the
+// export's file exists already (it may hold that user's export); empty otherwise.
+std::string sharedExportOwner(ExportKind kind, const ExportTarget& target);
+
 std::string exportConfirmation(ExportKind kind, const ExportTarget& target);
 std::string exportDone(ExportKind kind, const ExportTarget& target);
 std::string exportEmpty(ExportKind kind, const ExportTarget& target);
@@ -48,10 +52,14 @@ std::string exportEmpty(ExportKind kind, const ExportTarget& target);
 struct ExportTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
+    // Rows of the table left out for their unreadable date (see unreadableDatesNote), told
+    // after the done message; empty when none were.
+    std::string note;
 };
 
 // Header and rows joined by TAB, each line ended by CR LF. A TAB, CR or LF inside a field
-// would split its line or column, so it is written as a blank.
+// would split its line or column, so it is written as a blank, and so is a NUL; bytes that are
+// no UTF-8 are written as U+FFFD.
 std::string exportText(const ExportTable& table);
 
 // A value as the export writes it: nothing for null, whole numbers without a point, other

@@ -12,13 +12,14 @@ namespace nu = nutrition;
 
 namespace {
 
-// "SUM(Kcal), SUM(Carb_g), ..., SUM(Manganese_mg), SUM(GL_g)": the nutrient set's portion
-// columns, a fixed list of the program.
+// "TOTAL(Kcal), TOTAL(Carb_g), ..., TOTAL(Manganese_mg), TOTAL(GL_g)": the nutrient set's
+// portion columns, a fixed list of the program. TOTAL adds in floating point, so whole numbers
+// too large to add up give an infinite sum (shown as not available), never an error.
 const std::string& sumColumns() {
     static const std::string text = [] {
         std::string s;
-        for (const auto& n : nu::kNutrientSet) s += "SUM(" + std::string(n.portionColumn) + "), ";
-        return s + "SUM(" + std::string(base::kGlycemicLoadColumn) + ")";
+        for (const auto& n : nu::kNutrientSet) s += "TOTAL(" + std::string(n.portionColumn) + "), ";
+        return s + "TOTAL(" + std::string(base::kGlycemicLoadColumn) + ")";
     }();
     return text;
 }
@@ -158,7 +159,9 @@ std::array<RatioStatus, 3> ratioStatuses(const nu::EnergyRatio& ratio, const Int
 
 TargetPie targetPie(const IntakeTargets& t) {
     TargetPie p;
-    p.empty = !t.hasRatio();
+    const double sum = t.percentCarb + t.percentProt + t.percentFat;
+    // Targets that cannot size a pie (not finite, negative) show none, as no target does.
+    p.empty = !t.hasRatio() || !std::isfinite(sum) || t.percentCarb < 0 || t.percentProt < 0 || t.percentFat < 0;
     p.slices = {{{"Net Carb", t.percentCarb}, {"Protein", t.percentProt}, {"Fat", t.percentFat}}};
     return p;
 }

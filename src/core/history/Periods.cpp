@@ -5,7 +5,9 @@
 #include "store/Database.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace kestrova::history {
 
@@ -24,8 +26,15 @@ constexpr KindTexts kThreshold{"Calculate Daily Energy Threshold", "Overlapping 
                                "Close Energy\nThreshold", "Insufficient Overlap Period",
                                "Could not access history - \nThe database could be corrupted."};
 
-// First and last LoginDate of a table and whether it has at least `rows` rows. Rows without
-// a date take no part (the first row in date order would otherwise be one without a date).
+// Rows whose date is a day of the shown calendar; text, blobs and nulls sort apart from numbers
+// and fail the range as well.
+const std::string& readableDate() {
+    static const std::string text = "LoginDate >= " + std::to_string(base::kFirstShownDay) + " AND LoginDate < " +
+                                    std::to_string(base::kLastShownDay + 1);
+    return text;
+}
+
+// First and last readable LoginDate of a table and whether it has at least `rows` such rows.
 struct TableSpan {
     bool enough = false;
     int first = 0;
@@ -34,7 +43,7 @@ struct TableSpan {
 
 TableSpan span(store::Database& db, const char* table, int rows) {
     TableSpan s;
-    const std::string from = std::string(" FROM ") + table + " WHERE LoginDate IS NOT NULL";
+    const std::string from = std::string(" FROM ") + table + " WHERE " + readableDate();
     store::Statement count = db.prepare("SELECT count(*) FROM (SELECT 1" + from + " LIMIT ?)");
     count.bind(1, rows);
     count.step();
@@ -42,9 +51,16 @@ TableSpan span(store::Database& db, const char* table, int rows) {
     store::Statement ends = db.prepare("SELECT min(LoginDate), max(LoginDate)" + from);
     ends.step();
     s.enough = true;
-    s.first = static_cast<int>(ends.real(0));
-    s.last = static_cast<int>(ends.real(1));
+    s.first = static_cast<int>(std::floor(ends.real(0)));
+    s.last = static_cast<int>(std::floor(ends.real(1)));
     return s;
+}
+
+std::int64_t unreadableIn(store::Database& db, const char* table) {
+    store::Statement st = db.prepare(std::string("SELECT (SELECT count(*) FROM ") + table + ") - (SELECT count(*) FROM " +
+                                     table + " WHERE " + readableDate() + ")");
+    st.step();
+    return st.integer(0);
 }
 
 } // namespace
@@ -69,6 +85,28 @@ const char* historyTable(HistoryKind kind) {
     return "UserIntakeTracking";
 }
 
+UnreadableDates unreadableDates(store::Database& db, HistoryKind kind) {
+    UnreadableDates u;
+    if (kind == HistoryKind::Intake || kind == HistoryKind::EnergyThreshold) u.intake = unreadableIn(db, "UserIntakeTracking");
+    if (kind == HistoryKind::BodyState || kind == HistoryKind::EnergyThreshold)
+        u.bodyState = unreadableIn(db, "UserWeightMeasureTracking");
+    if (kind == HistoryKind::Exercise) u.exercise = unreadableIn(db, "UserActivityTracking");
+    return u;
+}
+
+std::string unreadableDatesNote(const UnreadableDates& u) {
+    std::vector<std::string> parts;
+    const std::pair<std::int64_t, const char*> kinds[] = {
+        {u.intake, "intake"}, {u.bodyState, "body state"}, {u.exercise, "exercise"}};
+    for (const auto& [n, what] : kinds)
+        if (n > 0) parts.push_back(std::to_string(n) + " " + what + (n == 1 ? " record" : " records"));
+    if (parts.empty()) return {};
+    std::string text = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    const bool one = parts.size() == 1 && (u.intake + u.bodyState + u.exercise) == 1;
+    return text + " with an unreadable date " + (one ? "was" : "were") + " left out";
+}
+
 std::string onlyAvailableMessage(long long days) {
     return "Information only available for\nthe last " + std::to_string(days) + " days." + "\n" +
            "The last number of days you selected will be" + "\n" + "adjusted accordingly and used instead.";
@@ -78,6 +116,7 @@ std::optional<SelectionPanel> searchAvailablePeriod(store::Database& db, History
                                                     HistoryPeriod& period, base::Messages& messages) {
     bool found = false;
     int start = 0, end = 0;
+    UnreadableDates unreadable;
     try {
         if (kind == HistoryKind::EnergyThreshold) {
             // Both tables need two rows, and the overlap at least one day.
@@ -92,10 +131,12 @@ std::optional<SelectionPanel> searchAvailablePeriod(store::Database& db, History
             start = s.first;
             end = s.last;
         }
+        unreadable = unreadableDates(db, kind);
     } catch (const std::exception&) {
         messages.warn(kindTexts(kind).searchFailure);
         return std::nullopt;
     }
+    if (unreadable.any()) messages.inform(unreadableDatesNote(unreadable));
 
     period = HistoryPeriod{};
     period.kind = kind;

@@ -5,6 +5,7 @@
 
 #include "base/Dates.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,10 +65,23 @@ struct SelectionPanel {
 const char* historyTable(HistoryKind kind);
 
 // Runs the available-period search of a kind on the open user file: a fresh period (method
-// FromTo), and what the panel shows. Without history the pickers show `today`. A failure of
-// the query shows the kind's warning and returns nothing: the screen stays where it was.
+// FromTo), and what the panel shows. Without history the pickers show `today`. Rows without a
+// readable date are left out and named in one information. A failure of the query shows the
+// kind's warning and returns nothing: the screen stays where it was.
 std::optional<SelectionPanel> searchAvailablePeriod(store::Database& db, HistoryKind kind, const base::CivilDate& today,
                                                     HistoryPeriod& period, base::Messages& messages);
+
+// Rows whose LoginDate is no day of the calendar the program shows (text, a blob, nothing, an
+// infinite or far-off number) take no part in any period, analysis or export; they are counted
+// and named once.
+struct UnreadableDates {
+    std::int64_t intake = 0, bodyState = 0, exercise = 0;
+    bool any() const { return intake + bodyState + exercise > 0; }
+};
+// The rows of the kind's tables (both for the energy threshold) without a readable date.
+UnreadableDates unreadableDates(store::Database& db, HistoryKind kind);
+// "3 intake records with an unreadable date were left out"; empty when there are none.
+std::string unreadableDatesNote(const UnreadableDates& counts);
 
 // What the screen reads when an analysis asks for its period.
 struct PeriodRequest {

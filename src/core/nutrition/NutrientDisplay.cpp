@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "base/Units.h"
 
+#include <cmath>
+
 namespace kestrova::nutrition {
 
 using R = DietaryReferenceSet;
@@ -74,8 +76,13 @@ EnergyRatio ratioOf(const NutrientValues& shown, double testSum) {
     EnergyRatio r;
     const double nc = shown.netCarbohydrate(), p = shown[Protein], f = shown[TotalFat];
     const double s = 4 * nc + 4 * p + 9 * f;
-    if (testSum == 0 || !(s > 0)) return r;
-    r.zero = false;
+    if (testSum == 0 || s == 0) return r;
+    // Amounts no file of this program holds (infinite, negative, or adding up beyond any
+    // number) give no shares to draw.
+    if (!std::isfinite(s) || !(s > 0) || nc < 0 || p < 0 || f < 0) {
+        r.notAvailable = true;
+        return r;
+    }
     r.netCarbPercent = 4 * nc / s * 100;
     r.proteinPercent = 4 * p / s * 100;
     r.fatPercent = 9 * f / s * 100;
@@ -83,6 +90,12 @@ EnergyRatio ratioOf(const NutrientValues& shown, double testSum) {
     r.netCarbKcal = r.netCarbPercent / 100 * e;
     r.proteinKcal = r.proteinPercent / 100 * e;
     r.fatKcal = r.fatPercent / 100 * e;
+    if (!std::isfinite(r.netCarbPercent + r.proteinPercent + r.fatPercent)) {
+        r = EnergyRatio{};
+        r.notAvailable = true;
+        return r;
+    }
+    r.zero = false;
     return r;
 }
 double macroSum(const NutrientValues& v) { return v.netCarbohydrate() + v[Protein] + v[TotalFat]; }

@@ -23,6 +23,7 @@ inline constexpr const char* kGlycemicLoadCaption = "GL*";
 inline constexpr const char* kGlycemicLoadNote = "*Glycemic Load";
 inline constexpr const char* kEnergyRatioTitle = "Macro-Nutrient Energy Ratio";
 inline constexpr const char* kMacroZeroText = "Macro-nutrients zero";
+inline constexpr const char* kRatioNotAvailable = "Macro-nutrient energy ratio not available";
 
 const char* energyLabel(bool metric);
 
@@ -45,9 +46,12 @@ std::array<NutrientLine, kNutrientCount> nutrientLines(const NutrientValues& val
 
 // Shares of net carbohydrate, protein and fat in the energy of the values shown.
 struct EnergyRatio {
-    bool zero = true;  // net carbohydrate + protein + fat is 0: no chart
+    bool zero = true;  // net carbohydrate + protein + fat is 0, or notAvailable: no chart
     double netCarbPercent = 0, proteinPercent = 0, fatPercent = 0;
     double netCarbKcal = 0, proteinKcal = 0, fatKcal = 0;  // percentage / 100 × the stored energy
+    // The values give no ratio (an amount infinite, negative or too large to add up): no
+    // chart, and kRatioNotAvailable instead of the zero text.
+    bool notAvailable = false;
 };
 // Stored portions and totals: the zero test uses the values shown.
 EnergyRatio energyRatio(const NutrientValues& shown);

@@ -97,8 +97,9 @@ void insertPortion(store::Database& db, PortionTable table, std::int64_t recNo, 
 
 std::string totalsStatement(PortionTable table, std::string_view where) {
     std::string sql = "SELECT ";
-    for (const auto& n : kNutrientSet) sql += "SUM(" + std::string(n.portionColumn) + "), ";
-    sql += "SUM(GL_g), SUM(PortionSize_g) FROM  " + std::string(tableName(table)) + " WHERE " + std::string(where);
+    // TOTAL adds in floating point: whole numbers too large to add up never fail the query.
+    for (const auto& n : kNutrientSet) sql += "TOTAL(" + std::string(n.portionColumn) + "), ";
+    sql += "TOTAL(GL_g), TOTAL(PortionSize_g) FROM  " + std::string(tableName(table)) + " WHERE " + std::string(where);
     return sql;
 }
 

@@ -4,6 +4,7 @@
 #include "base/Messages.h"
 #include "session/Settings.h"
 #include "store/UserFile.h"
+#include "store/VerifiedFiles.h"
 #include "store/UserIndexes.h"
 #include "store/UserFileConversion.h"
 #include "users/ProfileStore.h"
@@ -46,6 +47,15 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
             return refuse();
         } catch (const std::exception&) {
             // The conversion cannot start, and the log-in's own read cannot either.
+            messages.warn(store::kConversionFailedWarning);
+            messages.warn(kOpenUserFileWarning);
+            return refuse();
+        }
+        // Nothing is written to a file that is damaged or no user file: it is checked whole
+        // first, unless it is exactly as the program left it after its last verified compaction.
+        const bool verified = store::unchangedSinceVerified(verifiedFilesRecord(state_), file.path());
+        if (!store::userFileProblem(file.db(), !verified).empty()) {
+            store::forgetVerified(verifiedFilesRecord(state_), file.path());
             messages.warn(store::kConversionFailedWarning);
             messages.warn(kOpenUserFileWarning);
             return refuse();

@@ -34,7 +34,7 @@ inline constexpr const char* kAnonymousName = "Anonymous";
 // const reference; only the console changes a program setting (changeSetting in Settings.h)
 // and full-size screens the window placement (WindowPlace).
 struct RunSettings {
-    std::filesystem::path programFolder;     // shipped files: FDB.db0 and the key setting
+    std::filesystem::path programFolder;     // shipped files: FDB.db0, help texts, key setting
     std::filesystem::path settingsFolder;    // where the .ksf files live (program folder when writable)
     std::filesystem::path defaultUserFolder; // $HOME/Kestrova/Users
     base::CivilDate today;                  // fixed for the whole run

@@ -3,6 +3,7 @@
 #include "session/Settings.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
+#include "store/VerifiedFiles.h"
 #include "store/FoodDatabase.h"
 #include "base/Numbers.h"
 #include "users/UserDirectory.h"
@@ -55,9 +56,11 @@ fs::path locateProgramFolder(const fs::path& executableFolder) {
 fs::path defaultUserFolder(const fs::path& home) { return home / "Kestrova" / "Users"; }
 
 void createDefaultUserFolder(const fs::path& folder) {
+    // Two steps, each for the owner only: the user files are private.
     std::error_code ec;
-    if (!fs::is_directory(folder.parent_path(), ec)) fs::create_directory(folder.parent_path(), ec);
-    if (!fs::is_directory(folder, ec)) fs::create_directory(folder, ec);
+    if (!fs::is_directory(folder.parent_path().parent_path(), ec)) return;
+    store::makePrivateFolders(folder.parent_path());
+    store::makePrivateFolders(folder);
 }
 
 void setUpRun(AppState& s, const RunEnvironment& env) {
@@ -66,6 +69,11 @@ void setUpRun(AppState& s, const RunEnvironment& env) {
     createDefaultUserFolder(s.defaultUserFolder);
     s.settingsFolder = chooseSettingsFolder(env.programFolder, env.configFolder);
     s.today = env.today;
+    // A temporary file of a run that was killed (a settings line, an export in plain text) goes
+    // at the next start, from the settings folder and from the user-file location it names.
+    if (!s.settingsFolder.empty()) store::removeLeftovers(s.settingsFolder);
+    if (const auto location = readFirstLine(settingPath(s, SettingFile::UsrDir)); location && !location->empty())
+        store::removeLeftovers(fs::path(*location));
     loadAndNormaliseSettings(s);
     s.begun = false;
 }
@@ -175,7 +183,15 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
 
 void logOut(AppState& s, base::Messages& messages) {
     if (s.user) {
-        if (!s.user->compactAndClose()) messages.warn(kCompactionFailed);
+        const fs::path file = s.user->filePath();
+        // The compacted copy passed the whole-file check: the next log-in of the file as it is
+        // left now needs none.
+        if (s.user->compactAndClose()) {
+            store::rememberVerified(verifiedFilesRecord(s), file);
+        } else {
+            store::forgetVerified(verifiedFilesRecord(s), file);
+            messages.warn(kCompactionFailed);
+        }
         s.user.reset();
     }
     s.anonymous = false;

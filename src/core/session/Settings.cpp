@@ -1,6 +1,9 @@
 #include "session/Settings.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
+#include "store/SafeFiles.h"
+#include "store/VerifiedFiles.h"
 
 #include <fstream>
 #include <system_error>
@@ -26,6 +29,10 @@ const char* settingFileName(SettingFile f) {
     return "";
 }
 
+fs::path verifiedFilesRecord(const AppState& s) {
+    return s.settingsFolder.empty() ? fs::path() : s.settingsFolder / store::kVerifiedFilesRecord;
+}
+
 std::optional<std::string> readFirstLine(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
@@ -44,24 +51,12 @@ std::optional<std::string> readFirstLine(const fs::path& file) {
 bool writeLine(const fs::path& file, const std::string& line) {
     // A complete new file replaces the old one in one rename: a write cut short (a full
     // disk) leaves the previous line, never a truncated one such as half a folder path.
-    const fs::path temp = file.parent_path() / ("." + file.filename().string() + ".new");
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << line << '\n';
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    try {
+        store::writeWholeFile(file, line + '\n');
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    return true;
 }
 
 bool readZeroOne(const std::optional<std::string>& line) { return line && *line == "1"; }
@@ -97,6 +92,18 @@ void changeSetting(AppState& s, SettingFile f, bool on) {
     case SettingFile::UsrDet: s.settings.profileAtLogin = on; break;
     default: return;  // the others are no console switch
     }
+    writeSetting(s, f);
+}
+
+void changeMailSetting(AppState& s, SettingFile f, std::string_view text) {
+    std::string* field = nullptr;
+    switch (f) {
+    case SettingFile::UsrSMTP: field = &s.settings.smtpServer; break;
+    case SettingFile::UsrEMF: field = &s.settings.emailFrom; break;
+    case SettingFile::UsrEMT: field = &s.settings.emailTo; break;
+    default: return;  // the others are no e-mail text
+    }
+    *field = base::trimmed(text);
     writeSetting(s, f);
 }
 
@@ -144,8 +151,7 @@ bool isInstalledProgramFolder(const fs::path& folder) {
 fs::path chooseSettingsFolder(const fs::path& programFolder, const fs::path& configFolder) {
     if (!isInstalledProgramFolder(programFolder) && isWritableFolder(programFolder)) return programFolder;
     if (configFolder.empty()) return {};
-    std::error_code ec;
-    fs::create_directories(configFolder, ec);  // failure is not reported: reads then give defaults
+    store::makePrivateFolders(configFolder);  // failure is not reported: reads then give defaults
     return configFolder;
 }
 

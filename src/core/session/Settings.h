@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrova::session {
 
@@ -23,6 +24,10 @@ const char* settingFileName(SettingFile f);
 inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
     return s.settingsFolder.empty() ? std::filesystem::path() : s.settingsFolder / settingFileName(f);
 }
+
+// The record of user files verified at their last log-out (see store/VerifiedFiles.h); empty
+// without a settings folder, so that every log-in then checks its file.
+std::filesystem::path verifiedFilesRecord(const AppState& s);
 
 // First line without its line ending; nothing when the file is missing or unreadable.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
@@ -41,6 +46,9 @@ bool writeSetting(const AppState& s, SettingFile f);
 // The console's change of a program setting that is on or off (UsrUnits, UsrChol, UsrPpr,
 // UsrDet): held in the run and written to its file at once.
 void changeSetting(AppState& s, SettingFile f, bool on);
+// The e-mail panel's change of the outgoing mail server or an address (UsrSMTP, UsrEMF,
+// UsrEMT): held without outer blanks and written to its file at once.
+void changeMailSetting(AppState& s, SettingFile f, std::string_view text);
 
 // Start-up: reads the eight program-settings files into s.settings and rewrites them
 // normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.
@@ -49,7 +57,7 @@ void loadAndNormaliseSettings(AppState& s);
 // Where the settings files live: the program folder of a build run when it is writable;
 // for an installed program (whose files a package owns and an upgrade replaces, even when
 // root could write there) or a read-only folder the user's settings folder for the program
-// (created when missing); empty when there is none.
+// (created for its owner only when missing); empty when there is none.
 std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programFolder,
                                            const std::filesystem::path& configFolder);
 bool isWritableFolder(const std::filesystem::path& folder);

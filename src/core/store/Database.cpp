@@ -1,13 +1,15 @@
 #include "store/Database.h"
 
+#include "base/ConfigFile.h"
 #include "base/Text.h"
 #include "store/CrashPoints.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
-#include <fstream>
 
 namespace kestrova::store {
 
@@ -26,26 +28,17 @@ KeySetting readKeySetting(const std::filesystem::path& programFolder) {
         keyStorage() = env;
         return KeySetting::Loaded;
     }
-    const auto file = programFolder / kKeySettingFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return KeySetting::FileMissing;
-    if (!std::filesystem::is_regular_file(file, ec)) return KeySetting::NotAFile;
-    std::ifstream in(file);
-    if (!in) return KeySetting::Unreadable;
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false) {
-        // Editors on other systems may start the file with a byte-order mark.
-        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        line = base::trimmed(line);
-        const std::string prefix = "DatabaseKey=";
-        if (line.rfind(prefix, 0) == 0) {
-            const std::string value = base::trimmed(line.substr(prefix.size()));
-            if (value.empty()) return KeySetting::NoKey;
-            keyStorage() = value;
-            return KeySetting::Loaded;
-        }
+    std::string value;
+    switch (base::readConfigValue(programFolder / kKeySettingFile, "DatabaseKey", value)) {
+    case base::ConfigRead::FileMissing: return KeySetting::FileMissing;
+    case base::ConfigRead::NotAFile: return KeySetting::NotAFile;
+    case base::ConfigRead::Unreadable: return KeySetting::Unreadable;
+    case base::ConfigRead::NotSet: return KeySetting::NoKey;
+    case base::ConfigRead::Found: break;
     }
-    return in.bad() ? KeySetting::Unreadable : KeySetting::NoKey;
+    if (value.empty()) return KeySetting::NoKey;
+    keyStorage() = value;
+    return KeySetting::Loaded;
 }
 
 bool loadKeySetting(const std::filesystem::path& programFolder) {
@@ -179,8 +172,14 @@ std::string Statement::text(int col) const {
 
 std::int64_t Statement::integer(int col) const {
     // Values stored as reals (e.g. 2.0 in an INTEGER field) read as their whole part.
-    if (sqlite3_column_type(stmt_, col) == SQLITE_FLOAT)
-        return static_cast<std::int64_t>(sqlite3_column_double(stmt_, col));
+    if (sqlite3_column_type(stmt_, col) == SQLITE_FLOAT) {
+        // A real beyond the whole numbers (or not a number) reads as the nearest one there is.
+        const double d = sqlite3_column_double(stmt_, col);
+        if (std::isnan(d)) return 0;
+        if (d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+        if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(d);
+    }
     return sqlite3_column_int64(stmt_, col);
 }
 
@@ -330,10 +329,26 @@ bool Database::hasColumn(std::string_view table, std::string_view column) {
 }
 
 std::int64_t Database::nextRecNo(std::string_view table) {
-    // The last row in RecNo order, as the files have always numbered their rows.
-    Statement st = prepare("SELECT RecNo FROM " + quoteIdentifier(table) + " ORDER BY RecNo DESC LIMIT 1");
-    if (st.step() && !st.isNull(0)) return st.integer(0) + 1;
-    return 1;
+    // The last row in RecNo order, as the files have always numbered their rows; a text or
+    // blob is no number.
+    const std::string t = quoteIdentifier(table);
+    Statement st = prepare("SELECT RecNo FROM " + t + " WHERE typeof(RecNo) IN ('integer', 'real') ORDER BY RecNo DESC LIMIT 1");
+    if (!st.step()) return 1;
+    constexpr double kLimit = 9223372036854775807.0;  // 2^63: the first real past every whole number
+    const Value last = st.value(0);
+    if (const auto* i = std::get_if<std::int64_t>(&last); i && *i < std::numeric_limits<std::int64_t>::max())
+        return *i + 1;
+    if (const auto* d = std::get_if<double>(&last); d && *d >= -kLimit && *d < kLimit - 1024)
+        return static_cast<std::int64_t>(std::floor(*d)) + 1;
+    // The largest number cannot be counted on from: the smallest positive one no row has.
+    Statement used = prepare("SELECT RecNo FROM " + t + " WHERE typeof(RecNo) = 'integer' AND RecNo > 0 ORDER BY RecNo");
+    std::int64_t free = 1;
+    while (used.step()) {
+        const std::int64_t n = used.integer(0);
+        if (n == free) ++free;
+        else if (n > free) break;
+    }
+    return free;
 }
 
 std::int64_t Database::changes() const { return sqlite3_changes(db_); }

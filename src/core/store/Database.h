@@ -3,6 +3,8 @@
 // Every value reaches SQL as a bound parameter; table names only ever come from the
 // program's own fixed lists.
 
+#include "base/ConfigFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -20,8 +22,10 @@ namespace kestrova::store {
 
 // Failure of the engine. what() keeps the engine's own text for tests and diagnostics;
 // screens show their own message instead.
-// The engine's code for a file that cannot be opened (SQLITE_CANTOPEN).
+// The engine's code for a file that cannot be opened (SQLITE_CANTOPEN), and for a file another
+// connection holds locked (SQLITE_BUSY).
 inline constexpr int kCantOpen = 14;
+inline constexpr int kBusy = 5;
 
 class DbError : public std::runtime_error {
 public:
@@ -35,7 +39,7 @@ private:
 // The database key: a program setting read from kestrova.conf in the program folder
 // ("DatabaseKey=..."), overridden by the environment variable KESTROVA_DB_KEY. The key is
 // never logged or shown.
-inline constexpr const char* kKeySettingFile = "kestrova.conf";
+inline constexpr const char* kKeySettingFile = base::kConfigFileName;
 enum class KeySetting { Loaded, FileMissing, NotAFile, Unreadable, NoKey };
 KeySetting readKeySetting(const std::filesystem::path& programFolder);
 // readKeySetting() == KeySetting::Loaded.
@@ -146,7 +150,9 @@ public:
     std::vector<ColumnInfo> columns(std::string_view table);
     bool hasColumn(std::string_view table, std::string_view column);
 
-    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1.
+    // The next record number of a table: the last RecNo in RecNo order plus 1, or 1; numbers
+    // only (a text RecNo is none). When the largest cannot be incremented, the smallest
+    // positive number no row has.
     std::int64_t nextRecNo(std::string_view table);
 
     std::int64_t changes() const;

@@ -1,5 +1,6 @@
 #include "store/Exchange.h"
 
+#include "base/FileNames.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "store/SafeFiles.h"
@@ -404,7 +405,7 @@ bool importAcceptEnabled(const ExchangeKind& kind, bool sourceChosen, bool itemC
 // ---- listing ----
 
 SourceList listExchangeFiles(const fs::path& location) {
-    SourceList list{fileStems(location, kExchangeExtension), {}};
+    SourceList list{base::namesWithExtension(location, kExchangeExtension), {}};
     if (list.names.empty()) list.note = kNoExchangeFilesNote + location.string();
     return list;
 }
@@ -412,7 +413,7 @@ SourceList listExchangeFiles(const fs::path& location) {
 SourceList listOtherUsers(const fs::path& location, std::string_view currentUser) {
     SourceList list;
     const std::string current = base::lowerAscii(currentUser);
-    for (auto& name : fileStems(location, ".kvu"))
+    for (auto& name : base::namesWithExtension(location, ".kvu"))
         if (base::lowerAscii(name) != current) list.names.push_back(std::move(name));
     if (list.names.empty()) list.note = kNoOtherUsersNote + location.string();
     return list;

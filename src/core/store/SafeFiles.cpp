@@ -1,10 +1,8 @@
 #include "store/SafeFiles.h"
 
-#include "base/Text.h"
 #include "store/CrashPoints.h"
 #include "store/Database.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -41,10 +40,12 @@ void removeWithJournal(const fs::path& file) {
 TempFile::TempFile(const fs::path& target) {
     for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
         path_ = target.parent_path() / (target.filename().string() + "." + randomTag() + std::string(kTempSuffix));
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) throw DbError("cannot create a file beside " + target.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) throw DbError("cannot create a file beside " + target.string() + ": " + std::strerror(errno), errno);
+    // The creation mode was already the owner's only; a umask can take bits away, not add.
+    ::fchmod(fd_, 0600);
     ::flock(fd_, LOCK_EX);
 }
 
@@ -57,9 +58,9 @@ void TempFile::commit(const fs::path& target, bool replace) {
     if (::fsync(fd_) != 0) throw DbError("cannot write " + path_.string() + ": " + std::strerror(errno));
     crash::point();
     if (replace) {
-        // The replacement keeps the permissions of the file it replaces.
+        // The replacement keeps the owner's permissions of the file it replaces, never more.
         struct stat old {};
-        if (::stat(target.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
+        if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 0700);
         if (::rename(path_.c_str(), target.c_str()) != 0)
             throw DbError("cannot replace " + target.string() + ": " + std::strerror(errno));
     } else {
@@ -74,6 +75,53 @@ void TempFile::commit(const fs::path& target, bool replace) {
     syncFolder(target.parent_path());
     ::close(fd_);
     fd_ = -1;
+}
+
+namespace {
+
+// Appends bytes to an open descriptor; throws DbError naming `file` on failure.
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& file) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw DbError("cannot write " + file.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC), n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+void writeWholeFile(const fs::path& file, std::string_view text) {
+    TempFile temp(file);
+    Descriptor out{::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW)};
+    if (out.fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
+    writeAll(out.fd, text.data(), text.size(), temp.path());
+    temp.commit(file, true);
+}
+
+void copyToNewFile(const fs::path& source, const fs::path& target) {
+    Descriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) throw DbError("cannot read " + source.string() + ": " + std::strerror(errno), errno);
+    TempFile temp(target);
+    Descriptor out{::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW)};
+    if (out.fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw DbError("cannot read " + source.string() + ": " + std::strerror(errno), errno);
+        if (n == 0) break;
+        writeAll(out.fd, buffer, static_cast<std::size_t>(n), temp.path());
+    }
+    temp.commit(target, false);
 }
 
 bool isTempFileName(std::string_view name) {
@@ -103,21 +151,47 @@ void removeLeftovers(const fs::path& folder) {
     }
 }
 
-std::vector<std::string> fileStems(const fs::path& folder, std::string_view extension) {
-    std::vector<std::string> names;
+bool makePrivateFolders(const fs::path& folder) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
-        const std::string file = it->path().filename().string();
-        if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
-        names.push_back(file.substr(0, file.size() - extension.size()));
+    if (folder.empty() || fs::is_directory(folder, ec)) return !folder.empty();
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !fs::is_directory(parent, ec) && !makePrivateFolders(parent)) return false;
+    // mkdir's mode can only lose bits to the umask; 0700 leaves nothing for it to add.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return fs::is_directory(folder, ec);
+}
+
+std::string unreachableFileReason(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) return {};
+    switch (errno) {
+    case EACCES: {
+        // The nearest folder on the path that cannot be searched.
+        for (fs::path folder = file.parent_path(); !folder.empty() && folder != folder.root_path();
+             folder = folder.parent_path())
+            if (::access(folder.c_str(), F_OK) == 0 && ::access(folder.c_str(), X_OK) != 0)
+                return "the folder " + folder.string() + " has no search permission";
+        return "a folder on its path has no search permission";
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = base::lowerAscii(a), lb = base::lowerAscii(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return names;
+    case ENAMETOOLONG: return "the path is too long";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case ELOOP: return "the path has too many symbolic links";
+    default: return "no such file";
+    }
+}
+
+std::string readOnlyReason(const fs::path& file) {
+    if (::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + folder.string() + " is read-only";
+    return {};
+}
+
+bool diskFull(const fs::path& folder) {
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0) return false;
+    // Less than a new user file needs.
+    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 256 * 1024;
 }
 
 void syncFolder(const fs::path& folder) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestrova::store {
 
@@ -15,8 +14,9 @@ inline constexpr std::string_view kTempSuffix = ".kestrova-tmp";
 
 class TempFile {
 public:
-    // Creates "<target>.<random>.kestrova-tmp" exclusively, empty, and locks it. Throws
-    // DbError when the folder does not take it.
+    // Creates "<target>.<random>.kestrova-tmp" exclusively, empty, readable and writable by
+    // its owner only whatever the umask, and locks it. Throws DbError when the folder does not
+    // take it.
     explicit TempFile(const std::filesystem::path& target);
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -26,7 +26,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Puts the complete file in place and releases it. With replace, over whatever `target`
-    // is; without, only where no file has that name (DbError otherwise). Throws DbError.
+    // is, keeping the owner's permissions of a file it replaces but never giving group or
+    // others any, nor set-id bits (a symbolic link at the name lends it nothing: the link
+    // itself is replaced); without, only where no file has that name (DbError otherwise).
+    // Throws DbError.
     void commit(const std::filesystem::path& target, bool replace);
 
 private:
@@ -35,6 +38,14 @@ private:
     bool committed_ = false;
 };
 
+// Writes `text` as the whole content of `file`: a complete new file renamed over it (see
+// TempFile). Throws DbError; on failure the earlier file stays as it was.
+void writeWholeFile(const std::filesystem::path& file, std::string_view text);
+
+// Copies `source` to `target` as a complete new file for its owner only, only where no file has
+// that name (DbError with EEXIST otherwise). Throws DbError; on failure nothing is left.
+void copyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // Whether a name is a temporary file of this program (or its journal).
 bool isTempFileName(std::string_view fileName);
 
@@ -42,9 +53,21 @@ bool isTempFileName(std::string_view fileName);
 // their journals. Files of a process still working are left alone.
 void removeLeftovers(const std::filesystem::path& folder);
 
-// The names, without the extension, of the regular files "<name><extension>" of a folder,
-// sorted alphabetically without regard to case (user files, exchange files).
-std::vector<std::string> fileStems(const std::filesystem::path& folder, std::string_view extension);
+// Creates a folder for its owner only (0700 whatever the umask), with any missing parents the
+// same way; an existing folder is left as it is. False when it is not a folder afterwards.
+bool makePrivateFolders(const std::filesystem::path& folder);
+
+// Why a file cannot be reached, in words for a message: a folder on its path without search
+// permission, a path too long, a part of it that is no folder, or no such file. Empty when the
+// file is there.
+std::string unreachableFileReason(const std::filesystem::path& file);
+
+// Why a file cannot be changed where it is: the file, or its folder (which must take the
+// engine's journal), is read-only. Empty when both can be written.
+std::string readOnlyReason(const std::filesystem::path& file);
+
+// Whether the file system of a folder has no room left for a new file.
+bool diskFull(const std::filesystem::path& folder);
 
 // Makes a rename in the folder durable.
 void syncFolder(const std::filesystem::path& folder);

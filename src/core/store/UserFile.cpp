@@ -1,9 +1,11 @@
 #include "store/UserFile.h"
 
 #include "base/Numbers.h"
+#include "store/CrashPoints.h"
 #include "store/SafeFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -84,7 +86,26 @@ UserFile UserFile::open(const fs::path& file) {
 
 bool UserFile::compactAndClose(std::string* error) {
     bool done = false;
+    // A descriptor of the file as it is now, to disable it once its copy has taken its name;
+    // closed only after the connection (closing it earlier would drop the engine's locks).
+    int oldFile = -1;
     try {
+        // Another program writing through the engine (it does not know our lock) must wait or
+        // fail from the start of the copy until the copy has replaced the file: the engine's
+        // exclusive lock on the source is taken now and kept until the connection closes.
+        // Such a writer leaves the file free only for moments between its transactions, and
+        // the engine's wait for a lock grows its pauses: the lock is asked for anew until a
+        // deadline.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            try {
+                db_.executeScript("PRAGMA main.locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
+                break;
+            } catch (const DbError& e) {
+                if ((e.code() & 0xFF) != kBusy || std::chrono::steady_clock::now() >= deadline) throw;
+            }
+        }
+        oldFile = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
         TempFile copy(path_);
         // The export writes every table into the empty file, keyed with the same key.
         db_.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.path().string(), key()});
@@ -100,10 +121,19 @@ bool UserFile::compactAndClose(std::string* error) {
         db_.executeScript("DETACH DATABASE compacted");
         copy.commit(path_, true);
         done = true;
+        // A writer that opened the old file before the rename and waits for the lock would
+        // write into a file no name leads to any more. Emptied, the old file makes it fail
+        // (its tables are gone) instead. Only a file without another name is emptied.
+        struct stat old {};
+        if (oldFile >= 0 && ::fstat(oldFile, &old) == 0 && old.st_nlink == 0) {
+            crash::point();
+            if (::ftruncate(oldFile, 0) == 0) ::fsync(oldFile);
+        }
     } catch (const std::exception& e) {
         if (error) *error = e.what();
     }
     close();
+    if (oldFile >= 0) ::close(oldFile);
     return done;
 }
 

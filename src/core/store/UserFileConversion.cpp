@@ -229,6 +229,15 @@ std::string notAUserFile(Database& db) {
     return {};
 }
 
+std::string userFileProblem(Database& db, bool wholeFile) {
+    if (wholeFile)
+        if (std::string problem = wholeFileProblem(db); !problem.empty()) return problem;
+    if (std::string why = notAUserFile(db); !why.empty()) return why;
+    // Every log-in reads the profile's row; a file without it was never completed.
+    if (!db.prepare("SELECT 1 FROM UserPersonalInfo LIMIT 1").step()) return "the table UserPersonalInfo holds no row";
+    return {};
+}
+
 std::vector<std::string> plannedConversion(Database& db) {
     std::vector<std::string> out;
     for (const auto& s : planSteps(db)) out.push_back(s.description);

@@ -15,9 +15,14 @@ class Database;
 inline constexpr const char* kConvertedMessage = "User file converted from a\nprevious version of Kestrova.";
 inline constexpr const char* kConversionFailedWarning = "The user file may be corrupted.";
 
-// Why an open file is no user file of any version (a table or field that every version had is
-// missing); empty for a user file.
+// Why an open file has no user file's structure of any version (a table or field that every
+// version had is missing); empty when it has. The conversion needs no more.
 std::string notAUserFile(Database& db);
+
+// Whether a file is a user file, the one rule of the screens and the tool, before anything
+// writes to it: with wholeFile the whole-file check first (see wholeFileProblem), then the
+// structure (notAUserFile) and the profile's row, which every log-in reads. Empty when sound.
+std::string userFileProblem(Database& db, bool wholeFile);
 
 // What the conversion would do to an open user file, one line per step; empty when current.
 std::vector<std::string> plannedConversion(Database& db);

@@ -1,11 +1,14 @@
 #include "users/UserDirectory.h"
 
+#include "base/FileNames.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "store/SafeFiles.h"
 
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,10 +40,20 @@ fs::path cleanFolder(const fs::path& folder) {
 }
 
 bool isValidUserName(std::string_view name) {
-    return isSafeEntryName(name) && base::isNameText(name, kMaxUserNameLength);
+    if (!isSafeEntryName(name) || !base::isNameText(name, kMaxUserNameLength)) return false;
+    // Nor an invisible format character, which would make the name read as another.
+    const auto characters = base::utf8Characters(name);
+    return std::none_of(characters->begin(), characters->end(), base::isFormatCharacter);
 }
 
-std::vector<std::string> listUsers(const fs::path& folder) { return store::fileStems(folder, kUserFileExtension); }
+std::vector<std::string> listUsers(const fs::path& folder) { return base::namesWithExtension(folder, kUserFileExtension); }
+
+std::string userOfSameName(const fs::path& folder, std::string_view name) {
+    const std::string wanted = base::upper(name);
+    for (const auto& u : listUsers(folder))
+        if (u != name && base::upper(u) == wanted) return u;
+    return {};
+}
 
 int indexOfUser(const std::vector<std::string>& users, std::string_view name) {
     const std::string wanted = base::lowerAscii(name);
@@ -67,7 +80,9 @@ std::string acceptNewUserName(const fs::path& location, std::string_view typed, 
         return {};
     }
     std::error_code ec;
-    if (fs::exists(userFilePath(location, name), ec)) {
+    // Names are unique without regard to case: two users differing only in it would share
+    // their exports' names.
+    if (fs::exists(userFilePath(location, name), ec) || !userOfSameName(location, name).empty()) {
         messages.warn(kUserExistsWarning);
         return {};
     }
@@ -92,13 +107,14 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
     }
     const fs::path target = userFilePath(location, newName);
     std::error_code ec;
-    if (fs::exists(target, ec)) {
+    if (fs::exists(target, ec) || !userOfSameName(location, newName).empty()) {
         messages.warn(kUserExistsWarning);
         return CopyResult::Refused;
     }
-    if (!fs::copy_file(userFilePath(sourceFolder, sourceName), target, fs::copy_options::none, ec) || ec) {
-        // The target did not exist before; whatever part of it was written goes.
-        if (ec.value() != EEXIST) fs::remove(target, ec);
+    try {
+        // A complete copy for its owner only, under the new name only when nobody took it.
+        store::copyToNewFile(userFilePath(sourceFolder, sourceName), target);
+    } catch (const std::exception&) {
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }
@@ -135,7 +151,8 @@ fs::path createFolder(const fs::path& parentFolder, std::string_view typed, base
         messages.warn("Folder name already exists in\n" + parent.string() + "." + "\n\n" + "Please choose another name.");
         return {};
     }
-    if (!fs::create_directory(folder, ec) || ec) {
+    // The new folder is for its owner only, like every folder the program makes.
+    if (::mkdir(folder.c_str(), 0700) != 0) {
         messages.warn(kCreateFolderWarning);
         return {};
     }

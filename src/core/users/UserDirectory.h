@@ -32,11 +32,15 @@ inline constexpr const char* kNoUsersInFolder = "No Users found in selected Fold
 using base::isSafeEntryName;
 
 // The rule every new user name follows, on the screens and in the command-line tool: after
-// trimming, 1 to 30 characters (not bytes), no control character, and a safe entry name.
+// trimming, 1 to 30 characters (not bytes), no control or format character, and a safe entry
+// name.
 bool isValidUserName(std::string_view trimmedName);
 
 // User names of a folder ("<name>.kvu" files), sorted alphabetically without regard to case.
 std::vector<std::string> listUsers(const std::filesystem::path& folder);
+// Another user of the folder whose name differs from `name` only in letter case (in any
+// script, as names are shown in capitals); empty when there is none.
+std::string userOfSameName(const std::filesystem::path& folder, std::string_view name);
 // Index of the entry equal to the name without regard to case; -1 when none.
 int indexOfUser(const std::vector<std::string>& users, std::string_view name);
 // "No users found in \n<location>" or "Location of user files: \n<location>".
@@ -45,7 +49,7 @@ std::string locationLabel(const std::filesystem::path& location, bool anyUsers);
 std::filesystem::path userFilePath(const std::filesystem::path& folder, const std::string& name);
 
 // New user name of the new-user page: trimmed; refused when empty, not a valid user name,
-// existing, or when a probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
+// existing (without regard to case), or when a probe file "<name>.tmp" cannot be created in the location. Warns and returns empty on refusal.
 std::string acceptNewUserName(const std::filesystem::path& location, std::string_view typed, base::Messages& messages);
 
 // Copies "<sourceFolder>/<sourceName>.kvu" to "<location>/<newName>.kvu", never overwriting.

@@ -12,6 +12,8 @@
 #include <QPieSlice>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kestrova::gui {
 
 namespace {
@@ -92,10 +94,13 @@ MacroPie::MacroPie(QWidget* parent, const Names& names, const QString& title, in
 void MacroPie::showSlices(const std::array<nutrition::RatioSlice, 3>& slices) {
     series_->clear();
     for (std::size_t i = 0; i < slices.size(); ++i) {
+        legend_[i]->setText(qs(slices[i].text));
+        // The chart refuses a slice it cannot draw (not a finite, positive size).
+        if (!std::isfinite(slices[i].percent) || slices[i].percent < 0) continue;
         auto* slice = series_->append(qs(slices[i].text), slices[i].percent);
+        if (!slice) continue;
         slice->setColor(QColor(kSliceColours[i]));
         slice->setBorderColor(QColor(kSliceBorder));
-        legend_[i]->setText(qs(slices[i].text));
         legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
     }
     box_->show();
@@ -104,7 +109,7 @@ void MacroPie::showSlices(const std::array<nutrition::RatioSlice, 3>& slices) {
 
 void MacroPie::showRatio(const nutrition::EnergyRatio& ratio, bool metric, const QString& zeroText) {
     if (ratio.zero)
-        showText(zeroText);
+        showText(ratio.notAvailable ? QString(nutrition::kRatioNotAvailable) : zeroText);
     else
         showSlices(nutrition::ratioSlices(ratio, metric));
 }

@@ -34,7 +34,8 @@ public:
     MacroPie(QWidget* parent, const Names& names, const QString& title, int size);
 
     void showSlices(const std::array<nutrition::RatioSlice, 3>& slices);
-    // The ratio's slices, or `zeroText` when its macro-nutrients are zero.
+    // The ratio's slices, or `zeroText` when its macro-nutrients are zero (the not-available text
+    // when its values give no ratio).
     void showRatio(const nutrition::EnergyRatio& ratio, bool metric, const QString& zeroText);
     void showText(const QString& text);
     // Neither pie nor text.

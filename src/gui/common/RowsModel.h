@@ -3,10 +3,13 @@
 // replace the old ones in one reset (no per-row widgets), which leaves the view without a
 // current row; the page then picks one.
 
+#include "base/Text.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,9 @@ public:
     using Text = std::function<QString(const Row&)>;
 
     explicit RowsModel(Text text, QObject* parent = nullptr) : QAbstractListModel(parent), text_(std::move(text)) {}
+    // With a tooltip of its own for each row.
+    RowsModel(Text text, Text tooltip, QObject* parent)
+        : QAbstractListModel(parent), text_(std::move(text)), tooltip_(std::move(tooltip)) {}
 
     void setRows(std::vector<Row> rows) {
         beginResetModel();
@@ -37,14 +43,28 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         const Row* r = index.isValid() && !index.parent().isValid() ? at(index.row()) : nullptr;
-        if (!r || role != Qt::DisplayRole) return {};
-        return text_(*r);
+        if (!r) return {};
+        if (role == Qt::DisplayRole) return text_(*r);
+        if (role == Qt::ToolTipRole && tooltip_) return tooltip_(*r);
+        return {};
     }
 
 private:
     Text text_;
+    Text tooltip_;
     std::vector<Row> rows_;
 };
+
+// The model of rows shown by a text a file may hold at any length (a description, an activity):
+// the list shows the start of it, the tooltip more of it (base::startOfText).
+template <class Row, class Field>
+RowsModel<Row>* longTextRows(Field field, QObject* parent) {
+    const auto start = [](const std::string& text, std::size_t characters) {
+        return QString::fromStdString(base::startOfText(text, characters));
+    };
+    return new RowsModel<Row>([=](const Row& r) { return start(field(r), base::kListTextCharacters); },
+                              [=](const Row& r) { return start(field(r), base::kTooltipTextCharacters); }, parent);
+}
 
 // The current row of a list view, -1 for none; and setting it (selected, as a click does).
 int currentRow(const QAbstractItemView* view);

@@ -1,5 +1,6 @@
 #include "gui/history/ExercisePage.h"
 
+#include "base/Text.h"
 #include "exercise/Values.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -39,8 +40,7 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
     auto* listCol = new QVBoxLayout();
     exercisesHeading_ = headingLabel(body_, "LabelExercisesRecorded", "Exercises Recorded on", true);
     listCol->addWidget(exercisesHeading_);
-    dayExercises_ = new RowsModel<history::ExerciseRecord>(
-        [](const history::ExerciseRecord& e) { return qs(e.activity); }, this);
+    dayExercises_ = longTextRows<history::ExerciseRecord>([](const history::ExerciseRecord& e) { return e.activity; }, this);
     exercises_ = rowList(body_, "ListExercises", dayExercises_);
     exercises_->setMinimumWidth(290);
     ElidingItemDelegate::install(exercises_);   // long names stay apart

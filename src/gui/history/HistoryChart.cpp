@@ -52,8 +52,6 @@ void HistoryChart::setData(const history::ChartData& data) {
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
 
-    double lo = 0, hi = 0;
-    bool any = false;
     for (std::size_t s = 0; s < data_.series.size(); ++s) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
@@ -61,10 +59,7 @@ void HistoryChart::setData(const history::ChartData& data) {
         points.reserve(n);
         for (int i = 0; i < n; ++i) {
             const double v = data_.series[s].values[static_cast<std::size_t>(i)];
-            points.append(QPointF(i, v));
-            lo = any ? std::min(lo, v) : v;
-            hi = any ? std::max(hi, v) : v;
-            any = true;
+            if (std::isfinite(v)) points.append(QPointF(i, v));
         }
         line->replace(points);
         QPen pen(kSeriesColours[s % 4]);
@@ -74,15 +69,9 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    if (data_.fromZero) {
-        lo = std::min(lo, 0.0);
-        if (hi <= lo) hi = lo + 1;
-        y->setRange(lo, hi * 1.05);
-    } else {
-        const double pad = hi > lo ? (hi - lo) * 0.1 : std::max(1.0, std::fabs(hi) * 0.05);
-        // Values that are never negative keep the axis at 0 or above.
-        y->setRange(lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad);
-    }
+    const history::AxisRange range = history::valueAxis(data_);
+    const double lo = range.low, hi = range.high;
+    y->setRange(lo, hi);
     y->applyNiceNumbers();
     y->setLabelFormat(hi - lo >= 20 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);

@@ -1,5 +1,6 @@
 #include "gui/history/IntakePages.h"
 
+#include "base/Text.h"
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
@@ -195,7 +196,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     auto* itemsCol = new QVBoxLayout();
     itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
     itemsCol->addWidget(itemsHeading_);
-    dayItems_ = new RowsModel<history::IntakeItem>([](const history::IntakeItem& i) { return qs(i.description); }, this);
+    dayItems_ = longTextRows<history::IntakeItem>([](const history::IntakeItem& i) { return i.description; }, this);
     items_ = rowList(body_, "ListIntakeItems", dayItems_);
     ElidingItemDelegate::install(items_);  // long descriptions stay apart
     items_->setMinimumWidth(330);
@@ -288,7 +289,8 @@ void IntakeListPage::itemChanged(int row) {
         return;
     }
     const auto& item = *current;
-    showWrapped(description_, qs(item.description));
+    showWrapped(description_, qs(base::startOfText(item.description)));
+    description_->setToolTip(qs(base::startOfText(item.description, base::kTooltipTextCharacters)));
     showWrapped(quantity_, qs(history::quantityText(item)));
     fields_->showValues(item.values);
     pie_->showRatio(nu::energyRatio(item.values), metric(), nu::kMacroZeroText);

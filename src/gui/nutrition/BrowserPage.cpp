@@ -1,5 +1,6 @@
 #include "gui/nutrition/BrowserPage.h"
 
+#include "base/Text.h"
 #include "base/Numbers.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
@@ -47,7 +48,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const nu::FoodItem* it = index.isValid() ? browser_.itemAtRow(index.row()) : nullptr;
         if (!it) return {};
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return qs(it->description);
+        if (role == Qt::DisplayRole) return qs(base::startOfText(it->description));
+        if (role == Qt::ToolTipRole) return qs(base::startOfText(it->description, base::kTooltipTextCharacters));
         return {};
     }
 
@@ -565,7 +567,7 @@ void BrowserPage::showCurrentItem() {
         return;
     }
     credit_->setText(qs(browser_.creditNotice()));
-    itemDescription_->setText(qs(item->description));
+    itemDescription_->setText(qs(base::startOfText(item->description)));
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
     if (const nu::PortionNutrients* p = browser_.portion()) {

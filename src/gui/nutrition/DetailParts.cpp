@@ -1,5 +1,6 @@
 #include "gui/nutrition/DetailParts.h"
 
+#include "base/Text.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "gui/common/MessageBox.h"
@@ -43,7 +44,7 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(3);
     title_ = nutrition_ui::makeTitle(this, qPrintable("Label" + prefix + "ItemsTitle"));
-    rows_ = new RowsModel<nu::StoredPortion>([](const nu::StoredPortion& r) { return qs(r.description); }, this);
+    rows_ = longTextRows<nu::StoredPortion>([](const nu::StoredPortion& r) { return r.description; }, this);
     list_ = new QListView(this);
     list_->setObjectName("ListBox" + prefix + "Items");
     list_->setModel(rows_);
@@ -131,7 +132,7 @@ int PortionListView::currentRow() const { return gui::currentRow(list_); }
 void PortionListView::setCurrentRow(int row) { gui::setCurrentRow(list_, row); }
 
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
-    description_->setText(qs(row.description));
+    description_->setText(qs(base::startOfText(row.description)));
     description_->setVisible(list_->isVisibleTo(this));
     units_->setText(qs(base::fixed(row.units, 2)));
     portion_->setText(qs(row.portionUnit));
@@ -249,7 +250,7 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
 
 void ChangeQuantityPanel::open(const nu::StoredPortion& row) {
     change_.emplace(row);
-    description_->setText(qs(row.description));
+    description_->setText(qs(base::startOfText(row.description)));
     stored_->setText(qs(change_->storedQuantityText()));
     storedWeight_->setText(qs(change_->storedGramsText()) + " g   " + qs(change_->storedOuncesText()) + " oz.");
     unitLabel_->setText(" X " + qs(row.portionUnit));

@@ -1,0 +1,113 @@
+#pragma once
+// E-mail of one user file or exchange file of the user-file location: the file lists, the
+// checks and texts of the e-mail panel, the message (MIME, the file attached in base64) and its
+// delivery to the user's outgoing mail server over SMTP.
+
+#include "shell/Transfer.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova::base { class Messages; }
+
+namespace kestrova::shell {
+
+enum class MailFileKind { User, Exchange };
+
+// ".kvu" / ".kxf"
+const char* mailFileExtension(MailFileKind kind);
+// The files of the kind in the location, each without its extension, sorted alphabetically.
+std::vector<std::string> listMailFiles(const std::filesystem::path& location, MailFileKind kind);
+// "No user files found in \n<location>" / "No exchange files found in \n<location>".
+std::string noFilesLabel(MailFileKind kind, const std::filesystem::path& location);
+// "Select User File to Email:" / "Select Exchange File to Email:"
+const char* fileListCaption(MailFileKind kind);
+
+inline constexpr const char* kServerMissing =
+    "Your ISP outgoing server host name is not specified.\n\nPlease specify a valid SMTP server host name else\n"
+    "your messsage cannot be sent.";
+inline constexpr const char* kRecipientMissing =
+    "The destination email address is not specified.\n\nPlease specify a valid email address.";
+inline constexpr const char* kSenderMissing =
+    "Your own email address is not specified.\n\nPlease specify a valid return email address\nfor the recipient "
+    "to be able to reply.";
+inline constexpr const char* kSendingText =
+    "Sending email with attached user file. This may take several minutes,  please wait...";
+inline constexpr const char* kStatusPrefix = "Status: ";
+inline constexpr const char* kSendFailed =
+    "An error was encountered while attempting to send the email.\n\nPlease verify that your Internet connection "
+    "is active, make\nsure the outgoing SMTP server host name is correctly specified,\nand also check that the "
+    "destination email address you supplied \nis valid and free from typing errors. If everything is correct\nbut "
+    "this error persists, the SMTP host server may be temporarily\nunavailable or offline.\n\nIMPORTANT - PLEASE "
+    "READ THIS: \nIf your computer accesses the Internet from behind a corporate \nfirewall, or if you have very "
+    "high security settings on your \nsystem or firewall software, there is a good chance that this \nwill BLOCK "
+    "programs such as Kestrova to send direct emails and \nattachments, and you will receive error messages every "
+    "time you \ntry to use this feature. This is something you will have to sort\nout on your side, either by "
+    "modifying your security settings or \ngetting help from your system administrator.";
+
+// Ends every message: how the recipient uses the file.
+extern const char* const kRecipientNote;
+
+// "user" / "exchange"; "Kestrova User File" / "Kestrova Exchange File".
+const char* mailKindWord(MailFileKind kind);
+const char* mailSubject(MailFileKind kind);
+
+// What the user asked for on the panel.
+struct MailRequest {
+    MailFileKind kind = MailFileKind::User;
+    std::filesystem::path location;  // the user-file location
+    std::string entry;               // the chosen file, without its extension
+    std::string server;              // "host" or "host:port"
+    std::string recipient;
+    std::string sender;
+    std::string message;             // the user's own text, "\n" between lines
+
+    std::string fileName() const { return entry + mailFileExtension(kind); }
+    std::filesystem::path attachment() const { return location / fileName(); }
+};
+
+// The box a refused request points the user to.
+enum class MailField { None, Server, Recipient, Sender };
+
+// The checks before anything is sent, in the panel's order: the server, then the recipient,
+// then the sender. A box that is empty (after trimming), or that holds a line break or any other
+// control character (it would end a header or a mail command early), gives that box's warning.
+// A server is a host name or address with an optional ":port". Returns the box to focus, or
+// None when the request may be sent.
+MailField checkMailRequest(const MailRequest& request, base::Messages& messages);
+
+// The outgoing server of the server box: host and port (25 when none is given). Nothing when
+// the text is no host name, IPv4 address or bracketed IPv6 address with an optional port from
+// 1 to 65535.
+struct SmtpServer {
+    std::string host;  // an IPv6 address keeps its brackets
+    int port = 25;
+};
+std::optional<SmtpServer> parseSmtpServer(std::string_view text);
+
+// The Yes/No question before sending.
+std::string mailConfirmation(const MailRequest& request);
+// The information after success.
+std::string mailSentText(const MailRequest& request);
+// The message text: the user's text, the attachment's name and the recipient note.
+std::string mailBody(const MailRequest& request);
+
+// The whole message as sent: headers, the body as text and the file attached, both in base64,
+// lines ending in CR LF. `date` is the Date header's value.
+std::string mimeMessage(const MailRequest& request, std::string_view attachmentBytes, const std::string& date);
+// Standard base64 in lines of 76 characters, each ending in CR LF.
+std::string base64Lines(std::string_view bytes);
+
+// The outgoing server's connection time-out.
+inline constexpr long kSmtpConnectTimeoutMs = 1000;
+
+// Reads the file and sends the message to the server: encrypted (STARTTLS) when the server
+// offers it, plain SMTP otherwise; no log-in. Reports each step through `control`. On failure
+// `error` holds the reason (for the status line). The request must have passed
+// checkMailRequest().
+TransferResult sendMail(const MailRequest& request, const TransferControl& control, std::string& error);
+
+} // namespace kestrova::shell

@@ -123,7 +123,10 @@ class ExchangeScreensTest : public QObject {
         return child<QStackedWidget>(f(), "PageControlNutrition")->currentWidget()->objectName();
     }
     // Nothing cut, overlapping or out of place on the screen as it stands.
-    void expectTidy() { QCOMPARE(gui::layoutProblems(f()), QStringList()); }
+    void expectTidy() {
+        const QStringList problems = gui::layoutProblems(f());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
     void shot(const char* name) {
         const QByteArray to = qgetenv("KESTROVA_SHOTS");
         if (to.isEmpty()) return;

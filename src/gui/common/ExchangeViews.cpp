@@ -215,6 +215,7 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
 
     // The source: exchange files or other users, then the one to read.
     auto* choice = new QHBoxLayout;
+    choice->setSpacing(16);
     choice->addWidget(makeLabel(box, "Label" + prefix + "ChooseSource", qs(session::kChooseSourceCaption), Role::Strong));
     fromExchange_ = makeGlowButton(box, "AdvGlowButton" + prefix + "FromExchangeFile",
                                    qs(session::kFromExchangeFileCaption), "blue", 50);
@@ -228,6 +229,7 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
     grid->addLayout(choice, 0, 0, 1, 2);
 
     auto* sourceColumn = new QVBoxLayout;
+    sourceColumn->setSpacing(8);
     sourcePrompt_ = makeLabel(box, "Label" + prefix + "SourcePrompt", qs(session::kSelectExchangeFileCaption),
                               Role::Strong, true);
     sourceColumn->addWidget(sourcePrompt_);
@@ -239,6 +241,7 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
 
     if (kind_.hasNames()) {
         auto* itemColumn = new QVBoxLayout;
+        itemColumn->setSpacing(8);
         itemColumn->addWidget(
             makeLabel(box, "Label" + prefix + "ItemPrompt", qs(kind_.importItemPrompt), Role::Strong, true));
         list_ = nameList(box, "ListBox" + prefix + "Items");

@@ -92,7 +92,8 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     row->setContentsMargins(40, 10, 40, 10);
     row->setSpacing(30);
     QFrame* box = controlsBox(this, "Panel" + prefix + "Box");
-    row->addWidget(box, 3);
+    // Without a list the box holds a name and two buttons: it keeps their height.
+    row->addWidget(box, 3, kind_.hasNames() ? Qt::Alignment() : Qt::AlignTop);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(18, 14, 18, 14);
     v->setSpacing(8);
@@ -120,7 +121,6 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     name_->setObjectName("Edit" + prefix + "Name");
     name_->setMaxLength(static_cast<int>(session::kMaxExchangeName));
     v->addWidget(name_);
-    if (!kind_.hasNames()) v->addStretch();
     progress_ = makeProgressBar(box, "ProgressBar" + prefix);
     v->addWidget(progress_);
     auto* buttons = new QHBoxLayout;

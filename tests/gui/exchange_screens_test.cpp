@@ -483,6 +483,71 @@ private slots:
         click("AdvGlowButtonImportMealPlanClose");
         logOut();
     }
+
+    // Every nutrition view with a choice opens with nothing picked and Accept off, however it
+    // was left: a source, an item or "all" turns Accept on, taking the choice back turns it off.
+    void everyNutritionViewOpensWithNothingPicked() {
+        logIn("Bob");
+        open(gui::Module::Nutrition);
+        struct View {
+            const char* options;  // the options page holding the view's button; none for the food list
+            const char* opener;
+            const char* prefix;   // of the view's controls
+            const char* source;   // the import view's source, an other user or an exchange file
+        };
+        const View views[] = {
+            {nullptr, "AdvGlowButtonImportFoodList", "ImportFoodList", "Kitchen"},
+            {"AdvGlowButtonRecipes", "AdvGlowButtonRecipeImport", "ImportRecipe", "Ann"},
+            {"AdvGlowButtonRecipes", "AdvGlowButtonRecipeExchange", "ExchangeRecipe", nullptr},
+            {"AdvGlowButtonMealPlans", "AdvGlowButtonMealPlanImport", "ImportMealPlan", "Ann"},
+            {"AdvGlowButtonMealPlans", "AdvGlowButtonMealPlanExchange", "ExchangeMealPlan", nullptr},
+        };
+        for (const View& v : views) {
+            const QString prefix = QString::fromLatin1(v.prefix);
+            const QByteArray accept = ("AdvGlowButton" + prefix + "Accept").toLatin1();
+            const QByteArray close = ("AdvGlowButton" + prefix + "Close").toLatin1();
+            const bool import = v.source != nullptr;
+            const bool fromUser = import && QByteArray(v.source) == "Ann";
+            const QString itemList = "ListBox" + prefix + (import ? "Items" : "");
+            for (int round = 0; round < 2; ++round) {
+                if (v.options) click(v.options);
+                click(v.opener);
+                QVERIFY2(!enabled(accept.constData()), v.prefix);
+                auto* list = f()->findChild<QListWidget*>(itemList);
+                auto* all = f()->findChild<QCheckBox*>("CheckBox" + prefix + "All");
+                if (list) QVERIFY2(list->selectedItems().isEmpty(), v.prefix);
+                if (all) QVERIFY2(!all->isChecked(), v.prefix);
+                if (import) {
+                    auto* sources = child<QListWidget>(f(), ("ListBox" + prefix + "Source").toLatin1().constData());
+                    QVERIFY2(sources->selectedItems().isEmpty(), v.prefix);
+                    QVERIFY(child<QPushButton>(f(), ("AdvGlowButton" + prefix + "FromExchangeFile").toLatin1().constData())
+                                ->isChecked());
+                    if (fromUser) click(("AdvGlowButton" + prefix + "FromOtherUser").toLatin1().constData());
+                    pick(sources, QString::fromLatin1(v.source));
+                    QVERIFY(takeMessages().isEmpty());
+                }
+                if (list) {
+                    QVERIFY2(!enabled(accept.constData()), v.prefix);
+                    all->setChecked(true);
+                    QVERIFY2(enabled(accept.constData()), v.prefix);
+                    all->setChecked(false);
+                    QVERIFY2(!enabled(accept.constData()), v.prefix);
+                    list->setCurrentRow(0);
+                    QVERIFY2(enabled(accept.constData()), v.prefix);
+                    list->clearSelection();
+                    QVERIFY2(!enabled(accept.constData()), v.prefix);
+                    // Left with a choice made: the next opening starts afresh.
+                    list->setCurrentRow(0);
+                }
+                QVERIFY2(enabled(accept.constData()), v.prefix);
+                click(close.constData());
+                if (v.options) click(v.options == QByteArray("AdvGlowButtonRecipes") ? "AdvGlowButtonCloseRecipes"
+                                                                                      : "AdvGlowButtonCloseMealPlans");
+                QCOMPARE(nutritionPage(), QStringLiteral("PageOptions"));
+            }
+        }
+        logOut();
+    }
 };
 
 QTEST_MAIN(ExchangeScreensTest)

@@ -360,7 +360,6 @@ void ImportView::acceptClicked() {
     accept_->setEnabled(false);
     const auto r = all ? exchange_.importAll(*source_, messages, progressOn(progress_))
                        : exchange_.importItem(*source_, item.toStdString(), messages, progressOn(progress_));
-    if (r.imported > 0) emit imported();
     // The closing question ("import more?") follows every import that ran, and the none-imported
     // answer of "all"; a refused single item, a source without items or a failure stays for
     // another attempt.

@@ -77,8 +77,6 @@ public:
     void start();
 
 signals:
-    // The user file gained items: the screen's lists of the kind are out of date.
-    void imported();
     // The close button, or No to "import more?".
     void closed();
 

@@ -71,16 +71,35 @@ QFrame* controlsBox(QWidget* parent, const QString& name) {
     return box;
 }
 
-// "OR" and the check box that takes every item instead of the one picked.
-QCheckBox* orAll(QWidget* box, QVBoxLayout* v, const QString& prefix, const char* caption) {
+} // namespace
+
+// The prompt, the list, its empty note, "OR" and the check box that takes every item instead
+// of the one picked. A picked item is the choice, so "all" goes off; "all" clears the pick.
+ItemChoice::ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const char* prompt,
+                       const char* allCaption, const std::function<void()>& changed) {
+    v->addWidget(makeLabel(box, "Label" + prefix + list + "Prompt", qs(prompt), Role::Strong, true));
+    this->list = nameList(box, "ListBox" + prefix + list);
+    v->addWidget(this->list, 1);
+    empty = makeLabel(box, "Label" + prefix + list + "Empty", QString(), Role::Alert, true);
+    v->addWidget(empty);
     v->addWidget(makeLabel(box, "Label" + prefix + "Or", qs(session::kOrCaption), Role::Strong));
-    auto* all = new QCheckBox(qs(caption), box);
+    all = new QCheckBox(qs(allCaption), box);
     all->setObjectName("CheckBox" + prefix + "All");
     v->addWidget(all);
-    return all;
+    QListWidget* l = this->list;
+    QCheckBox* a = all;
+    QObject::connect(l, &QListWidget::itemSelectionChanged, box, [l, a, changed] {
+        if (!kestrova::gui::picked(l).isEmpty()) a->setChecked(false);
+        changed();
+    });
+    QObject::connect(a, &QCheckBox::toggled, box, [l, changed](bool on) {
+        if (on) l->clearSelection();
+        changed();
+    });
 }
 
-} // namespace
+QString ItemChoice::picked() const { return list ? kestrova::gui::picked(list) : QString(); }
+bool ItemChoice::allChecked() const { return all && all->isChecked(); }
 
 // ---------------------------------------------------------------- the exchange-file panel
 
@@ -99,21 +118,9 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     v->setSpacing(8);
 
     if (kind_.hasNames()) {
-        v->addWidget(makeLabel(box, "Label" + prefix + "Prompt", qs(kind_.panelItemPrompt), Role::Strong));
-        list_ = nameList(box, "ListBox" + prefix);
-        v->addWidget(list_, 1);
-        empty_ = makeLabel(box, "Label" + prefix + "Empty", qs(kind_.panelEmptyList), Role::Alert, true);
-        v->addWidget(empty_);
-        all_ = orAll(box, v, prefix, kind_.panelAllCheckBox);
-        connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-            // A picked item is the choice: "all" goes off.
-            if (!picked(list_).isEmpty()) all_->setChecked(false);
-            updateAccept();
-        });
-        connect(all_, &QCheckBox::toggled, this, [this](bool on) {
-            if (on) list_->clearSelection();
-            updateAccept();
-        });
+        choice_ = ItemChoice(box, v, prefix, QString(), kind_.panelItemPrompt, kind_.panelAllCheckBox,
+                             [this] { updateAccept(); });
+        choice_.empty->setText(qs(kind_.panelEmptyList));
         v->addSpacing(6);
     }
     v->addWidget(makeLabel(box, "Label" + prefix + "NamePrompt", qs(kind_.panelNamePrompt), Role::Strong, true));
@@ -148,33 +155,31 @@ QString ExchangePanel::title() const { return qs(kind_.panelTitle); }
 void ExchangePanel::start() {
     name_->clear();
     progress_->setValue(0);
-    if (list_) {
+    if (choice_.list) {
         BoxMessages messages(this);
         const auto names = exchange_.ownItems(items_, messages).value_or(std::vector<std::string>{});
-        fill(list_, names);
+        fill(choice_.list, names);
         listEmpty_ = names.empty();
-        empty_->setVisible(listEmpty_);
-        const QSignalBlocker block(all_);
-        all_->setChecked(false);
+        choice_.empty->setVisible(listEmpty_);
+        const QSignalBlocker block(choice_.all);
+        choice_.all->setChecked(false);
     }
     updateAccept();
-    if (list_)
-        list_->setFocus();
+    if (choice_.list)
+        choice_.list->setFocus();
     else
         name_->setFocus();
 }
 
-QString ExchangePanel::pickedItem() const { return list_ ? picked(list_) : QString(); }
-
 void ExchangePanel::updateAccept() {
-    accept_->setEnabled(ExchangeFiles::writeAcceptEnabled(items_, !pickedItem().isEmpty(), all_ && all_->isChecked(),
+    accept_->setEnabled(ExchangeFiles::writeAcceptEnabled(items_, !choice_.picked().isEmpty(), choice_.allChecked(),
                                                           listEmpty_));
 }
 
 void ExchangePanel::acceptClicked() {
-    const QString item = pickedItem();
+    const QString item = choice_.picked();
     std::optional<std::string> one;
-    if (kind_.hasNames() && !all_->isChecked()) {
+    if (kind_.hasNames() && !choice_.all->isChecked()) {
         if (item.isEmpty()) return;
         one = item.toStdString();
     }
@@ -242,23 +247,10 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
     if (kind_.hasNames()) {
         auto* itemColumn = new QVBoxLayout;
         itemColumn->setSpacing(8);
-        itemColumn->addWidget(
-            makeLabel(box, "Label" + prefix + "ItemPrompt", qs(kind_.importItemPrompt), Role::Strong, true));
-        list_ = nameList(box, "ListBox" + prefix + "Items");
-        itemColumn->addWidget(list_, 1);
-        empty_ = makeLabel(box, "Label" + prefix + "ItemsEmpty", QString(), Role::Alert, true);
-        itemColumn->addWidget(empty_);
-        all_ = orAll(box, itemColumn, prefix, kind_.importAllCheckBox);
+        choice_ = ItemChoice(box, itemColumn, prefix, QStringLiteral("Items"), kind_.importItemPrompt,
+                             kind_.importAllCheckBox, [this] { updateAccept(); });
         grid->addLayout(itemColumn, 1, 1);
         grid->setColumnStretch(1, 1);
-        connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-            if (!picked(list_).isEmpty()) all_->setChecked(false);
-            updateAccept();
-        });
-        connect(all_, &QCheckBox::toggled, this, [this](bool on) {
-            if (on) list_->clearSelection();
-            updateAccept();
-        });
     }
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
@@ -313,15 +305,15 @@ void ImportView::clearSelections() {
 
 // The items of the source picked (none without one); the empty note and "all" follow them.
 void ImportView::showItems() {
-    if (list_) {
+    if (choice_.list) {
         const std::vector<std::string> none;
-        fill(list_, source_ ? source_->items() : none);
+        fill(choice_.list, source_ ? source_->items() : none);
         const bool empty = source_ && source_->items().empty();
-        empty_->setText(empty ? qs(source_->emptyNote()) : QString());
-        empty_->setVisible(empty);
-        const QSignalBlocker block(all_);
-        all_->setChecked(false);
-        all_->setEnabled(!empty);
+        choice_.empty->setText(empty ? qs(source_->emptyNote()) : QString());
+        choice_.empty->setVisible(empty);
+        const QSignalBlocker block(choice_.all);
+        choice_.all->setChecked(false);
+        choice_.all->setEnabled(!empty);
     }
     updateAccept();
 }
@@ -343,18 +335,16 @@ void ImportView::sourcePicked() {
     showItems();
 }
 
-QString ImportView::pickedItem() const { return list_ ? picked(list_) : QString(); }
-
 void ImportView::updateAccept() {
     const bool listEmpty = !source_ || source_->items().empty();
-    accept_->setEnabled(ExchangeFiles::importAcceptEnabled(items_, source_.has_value(), !pickedItem().isEmpty(),
-                                                           all_ && all_->isChecked(), listEmpty));
+    accept_->setEnabled(ExchangeFiles::importAcceptEnabled(items_, source_.has_value(), !choice_.picked().isEmpty(),
+                                                           choice_.allChecked(), listEmpty));
 }
 
 void ImportView::acceptClicked() {
     if (!source_) return;
-    const bool all = !kind_.hasNames() || all_->isChecked();
-    const QString item = pickedItem();
+    const bool all = !kind_.hasNames() || choice_.all->isChecked();
+    const QString item = choice_.picked();
     if (!all && item.isEmpty()) return;
     BoxMessages messages(this);
     accept_->setEnabled(false);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,11 +29,27 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kestrova::gui {
 
 // The key that names a kind's controls.
 QString exchangeControlKey(session::ExchangeItems items);
+
+// One item of a list or all of them, as the panel and the import view of a kind with names offer.
+struct ItemChoice {
+    ItemChoice() = default;
+    // Adds the controls to `v`, named "ListBox" + prefix + list and so on; `changed` runs on every
+    // change of the choice.
+    ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const char* prompt,
+               const char* allCaption, const std::function<void()>& changed);
+    QString picked() const;
+    bool allChecked() const;
+
+    QListWidget* list = nullptr;
+    QLabel* empty = nullptr;
+    QCheckBox* all = nullptr;
+};
 
 class ExchangePanel : public QWidget {
     Q_OBJECT
@@ -51,16 +68,13 @@ signals:
 private:
     void updateAccept();
     void acceptClicked();
-    QString pickedItem() const;
 
     session::ExchangeItems items_;
     const session::ExchangeKind& kind_;
     session::ExchangeFiles& exchange_;
     bool listEmpty_ = true;
 
-    QListWidget* list_ = nullptr;
-    QLabel* empty_ = nullptr;
-    QCheckBox* all_ = nullptr;
+    ItemChoice choice_;
     QLineEdit* name_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* accept_ = nullptr;
@@ -90,7 +104,6 @@ private:
     void clearSelections();
     void updateAccept();
     void acceptClicked();
-    QString pickedItem() const;
 
     session::ExchangeItems items_;
     const session::ExchangeKind& kind_;
@@ -103,9 +116,7 @@ private:
     QLabel* sourcePrompt_ = nullptr;
     QListWidget* sources_ = nullptr;
     QLabel* sourceNote_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QLabel* empty_ = nullptr;
-    QCheckBox* all_ = nullptr;
+    ItemChoice choice_;
     QProgressBar* progress_ = nullptr;
     QPushButton* accept_ = nullptr;
 };

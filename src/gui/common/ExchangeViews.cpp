@@ -242,7 +242,8 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
     sourceColumn->addWidget(sources_, 1);
     sourceNote_ = makeLabel(box, "Label" + prefix + "SourceNote", QString(), Role::Alert, true);
     sourceColumn->addWidget(sourceNote_);
-    grid->addLayout(sourceColumn, 1, 0);
+    // The food list has no items to pick: its sources take the width.
+    grid->addLayout(sourceColumn, 1, 0, 1, kind_.hasNames() ? 1 : 2);
 
     if (kind_.hasNames()) {
         auto* itemColumn = new QVBoxLayout;

@@ -3,6 +3,8 @@
 
 #include "exercise/ProgramExchange.h"
 #include "nutrition/NutritionExchange.h"
+#include "session/AppState.h"
+#include "session/LoggedInUser.h"
 #include "store/Database.h"
 #include "store/Exchange.h"
 #include "store/SafeFiles.h"
@@ -728,4 +730,51 @@ TEST_F(ExchangeTest, AReadOnlyExchangeFileOrFolderIsReportedAndLeftAsItWas) {
     EXPECT_EQ(attempt(shut, "New"), 1);
     EXPECT_TRUE(fs::is_empty(shut));
     for (const auto& e : entries(dir.path())) EXPECT_FALSE(store::isTempFileName(e)) << e;
+}
+
+// The logged-in user's exchange works on that user's own file, under that user's name, in the
+// location the user logged in from, and reads nothing but an entry of that location, whatever
+// name reaches it.
+TEST(UserExchange, WorksOnTheUsersOwnFileUnderTheirNameInTheirLocationOnly) {
+    using session::ExchangeItems;
+    test::TempDir dir;
+    const fs::path location = dir / "users";
+    fs::create_directories(location);
+    test::makeUserFile(location, "Bob");
+    {
+        store::UserFile bob = store::UserFile::open(location / "Bob.kvu");
+        test::addProgram(bob.db(), "Hill Week", {"Day 1 - Monday", "Day 2 - Tuesday"});
+    }
+    session::AppState state;
+    state.settingsFolder = dir / "settings";
+    fs::create_directories(state.settingsFolder);
+    session::ExchangeFiles& anna = test::logIn(state, location, "Anna").exchange();
+    test::ScriptedMessages m;
+
+    EXPECT_EQ(anna.sources(SourceType::OtherUser).names, std::vector<std::string>{"Bob"});
+    EXPECT_EQ(anna.ownItems(ExchangeItems::Programs, m), std::vector<std::string>{});
+    auto bob = anna.openSource(ExchangeItems::Programs, SourceType::OtherUser, "Bob", m);
+    ASSERT_TRUE(bob);
+    m.answers = {true, false};
+    EXPECT_EQ(anna.importItem(*bob, "Hill Week", m).outcome, ExchangeOutcome::Done);
+    ASSERT_EQ(m.texts().size(), 2u);
+    EXPECT_TRUE(startsWith(m.texts()[0], "Exercise Program HILL WEEK\nin user file BOB\nwill be imported into your "
+                                         "user file ANNA."));
+    EXPECT_EQ(anna.ownItems(ExchangeItems::Programs, m), std::vector<std::string>{"Hill Week"});
+
+    m = {};
+    const auto written = anna.write(ExchangeItems::Programs, "Club", std::nullopt, m);
+    EXPECT_EQ(written.file, location / "Club.kxf");
+    EXPECT_TRUE(startsWith(m.texts().back(), "All Exercise Programs in your user file ANNA\n")) << m.texts().back();
+    EXPECT_EQ(anna.sources(SourceType::ExchangeFile).names, std::vector<std::string>{"Club"});
+
+    // Sound exchange files outside the location, named from inside it.
+    fs::create_directories(location / "elsewhere");
+    fs::copy_file(location / "Club.kxf", location / "elsewhere" / "Club.kxf");
+    fs::copy_file(location / "Club.kxf", dir / "Club.kxf");
+    for (const std::string name : {"../Club", "elsewhere/Club"}) {
+        m = {};
+        EXPECT_FALSE(anna.openSource(ExchangeItems::Programs, SourceType::ExchangeFile, name, m)) << name;
+        EXPECT_EQ(m.texts(), std::vector<std::string>{store::kConnectExchangeWarning}) << name;
+    }
 }

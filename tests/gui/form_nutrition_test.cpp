@@ -700,15 +700,16 @@ private slots:
         QCOMPARE(text(f, "LabelTitle"), QStringLiteral("Nutrition Management Options"));
         QVERIFY(shown(f, "AdvGlowButtonCloseNutrition"));
         screenshot(f, "options");
-        // Recipes, meal plans and the export are offered; import and exchange arrive with their
-        // own feature.
+        // Recipes, meal plans, the export, and the food list's import and exchange file are offered.
         QCOMPARE(text(f, "AdvGlowButtonRecipes"), QStringLiteral("My Recipes"));
         QCOMPARE(text(f, "AdvGlowButtonMealPlans"), QStringLiteral("My Daily\nMeal Plans"));
         QCOMPARE(text(f, "AdvGlowButtonExportFoodList"), QStringLiteral("Export Food Items to Other Applications"));
-        for (const char* offered : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonExportFoodList"})
+        QCOMPARE(text(f, "AdvGlowButtonImportFoodList"),
+                 QStringLiteral("Import Food Items into your Customized Food List"));
+        QCOMPARE(text(f, "AdvGlowButtonFoodListExchange"), QStringLiteral("Create a Customized Food List Exchange File"));
+        for (const char* offered : {"AdvGlowButtonRecipes", "AdvGlowButtonMealPlans", "AdvGlowButtonExportFoodList",
+                                    "AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange"})
             QVERIFY2(shown(f, offered), offered);
-        for (const char* later : {"AdvGlowButtonImportFoodList", "AdvGlowButtonFoodListExchange"})
-            QVERIFY(!shown(f, later));
         QSignalSpy finished(f, &QDialog::finished);
         click(f, "AdvGlowButtonCloseNutrition");
         QCOMPARE(finished.count(), 1);

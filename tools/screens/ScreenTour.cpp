@@ -127,7 +127,10 @@ private:
     void settle(int ms = 0);
     template <class T = QWidget>
     T* find(QWidget* root, const char* name);
+    template <class T = QWidget>
+    T* find(QWidget* root, const QByteArray& name) { return find<T>(root, name.constData()); }
     bool press(QWidget* root, const char* name);
+    bool press(QWidget* root, const QByteArray& name) { return press(root, name.constData()); }
     void hover(QAbstractItemView* view);
     bool pickRow(QAbstractItemView* view, const QString& text);
     void stop(QWidget* window, const QString& name, bool fullSize = true);
@@ -144,6 +147,7 @@ private:
     void walkProfile(const QString& units);
     void walkBody(QWidget* screen);
     void walkNutrition(QWidget* screen);
+    void walkNutritionExchange(QWidget* screen);
     void walkUtilities(QWidget* screen);
     bool makeDemoPrograms();
     void walkExercise(QWidget* screen);
@@ -446,6 +450,39 @@ void Tour::walkNutrition(QWidget* screen) {
         stop(screen, "nutrition/references");
         press(screen, "AdvGlowButtonCloseRDA");
     }
+    walkNutritionExchange(screen);
+}
+
+// The exchange panel and import view of the food list, recipes and meal plans, each from its
+// options page, the import view from both kinds of source.
+void Tour::walkNutritionExchange(QWidget* screen) {
+    struct Kind {
+        const char* options;  // the options page's button, none for the food list
+        const char* key;
+        const char* stop;
+        const char* close;
+    };
+    const Kind kinds[] = {{nullptr, "FoodList", "food list", nullptr},
+                          {"AdvGlowButtonRecipes", "Recipe", "recipe", "AdvGlowButtonCloseRecipes"},
+                          {"AdvGlowButtonMealPlans", "MealPlan", "meal plan", "AdvGlowButtonCloseMealPlans"}};
+    for (const Kind& k : kinds) {
+        if (k.options && !press(screen, k.options)) continue;
+        const QByteArray key(k.key);
+        const QByteArray exchange = k.options ? "AdvGlowButton" + key + "Exchange" : "AdvGlowButtonFoodListExchange";
+        const QByteArray import = k.options ? "AdvGlowButton" + key + "Import" : "AdvGlowButtonImportFoodList";
+        if (press(screen, exchange.constData())) {
+            if (auto* e = find<QLineEdit>(screen, "EditExchange" + key + "Name")) e->setText("Shared with the club");
+            stop(screen, QStringLiteral("nutrition/%1 exchange file").arg(QString::fromLatin1(k.stop)));
+            press(screen, "AdvGlowButtonExchange" + key + "Close");
+        }
+        if (press(screen, import.constData())) {
+            stop(screen, QStringLiteral("nutrition/%1 import from exchange file").arg(QString::fromLatin1(k.stop)));
+            if (press(screen, "AdvGlowButtonImport" + key + "FromOtherUser"))
+                stop(screen, QStringLiteral("nutrition/%1 import from other user").arg(QString::fromLatin1(k.stop)));
+            press(screen, "AdvGlowButtonImport" + key + "Close");
+        }
+        if (k.close) press(screen, k.close);
+    }
 }
 
 void Tour::walkUtilities(QWidget* screen) {
@@ -577,6 +614,23 @@ void Tour::walkExercise(QWidget* screen) {
             stop(screen, at + "/program copy day");
         }
         press(screen, "AdvGlowButtonCloseCopy");
+    }
+
+    // All programs into an exchange file, which the import view then reads; no other user.
+    if (press(screen, "AdvGlowButtonExportActivityPlan")) {
+        if (auto* all = find<QAbstractButton>(screen, "CheckBoxExchangeActivityPlanAll")) all->setChecked(true);
+        if (auto* e = find<QLineEdit>(screen, "EditExchangeActivityPlanName")) e->setText("Club Programs");
+        stop(screen, at + "/program exchange file");
+        press(screen, "AdvGlowButtonStandaloneActivityPlanAccept");
+        press(screen, "AdvGlowButtonExchangeActivityPlanClose");
+    }
+    if (press(screen, "AdvGlowButtonImportActivityPlan")) {
+        if (pickRow(find<QAbstractItemView>(screen, "ListBoxImportActivityPlanSource"), "Club Programs"))
+            pickRow(find<QAbstractItemView>(screen, "ListBoxImportActivityPlanItems"), demo);
+        stop(screen, at + "/import from exchange file");
+        if (press(screen, "AdvGlowButtonImportActivityPlanFromOtherUser")) stop(screen, at + "/import from other user");
+        press(screen, "AdvGlowButtonImportActivityPlanClose");
+        press(screen, "AdvGlowButtonExercisePlanner");
     }
 
     // The planner: each exercise as shown and as modified, then new ones from the catalogue.

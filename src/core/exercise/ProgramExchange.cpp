@@ -109,6 +109,7 @@ constexpr store::ExchangeKind kPrograms{
     .panelAllCheckBox = "Copy All Exercise Programs to Exchange File",
     .panelNamePrompt = "Type a Descriptive Name for the Exercise Program Exchange File:",
     .panelEmptyList = "No exercise programs found in this user file",
+    .panelHelp = "Pick the exercise program to share, or copy all of them.",
     .importTitle = "Import Exercise Programs into your User File",
     .importCloseCaption = "Close \nImport",
     .importItemPrompt = "Select Exercise Program to Import:",

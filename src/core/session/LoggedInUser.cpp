@@ -13,7 +13,8 @@ LoggedInUser::LoggedInUser(std::string name, std::filesystem::path location, sto
       foods_(file_.db()),
       programs_(file_.db()),
       history_(file_.db(), location_, name_),
-      reports_(file_.db(), profile_) {}
+      reports_(file_.db(), profile_),
+      exchange_(file_.db(), location_, name_) {}
 
 std::string LoggedInUser::fileName() const { return name_ + users::kUserFileExtension; }
 

@@ -10,9 +10,11 @@
 //   programs()      exercise programs, the planner and exercise recording
 //   history()       history reads, exports and deletions
 //   reports()       the printed reports that read the file
+//   exchange()      exchange files and imports from them or from other users' files
 //
 // One object, one owner (the run's AppState).
 
+#include "session/ExchangeFiles.h"
 #include "session/ExercisePrograms.h"
 #include "session/FoodCollections.h"
 #include "session/HistoryRecords.h"
@@ -52,6 +54,7 @@ public:
     ExercisePrograms& programs() { return programs_; }
     HistoryRecords& history() { return history_; }
     PrintedReports& reports() { return reports_; }
+    ExchangeFiles& exchange() { return exchange_; }
 
     // Log-out: compacts the file into a complete new copy and closes it. False when the
     // compaction failed; the file is then as it was, and closed all the same.
@@ -68,6 +71,7 @@ private:
     ExercisePrograms programs_;
     HistoryRecords history_;
     PrintedReports reports_;
+    ExchangeFiles exchange_;
 };
 
 } // namespace kestrova::session

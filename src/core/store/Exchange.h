@@ -152,6 +152,7 @@ struct ExchangeKind {
     const char* panelAllCheckBox;
     const char* panelNamePrompt;
     const char* panelEmptyList;  // the user file holds no items
+    const char* panelHelp;       // what the panel copies; exchangePanelHelp() adds the rest
     const char* importTitle;
     const char* importCloseCaption;
     const char* importItemPrompt;
@@ -160,6 +161,10 @@ struct ExchangeKind {
 
     bool hasNames() const { return nameTable != nullptr; }
 };
+
+// The help paragraph of the kind's exchange panel: what it copies, then where the file goes and
+// what a file of the same name keeps.
+std::string exchangePanelHelp(const ExchangeKind& kind);
 
 // Accept of an exchange panel: a chosen item, or "all" checked over a list that is not empty;
 // the food list's panel always.

@@ -1,5 +1,6 @@
 #include "gui/exercise/FormBodyManager.h"
 
+#include "gui/common/ExchangeViews.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/PlannerPage.h"
 #include "gui/exercise/ProgramOptionsPage.h"
@@ -36,16 +37,21 @@ FormBodyManager::FormBodyManager(const session::RunSettings& run, session::Windo
     root->addWidget(views_, 1);
     if (mode_ == Mode::Exercise) {
         exerciseOptions_ = buildExerciseOptions();
-        programOptions_ = new ProgramOptionsPage(run, user.programs(), views_);
+        programOptions_ = new ProgramOptionsPage(run, user.programs(), user.exchange(), views_);
         planner_ = new PlannerPage(run, user.programs(), foods_, ReportOpener(run, window, &user), views_);
         recording_ = new RecordingPage(run, user.programs(), views_);
+        import_ = new ImportView(session::ExchangeItems::Programs, user.exchange(), true, views_);
         for (QWidget* v : {exerciseOptions_, static_cast<QWidget*>(programOptions_), static_cast<QWidget*>(planner_),
-                           static_cast<QWidget*>(recording_)})
+                           static_cast<QWidget*>(recording_), static_cast<QWidget*>(import_)})
             views_->addWidget(v);
         connect(programOptions_, &ProgramOptionsPage::closed, this, &FormBodyManager::showExerciseOptions);
         connect(programOptions_, &ProgramOptionsPage::openProgram, this, &FormBodyManager::openPlanner);
         connect(planner_, &PlannerPage::closed, this, &FormBodyManager::showExerciseOptions);
         connect(recording_, &RecordingPage::closed, this, &FormBodyManager::showExerciseOptions);
+        connect(programOptions_, &ProgramOptionsPage::importRequested, this, &FormBodyManager::openImport);
+        // Every program list is read afresh when its panel or view opens: imported programs
+        // show there without more ado.
+        connect(import_, &ImportView::closed, this, &FormBodyManager::showExerciseOptions);
         showExerciseOptions();
     } else {
         bodyOptions_ = buildBodyOptions();
@@ -141,6 +147,11 @@ void FormBodyManager::AdvGlowButtonCloseMyExerciseClick() { accept(); }
 void FormBodyManager::openPlanner(const QString& program) {
     views_->setCurrentWidget(planner_);
     planner_->openProgram(program);
+}
+
+void FormBodyManager::openImport() {
+    import_->start();
+    views_->setCurrentWidget(import_);
 }
 
 void FormBodyManager::AdvGlowButtonViewProfileClick() { openLogin(users::EntryReason::EditProfile); }

@@ -1,8 +1,8 @@
 #pragma once
 // The exercise screen. In body mode ("My Body") it offers the profile and body state
 // recording, both on the user directory screen (its ProfileScreen). In exercise mode
-// ("My Exercise") it offers the exercise options, the program options, the planner and the
-// recording view.
+// ("My Exercise") it offers the exercise options, the program options, the planner, the
+// recording view and the import of programs.
 
 #include "gui/common/ProfileScreen.h"
 #include "session/RunSettings.h"
@@ -15,6 +15,7 @@ class QStackedWidget;
 
 namespace kestrova::gui {
 
+class ImportView;
 class PlannerPage;
 class ProgramOptionsPage;
 class RecordingPage;
@@ -44,6 +45,7 @@ private slots:
     void AdvGlowButtonCloseMyExerciseClick();
     void showExerciseOptions();
     void openPlanner(const QString& program);
+    void openImport();
 
 private:
     QWidget* buildBodyOptions();
@@ -63,6 +65,7 @@ private:
     ProgramOptionsPage* programOptions_ = nullptr;
     PlannerPage* planner_ = nullptr;
     RecordingPage* recording_ = nullptr;
+    ImportView* import_ = nullptr;
     ProfileScreen* login_ = nullptr;
 };
 

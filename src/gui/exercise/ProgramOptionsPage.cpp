@@ -2,6 +2,7 @@
 
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
+#include "gui/common/ExchangeViews.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "session/RunSettings.h"
@@ -129,7 +130,7 @@ private:
 } // namespace
 
 ProgramOptionsPage::ProgramOptionsPage(const session::RunSettings& run, session::ExercisePrograms& programs,
-                                       QWidget* parent)
+                                       session::ExchangeFiles& exchange, QWidget* parent)
     : QWidget(parent), run_(run), programs_(programs) {
     setObjectName("ProgramOptions");
     auto* v = new QVBoxLayout(this);
@@ -147,7 +148,10 @@ ProgramOptionsPage::ProgramOptionsPage(const session::RunSettings& run, session:
     copy_ = buildCopy();
     rename_ = buildRename();
     delete_ = buildDelete();
-    for (QWidget* p : {options_, open_, create_, copy_, rename_, delete_}) panels_->addWidget(p);
+    exchange_ = new ExchangePanel(session::ExchangeItems::Programs, exchange, this);
+    connect(exchange_, &ExchangePanel::closed, this, &ProgramOptionsPage::showOptions);
+    for (QWidget* p : {options_, open_, create_, copy_, rename_, delete_, static_cast<QWidget*>(exchange_)})
+        panels_->addWidget(p);
     showOptions();
 }
 
@@ -176,10 +180,10 @@ QWidget* ProgramOptionsPage::buildOptions() {
         &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanClick);
     add("AdvGlowButtonDeleteActivityPlan", "Delete an Existing Exercise Program", 2, 0,
         &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick);
-    // Importing and exchange files come with the exchange of programs.
-    add("AdvGlowButtonImportActivityPlan", "Import Exercise Programs into your User File", 2, 1, nullptr)
-        ->setEnabled(false);
-    add("AdvGlowButtonExportActivityPlan", "Create Exercise Program Exchange File", 3, 0, nullptr)->setEnabled(false);
+    add("AdvGlowButtonImportActivityPlan", "Import Exercise Programs into your User File", 2, 1,
+        &ProgramOptionsPage::importRequested);
+    add("AdvGlowButtonExportActivityPlan", "Create Exercise Program Exchange File", 3, 0,
+        &ProgramOptionsPage::AdvGlowButtonExportActivityPlanClick);
     v->addLayout(grid);
     v->addSpacing(12);
     v->addWidget(makeLabel(panel, "LabelProgramOptionsHelp", QString::fromUtf8(kOptionsHelp), Role::Note, true));
@@ -421,6 +425,11 @@ void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick() {
     refresh();
     showPanel(delete_, "Delete Exercise Program");
     deleteList_->setFocus();
+}
+
+void ProgramOptionsPage::AdvGlowButtonExportActivityPlanClick() {
+    exchange_->start();
+    showPanel(exchange_, exchange_->title());
 }
 
 void ProgramOptionsPage::refresh() {

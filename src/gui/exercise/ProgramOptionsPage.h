@@ -1,6 +1,7 @@
 #pragma once
 // The program options view of the exercise screen: the option buttons and, in their place, the
-// panels to open, create, copy (a whole program or one day), rename and delete programs.
+// panels to open, create, copy (a whole program or one day), rename and delete programs, and to
+// write them into an exchange file. The import of programs is a view of the screen itself.
 
 #include <QWidget>
 
@@ -15,14 +16,17 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
-namespace kestrova::session { struct RunSettings; class ExercisePrograms; }
+namespace kestrova::session { struct RunSettings; class ExercisePrograms; class ExchangeFiles; }
 
 namespace kestrova::gui {
+
+class ExchangePanel;
 
 class ProgramOptionsPage : public QWidget {
     Q_OBJECT
 public:
-    ProgramOptionsPage(const session::RunSettings& run, session::ExercisePrograms& programs, QWidget* parent);
+    ProgramOptionsPage(const session::RunSettings& run, session::ExercisePrograms& programs,
+                       session::ExchangeFiles& exchange, QWidget* parent);
 
     // The option buttons under "Exercise Program Options".
     void showOptions();
@@ -30,6 +34,8 @@ public:
 signals:
     // Open or Create chose a program for the planner.
     void openProgram(const QString& name);
+    // "Import Exercise Programs into your User File".
+    void importRequested();
     void closed();
 
 public:
@@ -42,6 +48,7 @@ private:
     void AdvGlowButtonCopyActivityPlanClick();
     void AdvGlowButtonRenameActivityPlanClick();
     void AdvGlowButtonDeleteActivityPlanClick();
+    void AdvGlowButtonExportActivityPlanClick();
     void AdvGlowButtonCopyCompleteClick();
     void AdvGlowButtonCopyDayClick();
 
@@ -87,6 +94,7 @@ private:
     QWidget* copy_ = nullptr;
     QWidget* rename_ = nullptr;
     QWidget* delete_ = nullptr;
+    ExchangePanel* exchange_ = nullptr;
 
     QListWidget* openList_ = nullptr;
     QLabel* openEmpty_ = nullptr;

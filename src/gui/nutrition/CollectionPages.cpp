@@ -111,7 +111,6 @@ void CollectionPages::buildOptions(QWidget* parent) {
         }
         connect(b, &QPushButton::clicked, this, [this, op] { showOp(static_cast<Op>(op)); });
     }
-    // Exchange arrives with its own feature.
     auto* import = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + "Import"),
                                         recipes ? "Import Recipes into your User File"
                                                 : "Import Daily Meal Plans into your User File");
@@ -120,8 +119,8 @@ void CollectionPages::buildOptions(QWidget* parent) {
                                                   : "Create Daily Meal Plan Exchange File");
     grid->addWidget(import, 5, 0, 1, 2);
     grid->addWidget(exchange, 6, 0, 1, 2);
-    import->hide();
-    exchange->hide();
+    connect(import, &QPushButton::clicked, this, &CollectionPages::importRequested);
+    connect(exchange, &QPushButton::clicked, this, &CollectionPages::exchangeRequested);
     auto* close = nutrition_ui::button(options_, recipes ? "AdvGlowButtonCloseRecipes" : "AdvGlowButtonCloseMealPlans",
                                        recipes ? "Close\nRecipes" : "Close Daily\nMeal Plans", "red");
     setButtonHeight(close, 64);

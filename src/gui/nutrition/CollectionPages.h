@@ -58,6 +58,10 @@ signals:
     void openRequested(const std::string& name);
     // "Close Recipes" / "Close Daily Meal Plans".
     void closeRequested();
+    // "Import Recipes into your User File" / "Create Recipe Exchange File" (and the meal
+    // plans' pair).
+    void importRequested();
+    void exchangeRequested();
 
 private:
     void buildOptions(QWidget* parent);

@@ -1,5 +1,6 @@
 #include "gui/nutrition/FormNutrition.h"
 
+#include "gui/common/ExchangeViews.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/BrowserPage.h"
@@ -119,6 +120,18 @@ void FormNutrition::buildPages(const std::vector<std::string>& mainGroups) {
     pages_->addWidget(recipeDetails_);
     pages_->addWidget(composite_);
     pages_->addWidget(mealPlan_);
+
+    using session::ExchangeItems;
+    session::ExchangeFiles& exchange = user_->exchange();
+    foodListImport_ = new ImportView(ExchangeItems::FoodList, exchange, false, pages_);
+    recipeImport_ = new ImportView(ExchangeItems::Recipes, exchange, false, pages_);
+    planImport_ = new ImportView(ExchangeItems::MealPlans, exchange, false, pages_);
+    foodListExchange_ = new ExchangePanel(ExchangeItems::FoodList, exchange, pages_);
+    recipeExchange_ = new ExchangePanel(ExchangeItems::Recipes, exchange, pages_);
+    planExchange_ = new ExchangePanel(ExchangeItems::MealPlans, exchange, pages_);
+    for (QWidget* page : std::initializer_list<QWidget*>{foodListImport_, recipeImport_, planImport_,
+                                                         foodListExchange_, recipeExchange_, planExchange_})
+        pages_->addWidget(page);
 }
 
 void FormNutrition::connectPages() {
@@ -192,6 +205,37 @@ void FormNutrition::connectPages() {
     connect(mealPlan_, &MealPlanPage::goToFoodDatabase, this, [this] { showBrowser(); });
     connect(mealPlan_, &MealPlanPage::modeClosed, this, [this] { closeFoodDatabase(); });
     connect(mealPlan_, &MealPlanPage::mealChanged, this, [this](int code) { setMeal(code); });
+    connectExchangeViews();
+}
+
+// Each kind's import view and exchange panel open from its options page and close back to it.
+// The lists of the kind are read afresh whenever they are shown, so imported items show there.
+void FormNutrition::connectExchangeViews() {
+    auto openImport = [this](ImportView* view) {
+        showPage(view, view->title());
+        view->start();
+    };
+    auto openExchange = [this](ExchangePanel* panel) {
+        showPage(panel, panel->title());
+        panel->start();
+    };
+    connect(options_, &OptionsPage::importRequested, this, [=, this] { openImport(foodListImport_); });
+    connect(options_, &OptionsPage::exchangeRequested, this, [=, this] { openExchange(foodListExchange_); });
+    connect(recipes_, &CollectionPages::importRequested, this, [=, this] { openImport(recipeImport_); });
+    connect(recipes_, &CollectionPages::exchangeRequested, this, [=, this] { openExchange(recipeExchange_); });
+    connect(plans_, &CollectionPages::importRequested, this, [=, this] { openImport(planImport_); });
+    connect(plans_, &CollectionPages::exchangeRequested, this, [=, this] { openExchange(planExchange_); });
+
+    auto backTo = [this](QWidget* page, const QString& title) { return [=, this] { showPage(page, title); }; };
+    const auto toOptions = backTo(options_, nu::kOptionsTitle);
+    const auto toRecipes = backTo(recipes_->optionsPage(), recipes_->optionsTitle());
+    const auto toPlans = backTo(plans_->optionsPage(), plans_->optionsTitle());
+    connect(foodListImport_, &ImportView::closed, this, toOptions);
+    connect(foodListExchange_, &ExchangePanel::closed, this, toOptions);
+    connect(recipeImport_, &ImportView::closed, this, toRecipes);
+    connect(recipeExchange_, &ExchangePanel::closed, this, toRecipes);
+    connect(planImport_, &ImportView::closed, this, toPlans);
+    connect(planExchange_, &ExchangePanel::closed, this, toPlans);
 }
 
 void FormNutrition::showPage(QWidget* page, const QString& title, const char* mode) {

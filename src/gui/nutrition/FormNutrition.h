@@ -1,7 +1,8 @@
 #pragma once
 // The nutrition screen: options page, food database browser with the customized food list
 // as a second source, the capture panel, recipes and daily meal plans with their operation
-// pages and details views, and the dietary reference values page. Opened modally from the
+// pages and details views, the dietary reference values page, and for the food list, recipes
+// and meal plans each an import view and an exchange-file panel. Opened modally from the
 // console's "My Nutrition". The screen holds the pages and moves between them; each page is
 // its own widget, the browser's state is core nutrition::Browser and every rule is in core.
 
@@ -28,6 +29,8 @@ class BrowserPage;
 class CapturePage;
 class CollectionPages;
 class CompositePage;
+class ExchangePanel;
+class ImportView;
 class MealPlanPage;
 class NutrientPanel;
 class OptionsPage;
@@ -72,6 +75,7 @@ private:
     void showRecipeDetails();
     void showMealPlanDetails();
     void setMeal(int code);
+    void connectExchangeViews();
     void closeScreen();
 
     const session::RunSettings& run_;
@@ -97,6 +101,12 @@ private:
     RecipeDetailsPage* recipeDetails_ = nullptr;
     CompositePage* composite_ = nullptr;
     MealPlanPage* mealPlan_ = nullptr;
+    ImportView* foodListImport_ = nullptr;
+    ImportView* recipeImport_ = nullptr;
+    ImportView* planImport_ = nullptr;
+    ExchangePanel* foodListExchange_ = nullptr;
+    ExchangePanel* recipeExchange_ = nullptr;
+    ExchangePanel* planExchange_ = nullptr;
 };
 
 } // namespace kestrova::gui

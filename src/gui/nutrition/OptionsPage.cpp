@@ -45,8 +45,6 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     grid->addWidget(import, 3, 0, 1, 3);
     grid->addWidget(exchange, 4, 0, 1, 3);
     grid->addWidget(exportList, 5, 0, 1, 3);
-    // Import and exchange arrive with their own feature.
-    for (auto* later : {import, exchange}) later->hide();
     auto* close = big("AdvGlowButtonCloseNutrition", "Close\nMy Nutrition", "red");
     grid->addWidget(close, 6, 1);
     grid->setRowStretch(7, 1);
@@ -55,6 +53,8 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     connect(recipes, &QPushButton::clicked, this, &OptionsPage::recipesRequested);
     connect(plans, &QPushButton::clicked, this, &OptionsPage::mealPlansRequested);
     connect(rda, &QPushButton::clicked, this, &OptionsPage::referencesRequested);
+    connect(import, &QPushButton::clicked, this, &OptionsPage::importRequested);
+    connect(exchange, &QPushButton::clicked, this, &OptionsPage::exchangeRequested);
     connect(exportList, &QPushButton::clicked, this, &OptionsPage::exportRequested);
     connect(close, &QPushButton::clicked, this, &OptionsPage::closeRequested);
 }

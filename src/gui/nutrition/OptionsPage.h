@@ -15,6 +15,10 @@ signals:
     void recipesRequested();
     void mealPlansRequested();
     void referencesRequested();
+    // The customized food list: "Import Food Items into your Customized Food List" and
+    // "Create a Customized Food List Exchange File".
+    void importRequested();
+    void exchangeRequested();
     // "Export Food Items to Other Applications": the self-captured items to a text file.
     void exportRequested();
     void closeRequested();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,21 +271,28 @@ TEST(Compaction, ALinkedUserFileIsCompactedWhereItLives) {
 
 // Another program writing the file through the engine, which knows nothing of our lock: every
 // insert it was told succeeded is in the file after the compactions that ran meanwhile. It
-// keeps one connection and opens a new one when a write fails, as a script would.
+// keeps one connection and opens a new one when a write fails, as a script would. It writes
+// until the compactions are over (and at least a few dozen rows, however loaded the machine).
 TEST(Compaction, AnOutsideWriterLosesNoAcknowledgedRow) {
     TempDir dir;
     const auto file = dir / "bob.kvu";
     makeFileWithRows(file, 500);
     int acks[2];
+    int stop[2];
     ASSERT_EQ(pipe(acks), 0);
+    ASSERT_EQ(pipe(stop), 0);
     const pid_t pid = fork();
     if (pid == 0) {
         close(acks[0]);
+        close(stop[1]);
+        const auto stopped = [&] {
+            pollfd p{stop[0], POLLIN, 0};
+            return poll(&p, 1, 0) > 0;
+        };
         int written = 0;
         try {
             std::optional<Database> db;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-            for (std::int32_t id = 100001; std::chrono::steady_clock::now() < until; ++id) {
+            for (std::int32_t id = 100001; written < 30 || !stopped(); ++id) {
                 for (int attempt = 0; attempt < 50; ++attempt) {
                     try {
                         if (!db) db = Database::open(file);
@@ -304,12 +312,23 @@ TEST(Compaction, AnOutsideWriterLosesNoAcknowledgedRow) {
         _exit(written > 0 ? 0 : 4);
     }
     close(acks[1]);
+    close(stop[0]);
     for (int round = 0; round < 6; ++round) {
         usleep(150000);
-        UserFile user = UserFile::open(file);
+        // The writer may hold its write lock just as we open; a user would try the log-in again.
+        std::optional<UserFile> user;
+        for (int attempt = 0; !user && attempt < 100; ++attempt) {
+            try {
+                user.emplace(UserFile::open(file));
+            } catch (const DbError&) {
+                usleep(20000);
+            }
+        }
+        ASSERT_TRUE(user.has_value());
         std::string why;
-        EXPECT_TRUE(user.compactAndClose(&why)) << why;
+        EXPECT_TRUE(user->compactAndClose(&why)) << why;
     }
+    close(stop[1]);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -182,19 +182,7 @@ protected:
             c.distanceKm = 4;
             ASSERT_TRUE(exercise::addExercise(db, "Strong Week", day, c, m));
         }
-        for (int i = 0; i < 40; ++i) {
-            nutrition::CaptureRecord r;
-            r.description = "Food number " + std::to_string(100 + i);
-            r.per100g[nutrition::Energy] = 100 + i;
-            r.per100g[nutrition::Carbohydrate] = 10 + i % 7;
-            r.per100g[nutrition::Protein] = 3 + i % 5;
-            r.per100g[nutrition::TotalFat] = 1 + i % 3;
-            r.gi = 50;
-            r.portionUnit = "cup";
-            r.gramsPerUnit = 120;
-            r.composition = "Single Food Item:\n  " + r.description + "\n";
-            nutrition::appendFood(db, r);
-        }
+        for (int i = 0; i < 40; ++i) nutrition::appendFood(db, test::madeFood(i));
         ASSERT_EQ(nutrition::createNamed(db, nutrition::Collection::Recipes, "Bean Soup", 40791, m),
                   nutrition::NameOutcome::Done);
         ASSERT_TRUE(nutrition::saveInstructions(db, nutrition::Collection::Recipes, "Bean Soup", "Simmer for an hour.", m));

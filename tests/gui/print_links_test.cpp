@@ -87,19 +87,7 @@ class PrintLinksTest : public QObject {
                 QVERIFY(exercise::addExercise(db(), kProgram, day, e, m));
             }
         }
-        for (int i = 0; i < 60; ++i) {
-            nutrition::CaptureRecord r;
-            r.description = "Food number " + std::to_string(100 + i);
-            r.per100g[nutrition::Energy] = 100 + i;
-            r.per100g[nutrition::Carbohydrate] = 10 + i % 7;
-            r.per100g[nutrition::Protein] = 3 + i % 5;
-            r.per100g[nutrition::TotalFat] = 1 + i % 3;
-            r.gi = 50;
-            r.portionUnit = "cup";
-            r.gramsPerUnit = 120;
-            r.composition = nutrition::singleItemComposition(r.description);
-            nutrition::appendFood(db(), r);
-        }
+        for (int i = 0; i < 60; ++i) nutrition::appendFood(db(), test::madeFood(i));
         QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, kRecipe, 40791, m),
                  nutrition::NameOutcome::Done);
         QVERIFY(nutrition::saveInstructions(db(), nutrition::Collection::Recipes, kRecipe, "Simmer for an hour.", m));

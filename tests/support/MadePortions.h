@@ -1,7 +1,9 @@
 #pragma once
-// A stored portion with every nutrient filled, for recipes and meal plans made in tests: each
-// nutrient grows with the index so that a value printed in the wrong row shows.
+// Foods made in tests: a stored portion with every nutrient filled, for recipes and meal plans
+// (each nutrient grows with the index so that a value printed in the wrong row shows), and
+// numbered foods for a customized food list long enough for several pages.
 
+#include "nutrition/CustomFoods.h"
 #include "nutrition/StoredPortions.h"
 
 #include <string>
@@ -18,6 +20,21 @@ inline nutrition::StoredPortion madePortion(const std::string& description, doub
     p.units = 2;
     p.grams = grams;
     return p;
+}
+
+// "Food number 100" onwards, each with its own energy and macro-nutrients.
+inline nutrition::CaptureRecord madeFood(int i) {
+    nutrition::CaptureRecord r;
+    r.description = "Food number " + std::to_string(100 + i);
+    r.per100g[nutrition::Energy] = 100 + i;
+    r.per100g[nutrition::Carbohydrate] = 10 + i % 7;
+    r.per100g[nutrition::Protein] = 3 + i % 5;
+    r.per100g[nutrition::TotalFat] = 1 + i % 3;
+    r.gi = 50;
+    r.portionUnit = "cup";
+    r.gramsPerUnit = 120;
+    r.composition = nutrition::singleItemComposition(r.description);
+    return r;
 }
 
 } // namespace kestrova::test

@@ -20,6 +20,7 @@
 #include "store/Database.h"
 #include "store/UserFile.h"
 #include "support/LoggedIn.h"
+#include "support/MadePortions.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "users/ProfileStore.h"
@@ -147,18 +148,6 @@ void expectHolds(const Pdf& pdf, const reports::Report& report) {
     EXPECT_NE(squeezed(pdf.info).find("Title: " + report.documentTitle() + " "), std::string::npos) << pdf.info;
 }
 
-nutrition::StoredPortion portion(const std::string& description, double grams) {
-    nutrition::StoredPortion p;
-    p.description = description;
-    for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i) p.values.amount[i] = grams * (0.01 + 0.001 * i);
-    p.values[nutrition::Energy] = grams * 1.5;
-    p.values.glycemicLoad = grams / 40;
-    p.portionUnit = "serving";
-    p.units = 2;
-    p.grams = grams;
-    return p;
-}
-
 class ReportPdfs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -193,30 +182,18 @@ protected:
             c.distanceKm = 4;
             ASSERT_TRUE(exercise::addExercise(db, "Strong Week", day, c, m));
         }
-        for (int i = 0; i < 40; ++i) {
-            nutrition::CaptureRecord r;
-            r.description = "Food number " + std::to_string(100 + i);
-            r.per100g[nutrition::Energy] = 100 + i;
-            r.per100g[nutrition::Carbohydrate] = 10 + i % 7;
-            r.per100g[nutrition::Protein] = 3 + i % 5;
-            r.per100g[nutrition::TotalFat] = 1 + i % 3;
-            r.gi = 50;
-            r.portionUnit = "cup";
-            r.gramsPerUnit = 120;
-            r.composition = "Single Food Item:\n  " + r.description + "\n";
-            nutrition::appendFood(db, r);
-        }
+        for (int i = 0; i < 40; ++i) nutrition::appendFood(db, test::madeFood(i));
         ASSERT_EQ(nutrition::createNamed(db, nutrition::Collection::Recipes, "Bean Soup", 40791, m),
                   nutrition::NameOutcome::Done);
         ASSERT_TRUE(nutrition::saveInstructions(db, nutrition::Collection::Recipes, "Bean Soup", "Simmer for an hour.", m));
-        ASSERT_TRUE(nutrition::addIngredient(db, "Bean Soup", portion("Beans", 250), m));
-        ASSERT_TRUE(nutrition::addIngredient(db, "Bean Soup", portion("Onion", 200), m));
+        ASSERT_TRUE(nutrition::addIngredient(db, "Bean Soup", test::madePortion("Beans", 250), m));
+        ASSERT_TRUE(nutrition::addIngredient(db, "Bean Soup", test::madePortion("Onion", 200), m));
         ASSERT_EQ(nutrition::createNamed(db, nutrition::Collection::MealPlans, "Monday Menu", 40791, m),
                   nutrition::NameOutcome::Done);
         ASSERT_TRUE(nutrition::setPlanDate(db, "Monday Menu", 40791, m));
         ASSERT_TRUE(nutrition::saveInstructions(db, nutrition::Collection::MealPlans, "Monday Menu", "Drink water.", m));
-        ASSERT_TRUE(nutrition::addMealItem(db, "Monday Menu", nutrition::kMeals[0], portion("Oats", 80), m));
-        ASSERT_TRUE(nutrition::addMealItem(db, "Monday Menu", nutrition::kMeals[2], portion("Salad", 300), m));
+        ASSERT_TRUE(nutrition::addMealItem(db, "Monday Menu", nutrition::kMeals[0], test::madePortion("Oats", 80), m));
+        ASSERT_TRUE(nutrition::addMealItem(db, "Monday Menu", nutrition::kMeals[2], test::madePortion("Salad", 300), m));
     }
 
     // Writes a report with the tool and builds the same report from the file.

@@ -20,19 +20,11 @@ using test::child;
 using test::followPrintLink;
 using test::linkOn;
 using test::OpenedPreview;
-using test::pagePositions;
+using test::verifyPaged;
 using test::qdate;
 using test::textOf;
 
 namespace {
-
-void verifyPaged(const OpenedPreview& seen, const char* title) {
-    QVERIFY2(seen.opened, title);
-    QCOMPARE(seen.title, QString::fromLatin1(title));
-    QCOMPARE(seen.positions, pagePositions(seen.pages));
-    QVERIFY(!seen.previousOnFirst);
-    QVERIFY(!seen.nextOnLast);
-}
 
 // The period lines of a history report over 1 to 30 September 2011.
 void verifySeptember(const OpenedPreview& seen) {

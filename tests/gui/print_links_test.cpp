@@ -20,6 +20,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "support/LoggedIn.h"
+#include "support/MadePortions.h"
 #include "support/PrintLinks.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
@@ -40,7 +41,7 @@ using test::child;
 using test::followPrintLink;
 using test::linkOn;
 using test::OpenedPreview;
-using test::pagePositions;
+using test::verifyPaged;
 using test::press;
 using test::shownOn;
 using test::textOf;
@@ -51,27 +52,6 @@ constexpr const char* kProgram = "Strong Week";
 constexpr const char* kRecipe = "Bean Soup";
 constexpr const char* kEmptyRecipe = "Empty Pot";
 constexpr const char* kPlan = "Monday Menu";
-
-nutrition::StoredPortion portion(const std::string& description, double grams) {
-    nutrition::StoredPortion p;
-    p.description = description;
-    for (std::size_t i = 0; i < nutrition::kNutrientCount; ++i) p.values.amount[i] = grams * (0.01 + 0.001 * i);
-    p.values[nutrition::Energy] = grams * 1.5;
-    p.values.glycemicLoad = grams / 40;
-    p.portionUnit = "serving";
-    p.units = 2;
-    p.grams = grams;
-    return p;
-}
-
-// A preview opened, paged from its first page to its last with the page buttons right.
-void verifyPaged(const OpenedPreview& seen, const char* title) {
-    QVERIFY2(seen.opened, title);
-    QCOMPARE(seen.title, QString::fromLatin1(title));
-    QCOMPARE(seen.positions, pagePositions(seen.pages));
-    QVERIFY(!seen.previousOnFirst);
-    QVERIFY(!seen.nextOnLast);
-}
 
 } // namespace
 
@@ -107,31 +87,19 @@ class PrintLinksTest : public QObject {
                 QVERIFY(exercise::addExercise(db(), kProgram, day, e, m));
             }
         }
-        for (int i = 0; i < 60; ++i) {
-            nutrition::CaptureRecord r;
-            r.description = "Food number " + std::to_string(100 + i);
-            r.per100g[nutrition::Energy] = 100 + i;
-            r.per100g[nutrition::Carbohydrate] = 10 + i % 7;
-            r.per100g[nutrition::Protein] = 3 + i % 5;
-            r.per100g[nutrition::TotalFat] = 1 + i % 3;
-            r.gi = 50;
-            r.portionUnit = "cup";
-            r.gramsPerUnit = 120;
-            r.composition = nutrition::singleItemComposition(r.description);
-            nutrition::appendFood(db(), r);
-        }
+        for (int i = 0; i < 60; ++i) nutrition::appendFood(db(), test::madeFood(i));
         QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, kRecipe, 40791, m),
                  nutrition::NameOutcome::Done);
         QVERIFY(nutrition::saveInstructions(db(), nutrition::Collection::Recipes, kRecipe, "Simmer for an hour.", m));
-        QVERIFY(nutrition::addIngredient(db(), kRecipe, portion("Beans", 250), m));
-        QVERIFY(nutrition::addIngredient(db(), kRecipe, portion("Onion", 200), m));
+        QVERIFY(nutrition::addIngredient(db(), kRecipe, test::madePortion("Beans", 250), m));
+        QVERIFY(nutrition::addIngredient(db(), kRecipe, test::madePortion("Onion", 200), m));
         QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, kEmptyRecipe, 40791, m),
                  nutrition::NameOutcome::Done);
         QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::MealPlans, kPlan, 40791, m),
                  nutrition::NameOutcome::Done);
         QVERIFY(nutrition::setPlanDate(db(), kPlan, 40791, m));
-        QVERIFY(nutrition::addMealItem(db(), kPlan, nutrition::kMeals[0], portion("Oats", 80), m));
-        QVERIFY(nutrition::addMealItem(db(), kPlan, nutrition::kMeals[2], portion("Salad", 300), m));
+        QVERIFY(nutrition::addMealItem(db(), kPlan, nutrition::kMeals[0], test::madePortion("Oats", 80), m));
+        QVERIFY(nutrition::addMealItem(db(), kPlan, nutrition::kMeals[2], test::madePortion("Salad", 300), m));
     }
 
     void openModule(gui::Module module) {
@@ -144,6 +112,16 @@ class PrintLinksTest : public QObject {
     void openNamed(QListWidget* list, const char* name) {
         list->setCurrentRow(test::rowOf(list->model(), name));
         QVERIFY(list->currentRow() >= 0);
+    }
+
+    // Opens a saved recipe or meal plan on the nutrition screen ("Recipe" or "MealPlan").
+    void openSaved(const QByteArray& kind, const char* name) {
+        const auto control = [&](const char* start, const char* end) { return QByteArray(start) + kind + end; };
+        openModule(gui::Module::Nutrition);
+        QVERIFY(press(f(), control("AdvGlowButton", "s").constData()));
+        QVERIFY(press(f(), control("AdvGlowButton", "Open").constData()));
+        openNamed(child<QListWidget>(f(), control("ListBox", "Open").constData()), name);
+        QVERIFY(press(f(), control("AdvGlowButton", "OpenAccept").constData()));
     }
 
 private slots:
@@ -272,11 +250,7 @@ private slots:
     }
 
     void recipeLinks() {
-        openModule(gui::Module::Nutrition);
-        QVERIFY(press(f(), "AdvGlowButtonRecipes"));
-        QVERIFY(press(f(), "AdvGlowButtonRecipeOpen"));
-        openNamed(child<QListWidget>(f(), "ListBoxRecipeOpen"), kRecipe);
-        QVERIFY(press(f(), "AdvGlowButtonRecipeOpenAccept"));
+        openSaved("Recipe", kRecipe);
 
         const OpenedPreview ingredient = followPrintLink(f(), "LabelPrintRecipeFoodItem");
         verifyPaged(ingredient, "Kestrova Print Preview - Recipe Ingredient Details");
@@ -304,11 +278,7 @@ private slots:
     }
 
     void mealPlanLinks() {
-        openModule(gui::Module::Nutrition);
-        QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
-        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpen"));
-        openNamed(child<QListWidget>(f(), "ListBoxMealPlanOpen"), kPlan);
-        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpenAccept"));
+        openSaved("MealPlan", kPlan);
 
         const OpenedPreview item = followPrintLink(f(), "LabelPrintMenuFoodItem");
         verifyPaged(item, "Kestrova Print Preview - Daily Meal Plan: Meal Item Details");

@@ -108,4 +108,14 @@ inline QStringList pagePositions(int pages) {
     return out;
 }
 
+// A preview opened with that title, paged from its first page to its last with the page
+// buttons right.
+inline void verifyPaged(const OpenedPreview& seen, const char* title) {
+    QVERIFY2(seen.opened, title);
+    QCOMPARE(seen.title, QString::fromLatin1(title));
+    QCOMPARE(seen.positions, pagePositions(seen.pages));
+    QVERIFY(!seen.previousOnFirst);
+    QVERIFY(!seen.nextOnLast);
+}
+
 } // namespace kestrova::test

@@ -485,15 +485,17 @@ LinkLabel* DetailsPage::addPrintLink(const char* name, const char* caption) {
     if (!printLinks_) {
         printLinks_ = new QWidget(rightLayout_->parentWidget());
         printLinks_->setObjectName("Panel" + QString::fromLatin1(look_.key) + "PrintLinks");
-        auto* row = new QHBoxLayout(printLinks_);
-        row->setContentsMargins(4, 4, 4, 0);
-        row->setSpacing(24);
-        row->addStretch();
+        auto* grid = new QGridLayout(printLinks_);
+        grid->setContentsMargins(4, 4, 4, 0);
+        grid->setHorizontalSpacing(24);
+        grid->setVerticalSpacing(2);
         rightLayout_->addWidget(printLinks_);
     }
+    // Two links a row: four side by side are wider than the column.
+    auto* grid = static_cast<QGridLayout*>(printLinks_->layout());
+    const int at = grid->count();
     auto* link = new LinkLabel(name, caption, printLinks_);
-    auto* row = static_cast<QHBoxLayout*>(printLinks_->layout());
-    row->insertWidget(row->count() - 1, link);
+    grid->addWidget(link, at / 2, at % 2, Qt::AlignLeft);
     return link;
 }
 

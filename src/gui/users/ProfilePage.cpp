@@ -71,8 +71,8 @@ ProfilePage::ProfilePage(const session::RunSettings& run, QWidget* parent) : QWi
     QWidget* targets = buildTargets();
     // The help sits in the free height of the targets column, above the accept buttons: the
     // left column needs all of its height for the body measures.
-    static_cast<QVBoxLayout*>(targets->layout())->insertWidget(targetsNoteIndex_, help);
-    static_cast<QVBoxLayout*>(targets->layout())->insertWidget(targetsNoteIndex_, helpHeading_);
+    targetsBottom_->insertWidget(0, help);
+    targetsBottom_->insertWidget(0, helpHeading_);
     outer->addWidget(targets, 2);
 
     boxes_->onEnter = [this](QLineEdit* e) { enterFrom(e); };
@@ -213,20 +213,23 @@ QWidget* ProfilePage::buildTargets() {
     te->setColumnStretch(4, 1);
     v->addWidget(target_);
     v->addStretch();
-    targetsNoteIndex_ = v->count();
 
     accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
     close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
-    setButtonHeight(accept_, 48);
-    setButtonHeight(close_, 48);
+    setButtonHeight(accept_, 46);
+    setButtonHeight(close_, 46);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_);
     buttons->addWidget(close_);
-    // The help above the buttons keeps a gap from them.
-    v->addSpacing(10);
+    // The help, the print link and the buttons in tight steps: the column has no height to spare,
+    // the ratio choices above need all of theirs.
     auto* print = new LinkLabel("LabelPrintUserDetails", "User Profile Print Preview", column);
-    v->addWidget(print, 0, Qt::AlignRight);
-    v->addLayout(buttons);
+    targetsBottom_ = new QVBoxLayout;
+    targetsBottom_->setSpacing(0);
+    targetsBottom_->addWidget(print, 0, Qt::AlignRight);
+    targetsBottom_->addSpacing(3);
+    targetsBottom_->addLayout(buttons);
+    v->addLayout(targetsBottom_);
     connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
     connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);
     connect(print, &LinkLabel::clicked, this, &ProfilePage::printClicked);

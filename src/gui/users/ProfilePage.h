@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
+class QVBoxLayout;
 
 namespace kestrova::session { struct RunSettings; class LoginSession; }
 namespace kestrova::users { struct UserProfile; }
@@ -100,7 +101,7 @@ private:
     QLineEdit* energyKj_ = nullptr;
     QPushButton* accept_ = nullptr;
     QPushButton* close_ = nullptr;
-    int targetsNoteIndex_ = 0;
+    QVBoxLayout* targetsBottom_ = nullptr;  // the help, the print link and the buttons
 };
 
 } // namespace kestrova::gui

@@ -6,7 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The one list of what the build needs; a test checks that it covers every CMake package found.
 packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-charts-dev libsqlcipher-dev sqlcipher
           libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libqt6opengl6-dev libgl-dev libxkbcommon-dev fonts-dejavu-core python3 locales)
+          libqt6opengl6-dev libgl-dev libxkbcommon-dev fonts-dejavu-core python3 locales
+          librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

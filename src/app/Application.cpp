@@ -3,11 +3,13 @@
 #include "session/AppState.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
+#include "app/Pictures.h"
 #include "app/ScreenTour.h"
 #include "session/Session.h"
 #include "store/Database.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -98,16 +100,12 @@ std::string homeFolder() {
     return home;
 }
 
-// The folder holding the shipped files: next to the executable in a build, or
-// <prefix>/share/kestrova when installed; the current directory as a last resort.
+// The folder holding the shipped files, the current directory as a last resort.
 fs::path findProgramFolder(const std::string& requested) {
     std::error_code ec;
     if (!requested.empty()) return fs::absolute(requested, ec);
-    const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
-    for (const fs::path& candidate : {exeDir, exeDir.parent_path() / "share" / "kestrova"})
-        if (fs::exists(candidate / "kestrova.conf", ec) || fs::exists(candidate / "FDB.db0", ec))
-            return fs::weakly_canonical(candidate, ec);
-    return fs::current_path(ec);
+    const fs::path found = session::locateProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    return found.empty() ? fs::current_path(ec) : found;
 }
 
 } // namespace
@@ -115,6 +113,9 @@ fs::path findProgramFolder(const std::string& requested) {
 void configureApplication() {
     QApplication::setApplicationName(QString::fromLatin1(session::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(session::kVersionText));
+    // The installed desktop entry and icon, so that a desktop shows the windows under them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrova.Kestrova"), QIcon(productLogo(64))));
     // Lists and grids scroll one row per wheel notch.
     QApplication::setWheelScrollLines(1);
 }

@@ -1,6 +1,8 @@
 #include "history/EnergyThreshold.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "support/ExchangeItems.h"
+#include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
 #include "support/OldLayoutFile.h"
 #include "support/FileText.h"
@@ -334,4 +336,97 @@ TEST(Cli, ExportWritesTheHistoryScreensFilesBesideTheUserFile) {
     CliRun empty = cli("export " + quoted(file) + " intake-daily --from 2011-09-06 --to 2011-09-08");
     EXPECT_EQ(empty.exitCode, 1) << empty.output;
     EXPECT_NE(empty.output.find("nothing to export"), std::string::npos) << empty.output;
+}
+
+TEST(Cli, ExchangeWriteAndImportShareProgramsBetweenUsers) {
+    namespace test = kestrova::test;
+    using kestrova::store::Database;
+    TempDir dir;
+    const auto coach = test::makeUserFile(dir.path(), "Coach");
+    const auto member = test::makeUserFile(dir.path(), "Member");
+    {
+        Database db = Database::open(coach);
+        test::addProgram(db, "Strength", {"Day 1 - Monday", "Day 3 - Wednesday"});
+        test::addProgram(db, "Cardio", {"Day 2 - Tuesday"});
+    }
+    {
+        Database db = Database::open(member);
+        test::addProgram(db, "Cardio", {"Day 5 - Friday"});
+    }
+    const auto club = dir / "Club.kxf";
+    CliRun written = cli("exchange-write " + quoted(coach) + " programs --all " + quoted(club));
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    EXPECT_EQ(written.output, "All Exercise Programs in your user file COACH successfully written to exchange file "
+                              "CLUB.KXF which can be found in your default user file location " +
+                                  dir.path().string() +
+                                  "/. This exchange file can be distributed to other Kestrova users for importing "
+                                  "into their user files.\n");
+
+    CliRun imported = cli("exchange-import " + quoted(member) + " " + quoted(club) + " programs --all");
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(imported.output, "1 Exercise Programs from exchange file CLUB imported successfully.\n");
+    {
+        Database db = Database::open(member, kestrova::store::OpenMode::ReadOnly);
+        EXPECT_EQ(test::rowsOf(db, "SELECT RecNo, WeekNo, DayNo FROM UserActivityPlan ORDER BY RecNo"),
+                  (std::vector<std::vector<std::string>>{{"1", "Cardio", "Day 5 - Friday"},
+                                                         {"2", "Strength", "Day 1 - Monday"},
+                                                         {"3", "Strength", "Day 3 - Wednesday"}}));
+    }
+    // Writing again replaces the programs of the file and says so.
+    CliRun again = cli("exchange-write " + quoted(coach) + " programs Cardio " + quoted(club));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("Weekly Exercise Program CARDIO successfully written"), std::string::npos);
+    EXPECT_NE(again.output.find("were replaced"), std::string::npos) << again.output;
+
+    // One program straight from the other user's file; its name is taken: told, nothing written.
+    CliRun clash = cli("exchange-import " + quoted(member) + " " + quoted(coach) + " programs Cardio");
+    EXPECT_EQ(clash.exitCode, 1);
+    EXPECT_EQ(clash.output, "An Exercise Program with the same descriptive name CARDIO is already in existence in "
+                            "your user file MEMBER. To protect your data this Exercise Program will NOT be imported. "
+                            "Rename or delete the Exercise Program in your user file if you wish to import the one "
+                            "from the import source.\n");
+    // Everything taken in an import of all is no failure: the programs are there.
+    CliRun allTaken = cli("exchange-import " + quoted(member) + " " + quoted(coach) + " programs --all");
+    EXPECT_EQ(allTaken.exitCode, 0) << allTaken.output;
+    EXPECT_EQ(allTaken.output.rfind("No Exercise Programs from user file COACH were imported.", 0), 0u);
+}
+
+TEST(Cli, ExchangeErrorsAreOneLineEach) {
+    namespace test = kestrova::test;
+    TempDir dir;
+    const auto anna = test::makeUserFile(dir.path(), "Anna");
+    const auto bob = test::makeUserFile(dir.path(), "Bob");
+    std::filesystem::copy_file(bob, dir / "Disguised.kxf");
+    kestrova::test::put(dir / "Broken.kxf", std::string(4096, 'b'));
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"exchange-write " + quoted(anna) + " workouts --all " + quoted(dir / "x.kxf"), "error: unknown kind: workouts"},
+        {"exchange-write " + quoted(anna) + " recipes --all " + quoted(dir / "x.txt"), "must end in .kxf"},
+        {"exchange-write " + quoted(anna) + " recipes --all " + quoted(dir / "none" / "x.kxf"), "no such folder"},
+        {"exchange-write " + quoted(anna) + " recipes Cake " + quoted(dir / "x.kxf"), "no recipe named Cake in"},
+        {"exchange-write " + quoted(anna) + " recipes --all " + quoted(dir / "x.kxf"), "holds no recipes"},
+        {"exchange-write " + quoted(anna) + " food-list Bread " + quoted(dir / "x.kxf"), "give --all"},
+        {"exchange-write " + quoted(anna) + " food-list --all " + quoted(dir / "x.kxf"),
+         "The customized food list in this user file is empty - Exchange file creation aborted."},
+        {"exchange-write " + quoted(anna) + " programs --all", "exchange-write needs"},
+        {"exchange-import " + quoted(anna) + " " + quoted(dir / "Disguised.kxf") + " recipes --all",
+         "error: Not a valid Kestrova exchange file - Cannot import the data."},
+        {"exchange-import " + quoted(anna) + " " + quoted(dir / "Broken.kxf") + " recipes --all",
+         "error: Could not connect to the exchange file - The file could be corrupted or read-only."},
+        {"exchange-import " + quoted(anna) + " " + quoted(bob) + " recipes Cake", "no recipe named Cake in"},
+        {"exchange-import " + quoted(anna) + " " + quoted(anna) + " recipes --all", "the user file itself"},
+        {"exchange-import " + quoted(anna) + " " + quoted(dir / "Bob.txt") + " recipes --all", "(.kxf) or a user file"},
+    };
+    const std::string annaBefore = kestrova::test::slurp(anna);
+    for (const auto& c : cases) {
+        CliRun r = cli(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+    EXPECT_EQ(kestrova::test::slurp(anna), annaBefore);
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.kxf"));
 }

@@ -22,6 +22,10 @@
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
 #include "store/UserSchema.h"
+#include "store/Exchange.h"
+#include "exercise/ProgramExchange.h"
+#include "nutrition/NutritionExchange.h"
+#include "support/ExchangeItems.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/OldLayoutFile.h"
@@ -430,6 +434,117 @@ TEST(CrashSafety, ACrashedWriteNeverLocksTheOwnerOut) {
     EXPECT_NE(out.find("Integrity check: ok"), std::string::npos) << out;
     EXPECT_NO_THROW(test::logIn(s, dir.path(), "eve"));
     EXPECT_EQ(scalar(s.user->db(), "SELECT count(*) FROM UserPersonalInfo"), 1);
+}
+
+namespace {
+
+const store::ExchangeKind& recipeExchange() {
+    return nutrition::nutritionExchange(nutrition::ExchangeItems::Recipes);
+}
+
+// A write of all of the user's recipes into "<name>.kxf" of the folder, answering Yes.
+void writeRecipes(const fs::path& folder, const std::string& user, const std::string& name) {
+    store::UserFile file = store::UserFile::open(users::userFilePath(folder, user));
+    test::ScriptedMessages m;
+    m.answers = {true};
+    if (store::writeExchangeFile(file.db(), recipeExchange(), {folder, name, std::nullopt, user}, m).outcome !=
+        store::ExchangeOutcome::Done)
+        throw std::runtime_error("not written");
+}
+
+// Every recipe of the exchange file "<source>.kxf" imported into the user's file.
+void importRecipes(const fs::path& folder, const std::string& user, const std::string& source) {
+    store::UserFile file = store::UserFile::open(users::userFilePath(folder, user));
+    test::ScriptedMessages m;
+    m.answers = {true, false};
+    const auto picked = store::openImportSource(recipeExchange(), folder / (source + ".kxf"),
+                                                store::SourceType::ExchangeFile, m);
+    if (!picked || store::importAll(file.db(), *picked, user, m).outcome != store::ExchangeOutcome::Done)
+        throw std::runtime_error("not imported");
+}
+
+std::string fileFingerprint(const fs::path& file) {
+    store::Database db = store::Database::open(file, store::OpenMode::ReadOnly);
+    return test::fingerprint(db);
+}
+
+} // namespace
+
+TEST(CrashSafety, ExchangeFileWriteLeavesTheOldFileOrTheWholeNewOne) {
+    test::TempDir dir;
+    test::makeUserFile(dir.path(), "gus");
+    {
+        store::UserFile gus = store::UserFile::open(dir / "gus.kvu");
+        test::addRecipe(gus.db(), "Cake", 2);
+        test::addProgram(gus.db(), "Week", {"Day 1 - Monday"});
+        test::ScriptedMessages m;
+        ASSERT_EQ(store::writeExchangeFile(gus.db(), exercise::programExchange(), {dir.path(), "Shared", {}, "gus"}, m)
+                      .outcome,
+                  store::ExchangeOutcome::Done);
+        test::addRecipe(gus.db(), "Soup", 1);
+    }
+    // What a whole write gives: into a new file, and into the file holding the programs.
+    writeRecipes(dir.path(), "gus", "Reference");
+    const std::string whole = fileFingerprint(dir / "Reference.kxf");
+    fs::remove(dir / "Reference.kxf");
+    const std::string shared = test::slurp(dir / "Shared.kxf");
+    const std::string sharedBefore = fileFingerprint(dir / "Shared.kxf");
+    writeRecipes(dir.path(), "gus", "Shared");
+    const std::string sharedAfter = fileFingerprint(dir / "Shared.kxf");
+    ASSERT_NE(sharedAfter, sharedBefore);
+    test::put(dir / "Shared.kxf", shared);
+    const std::string gusBefore = fileFingerprint(dir / "gus.kvu");
+
+    const int points = crashAtEveryPoint(
+        [&] {
+            writeRecipes(dir.path(), "gus", "New");
+            writeRecipes(dir.path(), "gus", "Shared");
+        },
+        [&](int) {
+            expectSoundUserFile(dir.path(), "gus", {"gus"});
+            EXPECT_EQ(fileFingerprint(dir / "gus.kvu"), gusBefore);
+            if (fs::exists(dir / "New.kxf")) EXPECT_EQ(fileFingerprint(dir / "New.kxf"), whole);
+            const std::string now = fileFingerprint(dir / "Shared.kxf");
+            EXPECT_TRUE(now == sharedBefore || now == sharedAfter) << now;
+            EXPECT_EQ(store::listExchangeFiles(dir.path()).names.size(), fs::exists(dir / "New.kxf") ? 2u : 1u);
+            fs::remove(dir / "New.kxf");
+            test::put(dir / "Shared.kxf", shared);
+        });
+    EXPECT_GT(points, 20);
+}
+
+TEST(CrashSafety, ImportIsWholeOrAbsentAndTheSourceUntouched) {
+    test::TempDir dir;
+    test::makeUserFile(dir.path(), "hal");
+    test::makeUserFile(dir.path(), "ida");
+    {
+        store::UserFile ida = store::UserFile::open(dir / "ida.kvu");
+        test::addRecipe(ida.db(), "Cake", 3);
+        test::addRecipe(ida.db(), "Bread", 2);
+        store::UserFile hal = store::UserFile::open(dir / "hal.kvu");
+        test::addRecipe(hal.db(), "Pie", 2);
+    }
+    writeRecipes(dir.path(), "ida", "Ida");
+    const std::string source = test::slurp(dir / "Ida.kxf");
+    const std::string hal = test::slurp(dir / "hal.kvu");
+    const std::string before = fileFingerprint(dir / "hal.kvu");
+    importRecipes(dir.path(), "hal", "Ida");
+    const std::string after = fileFingerprint(dir / "hal.kvu");
+    ASSERT_NE(after, before);
+    test::put(dir / "hal.kvu", hal);
+
+    const int points = crashAtEveryPoint(
+        [&] { importRecipes(dir.path(), "hal", "Ida"); },
+        [&](int) {
+            // The next log-in rolls back what the crash left unfinished.
+            expectSoundUserFile(dir.path(), "hal", {"hal", "ida"});
+            const std::string now = fileFingerprint(dir / "hal.kvu");
+            EXPECT_TRUE(now == before || now == after) << now;
+            EXPECT_EQ(test::slurp(dir / "Ida.kxf"), source);
+            test::put(dir / "hal.kvu", hal);
+            fs::remove(dir / "hal.kvu-journal");
+        });
+    EXPECT_GT(points, 10);
 }
 
 TEST(SecondCopy, AFileInUseIsRefusedAndNoWriteIsLost) {

@@ -121,6 +121,54 @@ TEST(SessionStartUp, CreatesDefaultUserFolderAndNormalisedSettings) {
     EXPECT_TRUE(fs::exists(f.home / "Kestrova" / "keep.txt"));
 }
 
+// A build runs beside its shipped files and keeps its settings there; an installed program
+// finds them in <prefix>/share/kestrova and keeps its settings in the config folder, also
+// when it could write to the tree (root, or a prefix in the home folder).
+TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
+    test::TempDir dir;
+    const fs::path build = dir / "build" / "bin";
+    const fs::path usr = dir / "usr";
+    fs::create_directories(build);
+    fs::create_directories(usr / "bin");
+    fs::create_directories(usr / "share" / "kestrova");
+    fs::create_directories(dir / "nothing" / "bin");
+    put(build / store::kKeySettingFile, "DatabaseKey=k\n");
+    put(usr / "share" / "kestrova" / store::kFoodDatabaseFile, "");
+
+    struct Case {
+        const char* name;
+        fs::path executableFolder;
+        fs::path programFolder;  // empty: none found
+        bool settingsInProgramFolder;
+    };
+    const Case cases[] = {
+        {"build", build, build, true},
+        {"installed", usr / "bin", usr / "share" / "kestrova", false},
+        {"installed, reached through ..", usr / "share" / ".." / "bin", usr / "share" / "kestrova", false},
+        {"neither", dir / "nothing" / "bin", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path program = session::locateProgramFolder(c.executableFolder);
+        EXPECT_EQ(program, c.programFolder);
+        if (program.empty()) continue;
+        ASSERT_TRUE(session::isWritableFolder(program));
+        const fs::path home = dir / (std::string("home-") + c.name);
+        session::AppState s;
+        session::setUpRun(s, {program, home.string(), (home / "xdg").string(), base::CivilDate{2011, 9, 5}});
+        const fs::path expected = c.settingsInProgramFolder ? program : home / "xdg" / "kestrova";
+        EXPECT_EQ(s.settingsFolder, expected);
+        EXPECT_EQ(slurp(expected / "UsrUnits.ksf"), "0\n");
+        EXPECT_EQ(fs::exists(program / "UsrUnits.ksf"), c.settingsInProgramFolder);
+    }
+    // The same folder named by hand, with or without a trailing separator, is an installed one.
+    for (const std::string named : {(usr / "share" / "kestrova").string(), (usr / "share" / "kestrova").string() + "/"}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(session::chooseSettingsFolder(named, (dir / "h").string(), ""), dir / "h" / ".config" / "kestrova");
+    }
+    EXPECT_FALSE(fs::exists(usr / "share" / "kestrova" / "UsrDet.ksf"));
+}
+
 TEST(SessionLogin, FirstRunSelectsDefaultFolderAndInformsOnce) {
     Fixture f;
     f.makeFoodDatabase();

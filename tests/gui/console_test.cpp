@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -798,6 +799,10 @@ private slots:
         gui::configureApplication();
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Kestrova"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("6.05"));
+        // The windows belong to the installed desktop entry, and carry an icon also without it.
+        QVERIFY(QFile::exists(QStringLiteral(KESTROVA_SOURCE_DIR "/packaging/") + QGuiApplication::desktopFileName() +
+                              QStringLiteral(".desktop")));
+        QVERIFY(!QApplication::windowIcon().isNull());
 
         // One row per wheel notch in lists and grids, in both directions.
         QListWidget list;

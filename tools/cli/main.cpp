@@ -1,13 +1,18 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
 #include "base/Messages.h"
+#include "exercise/ProgramExchange.h"
+#include "exercise/Programs.h"
 #include "history/Exports.h"
 #include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 #include "session/Session.h"
 #include "base/Dates.h"
+#include "nutrition/Collections.h"
+#include "nutrition/NutritionExchange.h"
 #include "store/Database.h"
+#include "store/Exchange.h"
 #include "store/FoodDatabase.h"
 #include "store/SafeFiles.h"
 #include "store/UserFile.h"
@@ -17,6 +22,7 @@
 #include "users/UserDirectory.h"
 #include "users/UserProfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -47,10 +53,21 @@ constexpr const char* kUsage =
     "                         intake-avg) beside FILE, as the history screen does, over the\n"
     "                         period given (by default all of the history); energy in kJ with\n"
     "                         --metric, else in kcal\n"
+    "  exchange-write FILE KIND NAME|--all OUT.kxf\n"
+    "                         write the item NAME, or all items, of KIND (programs, recipes,\n"
+    "                         meal-plans, or food-list, always --all) from the user file FILE\n"
+    "                         into the exchange file OUT.kxf; an existing OUT.kxf keeps its\n"
+    "                         other kinds\n"
+    "  exchange-import FILE SOURCE KIND NAME|--all\n"
+    "                         import the item NAME, or all items, of KIND from SOURCE (an\n"
+    "                         exchange file *.kxf or another user's file *.kvu) into the user\n"
+    "                         file FILE; items whose names FILE holds already are left out,\n"
+    "                         never overwritten\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
-    "program unless --program-folder is given) or from KESTROVA_DB_KEY.\n";
+    "program, or ../share/kestrova beside it when installed, unless --program-folder is\n"
+    "given) or from KESTROVA_DB_KEY.\n";
 
 // Messages go to the terminal, one line per line of text.
 struct ConsoleMessages : base::Messages {
@@ -60,6 +77,38 @@ struct ConsoleMessages : base::Messages {
     bool ask(const std::string& t) override {
         std::cerr << t << "\n(answered No: no questions are asked here)\n";
         return false;
+    }
+};
+
+// The exchange commands answer the engine's questions themselves and tell its messages on one
+// line each: the result on standard output, a warning as the error it is.
+struct ToolMessages : base::Messages {
+    std::vector<bool> answers;  // in the order asked; No when used up
+    bool warned = false;
+
+    static std::string oneLine(const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            const char d = c == '\n' ? ' ' : c;
+            if (d == ' ' && (out.empty() || out.back() == ' ')) continue;
+            out += d;
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    }
+    void inform(const std::string& t) override { std::cout << oneLine(t) << "\n"; }
+    void warn(const std::string& t) override {
+        std::cerr << "error: " << oneLine(t) << "\n";
+        warned = true;
+    }
+    void error(const std::string& t) override { warn(t); }
+    bool ask(const std::string& t) override {
+        const bool yes = !answers.empty() && answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        // A question answered No is the closing one ("... imported successfully. Do you wish to
+        // import more?"): its statement is the result.
+        if (!yes) std::cout << oneLine(t.substr(0, t.rfind("\n\n"))) << "\n";
+        return yes;
     }
 };
 
@@ -257,6 +306,133 @@ int exportHistory(const std::vector<std::string>& args) {
     return 0;
 }
 
+// ---- exchange files ----
+
+struct ToolKind {
+    const char* word;
+    const char* noun;
+    const store::ExchangeKind& (*kind)();
+    // The items of the user file, for a name given on the command line.
+    std::vector<std::string> (*names)(store::Database&);
+};
+
+std::vector<std::string> recipeNames(store::Database& db) {
+    ToolMessages quiet;
+    auto names = nutrition::listNames(db, nutrition::Collection::Recipes, quiet);
+    if (!names) throw Failure("the recipes cannot be read");
+    return *names;
+}
+
+std::vector<std::string> mealPlanNames(store::Database& db) {
+    ToolMessages quiet;
+    auto names = nutrition::listNames(db, nutrition::Collection::MealPlans, quiet);
+    if (!names) throw Failure("the daily meal plans cannot be read");
+    return *names;
+}
+
+const ToolKind kToolKinds[] = {
+    {"programs", "exercise program", exercise::programExchange, exercise::programNames},
+    {"recipes", "recipe", [] () -> const store::ExchangeKind& {
+         return nutrition::nutritionExchange(nutrition::ExchangeItems::Recipes); }, recipeNames},
+    {"meal-plans", "daily meal plan", [] () -> const store::ExchangeKind& {
+         return nutrition::nutritionExchange(nutrition::ExchangeItems::MealPlans); }, mealPlanNames},
+    {"food-list", "customized food list", [] () -> const store::ExchangeKind& {
+         return nutrition::nutritionExchange(nutrition::ExchangeItems::FoodList); }, nullptr},
+};
+
+const ToolKind& toolKind(const std::string& word) {
+    for (const auto& k : kToolKinds)
+        if (word == k.word) return k;
+    throw Failure("unknown kind: " + word + " (programs, recipes, meal-plans, food-list)");
+}
+
+// NAME or --all; the food list is always whole.
+std::optional<std::string> itemArgument(const ToolKind& kind, const std::string& arg) {
+    if (arg == "--all") return std::nullopt;
+    if (!kind.names) throw Failure(std::string("the ") + kind.noun + " is always exchanged whole: give --all");
+    return arg;
+}
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+store::UserFile openCurrentUserFile(const fs::path& file) {
+    store::UserFile user = openUserFile(file);
+    if (!store::plannedConversion(user.db()).empty())
+        throw Failure(file.string() + " has an older layout: run convert first");
+    return user;
+}
+
+int exchangeWrite(const std::vector<std::string>& args) {
+    if (args.size() != 5) throw Failure("exchange-write needs FILE KIND NAME|--all OUT.kxf");
+    const ToolKind& kind = toolKind(args[2]);
+    const std::optional<std::string> item = itemArgument(kind, args[3]);
+    const fs::path out = args[4];
+    const std::string outName = out.filename().string();
+    if (!endsWith(outName, store::kExchangeExtension))
+        throw Failure("the exchange file's name must end in " + std::string(store::kExchangeExtension) + ": " + args[4]);
+    std::error_code ec;
+    const fs::path location = out.has_parent_path() ? out.parent_path() : fs::path(".");
+    if (!fs::is_directory(location, ec)) throw Failure("no such folder: " + location.string());
+
+    store::UserFile user = openCurrentUserFile(args[1]);
+    if (kind.names) {
+        const auto names = kind.names(user.db());
+        if (item && std::find(names.begin(), names.end(), base::trimmed(*item)) == names.end())
+            throw Failure("no " + std::string(kind.noun) + " named " + *item + " in " + args[1]);
+        if (!item && names.empty()) throw Failure(args[1] + " holds no " + kind.noun + "s");
+    }
+    const bool replacing = fs::exists(fs::symlink_status(out, ec));
+    store::WriteRequest request{location, outName.substr(0, outName.size() - 4),
+                                item ? std::optional<std::string>(base::trimmed(*item)) : std::nullopt,
+                                fs::path(args[1]).stem().string()};
+    ToolMessages messages;
+    messages.answers = {true};  // the command asks for the file: an existing one gets the kind anew
+    const store::WriteResult r = store::writeExchangeFile(user.db(), kind.kind(), request, messages);
+    if (r.outcome != store::ExchangeOutcome::Done) return 1;
+    if (replacing) std::cout << "The " << kind.noun << "s that " << r.file.string() << " held were replaced; "
+                             << "its other contents stay.\n";
+    return 0;
+}
+
+int exchangeImport(const std::vector<std::string>& args) {
+    if (args.size() != 5) throw Failure("exchange-import needs FILE SOURCE KIND NAME|--all");
+    const fs::path sourceFile = args[2];
+    const ToolKind& kind = toolKind(args[3]);
+    const std::optional<std::string> item = itemArgument(kind, args[4]);
+    store::SourceType type;
+    if (endsWith(sourceFile.filename().string(), store::kExchangeExtension))
+        type = store::SourceType::ExchangeFile;
+    else if (endsWith(sourceFile.filename().string(), users::kUserFileExtension))
+        type = store::SourceType::OtherUser;
+    else
+        throw Failure("the source must be an exchange file (.kxf) or a user file (.kvu): " + args[2]);
+    std::error_code ec;
+    if (!fs::is_regular_file(sourceFile, ec)) throw Failure("no such file: " + args[2]);
+    if (fs::equivalent(sourceFile, args[1], ec)) throw Failure("the source is the user file itself: " + args[2]);
+
+    store::UserFile user = openCurrentUserFile(args[1]);
+    ToolMessages messages;
+    const auto source = store::openImportSource(kind.kind(), sourceFile, type, messages);
+    if (!source) return 1;
+    const std::string userName = fs::path(args[1]).stem().string();
+    messages.answers = {true, false};  // the command is the confirmation; no more after it
+    store::ImportResult r;
+    if (item) {
+        const auto& items = source->items();
+        if (std::find(items.begin(), items.end(), *item) == items.end())
+            throw Failure("no " + std::string(kind.noun) + " named " + *item + " in " + args[2]);
+        r = store::importItem(user.db(), *source, *item, userName, messages);
+    } else {
+        r = store::importAll(user.db(), *source, userName, messages);
+    }
+    if (r.outcome == store::ExchangeOutcome::Done || r.outcome == store::ExchangeOutcome::Nothing) return 0;
+    // Everything left out of an import of all: the user file already holds those names.
+    if (!item && r.outcome == store::ExchangeOutcome::Refused) return 0;
+    return 1;
+}
+
 int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
@@ -264,6 +440,8 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
     if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
     if (cmd == "export") return exportHistory(args);
+    if (cmd == "exchange-write") return exchangeWrite(args);
+    if (cmd == "exchange-import") return exchangeImport(args);
     std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
     return 2;
 }
@@ -272,7 +450,8 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path programFolder = executableFolder();
+    fs::path programFolder = session::locateProgramFolder(executableFolder());
+    if (programFolder.empty()) programFolder = executableFolder();
     if (args.size() >= 2 && args[0] == "--program-folder") {
         programFolder = args[1];
         args.erase(args.begin(), args.begin() + 2);

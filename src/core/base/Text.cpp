@@ -1,5 +1,6 @@
 #include "base/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cwctype>
 #include <locale.h>
@@ -104,6 +105,20 @@ std::optional<std::u32string> utf8Characters(std::string_view text) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+bool isSafeEntryName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool isNameText(std::string_view name, std::size_t maxCharacters) {
+    if (name.empty() || trimmed(name).size() != name.size()) return false;
+    const auto characters = utf8Characters(name);
+    if (!characters || characters->size() > maxCharacters) return false;
+    return std::none_of(characters->begin(), characters->end(), [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    });
 }
 
 } // namespace kestrova::base

@@ -19,4 +19,13 @@ std::string lowerAscii(std::string_view text);
 // missing continuation byte, an overlong form, a surrogate or a value beyond U+10FFFF).
 std::optional<std::u32string> utf8Characters(std::string_view text);
 
+// A name that can only name an entry of the folder it is meant for: not empty, no path
+// separator (either slash), no NUL, not "." or "..".
+bool isSafeEntryName(std::string_view name);
+// A name as the program keeps the names people type (users, programs, recipes, meal plans,
+// exchange files): valid UTF-8 of 1 to maxCharacters characters (not bytes), without blanks
+// at either end and without a control character of either range or a Unicode line or
+// paragraph separator.
+bool isNameText(std::string_view name, std::size_t maxCharacters);
+
 } // namespace kestrova::base

@@ -39,6 +39,14 @@ std::string loggedInLabel(const AppState& s) {
     }
 }
 
+fs::path locateProgramFolder(const fs::path& executableFolder) {
+    std::error_code ec;
+    for (const fs::path& candidate : {executableFolder, executableFolder.parent_path() / "share" / "kestrova"})
+        if (fs::exists(candidate / store::kKeySettingFile, ec) || fs::exists(candidate / store::kFoodDatabaseFile, ec))
+            return fs::weakly_canonical(candidate, ec);
+    return {};
+}
+
 fs::path defaultUserFolder(const std::string& home) { return fs::path(home) / "Kestrova" / "Users"; }
 
 void createDefaultUserFolder(const fs::path& folder) {

@@ -38,6 +38,11 @@ struct RunEnvironment {
     base::CivilDate today;
 };
 
+// The folder of the shipped files (FDB.db0, the key setting, the help texts) for an
+// executable in `executableFolder`: that folder itself in a build, or ../share/kestrova beside
+// it when installed. Empty when neither holds them.
+std::filesystem::path locateProgramFolder(const std::filesystem::path& executableFolder);
+
 // $HOME/Kestrova/Users
 std::filesystem::path defaultUserFolder(const std::string& home);
 // Creates the folder and its parent in two steps where missing; failures are not reported.

@@ -103,8 +103,14 @@ bool isWritableFolder(const fs::path& folder) {
     return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool isInstalledProgramFolder(const fs::path& folder) {
+    fs::path p = folder.lexically_normal();
+    if (p.filename().empty()) p = p.parent_path();  // a trailing separator
+    return p.filename() == "kestrova" && p.parent_path().filename() == "share";
+}
+
 fs::path chooseSettingsFolder(const fs::path& programFolder, const std::string& home, const std::string& xdgConfigHome) {
-    if (isWritableFolder(programFolder)) return programFolder;
+    if (!isInstalledProgramFolder(programFolder) && isWritableFolder(programFolder)) return programFolder;
     fs::path base = !xdgConfigHome.empty() ? fs::path(xdgConfigHome) : fs::path(home) / ".config";
     fs::path folder = base / "kestrova";
     store::makePrivateFolders(folder);  // failure is not reported: reads then give defaults

@@ -47,11 +47,14 @@ bool writeSetting(const AppState& s, SettingFile f);
 // normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.
 void loadAndNormaliseSettings(AppState& s);
 
-// Where the settings files live: the program folder when it is writable, otherwise
-// $XDG_CONFIG_HOME/kestrova (default $HOME/.config/kestrova), created for its owner only when
-// missing.
+// Where the settings files live: the program folder of a build run when it is writable;
+// for an installed program (whose files a package owns and an upgrade replaces, even when
+// root could write there) or a read-only folder $XDG_CONFIG_HOME/kestrova (default
+// $HOME/.config/kestrova), created for its owner only when missing.
 std::filesystem::path chooseSettingsFolder(const std::filesystem::path& programFolder, const std::string& home,
                                            const std::string& xdgConfigHome);
 bool isWritableFolder(const std::filesystem::path& folder);
+// A program folder <prefix>/share/kestrova, as installed beside <prefix>/bin.
+bool isInstalledProgramFolder(const std::filesystem::path& folder);
 
 } // namespace kestrova::session

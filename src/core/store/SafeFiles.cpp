@@ -1,8 +1,10 @@
 #include "store/SafeFiles.h"
 
+#include "base/Text.h"
 #include "store/CrashPoints.h"
 #include "store/Database.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -158,6 +160,23 @@ bool makePrivateFolders(const fs::path& folder) {
     // mkdir's mode can only lose bits to the umask; 0700 leaves nothing for it to add.
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     return fs::is_directory(folder, ec);
+}
+
+std::vector<std::string> fileStems(const fs::path& folder, std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        const std::string file = it->path().filename().string();
+        if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
+        names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = base::lowerAscii(a), lb = base::lowerAscii(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
 }
 
 void syncFolder(const fs::path& folder) {

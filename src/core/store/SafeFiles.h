@@ -5,7 +5,9 @@
 // a left-over is known by a lock nobody holds.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrova::store {
 
@@ -55,6 +57,10 @@ void removeLeftovers(const std::filesystem::path& folder);
 // Creates a folder for its owner only (0700 whatever the umask), with any missing parents the
 // same way; an existing folder is left as it is. False when it is not a folder afterwards.
 bool makePrivateFolders(const std::filesystem::path& folder);
+
+// The names, without the extension, of the regular files "<name><extension>" of a folder,
+// sorted alphabetically without regard to case (user files, exchange files).
+std::vector<std::string> fileStems(const std::filesystem::path& folder, std::string_view extension);
 
 // Makes a rename in the folder durable.
 void syncFolder(const std::filesystem::path& folder);

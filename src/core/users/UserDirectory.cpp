@@ -5,8 +5,6 @@
 #include "base/Text.h"
 #include "store/SafeFiles.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -17,10 +15,6 @@ namespace kestrova::users {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 // Creates and removes "<name>.tmp" to learn whether the file system takes the name. An
 // existing probe name is left alone: it proves the name and is someone's file.
@@ -43,37 +37,11 @@ fs::path cleanFolder(const fs::path& folder) {
     return s;
 }
 
-bool isSafeEntryName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 bool isValidUserName(std::string_view name) {
-    if (!isSafeEntryName(name)) return false;
-    const auto characters = base::utf8Characters(name);
-    if (!characters || characters->size() > kMaxUserNameLength) return false;
-    // No control character of either range, nor the Unicode line and paragraph separators.
-    return std::none_of(characters->begin(), characters->end(), [](char32_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-    });
+    return isSafeEntryName(name) && base::isNameText(name, kMaxUserNameLength);
 }
 
-std::vector<std::string> listUsers(const fs::path& folder) {
-    std::vector<std::string> users;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
-        const std::string file = it->path().filename().string();
-        if (file.size() <= 4 || !endsWith(file, kUserFileExtension)) continue;
-        users.push_back(file.substr(0, file.size() - 4));
-    }
-    std::sort(users.begin(), users.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = base::lowerAscii(a), lb = base::lowerAscii(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return users;
-}
+std::vector<std::string> listUsers(const fs::path& folder) { return store::fileStems(folder, kUserFileExtension); }
 
 int indexOfUser(const std::vector<std::string>& users, std::string_view name) {
     const std::string wanted = base::lowerAscii(name);

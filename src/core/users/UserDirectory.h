@@ -2,6 +2,8 @@
 // The user files of a folder and the file operations of the user directory screen. A user
 // is a file "<name>.kvu"; there is no other index of users.
 
+#include "base/Text.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,9 +28,8 @@ inline constexpr const char* kCreateFolderWarning =
 inline constexpr const char* kRootFolderWarning = "The root folder cannot be removed.";
 inline constexpr const char* kNoUsersInFolder = "No Users found in selected Folder";
 
-// A name that can only name an entry of the folder it is meant for: not empty, no path
-// separator (either slash), no NUL, not "." or "..".
-bool isSafeEntryName(std::string_view name);
+// Not empty, no path separator or NUL, not "." or "..".
+using base::isSafeEntryName;
 
 // The rule every new user name follows, on the screens and in the command-line tool: after
 // trimming, 1 to 30 characters (not bytes), no control character, and a safe entry name.

@@ -1,8 +1,13 @@
 // Log-in of a user file, from "Log In Selected User" to the console (profile page off): the
-// session's work beside the bare statements it comes down to, in one connection, in the same run.
+// session's work beside the bare statements it comes down to, in one connection, in the same
+// run. A later log-in finds the file as its last log-out left it; the first log-in of a file
+// made by generate-history (a copy no log-out has seen) checks it whole and builds no index,
+// beside the first log-in of the same file as an earlier build left it, without indexes.
 
 #include "session/AppState.h"
 #include "session/Login.h"
+#include "session/Session.h"
+#include "store/UserIndexes.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
 #include "support/UserFiles.h"
@@ -20,21 +25,53 @@ struct NoMessages : base::Messages {
     bool ask(const std::string&) override { return true; }
 };
 
-void logIn(benchmark::State& state, int years) {
-    const auto file = bench::userFileWithHistory("history" + std::to_string(years), years);
+void logInOnce(session::AppState& s, const std::filesystem::path& file, benchmark::State& state) {
+    NoMessages messages;
+    session::LoginSession login(s);
+    if (!login.logInExistingUser(file.stem().string(), messages)) state.SkipWithError("log-in refused");
+    if (login.saveProfile(messages) != session::SaveResult::Saved) state.SkipWithError("not saved");
+}
+
+session::AppState stateFor(const std::filesystem::path& file) {
     session::AppState s;
     s.userFileLocation = file.parent_path();
     s.settingsFolder = bench::benchFolder();
     s.settings.profileAtLogin = false;
+    return s;
+}
+
+void logIn(benchmark::State& state, int years) {
+    const auto file = bench::userFileWithHistory("history" + std::to_string(years), years);
+    session::AppState s = stateFor(file);
     NoMessages messages;
+    logInOnce(s, file, state);
+    session::logOut(s, messages);
     for (auto _ : state) {
-        session::LoginSession login(s);
-        if (!login.logInExistingUser(file.stem().string(), messages)) state.SkipWithError("log-in refused");
-        if (login.saveProfile(messages) != session::SaveResult::Saved) state.SkipWithError("not saved");
+        logInOnce(s, file, state);
         state.PauseTiming();
-        s.user.reset();  // log-out without its compaction, which is not part of a log-in
+        session::logOut(s, messages);  // not part of a log-in
         state.ResumeTiming();
     }
+}
+
+// The first log-in of a copy of the 20-year file; `earlierBuild`: without its indexes and totals.
+void firstLogIn(benchmark::State& state, bool earlierBuild) {
+    const auto source = bench::userFileWithHistory("history20", 20);
+    const auto file = bench::benchFolder() / "first.kvu";
+    session::AppState s = stateFor(file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.user.reset();
+        std::filesystem::copy_file(source, file, std::filesystem::copy_options::overwrite_existing);
+        if (earlierBuild) {
+            store::Database db = store::Database::open(file);
+            db.executeScript("DROP TABLE UserIntakeDailyTotals");
+            for (const auto& index : store::kUserIndexes) db.executeScript("DROP INDEX IF EXISTS " + std::string(index.name));
+        }
+        state.ResumeTiming();
+        logInOnce(s, file, state);
+    }
+    s.user.reset();
 }
 
 // What a log-in comes down to in SQL: open with the key, read the table and field lists (is it a
@@ -64,12 +101,16 @@ void bare(benchmark::State& state, int years) {
 void BM_LogIn_OneDay(benchmark::State& state) { logIn(state, 0); }
 void BM_Bare_OneDay(benchmark::State& state) { bare(state, 0); }
 void BM_LogIn_TwentyYears(benchmark::State& state) { logIn(state, 20); }
+void BM_FirstLogIn_TwentyYears(benchmark::State& state) { firstLogIn(state, false); }
+void BM_FirstLogIn_TwentyYears_EarlierBuildsFile(benchmark::State& state) { firstLogIn(state, true); }
 void BM_Bare_TwentyYears(benchmark::State& state) { bare(state, 20); }
 
 BENCHMARK(BM_LogIn_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LogIn_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLogIn_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FirstLogIn_TwentyYears_EarlierBuildsFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

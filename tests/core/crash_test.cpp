@@ -199,7 +199,8 @@ TEST(CrashSafety, CompactionAtLogOut) {
     const int points = crashAtEveryPoint(
         [&] {
             auto child = stateIn(dir.path());
-            test::logIn(child, dir.path(), "carl");
+            // Something to compact in every trial, also after a trial that completed its copy.
+            test::addSlack(test::logIn(child, dir.path(), "carl").db());
             test::ScriptedMessages m;
             session::logOut(child, m);
             if (!m.shown.empty()) throw std::runtime_error("compaction failed");

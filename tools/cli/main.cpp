@@ -8,6 +8,7 @@
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 #include "session/Session.h"
+#include "session/Settings.h"
 #include "base/Dates.h"
 #include "nutrition/Collections.h"
 #include "nutrition/NutritionExchange.h"
@@ -18,11 +19,13 @@
 #include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
+#include "store/VerifiedFiles.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
 #include "users/UserProfile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -123,17 +126,27 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The record of user files that passed the whole-file check as the program or the tool left
+// them, kept where the screens keep it (the settings folder the program would choose here):
+// neither checks again a file that nothing changed since.
+fs::path verifiedRecord(const fs::path& programFolder) {
+    const char* home = std::getenv("HOME");
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const fs::path folder = session::chooseSettingsFolder(programFolder, home ? home : "", xdg ? xdg : "");
+    return folder.empty() ? fs::path() : folder / store::kVerifiedFilesRecord;
+}
+
 // Opens a user file for a command: in use by another process, no user file, or damaged are
 // each a sentence of their own. With wholeFile the file is checked whole first, as a log-in
-// checks a file it did not leave itself.
-store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
+// checks a file it did not leave itself, unless `record` holds it exactly as it is.
+store::UserFile openUserFile(const fs::path& file, bool wholeFile = false, const fs::path& record = {}) {
     std::error_code ec;
     // A temporary file of a killed run beside it (a plain-text export half written) goes now.
     store::removeLeftovers(fs::absolute(file, ec).parent_path());
     if (!fs::is_regular_file(file, ec)) throw Failure("no such file: " + file.string());
     try {
         store::UserFile user = store::UserFile::open(file);
-        if (wholeFile)
+        if (wholeFile && !store::unchangedSinceVerified(record, user.path()))
             if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
                 throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
         if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
@@ -224,11 +237,14 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
         }
     }
     if (years == 0 || args.size() % 2 != 0) throw Failure("generate-history needs --years N (1 to 100)");
-    store::UserFile user = openUserFile(args[1], true);
+    const fs::path record = verifiedRecord(programFolder);
+    store::UserFile user = openUserFile(args[1], true, record);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
     const auto counts = history::generateHistory(user.db(), foods, end, years, seed);
+    // Checked whole as the tool leaves it, the file needs no check at its next use.
+    if (store::wholeFileProblem(user.db()).empty()) store::rememberVerified(record, user.path());
     std::cout << "Added " << counts.intakeRows << " intake rows, " << counts.bodyStateRows
               << " body state records and " << counts.exerciseRows << " exercise records.\n";
     return 0;
@@ -250,7 +266,7 @@ history::HistoryPeriod exportPeriod(store::Database& db, const std::optional<bas
     return period;
 }
 
-int exportHistory(const std::vector<std::string>& args) {
+int exportHistory(const fs::path& programFolder, const std::vector<std::string>& args) {
     static const std::pair<const char*, history::ExportKind> kKinds[] = {
         {"intake-all", history::ExportKind::IntakeAll},
         {"intake-daily", history::ExportKind::IntakeDaily},
@@ -273,7 +289,8 @@ int exportHistory(const std::vector<std::string>& args) {
             throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
         }
     }
-    store::UserFile user = openUserFile(args[1], true);
+    const fs::path record = verifiedRecord(programFolder);
+    store::UserFile user = openUserFile(args[1], true, record);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     ConsoleMessages messages;
@@ -296,12 +313,15 @@ int exportHistory(const std::vector<std::string>& args) {
                                                               : history::emptyIntakeFields(),
                                              metric);
     }
-    if (table.rows.empty()) throw Failure(nothing);
+    if (table.empty()) throw Failure(nothing);
     try {
-        history::writeExportFile(target.file(*kind), history::exportText(table));
+        history::writeExportFile(target.file(*kind), table);
     } catch (const std::exception& e) {
         throw Failure(target.file(*kind).string() + " cannot be written: " + e.what());
     }
+    // Found sound and left so (the daily totals may have been put right), the file needs no
+    // check at its next use.
+    if (!store::unchangedSinceVerified(record, user.path())) store::rememberVerified(record, user.path());
     std::cout << history::exportDone(*kind, target) << "\n";
     return 0;
 }
@@ -439,7 +459,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "check" && args.size() == 2) return check(args[1]);
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
     if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
-    if (cmd == "export") return exportHistory(args);
+    if (cmd == "export") return exportHistory(programFolder, args);
     if (cmd == "exchange-write") return exchangeWrite(args);
     if (cmd == "exchange-import") return exchangeImport(args);
     std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;

@@ -427,8 +427,9 @@ TEST(SessionLogout, CopiesTheFileOnlyWhenThereIsSomethingToCompact) {
             EXPECT_TRUE(told.empty());
             // Within a small share of what a full compaction would leave.
             const fs::path copy = f.dir / "copy.kvu";
+            std::ofstream{copy};  // the engine attaches only a file that exists
             {
-                auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+                auto db = store::Database::open(file);
                 db.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.string(), store::key()});
                 db.prepare("SELECT sqlcipher_export('compacted')").step();
                 db.executeScript("DETACH DATABASE compacted");

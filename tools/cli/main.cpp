@@ -19,6 +19,7 @@
 #include "store/UserFile.h"
 #include "base/Numbers.h"
 #include "store/UserFileConversion.h"
+#include "store/UserIndexes.h"
 #include "store/VerifiedFiles.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "  create-user DIR NAME   create DIR/NAME.kvu with a new user's profile\n"
     "  check FILE             open FILE with the key, run the integrity check, list its tables\n"
     "                         and fields, and tell whether it needs converting\n"
-    "  convert FILE           bring an older user file up to the current layout\n"
+    "  convert FILE           bring an older user file up to the current layout, with the\n"
+    "                         indexes and daily intake totals every user file has\n"
     "  generate-history FILE --years N [--end YYYY-MM-DD] [--seed S]\n"
     "                         add a realistic history of N years ending today (or on the\n"
     "                         given day) to a user file, for demonstrations and benchmarks\n"
@@ -213,6 +215,13 @@ int convert(const fs::path& file) {
         return 1;
     }
     if (r.steps.empty()) {
+        // A file of an earlier build gets the indexes every file has now.
+        if (store::userIndexesMissing(user.db())) {
+            if (!store::ensureUserIndexes(user.db()))
+                throw Failure(file.string() + ": the indexes cannot be made; the file was left as it was");
+            std::cout << "The file has the current layout; its indexes and daily intake totals were made.\n";
+            return 0;
+        }
         std::cout << "The file has the current layout; nothing to do.\n";
         return 0;
     }

@@ -43,39 +43,57 @@ void createUserIndexes(Database& db) {
     for (const auto& index : kUserIndexes) db.executeScript(createIndexSql(index));
 }
 
+namespace {
+
+// What a file lacks: the indexes to make (missing, or made by an earlier build with other
+// columns) and whether the totals are missing; `complete` is false when a table to index is.
+struct Missing {
+    std::vector<std::string> tables;
+    std::vector<const UserIndex*> indexes;
+    bool totals = false;
+    bool complete = true;
+    bool any() const { return totals || !indexes.empty(); }
+};
+
+Missing missingIn(Database& db) {
+    Missing m;
+    m.tables = db.tableNames();
+    std::map<std::string, std::string> present;  // name -> its CREATE statement
+    {
+        Statement st = db.prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index'");
+        while (st.step()) present[st.text(0)] = st.text(1);
+    }
+    m.totals = hasTableNamed(m.tables, "UserIntakeTracking") && !hasTableNamed(m.tables, kIntakeTotalsTable);
+    for (const auto& index : kUserIndexes) {
+        if (!hasTableNamed(m.tables, index.table) && !(m.totals && index.table == kIntakeTotalsTable)) {
+            m.complete = false;
+            continue;
+        }
+        const auto it = present.find(std::string(index.name));
+        if (it == present.end() || it->second != createIndexSql(index)) m.indexes.push_back(&index);
+    }
+    return m;
+}
+
+} // namespace
+
+bool userIndexesMissing(Database& db) { return missingIn(db).any(); }
+
 bool ensureUserIndexes(Database& db, base::Messages* messages) {
     try {
-        const std::vector<std::string> tables = db.tableNames();
-        std::map<std::string, std::string> present;  // name -> its CREATE statement
-        {
-            Statement st = db.prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index'");
-            while (st.step()) present[st.text(0)] = st.text(1);
-        }
-        const bool intake = hasTableNamed(tables, "UserIntakeTracking");
-        const bool makeTotals = intake && !hasTableNamed(tables, kIntakeTotalsTable);
-        bool all = true;
-        std::vector<const UserIndex*> make;
-        for (const auto& index : kUserIndexes) {
-            const bool table = hasTableNamed(tables, index.table) || (makeTotals && index.table == kIntakeTotalsTable);
-            if (!table) {
-                all = false;
-                continue;
-            }
-            const auto it = present.find(std::string(index.name));
-            if (it == present.end() || it->second != createIndexSql(index)) make.push_back(&index);
-        }
-        if (make.empty() && !makeTotals) return all;
-        if (messages && historyRows(db, tables) > kNoteAboveRows) messages->inform(kPreparingHistoryNote);
+        const Missing m = missingIn(db);
+        if (!m.any()) return m.complete;
+        if (messages && historyRows(db, m.tables) > kNoteAboveRows) messages->inform(kPreparingHistoryNote);
 
         Transaction tx(db);
-        if (makeTotals) db.executeScript(intakeTotalsCreateSql());
-        for (const UserIndex* index : make) {
+        if (m.totals) db.executeScript(intakeTotalsCreateSql());
+        for (const UserIndex* index : m.indexes) {
             db.executeScript("DROP INDEX IF EXISTS " + std::string(index->name));
             db.executeScript(createIndexSql(*index));
         }
-        if (makeTotals) refreshIntakeTotals(db);
+        if (m.totals) refreshIntakeTotals(db);
         tx.commit();
-        return all;
+        return m.complete;
     } catch (const std::exception&) {
         return false;
     }

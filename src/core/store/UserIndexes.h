@@ -45,6 +45,9 @@ inline constexpr const char* kPreparingHistoryNote =
     "Kestrova is preparing the history in this user file\nfor quick analyses. This is done once and\n"
     "may take a few seconds.";
 
+// Whether the file lacks any of them (or has one an earlier build made with other columns).
+bool userIndexesMissing(Database& db);
+
 // Makes what is missing (or made by an earlier build with other columns) in one transaction,
 // the daily totals filled from the rows; with `messages`, a long history gets the note above
 // first. A file that cannot take them (read-only) simply goes without. Returns whether all

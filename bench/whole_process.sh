@@ -2,14 +2,21 @@
 # Whole-process timings on a generated 20-year user file, each beside its baseline in the same
 # run (not run by the tests):
 #   - kestrova-cli export FILE intake-avg beside the sqlcipher shell averaging the same daily
-#     totals from the rows, and beside NUT when NUT_COMMAND names a command that makes NUT
-#     analyse the same 20 years of meals (for example a script driving a NUT database holding
-#     them; NUT is Debian's nutsqlite, installed for this comparison only);
+#     totals from the rows, and beside the open peer NUT analysing the same 20 years of meals
+#     when NUT_DB is given;
 #   - kestrova-cli export FILE intake-all beside the sqlcipher shell writing the same rows to a
 #     file, with the peak memory of each.
 # Times come from hyperfine when it is installed, else from /usr/bin/time over RUNS runs.
 #
 #   bench/whole_process.sh [BUILD_DIR]        (default: build)
+#
+# NUT is Debian's nutsqlite, installed for this comparison only, with sqlite3. NUT_DB is a copy
+# of the database NUT keeps (nut.db) after `update-nut` and a first start of `nut` (under
+# xvfb-run) in a folder holding the USDA SR28 files of ../shared/data/usda-sr28, which loads
+# them. The script fills its meals from the generated history (bench/nut_meals.py: three meals
+# a day, each food by its USDA number and grams) and times NUT's analysis of all of them, which
+# it runs when the number of meals to analyse is set: the same daily averages (2305 kcal, for
+# one) that kestrova-cli writes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$(cd "${1:-$root/build}" && pwd)/bin"
@@ -80,11 +87,21 @@ compare() {
     fi
 }
 
-echo "== Average daily intake over 20 years, whole process"
 avg_runs=("$ours_avg" "bash -c '$shell_avg'")
-[ -n "${NUT_COMMAND:-}" ] && avg_runs+=("$NUT_COMMAND")
+if [ -n "${NUT_DB:-}" ]; then
+    "$cli" export "$work/Bench.kvu" intake-all > /dev/null
+    cp "$NUT_DB" "$work/nut.db"
+    meals="$("$root/bench/nut_meals.py" "$work/BENCH_INTAKE_ALL.TXT" "$work/nut.db" "$root/data/foods.tsv")"
+    avg_runs+=("sqlite3 $work/nut.db 'UPDATE options SET defanal_am = $meals'")
+fi
+echo "== Average daily intake over 20 years, whole process"
 compare "${avg_runs[@]}"
-[ -n "${NUT_COMMAND:-}" ] || echo "(NUT: set NUT_COMMAND to a command that makes NUT analyse the same 20 years of meals)"
+if [ -n "${NUT_DB:-}" ]; then
+    echo "NUT's averages: $(sqlite3 "$work/nut.db" "SELECT Nutr_No || ' ' || round(Nutr_Val, 1) FROM am_analysis WHERE Nutr_No IN (203, 204, 205, 208)" | tr '\n' ' ')"
+    echo "ours:           $(cut -f4,6-8 "$work/BENCH_INTAKE_AVG.TXT" | tail -1)"
+else
+    echo "(NUT: set NUT_DB to a NUT database with the USDA tables loaded, see the top of this script)"
+fi
 
 echo "== Detailed intake export over 20 years, whole process"
 compare "$ours_all" "bash -c '$shell_all'"

@@ -258,6 +258,23 @@ TEST(UserIndexes, AFileWithoutThemGetsThemOnceWithANoteForALongHistory) {
     }
 }
 
+TEST(UserIndexes, TheToolTellsOfMissingOnesAndConvertMakesThem) {
+    test::TempDir dir;
+    const fs::path file = test::makeUserFile(dir.path(), "earlier");
+    dropAids(file);
+    EXPECT_NE(cli("check " + quoted(file)).output.find("convert makes its indexes and daily intake totals"),
+              std::string::npos);
+    const CliRun converted = cli("convert " + quoted(file));
+    EXPECT_EQ(converted.exitCode, 0) << converted.output;
+    EXPECT_NE(converted.output.find("its indexes and daily intake totals were made"), std::string::npos);
+    {
+        store::Database db = store::Database::open(file, store::OpenMode::ReadOnly);
+        expectEveryAid(db);
+    }
+    EXPECT_NE(cli("convert " + quoted(file)).output.find("nothing to do"), std::string::npos);
+    EXPECT_NE(cli("check " + quoted(file)).output.find("Conversion: not needed"), std::string::npos);
+}
+
 // The program's own writes keep the totals in the same transaction as the rows.
 TEST(IntakeTotals, FollowEveryIntakeWriteAndDeletionOfTheProgram) {
     test::TempDir dir;

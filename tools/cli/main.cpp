@@ -192,7 +192,9 @@ int check(const fs::path& file) {
         for (const auto& c : db.columns(table)) std::cout << "    " << c.name << " " << c.declaredType << "\n";
     }
     const auto steps = store::plannedConversion(db);
-    if (steps.empty()) {
+    if (steps.empty() && store::userIndexesMissing(db)) {
+        std::cout << "Conversion: the file has the current layout; convert makes its indexes and daily intake totals\n";
+    } else if (steps.empty()) {
         std::cout << "Conversion: not needed, the file has the current layout\n";
     } else {
         std::cout << "Conversion: due (" << steps.size() << " steps)\n";

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -67,6 +68,7 @@ void bareCompaction(benchmark::State& state) {
         const fs::path file = freshCopy(true);
         const fs::path copy = file.string() + ".copy";
         fs::remove(copy);
+        std::ofstream{copy};  // the engine attaches only a file that exists
         store::Database db = store::Database::open(file);
         state.ResumeTiming();
         db.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.string(), store::key()});

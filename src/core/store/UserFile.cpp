@@ -63,7 +63,10 @@ struct CopyProgress {
         const double share = std::min(0.99, static_cast<double>(st.st_size) / p.expectedBytes);
         if (share >= p.told + 0.01) {
             p.told = share;
-            p.report(share);
+            try {
+                p.report(share);
+            } catch (...) {  // nothing may unwind through the engine
+            }
         }
         return 0;
     }

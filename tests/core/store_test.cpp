@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "store/ExternalFile.h"
 #include "support/FileText.h"
+#include "support/Slack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +308,7 @@ TEST(Compaction, AnOutsideWriterLosesNoAcknowledgedRow) {
     for (int round = 0; round < 6; ++round) {
         usleep(150000);
         UserFile user = UserFile::open(file);
+        kestrova::test::addSlack(user.db());  // something to compact, so that every round copies
         std::string why;
         EXPECT_TRUE(user.compactAndClose(&why)) << why;
     }

@@ -541,7 +541,7 @@ private slots:
         run.start();
         const fs::path location = run.root / "users";
         fs::create_directories(location);
-        run.makeUser(location, "bob");
+        addSlack(run.makeUser(location, "bob"));  // a file with something to compact
         run.completeLogin(true, location, "bob");
         // The folder moves away while the user works: no compacted copy can be made beside
         // the file, which stays as it was where it is now.

@@ -65,9 +65,10 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         store::convertUserFile(file.db(), messages);
         loaded.emplace();
         if (!loadProfile(file.db(), *loaded, messages)) return refuse();
-        // The history screen finds its periods through these. Made only once the log-in holds,
-        // so a refused file stays as it was; a file that cannot take them is only slower.
-        store::ensureUserIndexes(file.db());
+        // The history screen finds its periods through these. Every file this version makes
+        // has them; one made by an earlier build gets them once, here, after the log-in holds,
+        // so a refused file stays as it was. A file that cannot take them is only slower.
+        store::ensureUserIndexes(file.db(), &messages);
         visit_ = std::make_unique<LoggedInUser>(chosenName, state_.userFileLocation, std::move(file), *loaded);
     }
     // The file name is the user's name; a renamed file writes its new name at the next save.

@@ -10,6 +10,8 @@
 #include "nutrition/Intake.h"
 #include "session/AppState.h"
 #include "session/Login.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
@@ -18,6 +20,8 @@
 #include "store/UserFileConversion.h"
 #include "store/UserIndexes.h"
 #include "store/UserSchema.h"
+#include "store/VerifiedFiles.h"
+#include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/OldLayoutFile.h"
 #include "support/ScriptedMessages.h"
@@ -337,6 +341,8 @@ TEST(IntakeTotals, AChangeMadeBehindTheProgramsBackIsFoundAndPutRight) {
         {"a row deleted", "DELETE FROM UserIntakeTracking WHERE Description = 'Egg'"},
         {"a day moved", "UPDATE UserIntakeTracking SET LoginDate = 40790 WHERE Description = 'Rice'"},
         {"an energy changed", "UPDATE UserIntakeTracking SET Kcal = 95 WHERE Description = 'Rice'"},
+        {"only a carbohydrate changed", "UPDATE UserIntakeTracking SET Carb_g = 60 WHERE Description = 'Rice'"},
+        {"only a day's fat total changed", "UPDATE UserIntakeDailyTotals SET Fat_g = 500 WHERE LoginDate = 40789"},
         // An earlier build's undo of the last item and a new one on the same day: the new row
         // gets the same record number and row id.
         {"the last row replaced",
@@ -371,4 +377,50 @@ TEST(IntakeTotals, AChangeMadeBehindTheProgramsBackIsFoundAndPutRight) {
         expectAnalysesSumTheRows(readOnly, kSep1, kSep5);
         EXPECT_EQ(storedTotals(readOnly), stale);
     }
+}
+
+// A file exactly as the program or the tool left it is trusted without comparing every value;
+// one changed since by another program, in any value, is compared in full at its next use, at
+// a log-in as by the tool.
+TEST(IntakeTotals, AnOutsideChangeOfAnyValueBeforeTheNextUseIsFound) {
+    test::TempDir dir;
+    session::AppState state;
+    state.settingsFolder = dir / "settings";
+    fs::create_directories(state.settingsFolder);
+    const fs::path file = dir / "anna.kvu";
+    {
+        store::Database& db = session::userDatabase(test::logIn(state, dir.path(), "anna"));
+        nutrition::IntakeRecorder recorder;
+        ScriptedMessages m;
+        recorder.recordMeal(db, {food("Egg", 80, 1), food("Rice", 200, 45)}, kSep1 + 1, "Lunch", "Plan", m);
+        recorder.recordItem(db, nutrition::IntakeRecorder::Place::Browser, food("Bread", 150, 28), kSep1 + 2, m);
+        expectAnalysesSumTheRows(db, kSep1, kSep5);
+        ScriptedMessages quiet;
+        session::logOut(state, quiet);
+        ASSERT_TRUE(store::unchangedSinceVerified(session::verifiedFilesRecord(state), file));
+    }
+    store::Database::open(file).executeScript("UPDATE UserIntakeTracking SET Carb_g = 60 WHERE Description = 'Rice'");
+    {
+        store::Database& db = session::userDatabase(test::logIn(state, dir.path(), "anna"));
+        expectAnalysesSumTheRows(db, kSep1, kSep5);
+        EXPECT_EQ(storedTotals(db), rowSums(db));
+        ScriptedMessages quiet;
+        session::logOut(state, quiet);
+    }
+
+    // The tool's export of the average, of a file it generated and so trusts; then the same
+    // after another program changed one carbohydrate value.
+    const fs::path generated = dir / "Ben.kvu";
+    test::makeUserFile(dir.path(), "Ben");
+    ASSERT_EQ(cli("generate-history " + quoted(generated) + " --years 1 --end 2011-09-05").exitCode, 0);
+    const fs::path average = dir / "BEN_INTAKE_AVG.TXT";
+    ASSERT_EQ(cli("export " + quoted(generated) + " intake-avg").exitCode, 0);
+    const std::string before = test::slurp(average);
+    store::Database::open(generated).executeScript(
+        "UPDATE UserIntakeTracking SET Carb_g = Carb_g + 500 WHERE RecNo = (SELECT MIN(RecNo) FROM UserIntakeTracking)");
+    const CliRun after = cli("export " + quoted(generated) + " intake-avg");
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_NE(test::slurp(average), before);
+    store::Database db = store::Database::open(generated);
+    EXPECT_EQ(storedTotals(db), rowSums(db));
 }

@@ -176,9 +176,15 @@ store::UserFile openUserFile(const fs::path& file, bool wholeFile = false, const
     requireFile(file);
     try {
         store::UserFile user = store::UserFile::open(file);
-        if (wholeFile && !store::unchangedSinceVerified(record, user.path()))
+        // As the program or the tool left it, the file's daily intake totals are as they were
+        // kept (see session's log-in); the count is read before the file is looked at.
+        const std::int64_t version = user.db().dataVersion();
+        if (wholeFile && store::unchangedSinceVerified(record, user.path())) {
+            user.db().vouchForDerivedData(version);
+        } else if (wholeFile) {
             if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
                 throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
+        }
         if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
             throw Failure(file.string() + " is not a Kestrova user file: " + why);
         return user;

@@ -47,6 +47,24 @@ bool sameDays(Database& db, int from, int to) {
     }
 }
 
+// Every column of every day, totals against the rows' own sums: the check of totals not known
+// to be as this program left them, which an outside change of any one value fails.
+bool allDaysMatch(Database& db) {
+    Statement rows = db.prepare(groupedRowsSql());
+    Statement totals = db.prepare("SELECT LoginDate, Items, RecNoSum, " + columnList(false) + " FROM " +
+                                  kIntakeTotalsTable + " WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate");
+    for (Statement* st : {&rows, &totals}) st->bind(1, -HUGE_VAL).bind(2, HUGE_VAL);
+    const int columns = rows.columnCount();
+    if (totals.columnCount() != columns) return false;
+    for (;;) {
+        const bool row = rows.step(), total = totals.step();
+        if (row != total) return false;
+        if (!row) return true;
+        for (int c = 0; c < columns; ++c)
+            if (rows.value(c) != totals.value(c)) return false;
+    }
+}
+
 } // namespace
 
 const std::vector<std::string>& intakeTotalColumns() {
@@ -78,7 +96,18 @@ void refreshIntakeTotals(Database& db, double from, double to) {
 std::optional<Statement> checkedIntakeTotals(Database& db, int from, int to) {
     try {
         if (!hasIntakeTotals(db)) return std::nullopt;
-        if (!sameDays(db, from, to)) {
+        if (!db.derivedDataVouched()) {
+            // Read first: a commit of another connection from here on ends what is vouched.
+            const std::int64_t version = db.dataVersion();
+            if (!allDaysMatch(db)) {
+                Transaction tx(db);
+                refreshIntakeTotals(db);
+                tx.commit();
+            }
+            db.vouchForDerivedData(version);
+        } else if (!sameDays(db, from, to)) {
+            // An earlier build adds and removes rows without the totals, and may leave the file
+            // as one it verified: the days it touched differ in their rows or record numbers.
             Transaction tx(db);
             refreshIntakeTotals(db, from, to);
             tx.commit();

@@ -1,10 +1,15 @@
 #pragma once
 // The intake of each day, summed, kept beside the intake rows, so that the daily totals of a
 // long history are read a row a day instead of every item eaten. The table holds nothing of
-// its own: every writer of intake rows refreshes the days it touched in the same transaction,
-// and a reader first checks it against the rows (each day's number of rows, record numbers and
-// energy, read from the LoginDate index alone) and refreshes the days that differ, so a file
-// changed by another program or an earlier build still answers with the rows' own sums.
+// its own: every writer of intake rows refreshes the days it touched in the same transaction.
+// A reader trusts the totals only while the connection vouches for them (Database::
+// vouchForDerivedData: the file is exactly as this program left it, or every day was compared
+// in full, and no other connection has committed since); otherwise every column of every day
+// is compared with the rows once and the totals rebuilt when any differs. Trusted totals are
+// still checked against the rows of the days asked for (each day's number of rows, record
+// numbers and energy, read from the LoginDate index alone), which finds the rows an earlier
+// build added or removed. So a file changed by another program or an earlier build still
+// answers with the rows' own sums.
 
 #include "store/Database.h"
 
@@ -31,8 +36,8 @@ bool hasIntakeTotals(Database& db);
 void refreshIntakeTotals(Database& db, double from = -HUGE_VAL, double to = HUGE_VAL);
 
 // The totals of the days with intake from `from` to `to`, in day order: LoginDate, then the
-// columns of intakeTotalColumns(). Checked against the rows first, and the days that differ
-// refreshed in one transaction. Nothing when the file has no totals or they cannot be put
+// columns of intakeTotalColumns(). Checked against the rows first (in full when not vouched
+// for), and what differs refreshed in one transaction. Nothing when the file has no totals or they cannot be put
 // right (a read-only file): the caller then sums the rows itself.
 std::optional<Statement> checkedIntakeTotals(Database& db, int from, int to);
 

@@ -85,6 +85,7 @@ bool ensureUserIndexes(Database& db, base::Messages* messages) {
         if (!m.any()) return m.complete;
         if (messages && historyRows(db, m.tables) > kNoteAboveRows) messages->inform(kPreparingHistoryNote);
 
+        const std::int64_t version = db.dataVersion();
         Transaction tx(db);
         if (m.totals) db.executeScript(intakeTotalsCreateSql());
         for (const UserIndex* index : m.indexes) {
@@ -93,6 +94,8 @@ bool ensureUserIndexes(Database& db, base::Messages* messages) {
         }
         if (m.totals) refreshIntakeTotals(db);
         tx.commit();
+        // Made from the rows just now, the totals need no comparison with them.
+        if (m.totals) db.vouchForDerivedData(version);
         return m.complete;
     } catch (const std::exception&) {
         return false;

@@ -126,7 +126,7 @@ void BM_DailyIntake_Analysis(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
 }
 
-BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_BodyStateDetailed_Query)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
     // daily totals of the freshly generated file with its rows once, as the first after any
     // outside change would.
     loggedIn().user->history().dailyTotals(kFrom, kTo);
+    // Qt's first window (fonts, style) is not the screen's cost.
+    openScreen().reset();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

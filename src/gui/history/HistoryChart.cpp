@@ -20,14 +20,13 @@ const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#
 constexpr int kMaxLabels = 8;
 } // namespace
 
-HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(parent) {
+// The view is made with its chart: the default one it would make first costs as much again.
+HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(new QChart(), parent) {
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(180);
-    auto* c = new QChart();
-    c->legend()->setAlignment(Qt::AlignBottom);
-    c->setMargins(QMargins(4, 4, 4, 4));
-    setChart(c);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
 }
 
 void HistoryChart::setData(const history::ChartData& data) {

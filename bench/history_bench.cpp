@@ -1,10 +1,12 @@
 // The intake analyses of the history screen over a generated 20-year user file (some 150,000
 // intake rows), each beside the bare SQL statement it runs, in the same run: the consolidated
-// daily and the average intake over the whole history and over its last year, and the
-// detailed intake export. The user file is the benchmarks' shared 20-year file, with its
-// LoginDate indexes as a log-in leaves them.
+// daily and the average intake over the whole history and over its last year (read from the
+// daily totals kept beside the rows, after their check), and the detailed intake export, with
+// the peak of the process's memory during it. The user file is the benchmarks' shared 20-year
+// file, with the indexes and totals every file made by this version has.
 
 #include "base/Dates.h"
+#include "support/Memory.h"
 #include "support/UserFiles.h"
 #include "history/Exports.h"
 #include "store/UserIndexes.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -131,17 +134,40 @@ void BM_AverageIntake(benchmark::State& state) {
     }
 }
 
-// The detailed intake export of the whole history: query, text and the file put in place.
+// The detailed intake export of the whole history, its rows written to the file as they are
+// read, and the file put in place; with the memory resident before it and its peak during it.
 void BM_DetailedIntakeExport(benchmark::State& state) {
-    const history::ExportTarget target{kestrova::bench::benchFolder(), "Bench"};
-    std::size_t bytes = 0;
+    namespace kb = kestrova::bench;
+    const history::ExportTarget target{kb::benchFolder(), "Bench"};
+    const auto file = target.file(history::ExportKind::IntakeAll);
+    long before = 0, peak = 0;
     for (auto _ : state) {
-        const auto text =
-            history::exportText(history::intakeAllExport(db(), fixture().first, fixture().last, true));
-        history::writeExportFile(target.file(history::ExportKind::IntakeAll), text);
-        bytes = text.size();
+        before = kb::residentKiB();
+        kb::resetPeak();
+        history::writeExportFile(file, history::intakeAllExport(db(), fixture().first, fixture().last, true));
+        peak = std::max(peak, kb::peakKiB());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    state.counters["residentBeforeMiB"] = before / 1024.0;
+    state.counters["peakMiB"] = peak / 1024.0;
+    state.counters["peakToBefore"] = before ? static_cast<double>(peak) / before : 0;
+}
+
+// The same export with the whole text held in memory before the file is written.
+void BM_DetailedIntakeExportHeldWhole(benchmark::State& state) {
+    namespace kb = kestrova::bench;
+    const history::ExportTarget target{kb::benchFolder(), "Bench"};
+    long before = 0, peak = 0;
+    for (auto _ : state) {
+        before = kb::residentKiB();
+        kb::resetPeak();
+        const auto text = history::exportText(history::intakeAllExport(db(), fixture().first, fixture().last, true));
+        history::writeExportFile(target.file(history::ExportKind::IntakeAll), text);
+        peak = std::max(peak, kb::peakKiB());
+    }
+    state.counters["residentBeforeMiB"] = before / 1024.0;
+    state.counters["peakMiB"] = peak / 1024.0;
+    state.counters["peakToBefore"] = before ? static_cast<double>(peak) / before : 0;
 }
 
 void BM_DetailedIntakeExportBareSql(benchmark::State& state) {
@@ -159,12 +185,14 @@ void BM_DetailedIntakeExportBareSql(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The one-time cost of the first log-in of a file without the indexes: all three made anew.
+// The one-time cost for a file made by an earlier build, without the indexes and totals: all
+// made anew in one transaction (no file this version makes needs it).
 void BM_CreateHistoryIndexes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (const auto& index : store::kUserIndexes)
             db().executeScript("DROP INDEX IF EXISTS " + std::string(index.name));
+        db().executeScript("DROP TABLE IF EXISTS UserIntakeDailyTotals");
         state.ResumeTiming();
         if (!store::ensureUserIndexes(db())) state.SkipWithError("indexes not made");
     }
@@ -175,7 +203,8 @@ BENCHMARK(BM_DailyIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyIntakeBareSql)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyIntakeBareSqlWithoutIndex)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AverageIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetailedIntakeExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedIntakeExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DetailedIntakeExportHeldWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DetailedIntakeExportBareSql)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateHistoryIndexes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

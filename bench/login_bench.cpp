@@ -1,10 +1,14 @@
 // Log-in of a user file, from "Log In Selected User" to the console (profile page off): the
-// session's work beside the bare statements it comes down to, in one connection, in the same run.
+// session's work beside the bare statements it comes down to, in one connection, in the same
+// run. A later log-in finds the file as its last log-out left it; the first log-in of a file
+// made by generate-history (a copy no log-out has seen) checks it whole and builds no index,
+// beside the first log-in of the same file as an earlier build left it, without indexes.
 
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Settings.h"
 #include "store/Database.h"
+#include "store/UserIndexes.h"
 #include "store/UserSchema.h"
 #include "store/VerifiedFiles.h"
 #include "support/UserFiles.h"
@@ -47,6 +51,32 @@ void logIn(benchmark::State& state, int years, bool asLeft) {
     }
 }
 
+// The first log-in of a copy of the 20-year file; `earlierBuild`: without its indexes and totals.
+void firstLogIn(benchmark::State& state, bool earlierBuild) {
+    const auto source = bench::userFileWithHistory("history20", 20);
+    const auto file = bench::benchFolder() / "first.kvu";
+    session::AppState s;
+    s.userFileLocation = file.parent_path();
+    s.settingsFolder = bench::benchFolder();
+    s.settings.profileAtLogin = false;
+    NoMessages messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.user.reset();
+        std::filesystem::copy_file(source, file, std::filesystem::copy_options::overwrite_existing);
+        if (earlierBuild) {
+            store::Database db = store::Database::open(file);
+            db.executeScript("DROP TABLE UserIntakeDailyTotals");
+            for (const auto& index : store::kUserIndexes) db.executeScript("DROP INDEX IF EXISTS " + std::string(index.name));
+        }
+        state.ResumeTiming();
+        session::LoginSession login(s);
+        if (!login.logInExistingUser(file.stem().string(), messages)) state.SkipWithError("log-in refused");
+        if (login.saveProfile(messages) != session::SaveResult::Saved) state.SkipWithError("not saved");
+    }
+    s.user.reset();
+}
+
 // What a log-in comes down to in SQL: open with the key, read the table and field lists (is it a
 // user file, is a conversion due), read the profile row, replace it in one transaction.
 void bare(benchmark::State& state, int years) {
@@ -75,6 +105,8 @@ void BM_LogIn_OneDay(benchmark::State& state) { logIn(state, 0, true); }
 void BM_Bare_OneDay(benchmark::State& state) { bare(state, 0); }
 void BM_LogIn_TwentyYears(benchmark::State& state) { logIn(state, 20, true); }
 void BM_LogIn_TwentyYears_CheckedWhole(benchmark::State& state) { logIn(state, 20, false); }
+void BM_FirstLogIn_TwentyYears(benchmark::State& state) { firstLogIn(state, false); }
+void BM_FirstLogIn_TwentyYears_EarlierBuildsFile(benchmark::State& state) { firstLogIn(state, true); }
 void BM_Bare_TwentyYears(benchmark::State& state) { bare(state, 20); }
 
 BENCHMARK(BM_LogIn_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -82,6 +114,8 @@ BENCHMARK(BM_Bare_OneDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LogIn_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LogIn_TwentyYears_CheckedWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLogIn_TwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FirstLogIn_TwentyYears_EarlierBuildsFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

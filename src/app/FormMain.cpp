@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -180,9 +181,10 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
     scrim_->hide();
     settingsPanel_ = buildSettingsPanel();
     prefsPanel_ = buildPrefsPanel();
+    compactionPanel_ = buildCompactionPanel();
     emailPanel_ = new EmailPanel(session::EmailService(state_), this);
     connect(emailPanel_, &EmailPanel::closeRequested, this, [this] { closeOverlay(emailPanel_); });
-    for (QFrame* panel : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_)}) {
+    for (QFrame* panel : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_), compactionPanel_}) {
         markOverlay(panel);
         panel->hide();
     }
@@ -509,6 +511,25 @@ QFrame* FormMain::buildSettingsPanel() {
     return panel;
 }
 
+QFrame* FormMain::buildCompactionPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("PanelCompaction");
+    panel->setProperty("panel", true);
+    panel->setFixedSize(420, 120);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(22, 16, 22, 16);
+    auto* heading = new QLabel("Compacting the user file", panel);
+    heading->setObjectName("LabelCompaction");
+    heading->setProperty("heading", true);
+    v->addWidget(heading);
+    compactionBar_ = new QProgressBar(panel);
+    compactionBar_->setObjectName("ProgressBarCompaction");
+    compactionBar_->setRange(0, 100);
+    v->addWidget(compactionBar_);
+    v->addStretch();
+    return panel;
+}
+
 QFrame* FormMain::buildPrefsPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("PanelDisplayPrefs");
@@ -641,7 +662,7 @@ void FormMain::closeOverlay(QFrame* panel) {
 
 void FormMain::placeOverlays() {
     if (scrim_) scrim_->setGeometry(rect());
-    for (QFrame* p : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_)}) {
+    for (QFrame* p : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_), compactionPanel_}) {
         if (!p) continue;
         p->move((width() - p->width()) / 2, (height() - p->height()) / 2 + 20);
     }
@@ -678,7 +699,23 @@ void FormMain::AdvGlowButtonLoginClick() {
 
 void FormMain::AdvGlowButtonLogoutClick() {
     BoxMessages messages(this);
-    session::logOut(state_, messages);
+    // A compaction (only a file with space to give back gets one) shows its progress. It runs
+    // on this thread, so the panel is painted at once rather than through the event loop,
+    // which could start something else on the file meanwhile.
+    bool shown = false;
+    session::logOut(state_, messages, [this, &shown](double share) {
+        const int percent = static_cast<int>(share * 100);
+        if (!shown) {
+            shown = true;
+            openOverlay(compactionPanel_);
+            compactionBar_->setValue(percent);
+            repaint();
+        } else if (percent != compactionBar_->value()) {
+            compactionBar_->setValue(percent);
+            compactionBar_->repaint();
+        }
+    });
+    if (shown) closeOverlay(compactionPanel_);
     closeOverlay(prefsPanel_);
     showConsoleMode();
 }

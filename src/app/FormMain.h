@@ -16,6 +16,7 @@ class QDateEdit;
 class QDialog;
 class QFrame;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -71,6 +72,7 @@ private:
     QWidget* buildFooter();
     QFrame* buildSettingsPanel();
     QFrame* buildPrefsPanel();
+    QFrame* buildCompactionPanel();
 
     void openModule(Module module, QPushButton* button);
     // Hides the console while a full-size screen is shown; `closed` runs when it closes.
@@ -128,6 +130,10 @@ private:
     EmailPanel* emailPanel_ = nullptr;
     QLabel* checking_ = nullptr;
     UpdateChecker* updates_ = nullptr;
+
+    // The progress of a compaction at log-out.
+    QFrame* compactionPanel_ = nullptr;
+    QProgressBar* compactionBar_ = nullptr;
 
     QFrame* prefsPanel_ = nullptr;
     QButtonGroup* nutrients_ = nullptr;

@@ -28,9 +28,10 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     // A coarse timer may fire up to 5 % early; the minimum is a promise, so it is precise and
     // the time shown is measured as well.
     timer_->setTimerType(Qt::PreciseTimer);
-    // Fires once, then disabled; a firing before the minimum waits for the rest of it.
+    // Fires once, then disabled; a firing before the minimum waits for the rest of it. The
+    // minimum counts from the first frame on screen, not from the window's making.
     connect(timer_, &QTimer::timeout, this, [this] {
-        const qint64 left = minimumShowMs_ - shown_.elapsed();
+        const qint64 left = minimumShowMs_ - (shown_.isValid() ? shown_.elapsed() : 0);
         if (left > 0) {
             timer_->start(static_cast<int>(left));
         } else {
@@ -39,7 +40,6 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
         }
     });
     minimumShowMs_ = minimumShowMs;
-    shown_.start();
     timer_->start();
 
     auto* root = new QVBoxLayout(this);
@@ -108,7 +108,10 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     }
 }
 
-bool FormSplash::canClose() const { return !timer_->isActive() && shown_.elapsed() >= minimumShowMs_; }
+bool FormSplash::canClose() const {
+    if (minimumShowMs_ <= 0) return !timer_->isActive();
+    return !timer_->isActive() && shown_.isValid() && shown_.elapsed() >= minimumShowMs_;
+}
 
 FormSplash* FormSplash::showAbout(const session::AppState& state, QWidget* console) {
     auto* about = new FormSplash(state, 0, console);
@@ -123,6 +126,8 @@ FormSplash* FormSplash::showAbout(const session::AppState& state, QWidget* conso
 }
 
 void FormSplash::paintEvent(QPaintEvent*) {
+    // The first frame: its paint goes to the screen right after this event.
+    if (!shown_.isValid()) shown_.start();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, width(), height());

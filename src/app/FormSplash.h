@@ -1,6 +1,7 @@
 #pragma once
 // The splash window shown at start-up (and again as the about box). It agrees to close
-// only once its timer has run out, so it stays up at least the minimum time, and says so.
+// only once its timer has run out, so it stays up at least the minimum time counted from its
+// first frame, and says so.
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -35,7 +36,7 @@ protected:
 
 private:
     QTimer* timer_;
-    QElapsedTimer shown_;
+    QElapsedTimer shown_;  // from the first frame
     int minimumShowMs_ = 0;
     QLabel* closeHint_ = nullptr;
     bool about_ = false;

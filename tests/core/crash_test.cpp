@@ -147,6 +147,63 @@ TEST(CrashSafety, ConversionOfAnOlderFile) {
     EXPECT_GT(points, 10);
 }
 
+// The first log-in of a file an earlier build left without indexes and daily totals makes
+// them, and an intake recording refreshes its day's totals: a crash anywhere leaves all of
+// them or none, and totals that are there always match the rows.
+TEST(CrashSafety, IndexesOfAnEarlierBuildsFileAndAnIntakeRecording) {
+    test::TempDir dir;
+    const fs::path file = test::makeUserFile(dir.path(), "dana");
+    {
+        store::Database db = store::Database::open(file);
+        db.executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                         "INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal, Carb_g) "
+                         "SELECT i, 40700 + i / 10, 'Bread', 80 + i, i / 7.0 FROM n");
+        db.executeScript("DROP TABLE UserIntakeDailyTotals");
+        store::Statement st = db.prepare("SELECT name FROM sqlite_master WHERE type = 'index'");
+        std::vector<std::string> names;
+        while (st.step()) names.push_back(st.text(0));
+        for (const auto& n : names) db.executeScript("DROP INDEX " + n);
+    }
+    const std::string original = test::slurp(file);
+    auto totalsMatch = [](store::Database& db) {
+        const std::string sums = "SELECT LoginDate, count(*), SUM(RecNo), SUM(Kcal), SUM(Carb_g) FROM "
+                                 "UserIntakeTracking GROUP BY LoginDate ORDER BY LoginDate";
+        const std::string kept = "SELECT LoginDate, Items, RecNoSum, Kcal, Carb_g FROM UserIntakeDailyTotals "
+                                 "ORDER BY LoginDate";
+        store::Statement a = db.prepare(sums), b = db.prepare(kept);
+        for (;;) {
+            const bool ra = a.step(), rb = b.step();
+            if (ra != rb) return false;
+            if (!ra) return true;
+            for (int c = 0; c < 5; ++c)
+                if (a.value(c) != b.value(c)) return false;
+        }
+    };
+    const int points = crashAtEveryPoint(
+        [&] {
+            auto s = stateIn(dir.path());
+            auto& dana = test::logIn(s, dir.path(), "dana");
+            nutrition::StoredPortion bread;
+            bread.description = "Bread";
+            bread.values.amount[nutrition::Energy] = 120;
+            nutrition::IntakeRecorder recorder;
+            test::ScriptedMessages m;
+            if (!recorder.recordItem(session::userDatabase(dana), nutrition::IntakeRecorder::Place::Browser, bread, 40710, m))
+                throw std::runtime_error("not recorded");
+        },
+        [&](int) {
+            expectSoundUserFile(dir.path(), "dana", {"dana"});
+            store::UserFile user = store::UserFile::open(file);
+            const auto indexes = scalar(user.db(), "SELECT count(*) FROM sqlite_master WHERE type = 'index'");
+            const bool totals = user.db().hasTable("UserIntakeDailyTotals");
+            EXPECT_TRUE((indexes == 0 && !totals) || (indexes == 7 && totals)) << indexes << " " << totals;
+            if (totals) EXPECT_TRUE(totalsMatch(user.db()));
+            user.close();
+            test::put(file, original);  // the next trial starts from the earlier build's file again
+        });
+    EXPECT_GT(points, 10);
+}
+
 TEST(CrashSafety, ProfileSaveAndBodyStateRecord) {
     test::TempDir dir;
     auto s = stateIn(dir.path());
@@ -200,7 +257,8 @@ TEST(CrashSafety, CompactionAtLogOut) {
     const int points = crashAtEveryPoint(
         [&] {
             auto child = stateIn(dir.path());
-            test::logIn(child, dir.path(), "carl");
+            // Something to compact in every trial, also after a trial that completed its copy.
+            test::addSlack(session::userDatabase(test::logIn(child, dir.path(), "carl")));
             test::ScriptedMessages m;
             session::logOut(child, m);
             if (!m.shown.empty()) throw std::runtime_error("compaction failed");

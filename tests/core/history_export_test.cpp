@@ -3,9 +3,11 @@
 
 #include "base/Dates.h"
 #include "history/Exports.h"
+#include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
 #include "session/AppState.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "support/UserFileTests.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
@@ -210,6 +212,38 @@ TEST_F(ExportFile, AFailureWarnsAndLeavesTheEarlierFile) {
                                    [&] { return history::intakeDailyExport(*db, kSep5, kSep7, false); }, messages,
                                    &progress));
     EXPECT_EQ(progress.steps, "bwe");
+}
+
+// A history far longer than the writer's buffer: the streamed file is byte for byte the text
+// of the same rows read whole first, with the detailed export's own query.
+TEST_F(ExportFile, ALongHistoryStreamsTheSameBytesAsItsRowsReadWhole) {
+    auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+    history::generateHistory(*db, foods, {2011, 9, 4}, 2);
+    const int first = kSep5 - 800;
+
+    std::string columns = kNutrientHeader, sql = "SELECT LoginDate, Description, GL_g, (Kcal * 4.2), ";
+    for (char& c : columns) c = c == '\t' ? ',' : c;
+    columns.replace(columns.find("VitA_IU"), 7, "VitAIU_IU");
+    sql += columns + ", Portion, PortionSize, PortionSize_g FROM UserIntakeTracking "
+                     "WHERE LoginDate >= ? AND LoginDate <= ? ORDER BY LoginDate, RecNo";
+    std::string expected =
+        std::string("Intake_Date\tDescription\tGL\tkJ\t") + kNutrientHeader + "\tPortion\tPortionSize\tPortionSize_g\r\n";
+    store::Statement st = db->prepare(sql);
+    st.bind(1, first).bind(2, kSep7);
+    std::size_t rows = 0;
+    while (st.step()) {
+        std::vector<std::string> fields{base::formatDay(st.real(0), base::DateStyle::DayMonYear)};
+        for (int c = 1; c < st.columnCount(); ++c) fields.push_back(history::exportField(st.value(c)));
+        expected += line(fields);
+        ++rows;
+    }
+    ASSERT_GT(rows, 10000u);
+    ASSERT_GT(expected.size(), 4u << 20);
+
+    ASSERT_TRUE(run(ExportKind::IntakeAll, [&] { return history::intakeAllExport(*db, first, kSep7, true); }));
+    const std::string written = test::slurp(dir / "ANNA_INTAKE_ALL.TXT");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
 }
 
 TEST(ExportField, NumbersAsTheEngineKeepsThemWithoutExponents) {

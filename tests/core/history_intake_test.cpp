@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace kestrova;
@@ -225,6 +227,41 @@ TEST(HistoryChart, AClickSelectsTheNearestDay) {
     for (const Case& c : std::vector<Case>{{2.5, 5, 3}, {2.49, 5, 2}, {0.5, 5, 1}, {-0.7, 5, 0}, {4.6, 5, 4},
                                            {99, 5, 4}, {0.2, 1, 0}, {1, 0, -1}})
         EXPECT_EQ(history::chartPointIndex(c.x, c.points), c.index) << c.x << " of " << c.points;
+}
+
+// A long series drawn into few pixel columns keeps each column's lowest and highest value at
+// their own indices, in order, and leaves out unrecorded values; a short one stays whole.
+TEST(HistoryChart, ALongSeriesIsThinnedToItsPeaksPerColumn) {
+    using P = history::ChartPoint;
+    const double gap = std::nan("");
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        int columns;
+        std::vector<P> points;
+    };
+    const Case cases[] = {
+        {"short: every value", {5, gap, 7, 1}, 2, {{0, 5}, {2, 7}, {3, 1}}},
+        {"peak and trough in one column", {3, 9, 4, 1, 5, 5, 6, 2}, 2, {{1, 9}, {3, 1}, {6, 6}, {7, 2}}},
+        {"trough before peak", {3, 1, 4, 9, 5, 5, 5, 5}, 2, {{1, 1}, {3, 9}, {4, 5}}},
+        {"a column of gaps only", {gap, gap, gap, 4, 8, 2}, 2, {{4, 8}, {5, 2}}},
+        {"one column", {2, 8, 3, 0, 7}, 1, {{1, 8}, {3, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(history::thinnedSeries(c.values, c.columns), c.points);
+    }
+    // Twenty years into 800 columns: at most two points a column, the extremes kept.
+    std::vector<double> days(7305);
+    for (std::size_t i = 0; i < days.size(); ++i) days[i] = 2000 + 300 * std::sin(static_cast<double>(i) * 0.37);
+    days[4321] = 9000;
+    days[17] = -50;
+    const auto thin = history::thinnedSeries(days, 800);
+    EXPECT_LE(thin.size(), 1600u);
+    EXPECT_TRUE(std::is_sorted(thin.begin(), thin.end(), [](const P& a, const P& b) { return a.index < b.index; }));
+    EXPECT_NE(std::find(thin.begin(), thin.end(), P{4321, 9000}), thin.end());
+    EXPECT_NE(std::find(thin.begin(), thin.end(), P{17, -50}), thin.end());
+    for (const P& p : thin) EXPECT_EQ(p.value, days[static_cast<std::size_t>(p.index)]);
 }
 
 TEST_F(IntakeFile, LogInCreatesTheHistoryIndexesAndTheAnalysesUseThem) {

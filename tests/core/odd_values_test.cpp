@@ -110,7 +110,7 @@ TEST_F(OddValues, NoValueBreaksAnAnalysisChartOrExport) {
             // The exports write every row and never a spelt-out infinity.
             for (const auto& table : {history::intakeAllExport(*db, kDay, kDay + 2, true),
                                       history::intakeDailyExport(*db, kDay, kDay + 2, true)}) {
-                EXPECT_FALSE(table.rows.empty());
+                EXPECT_FALSE(table.empty());
                 const std::string text = history::exportText(table);
                 EXPECT_EQ(text.find("inf"), std::string::npos);
                 EXPECT_EQ(text.find("nan"), std::string::npos);

@@ -2,9 +2,11 @@
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "session/UserFileAccess.h"
+#include "history/GeneratedHistory.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserFile.h"
+#include "store/VerifiedFiles.h"
 #include "store/UserSchema.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
@@ -389,6 +392,65 @@ TEST(SessionLogout, NamedUserFileIsCompactedAndClosed) {
     EXPECT_NO_THROW(store::UserFile::open(file));
 }
 
+// A log-out compacts only what gives back space: a file with nothing to compact stays in
+// place, checked whole and remembered as verified, and no larger than a compacted copy would
+// be; a file with free pages is copied, the progress told up to its end.
+TEST(SessionLogout, CopiesTheFileOnlyWhenThereIsSomethingToCompact) {
+    auto pragma = [](const fs::path& file, const std::string& what) {
+        auto db = store::Database::open(file, store::OpenMode::ReadOnly);
+        auto st = db.prepare("PRAGMA " + what);
+        return st.step() ? st.integer(0) : -1;
+    };
+    auto inode = [](const fs::path& file) {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    for (const bool slack : {false, true}) {
+        SCOPED_TRACE(slack ? "free pages" : "nothing to compact");
+        Fixture f;
+        const fs::path location = f.dir / "users";
+        fs::create_directories(location);
+        {
+            // A year of history, as the tool generates it.
+            store::UserFile user = store::UserFile::open(test::makeUserFile(location, "Anna"));
+            auto foods = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+            history::generateHistory(user.db(), foods, {2011, 9, 5}, 1);
+        }
+        auto& anna = test::logIn(f.s, location, "Anna");
+        if (slack) test::addSlack(session::userDatabase(anna));
+        const fs::path file = location / "Anna.kvu";
+        const auto before = inode(file);
+        std::vector<double> told;
+
+        session::logOut(f.s, f.messages, [&](double share) { told.push_back(share); });
+
+        EXPECT_TRUE(f.messages.shown.empty());
+        EXPECT_FALSE(f.s.user);
+        EXPECT_TRUE(store::unchangedSinceVerified(session::verifiedFilesRecord(f.s), file));
+        EXPECT_LE(pragma(file, "freelist_count"), pragma(file, "page_count") / 100);
+        if (!slack) {
+            EXPECT_EQ(inode(file), before);
+            EXPECT_TRUE(told.empty());
+            // Within a small share of what a full compaction would leave.
+            const fs::path copy = f.dir / "copy.kvu";
+            std::ofstream{copy};  // the engine attaches only a file that exists
+            {
+                auto db = store::Database::open(file);
+                db.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.string(), store::key()});
+                db.prepare("SELECT sqlcipher_export('compacted')").step();
+                db.executeScript("DETACH DATABASE compacted");
+            }
+            EXPECT_LE(static_cast<double>(fs::file_size(file)), 1.02 * static_cast<double>(fs::file_size(copy)));
+        } else {
+            EXPECT_NE(inode(file), before);
+            ASSERT_GE(told.size(), 2u);
+            EXPECT_EQ(told.front(), 0);
+            EXPECT_EQ(told.back(), 1);
+            EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        }
+    }
+}
+
 TEST(SessionLogout, AnonymousCompactsNothing) {
     Fixture f;
     const fs::path location = f.dir / "users";
@@ -419,7 +481,7 @@ TEST(SessionLogout, CompactionFailureWarnsAndKeepsOriginal) {
     std::string bytes;
     const int result = test::runUnprivileged([&] {
         Fixture f;
-        test::logIn(f.s, location, "bob");
+        test::addSlack(session::userDatabase(test::logIn(f.s, location, "bob")));  // a file with something to compact
         fs::permissions(location, fs::perms::owner_write, fs::perm_options::remove);
         session::logOut(f.s, f.messages);
         fs::permissions(location, fs::perms::owner_write, fs::perm_options::add);

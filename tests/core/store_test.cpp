@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "store/ExternalFile.h"
 #include "support/FileText.h"
+#include "support/Slack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,7 @@ TEST(Compaction, AnOutsideWriterLosesNoAcknowledgedRow) {
             }
         }
         ASSERT_TRUE(user.has_value());
+        kestrova::test::addSlack(user->db());  // something to compact, so that every round copies
         std::string why;
         EXPECT_TRUE(user->compactAndClose(&why)) << why;
     }

@@ -53,7 +53,7 @@ TEST(UserFile, CreatedFileHoldsTheElevenTablesInOrderWithExactFields) {
     const std::vector<std::string> expected = {
         "UserPersonalInfo", "UserFoods", "UserIntakeTracking", "UserWeightMeasureTracking", "UserFoodComposition",
         "UserFoodMenu", "UserRecipeName", "UserMenuName", "UserActivityPlan", "UserActivityWeekName",
-        "UserActivityTracking"};
+        "UserActivityTracking", "UserIntakeDailyTotals"};  // the last one is the intake's daily totals
     EXPECT_EQ(db.tableNames(), expected);
     for (const auto& t : expected) EXPECT_EQ(count(db, t), 0) << t;
 

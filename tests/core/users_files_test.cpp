@@ -438,7 +438,7 @@ TEST_F(UserFiles, NewUserCreatesFileWithOneProfileRow) {
     ASSERT_EQ(s.saveProfile(messages), SaveResult::Saved);
     const auto file = userFile("Anna Lee");
     auto db = store::Database::open(file, store::OpenMode::ReadOnly);
-    EXPECT_EQ(db.tableNames().size(), 11u);
+    EXPECT_EQ(db.tableNames().size(), 12u);  // the eleven and the daily intake totals
     db.close();
     EXPECT_EQ(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
     EXPECT_EQ(count(file, "SELECT Display_Nutri * 10 + Display_Gluc FROM UserPersonalInfo"), 11);

@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -541,7 +542,7 @@ private slots:
         run.start();
         const fs::path location = run.root / "users";
         fs::create_directories(location);
-        run.makeUser(location, "bob");
+        addSlack(run.makeUser(location, "bob"));  // a file with something to compact
         run.completeLogin(true, location, "bob");
         // The folder moves away while the user works: no compacted copy can be made beside
         // the file, which stays as it was where it is now.
@@ -555,6 +556,47 @@ private slots:
         QCOMPARE(slurp(file), before);
         QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
         QVERIFY(run.find<QPushButton>("AdvGlowButtonLogin")->isVisible());
+    }
+
+    // A log-out that compacts shows how far it is, over the console, and takes the panel down
+    // when done; one with nothing to give back copies nothing and shows nothing.
+    void logOutShowsTheCompactionsProgress() {
+        Run run;
+        run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        FIND(panel, QFrame, run, "PanelCompaction");
+        FIND(bar, QProgressBar, run, "ProgressBarCompaction");
+        for (const bool slack : {true, false}) {
+            const std::string name = slack ? "bob" : "ann";
+            const fs::path file = run.makeUser(location, name);
+            if (slack) addSlack(file);
+            run.completeLogin(true, location, name);
+            QList<int> values;
+            bool visibleThroughout = true;
+            const auto watch = connect(bar, &QProgressBar::valueChanged, this, [&](int v) {
+                values << v;
+                visibleThroughout = visibleThroughout && panel->isVisible();
+                if (v == 100 && slack) panel->grab().save(QString::fromStdString((run.root / "compaction.png").string()));
+            });
+            click(run.find<QPushButton>("AdvGlowButtonLogout"));
+            disconnect(watch);
+            QVERIFY(MessageBox::shownTexts().isEmpty());
+            QVERIFY(!panel->isVisible());
+            QCOMPARE(run.state.consoleMode(), session::ConsoleMode::NotLoggedIn);
+            if (!slack) {
+                QVERIFY2(values.isEmpty(), "nothing to compact, nothing to show");
+                continue;
+            }
+            QVERIFY(values.size() >= 2);
+            QCOMPARE(values.front(), 0);
+            QCOMPARE(values.back(), 100);
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+            QVERIFY(visibleThroughout);
+            if (const char* keep = std::getenv("KESTROVA_KEEP_SHOTS"))
+                fs::copy_file(run.root / "compaction.png", fs::path(keep) / "compaction.png",
+                              fs::copy_options::overwrite_existing);
+        }
     }
 
     void displayPreferencesPanel() {
@@ -742,6 +784,29 @@ private slots:
         QCOMPARE(splash.findChild<QLabel*>("LabelEdition")->text(), QStringLiteral("United States Edition"));
         QVERIFY(!splash.findChild<QLabel*>("ImageFlag")->pixmap().isNull());
         QCOMPARE(gui::FormSplash(state).findChild<QTimer*>("TimerSplash")->interval(), 3000);
+    }
+
+    // The minimum counts from the first frame: a start-up busy between making the splash and
+    // painting it does not shorten the time it is seen.
+    void splashMinimumCountsFromItsFirstFrame() {
+        session::AppState state;
+        gui::FormSplash splash(state, 300);
+        struct FirstPaint : QObject {
+            QElapsedTimer since;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint && !since.isValid()) since.start();
+                return false;
+            }
+        } firstPaint;
+        splash.installEventFilter(&firstPaint);
+        qint64 seenFor = -1;
+        connect(&splash, &gui::FormSplash::minimumShown, this,
+                [&] { seenFor = firstPaint.since.isValid() ? firstPaint.since.elapsed() : 0; });
+        QTest::qSleep(150);
+        splash.show();
+        QTRY_VERIFY_WITH_TIMEOUT(seenFor >= 0, 2000);
+        QVERIFY2(seenFor >= 300, qPrintable(QStringLiteral("on screen for %1 ms only").arg(seenFor)));
+        QVERIFY(splash.canClose());
     }
 
     void registeredMarkShowsTheSplashAsAboutBox() {

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QSignalSpy>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +212,41 @@ private slots:
         QCOMPARE(chart->current(), 3);
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartDailyMacro")->current(), 3);
         screenshot(form_.get(), "history_chart_click");
+    }
+
+    // Twenty years of days on a chart a few hundred pixels wide: the line holds at most two
+    // points a pixel column, the highest day among them, and a click still selects a day of
+    // the full list, the one under the pointer.
+    void aLongChartDrawsPeaksPerPixelAndAClickFindsTheDay() {
+        gui::HistoryChart chart(nullptr, "ChartLong");
+        chart.resize(500, 300);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        history::ChartData data;
+        data.title = "Long";
+        std::vector<int> days(7305);
+        for (std::size_t i = 0; i < days.size(); ++i) days[i] = 32000 + static_cast<int>(i);
+        data.pointLabels = history::chartLabels(days);
+        data.series.push_back({"Energy", std::vector<double>(days.size())});
+        for (std::size_t i = 0; i < days.size(); ++i) data.series[0].values[i] = 2000 + static_cast<double>(i % 97);
+        data.series[0].values[5000] = 9000;
+        chart.setData(data);
+        QCoreApplication::processEvents();
+        auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().front());
+        QVERIFY(line->count() <= 2 * chart.width());
+        const auto points = line->points();
+        QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF& p) { return p.x() == 5000 && p.y() == 9000; }));
+        QSignalSpy clicked(&chart, &gui::HistoryChart::rowClicked);
+        for (const int day : {0, 1234, 5000, 7304}) {
+            const QPoint at = chart.positionOf(day);
+            QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(clicked.size(), 1);
+            const int chosen = clicked.takeFirst().at(0).toInt();
+            // Within the days one pixel spans, and the marker stands where the click was.
+            QVERIFY2(std::abs(chosen - day) <= 7305 / (chart.width() - 110) + 1, qPrintable(QString::number(chosen)));
+            QCOMPARE(chart.current(), chosen);
+            QVERIFY(std::abs(chart.positionOf(chosen).x() - at.x()) <= 1);
+        }
     }
 
     void anExportIsWrittenAndReported() {

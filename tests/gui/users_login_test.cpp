@@ -177,7 +177,7 @@ private slots:
 
         const fs::path file = userFile("Anna Lee");
         auto db = store::Database::open(file, store::OpenMode::ReadOnly);
-        QCOMPARE(db.tableNames().size(), std::size_t(11));
+        QCOMPARE(db.tableNames().size(), std::size_t(12));  // the eleven and the daily intake totals
         db.close();
         QCOMPARE(count(file, "SELECT COUNT(*) FROM UserPersonalInfo"), 1);
         QCOMPARE(count(file, "SELECT Age FROM UserPersonalInfo"), 30);

@@ -3,19 +3,16 @@
 
 #include "store/Database.h"
 
-#include <string>
-
 namespace kestrova::test {
 
+// 200 rows of 2000 letters, in few statements (each a crash point of the store); a run that
+// ended between them leaves the table behind for the next to drop.
 inline void addSlack(store::Database& db) {
-    db.executeScript("CREATE TABLE Slack (Filler TEXT)");
-    auto st = db.prepare("INSERT INTO Slack VALUES (?)");
-    for (int i = 0; i < 200; ++i) {
-        st.bind(1, std::string(2000, static_cast<char>('a' + i % 26)));
-        st.run();
-        st.reset();
-    }
-    db.executeScript("DROP TABLE Slack");
+    db.executeScript(
+        "DROP TABLE IF EXISTS Slack; CREATE TABLE Slack (Filler TEXT); "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+        "INSERT INTO Slack SELECT replace(hex(zeroblob(2000)), '00', char(97 + i % 26)) FROM n; "
+        "DROP TABLE Slack");
 }
 
 } // namespace kestrova::test

@@ -13,6 +13,7 @@
 #include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
+#include "base/Dates.h"
 #include "nutrition/Collections.h"
 #include "nutrition/DietaryReferences.h"
 #include "nutrition/MealPlans.h"
@@ -31,6 +32,8 @@
 #include "store/SafeFiles.h"
 #include "store/UserFile.h"
 #include "store/UserFileConversion.h"
+#include "store/UserIndexes.h"
+#include "store/VerifiedFiles.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"
 #include "users/UserProfile.h"
@@ -61,7 +64,8 @@ constexpr const char* kUsage =
     "  create-user DIR NAME   create DIR/NAME.kvu with a new user's profile\n"
     "  check FILE             open FILE with the key, run the integrity check, list its tables\n"
     "                         and fields, and tell whether it needs converting\n"
-    "  convert FILE           bring an older user file up to the current layout\n"
+    "  convert FILE           bring an older user file up to the current layout, with the\n"
+    "                         indexes and daily intake totals every user file has\n"
     "  generate-history FILE --years N [--end YYYY-MM-DD] [--seed S]\n"
     "                         add a realistic history of N years ending today (or on the\n"
     "                         given day) to a user file, for demonstrations and benchmarks\n"
@@ -180,19 +184,38 @@ void requireFile(const fs::path& file) {
     throw Failure(why.empty() ? file.string() + " is not a file" : why + ": " + file.string());
 }
 
+// The record of user files that passed the whole-file check as the program or the tool left
+// them, kept where the screens keep it (the settings folder the program would choose here,
+// beside the same configuration folder): neither checks again a file that nothing changed since.
+fs::path verifiedRecord() {
+    const char* home = std::getenv("HOME");
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    fs::path config;
+    if (xdg && fs::path(xdg).is_absolute()) config = fs::path(xdg) / "kestrova";
+    else if (home && *home) config = fs::path(home) / ".config" / "kestrova";
+    const fs::path folder = session::chooseSettingsFolder(programFolder, config);
+    return folder.empty() ? fs::path() : folder / store::kVerifiedFilesRecord;
+}
+
 // Opens a user file for a command: in use by another process, no user file, or damaged are
 // each a sentence of their own. With wholeFile the file is checked whole first, as a log-in
-// checks a file it did not leave itself.
-store::UserFile openUserFile(const fs::path& file, bool wholeFile = false) {
+// checks a file it did not leave itself, unless `record` holds it exactly as it is.
+store::UserFile openUserFile(const fs::path& file, bool wholeFile = false, const fs::path& record = {}) {
     std::error_code ec;
     // A temporary file of a killed run beside it (a plain-text export half written) goes now.
     store::removeLeftovers(fs::absolute(file, ec).parent_path());
     requireFile(file);
     try {
         store::UserFile user = store::UserFile::open(file);
-        if (wholeFile)
+        // As the program or the tool left it, the file's daily intake totals are as they were
+        // kept (see session's log-in); the count is read before the file is looked at.
+        const std::int64_t version = user.db().dataVersion();
+        if (wholeFile && store::unchangedSinceVerified(record, user.path())) {
+            user.db().vouchForDerivedData(version);
+        } else if (wholeFile) {
             if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
                 throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
+        }
         if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
             throw Failure(file.string() + " is not a Kestrova user file: " + why);
         return user;
@@ -249,7 +272,9 @@ int check(const fs::path& file) {
         for (const auto& c : db.columns(table)) std::cout << "    " << c.name << " " << c.declaredType << "\n";
     }
     const auto steps = store::plannedConversion(db);
-    if (steps.empty()) {
+    if (steps.empty() && store::userIndexesMissing(db)) {
+        std::cout << "Conversion: the file has the current layout; convert makes its indexes and daily intake totals\n";
+    } else if (steps.empty()) {
         std::cout << "Conversion: not needed, the file has the current layout\n";
     } else {
         std::cout << "Conversion: due (" << steps.size() << " steps)\n";
@@ -275,6 +300,13 @@ int convert(const fs::path& file) {
         return 1;
     }
     if (r.steps.empty()) {
+        // A file of an earlier build gets the indexes every file has now.
+        if (store::userIndexesMissing(user.db())) {
+            if (!store::ensureUserIndexes(user.db()))
+                throw Failure(file.string() + ": the indexes cannot be made; the file was left as it was");
+            std::cout << "The file has the current layout; its indexes and daily intake totals were made.\n";
+            return 0;
+        }
         std::cout << "The file has the current layout; nothing to do.\n";
         return 0;
     }
@@ -299,11 +331,14 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
         }
     }
     if (years == 0 || args.size() % 2 != 0) throw Failure("generate-history needs --years N (1 to 100)");
-    store::UserFile user = openUserFile(args[1], true);
+    const fs::path record = verifiedRecord();
+    store::UserFile user = openUserFile(args[1], true, record);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
     const auto counts = history::generateHistory(user.db(), foods, end, years, seed);
+    // Checked whole as the tool leaves it, the file needs no check at its next use.
+    if (store::wholeFileProblem(user.db()).empty()) store::rememberVerified(record, user.path());
     std::cout << "Added " << counts.intakeRows << " intake rows, " << counts.bodyStateRows
               << " body state records and " << counts.exerciseRows << " exercise records.\n";
     return 0;
@@ -349,7 +384,8 @@ int exportHistory(const std::vector<std::string>& args) {
             throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
         }
     }
-    store::UserFile user = openUserFile(args[1], true);
+    const fs::path record = verifiedRecord();
+    store::UserFile user = openUserFile(args[1], true, record);
     if (!store::plannedConversion(user.db()).empty())
         throw Failure(args[1] + " has an older layout: run convert first");
     ConsoleMessages messages;
@@ -372,16 +408,19 @@ int exportHistory(const std::vector<std::string>& args) {
                                                               : history::emptyIntakeFields(),
                                              metric);
     }
-    if (table.rows.empty()) throw Failure(nothing);
+    if (table.empty()) throw Failure(nothing);
     // The tool asks no question, so it replaces no file another user may have written.
     if (const std::string other = history::sharedExportOwner(*kind, target); !other.empty())
         throw Failure(target.file(*kind).string() + " exists and may hold an export of user " + other +
                       ", whose name differs only in letter case; it was left as it was");
     try {
-        history::writeExportFile(target.file(*kind), history::exportText(table));
+        history::writeExportFile(target.file(*kind), table);
     } catch (const std::exception& e) {
         throw Failure(target.file(*kind).string() + " cannot be written: " + e.what());
     }
+    // Found sound and left so (the daily totals may have been put right), the file needs no
+    // check at its next use.
+    if (!store::unchangedSinceVerified(record, user.path())) store::rememberVerified(record, user.path());
     std::cout << history::exportDone(*kind, target) << "\n";
     return 0;
 }

@@ -15,6 +15,36 @@ int chartPointIndex(double position, std::size_t points) {
     return static_cast<int>(std::clamp(nearest, 0.0, static_cast<double>(points - 1)));
 }
 
+std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns) {
+    std::vector<ChartPoint> out;
+    const std::size_t n = values.size();
+    if (columns < 1) columns = 1;
+    if (n <= 2 * static_cast<std::size_t>(columns)) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::isfinite(values[i])) out.push_back({static_cast<int>(i), values[i]});
+        return out;
+    }
+    out.reserve(2 * static_cast<std::size_t>(columns));
+    std::size_t start = 0;
+    for (int c = 0; c < columns; ++c) {
+        // Column c holds the indices from n·c/columns up to, not including, n·(c+1)/columns.
+        const std::size_t end = n * static_cast<std::size_t>(c + 1) / static_cast<std::size_t>(columns);
+        std::size_t low = end, high = end;
+        for (std::size_t i = start; i < end; ++i) {
+            if (!std::isfinite(values[i])) continue;
+            if (low == end || values[i] < values[low]) low = i;
+            if (high == end || values[i] > values[high]) high = i;
+        }
+        if (low != end) {
+            const std::size_t first = std::min(low, high), second = std::max(low, high);
+            out.push_back({static_cast<int>(first), values[first]});
+            if (second != first) out.push_back({static_cast<int>(second), values[second]});
+        }
+        start = end;
+    }
+    return out;
+}
+
 AxisRange valueAxis(const ChartData& data, bool skipZeros) {
     double lo = 0, hi = 0;
     bool any = false;

@@ -41,6 +41,17 @@ AxisRange valueAxis(const ChartData& data, bool skipZeros = false);
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.
 int chartPointIndex(double position, std::size_t points);
 
+// The points of a series worth drawing across `columns` pixel columns: every finite value while
+// there are at most two per column; beyond that, in each column the lowest and the highest (the
+// earlier first when both differ), so peaks stay while a long history draws as few points as the
+// chart has pixels. Indices stay those of the full series, so a click still maps to its day.
+struct ChartPoint {
+    int index;
+    double value;
+    bool operator==(const ChartPoint&) const = default;
+};
+std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns);
+
 // "ddMMMyy" labels of a list of day numbers.
 std::vector<std::string> chartLabels(const std::vector<int>& days);
 

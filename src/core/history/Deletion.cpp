@@ -3,7 +3,9 @@
 #include "base/Dates.h"
 #include "base/Messages.h"
 #include "store/Database.h"
+#include "store/IntakeTotals.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kestrova::history {
@@ -139,8 +141,13 @@ DeleteOutcome deleteHistory(store::Database& db, const DeleteRequest& r, base::M
     bool itemsLeft = false;
     try {
         store::Transaction tx(db);
+        // The days whose intake totals follow the deletion.
+        double first = r.day, last = r.day;
         switch (r.scope) {
         case DeleteScope::Item: {
+            store::Statement day = db.prepare(std::string("SELECT LoginDate FROM ") + table(r.kind) + " WHERE rowid = ?");
+            day.bind(1, r.itemRowId);
+            if (day.step()) first = last = day.real(0);
             db.execute(from + " WHERE rowid = ?", {r.itemRowId});
             store::Statement left =
                 db.prepare(std::string("SELECT 1 FROM ") + table(r.kind) + " WHERE LoginDate = ? LIMIT 1");
@@ -149,9 +156,17 @@ DeleteOutcome deleteHistory(store::Database& db, const DeleteRequest& r, base::M
             break;
         }
         case DeleteScope::Date: db.execute(from + " WHERE LoginDate = ?", {static_cast<std::int64_t>(r.day)}); break;
-        case DeleteScope::Prior: db.execute(from + " WHERE LoginDate <= ?", {static_cast<std::int64_t>(r.day)}); break;
-        case DeleteScope::All: db.execute(from); break;
+        case DeleteScope::Prior:
+            db.execute(from + " WHERE LoginDate <= ?", {static_cast<std::int64_t>(r.day)});
+            first = -HUGE_VAL;
+            break;
+        case DeleteScope::All:
+            db.execute(from);
+            first = -HUGE_VAL;
+            last = HUGE_VAL;
+            break;
         }
+        if (r.kind == DeleteKind::Intake) store::refreshIntakeTotals(db, first, last);
         tx.commit();
     } catch (const std::exception&) {
         messages.warn(deleteFailure(r));

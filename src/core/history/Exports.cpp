@@ -2,12 +2,14 @@
 
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Units.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
 #include "store/UserSchema.h"
 #include "users/UserDirectory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -74,27 +76,48 @@ std::string dateField(const store::Value& v) {
     return base::formatDay(day, base::DateStyle::DayMonYear);
 }
 
-// Rows of a query as the engine gives them; the first column a date when `dated`.
-std::vector<std::vector<std::string>> rowsOf(store::Statement& st, bool dated) {
-    std::vector<std::vector<std::string>> rows;
-    const int columns = st.columnCount();
-    while (st.step()) {
-        std::vector<std::string> row;
-        row.reserve(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c) row.push_back(c == 0 && dated ? dateField(st.value(c)) : exportField(st.value(c)));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+// A field as the file holds it: a TAB, CR or LF would split its line or column, so it is
+// written as a blank, and so is a NUL; bytes that are no UTF-8 become U+FFFD.
+void appendField(std::string& out, std::string_view field) {
+    const bool ascii = std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string valid = ascii ? std::string() : base::validUtf8(field);
+    for (char c : ascii ? field : std::string_view(valid))
+        out += (c == '\t' || c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
 }
 
-// Rows of a period's query: the first column a date, the others as the engine gives them. The
-// period is bound to ?1 and ?2, the unit factors of the query's columns to ?3 on.
-std::vector<std::vector<std::string>> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo,
-                                                const std::vector<double>& factors = {}) {
+// Fields joined by TAB, ended by CR LF.
+void appendLine(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += '\t';
+        appendField(out, fields[i]);
+    }
+    out += "\r\n";
+}
+
+// The rows of a period's query, still to be read: the first column a date, the others as the
+// engine gives them. The period is bound to ?1 and ?2, the unit factors of the query's columns
+// to ?3 on.
+std::shared_ptr<ExportQuery> queryRows(store::Database& db, const std::string& sql, int dayFrom, int dayTo,
+                                       const std::vector<double>& factors = {}) {
     store::Statement st = db.prepare(sql);
     st.bind(1, dayFrom).bind(2, dayTo);
     for (std::size_t i = 0; i < factors.size(); ++i) st.bind(static_cast<int>(i) + 3, factors[i]);
-    return rowsOf(st, true);
+    return std::make_shared<ExportQuery>(std::move(st), true);
+}
+
+// Every line of a table, the query's as they are read, handed to `sink` a piece at a time.
+template <typename Sink>
+void writeLines(const ExportTable& table, std::string& piece, Sink&& sink) {
+    appendLine(piece, table.header);
+    for (const auto& row : table.rows) {
+        appendLine(piece, row);
+        sink();
+    }
+    if (table.query)
+        while (table.query->hasRow()) {
+            table.query->appendLineAndStep(piece);
+            sink();
+        }
 }
 
 // A stored field in another unit: the field multiplied (or divided) by a factor of base/Units.h,
@@ -252,21 +275,33 @@ std::string exportField(const store::Value& v) {
     return trimZeros(std::string(buf, r.ptr));
 }
 
+ExportQuery::ExportQuery(store::Statement statement, bool dated)
+    : st_(std::move(statement)), dated_(dated), hasRow_(st_.step()) {}
+
+void ExportQuery::appendLineAndStep(std::string& out) {
+    const int columns = st_.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (c) out += '\t';
+        const store::Value v = st_.value(c);
+        appendField(out, c == 0 && dated_ ? dateField(v) : exportField(v));
+    }
+    out += "\r\n";
+    hasRow_ = st_.step();
+}
+
 std::string exportText(const ExportTable& table) {
     std::string out;
-    auto line = [&out](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i) out += '\t';
-            for (char c : base::validUtf8(fields[i])) out += (c == '\t' || c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
-        }
-        out += "\r\n";
-    };
-    line(table.header);
-    for (const auto& row : table.rows) line(row);
+    writeLines(table, out, [] {});
     return out;
 }
 
 void writeExportFile(const std::filesystem::path& file, const std::string& text) { store::writeWholeFile(file, text); }
+
+void writeExportFile(const std::filesystem::path& file, const ExportTable& table) {
+    store::NewFileWriter out(file);
+    writeLines(table, out.buffer(), [&out] { out.flushIfFull(); });
+    out.commit(true);
+}
 
 bool runExport(ExportKind kind, const ExportTarget& target, const std::function<ExportTable()>& build,
                base::Messages& messages, ExportProgress* progress) {
@@ -276,7 +311,7 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
     try {
         const ExportTable table = build();
         note = table.note;
-        if (table.rows.empty() && exportTexts(kind).emptyTable) {
+        if (table.empty() && exportTexts(kind).emptyTable) {
             messages.inform(exportEmpty(kind, target));
             return false;
         }
@@ -284,7 +319,7 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
             progress->begin();
             shown = true;
         }
-        writeExportFile(target.file(kind), exportText(table));
+        writeExportFile(target.file(kind), table);
         if (progress) {
             progress->written();
             progress->end();
@@ -314,7 +349,7 @@ ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool me
         sql += std::string(", ") + c;
     }
     sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
-    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.query = queryRows(db, sql, dayFrom, dayTo, factors);
     t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
     return t;
 }
@@ -334,7 +369,7 @@ ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool 
         sql += ", " + sum(c.field);
     }
     sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 GROUP BY LoginDate ORDER BY LoginDate";
-    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.query = queryRows(db, sql, dayFrom, dayTo, factors);
     t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
     return t;
 }
@@ -371,7 +406,7 @@ ExportTable bodyStateAllExport(store::Database& db, int dayFrom, int dayTo, cons
         sql += ", " + c.sql;
     }
     sql += " FROM UserWeightMeasureTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 ORDER BY LoginDate, RecNo";
-    t.rows = queryRows(db, sql, dayFrom, dayTo, factors);
+    t.query = queryRows(db, sql, dayFrom, dayTo, factors);
     t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::BodyState));
     return t;
 }
@@ -418,8 +453,7 @@ ExportTable customFoodListExport(store::Database& db) {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < t.header.size(); ++i) sql += (i ? ", " : "") + t.header[i];
     sql += " FROM  UserFoods WHERE NDB_No = 0 ORDER BY Description";
-    store::Statement st = db.prepare(sql);
-    t.rows = rowsOf(st, false);
+    t.query = std::make_shared<ExportQuery>(db.prepare(sql), false);
     return t;
 }
 

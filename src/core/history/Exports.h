@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,18 +49,38 @@ std::string exportConfirmation(ExportKind kind, const ExportTarget& target);
 std::string exportDone(ExportKind kind, const ExportTarget& target);
 std::string exportEmpty(ExportKind kind, const ExportTarget& target);
 
-// The whole content of an export file.
+// The rows of a query export, still in the database: read one at a time while the file is
+// written, so that no export holds its rows in memory. The first row is read when the query
+// is made (whether there is any decides the empty-data case). Read once.
+class ExportQuery {
+public:
+    // `dated`: the first column is a day number, written as a date.
+    ExportQuery(store::Statement statement, bool dated);
+    bool hasRow() const { return hasRow_; }
+    // Appends the current row as a line of the file and moves to the next row.
+    void appendLineAndStep(std::string& out);
+
+private:
+    store::Statement st_;
+    bool dated_;
+    bool hasRow_;
+};
+
+// The whole content of an export file: the header, the rows held in memory, then those of the
+// query, if any.
 struct ExportTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
+    std::shared_ptr<ExportQuery> query = {};
     // Rows of the table left out for their unreadable date (see unreadableDatesNote), told
     // after the done message; empty when none were.
     std::string note;
+    bool empty() const { return rows.empty() && !(query && query->hasRow()); }
 };
 
 // Header and rows joined by TAB, each line ended by CR LF. A TAB, CR or LF inside a field
 // would split its line or column, so it is written as a blank, and so is a NUL; bytes that are
-// no UTF-8 are written as U+FFFD.
+// no UTF-8 are written as U+FFFD. The rows of a query are read (and so used up) here.
 std::string exportText(const ExportTable& table);
 
 // A value as the export writes it: nothing for null, whole numbers without a point, other
@@ -69,6 +90,8 @@ std::string exportField(const store::Value& value);
 // Writes the text beside the target and renames it over the target. Throws on failure; an
 // earlier file stays as it was.
 void writeExportFile(const std::filesystem::path& file, const std::string& text);
+// The same for a table, written as its rows are read: the same bytes as exportText(table).
+void writeExportFile(const std::filesystem::path& file, const ExportTable& table);
 
 // What a screen shows while an export runs: the progress panel goes up before the file is
 // written, waits after it, and comes down before the done message (or the error).

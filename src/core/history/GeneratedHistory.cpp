@@ -6,6 +6,8 @@
 #include "nutrition/Portion.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
+#include "store/IntakeTotals.h"
+#include "store/UserIndexes.h"
 #include "store/UserSchema.h"
 
 #include <algorithm>
@@ -191,6 +193,9 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
             }
         }
     }
+    // The file leaves with its indexes and the totals of the days written.
+    store::refreshIntakeTotals(db, first, last);
+    if (!store::ensureUserIndexes(db)) throw store::DbError("the indexes cannot be made");
     tx.commit();
     return counts;
 }

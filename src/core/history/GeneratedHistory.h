@@ -21,7 +21,8 @@ struct GeneratedCounts {
 };
 
 // Appends the history of `years` years up to and including `lastDay` to an open user file, in
-// one transaction, with record numbers after the ones present. The same seed gives the same
+// one transaction, with record numbers after the ones present, together with the file's
+// indexes and daily intake totals. The same seed gives the same
 // rows. About 21 intake rows a day that add up to the person's appetite give or take the
 // day's whim; a weight and body fat that follow the energy balance and settle, recorded
 // every 2 to 4 days; exercise on three days of each week.

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "store/Database.h"
+#include "store/IntakeTotals.h"
 
 #include <cmath>
 
@@ -108,11 +109,16 @@ std::array<double, DailyTotals::kColumns> DailyTotals::row() const {
 }
 
 std::vector<DailyTotals> dailyTotals(store::Database& db, int dayFrom, int dayTo) {
+    std::vector<DailyTotals> out;
+    // The totals kept beside the rows give the same sums, a row a day.
+    if (auto totals = store::checkedIntakeTotals(db, dayFrom, dayTo)) {
+        while (totals->step()) out.push_back({static_cast<int>(totals->real(0)), readSums(*totals, 1)});
+        return out;
+    }
     store::Statement st = db.prepare("SELECT LoginDate, " + sumColumns() +
                                      " FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? "
                                      "GROUP BY LoginDate ORDER BY LoginDate");
     st.bind(1, dayFrom).bind(2, dayTo);
-    std::vector<DailyTotals> out;
     while (st.step()) out.push_back({static_cast<int>(st.real(0)), readSums(st, 1)});
     return out;
 }

@@ -4,6 +4,7 @@
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
+#include "store/IntakeTotals.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ std::vector<IntakeRecorder::Written> IntakeRecorder::write(store::Database& db,
         written.push_back({db.lastInsertRowId(), recNo});
         ++recNo;
     }
+    store::refreshIntakeTotals(db, std::floor(day), std::floor(day));
     tx.commit();
     return written;
 }
@@ -93,12 +95,18 @@ bool IntakeRecorder::undo(store::Database& db, Place place, base::Messages& mess
     try {
         store::Transaction tx(db);
         // By row id and number: exactly the rows written, whatever was added since.
+        auto day = db.prepare("SELECT LoginDate FROM UserIntakeTracking WHERE rowid = ? AND RecNo = ?");
         auto st = db.prepare("DELETE FROM UserIntakeTracking WHERE rowid = ? AND RecNo = ?");
+        std::vector<double> days;
         for (const auto& row : last.rows) {
+            day.reset();
+            day.bind(1, row.rowId).bind(2, row.recNo);
+            if (day.step()) days.push_back(day.real(0));
             st.reset();
             st.bind(1, row.rowId).bind(2, row.recNo);
             st.run();
         }
+        for (const double d : days) store::refreshIntakeTotals(db, d, d);
         tx.commit();
     } catch (const std::exception&) {
         messages.warn(last.wholeMeal ? "Could not delete intake history entries in the database."

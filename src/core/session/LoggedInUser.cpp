@@ -22,7 +22,9 @@ std::unique_ptr<IntakeRecording> LoggedInUser::newIntake() {
     return std::unique_ptr<IntakeRecording>(new IntakeRecording(file_.db()));
 }
 
-bool LoggedInUser::compactAndClose() { return file_.compactAndClose(); }
+bool LoggedInUser::compactAndClose(const std::function<void(double)>& progress) {
+    return file_.compactAndClose(nullptr, progress);
+}
 
 store::Database& userDatabase(LoggedInUser& user) { return user.file_.db(); }
 

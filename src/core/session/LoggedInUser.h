@@ -24,6 +24,7 @@
 #include "store/UserFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,9 +57,10 @@ public:
     PrintedReports& reports() { return reports_; }
     ExchangeFiles& exchange() { return exchange_; }
 
-    // Log-out: compacts the file into a complete new copy and closes it. False when the
-    // compaction failed; the file is then as it was, and closed all the same.
-    bool compactAndClose();
+    // Log-out: compacts the file into a complete new copy when that gives back more than a
+    // small share of it, else checks it whole, and closes it; `progress` hears the share done.
+    // False when that failed; the file is then as it was, and closed all the same.
+    bool compactAndClose(const std::function<void(double)>& progress = {});
 
 private:
     friend store::Database& userDatabase(LoggedInUser& user);

@@ -53,7 +53,11 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         }
         // Nothing is written to a file that is damaged or no user file: it is checked whole
         // first, unless it is exactly as the program left it after its last verified compaction.
+        // Such a file's daily intake totals are as the program kept them, until another
+        // connection commits (the count is read before the file is looked at).
+        const std::int64_t version = file.db().dataVersion();
         const bool verified = store::unchangedSinceVerified(verifiedFilesRecord(state_), file.path());
+        if (verified) file.db().vouchForDerivedData(version);
         if (!store::userFileProblem(file.db(), !verified).empty()) {
             store::forgetVerified(verifiedFilesRecord(state_), file.path());
             messages.warn(store::kConversionFailedWarning);
@@ -65,9 +69,10 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         store::convertUserFile(file.db(), messages);
         loaded.emplace();
         if (!loadProfile(file.db(), *loaded, messages)) return refuse();
-        // The history screen finds its periods through these. Made only once the log-in holds,
-        // so a refused file stays as it was; a file that cannot take them is only slower.
-        store::ensureUserIndexes(file.db());
+        // The history screen finds its periods through these. Every file this version makes
+        // has them; one made by an earlier build gets them once, here, after the log-in holds,
+        // so a refused file stays as it was. A file that cannot take them is only slower.
+        store::ensureUserIndexes(file.db(), &messages);
         visit_ = std::make_unique<LoggedInUser>(chosenName, state_.userFileLocation, std::move(file), *loaded);
     }
     // The file name is the user's name; a renamed file writes its new name at the next save.

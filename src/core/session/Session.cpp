@@ -181,12 +181,12 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
     return true;
 }
 
-void logOut(AppState& s, base::Messages& messages) {
+void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress) {
     if (s.user) {
         const fs::path file = s.user->filePath();
-        // The compacted copy passed the whole-file check: the next log-in of the file as it is
-        // left now needs none.
-        if (s.user->compactAndClose()) {
+        // The file as it is left now (a compacted copy, or the file itself when there was
+        // nothing to compact) passed the whole-file check: its next log-in needs none.
+        if (s.user->compactAndClose(progress)) {
             store::rememberVerified(verifiedFilesRecord(s), file);
         } else {
             store::forgetVerified(verifiedFilesRecord(s), file);

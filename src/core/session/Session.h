@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kestrova::session {
@@ -78,8 +79,10 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 // caller then ends the program.
 bool prepareLogin(AppState& s, base::Messages& messages);
 
-// Log-out: compacts a named user's file and closes it (warning on failure, the log-out goes
-// on), then the not-logged-in state.
-void logOut(AppState& s, base::Messages& messages);
+// Log-out: compacts a named user's file when that gives back more than a small share of it
+// (store::UserFile::compactAndClose, which reports the share done to `progress`), else checks
+// it whole, and closes it (warning on failure, the log-out goes on); then the not-logged-in
+// state.
+void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress = {});
 
 } // namespace kestrova::session

@@ -196,14 +196,19 @@ Value Statement::value(int col) const {
 
 // ---------------------------------------------------------------- Database
 
-Database::Database(Database&& o) noexcept : db_(o.db_), path_(std::move(o.path_)) { o.db_ = nullptr; }
+Database::Database(Database&& o) noexcept : db_(o.db_), path_(std::move(o.path_)), vouchedVersion_(o.vouchedVersion_) {
+    o.db_ = nullptr;
+    o.vouchedVersion_.reset();
+}
 
 Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
         close();
         db_ = o.db_;
         path_ = std::move(o.path_);
+        vouchedVersion_ = o.vouchedVersion_;
         o.db_ = nullptr;
+        o.vouchedVersion_.reset();
     }
     return *this;
 }
@@ -211,10 +216,21 @@ Database& Database::operator=(Database&& o) noexcept {
 Database::~Database() { close(); }
 
 void Database::close() {
+    vouchedVersion_.reset();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+std::int64_t Database::dataVersion() {
+    Statement st = prepare("PRAGMA data_version");
+    st.step();
+    return st.integer(0);
+}
+
+bool Database::derivedDataVouched() {
+    return vouchedVersion_ && isOpen() && dataVersion() == *vouchedVersion_;
 }
 
 Database Database::openWithFlags(const std::filesystem::path& path, int flags) {

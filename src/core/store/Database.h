@@ -158,12 +158,23 @@ public:
     std::int64_t changes() const;
     sqlite3* handle() const { return db_; }
 
+    // The engine's count of commits other connections made to the file (PRAGMA data_version):
+    // it stays the same while only this connection writes.
+    std::int64_t dataVersion();
+    // What is derived from the rows inside the file (the daily intake totals) is known to match
+    // them as of `version` (a dataVersion() read before that was established): this
+    // connection's own writes keep it so, another connection's commit ends it.
+    void vouchForDerivedData(std::int64_t version) { vouchedVersion_ = version; }
+    void vouchForDerivedData() { vouchedVersion_ = dataVersion(); }
+    bool derivedDataVouched();
+
 private:
     Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
     static Database openWithFlags(const std::filesystem::path& path, int flags);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    std::optional<std::int64_t> vouchedVersion_;
 };
 
 // A scoped transaction: rolls back unless committed. Within another it is a savepoint.

@@ -99,12 +99,40 @@ struct Descriptor {
 
 } // namespace
 
+NewFileWriter::NewFileWriter(const fs::path& target) : target_(target), temp_(target) {
+    fd_ = ::open(temp_.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd_ < 0) throw DbError("cannot write " + temp_.path().string() + ": " + std::strerror(errno), errno);
+    buffer_.reserve(kBufferSize + (1 << 16));
+}
+
+NewFileWriter::~NewFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void NewFileWriter::append(std::string_view bytes) {
+    if (bytes.size() >= kBufferSize) {  // large pieces go straight through
+        flush();
+        writeAll(fd_, bytes.data(), bytes.size(), temp_.path());
+        return;
+    }
+    buffer_.append(bytes);
+    flushIfFull();
+}
+
+void NewFileWriter::flush() {
+    writeAll(fd_, buffer_.data(), buffer_.size(), temp_.path());
+    buffer_.clear();
+}
+
+void NewFileWriter::commit(bool replace) {
+    flush();
+    temp_.commit(target_, replace);
+}
+
 void writeWholeFile(const fs::path& file, std::string_view text) {
-    TempFile temp(file);
-    Descriptor out{::open(temp.path().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW)};
-    if (out.fd < 0) throw DbError("cannot write " + temp.path().string() + ": " + std::strerror(errno), errno);
-    writeAll(out.fd, text.data(), text.size(), temp.path());
-    temp.commit(file, true);
+    NewFileWriter out(file);
+    out.append(text);
+    out.commit(true);
 }
 
 void copyToNewFile(const fs::path& source, const fs::path& target) {

@@ -38,6 +38,33 @@ private:
     bool committed_ = false;
 };
 
+// A complete new file written piece by piece, for content too large to hold whole: the
+// pieces go through a buffer to a TempFile beside the target, which commit() puts in place.
+// Dropped without commit, it leaves nothing. Throws DbError on failure.
+class NewFileWriter {
+public:
+    explicit NewFileWriter(const std::filesystem::path& target);
+    NewFileWriter(const NewFileWriter&) = delete;
+    NewFileWriter& operator=(const NewFileWriter&) = delete;
+    ~NewFileWriter();
+
+    void append(std::string_view bytes);
+    // The buffer, to build the next piece in place (appended by flushIfFull()).
+    std::string& buffer() { return buffer_; }
+    void flushIfFull() {
+        if (buffer_.size() >= kBufferSize) flush();
+    }
+    void commit(bool replace);
+
+private:
+    static constexpr std::size_t kBufferSize = 1 << 18;
+    void flush();
+    std::filesystem::path target_;
+    TempFile temp_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
 // Writes `text` as the whole content of `file`: a complete new file renamed over it (see
 // TempFile). Throws DbError; on failure the earlier file stays as it was.
 void writeWholeFile(const std::filesystem::path& file, std::string_view text);

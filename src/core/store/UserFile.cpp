@@ -4,6 +4,9 @@
 #include "store/CrashPoints.h"
 #include "store/SafeFiles.h"
 
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -39,6 +42,36 @@ int lockFile(const fs::path& path) {
     }
     throw UserFileInUse(path.string());
 }
+
+std::int64_t pragmaNumber(Database& db, const char* pragma) {
+    Statement st = db.prepare(std::string("PRAGMA ") + pragma);
+    return st.step() ? st.integer(0) : 0;
+}
+
+// Tells a compaction's progress from the size of its copy on disk, which grows as the engine
+// writes the copy's pages; asked by the engine every few thousand steps of its work.
+struct CopyProgress {
+    const std::function<void(double)>& report;
+    std::filesystem::path copy;
+    double expectedBytes;
+    double told = 0;
+
+    static int onStep(void* self) {
+        auto& p = *static_cast<CopyProgress*>(self);
+        struct stat st {};
+        if (::stat(p.copy.c_str(), &st) != 0 || p.expectedBytes <= 0) return 0;
+        // The last percent is the check and the rename.
+        const double share = std::min(0.99, static_cast<double>(st.st_size) / p.expectedBytes);
+        if (share >= p.told + 0.01) {
+            p.told = share;
+            try {
+                p.report(share);
+            } catch (...) {  // nothing may unwind through the engine
+            }
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -84,7 +117,25 @@ UserFile UserFile::open(const fs::path& file) {
     return u;
 }
 
-bool UserFile::compactAndClose(std::string* error) {
+bool UserFile::compactionDue() {
+    const std::int64_t pages = pragmaNumber(db_, "page_count");
+    return static_cast<double>(pragmaNumber(db_, "freelist_count")) > kCompactionFreeShare * static_cast<double>(pages);
+}
+
+bool UserFile::compactAndClose(std::string* error, const std::function<void(double)>& progress) {
+    try {
+        if (!compactionDue()) {
+            // Nothing to give back: the file stays as it is and passes the check a copy would.
+            const std::string problem = wholeFileProblem(db_);
+            if (!problem.empty() && error) *error = problem;
+            close();
+            return problem.empty();
+        }
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        close();
+        return false;
+    }
     bool done = false;
     // A descriptor of the file as it is now, to disable it once its copy has taken its name;
     // closed only after the connection (closing it earlier would drop the engine's locks).
@@ -109,18 +160,28 @@ bool UserFile::compactAndClose(std::string* error) {
         TempFile copy(path_);
         // The export writes every table into the empty file, keyed with the same key.
         db_.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.path().string(), key()});
+        const double expected = static_cast<double>(pragmaNumber(db_, "page_count") - pragmaNumber(db_, "freelist_count")) *
+                                static_cast<double>(pragmaNumber(db_, "page_size"));
+        CopyProgress copied{progress, copy.path(), expected};
+        if (progress) {
+            progress(0);
+            sqlite3_progress_handler(db_.handle(), 20000, &CopyProgress::onStep, &copied);
+        }
         try {
             db_.prepare("SELECT sqlcipher_export('compacted')").step();
+            sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
             // The copy must pass the integrity check before it replaces anything.
             Statement check = db_.prepare("PRAGMA compacted.quick_check");
             if (!check.step() || check.text(0) != "ok") throw DbError("the compacted copy failed its check");
         } catch (...) {
+            sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
             db_.executeScript("DETACH DATABASE compacted");
             throw;
         }
         db_.executeScript("DETACH DATABASE compacted");
         copy.commit(path_, true);
         done = true;
+        if (progress) progress(1);
         // A writer that opened the old file before the rename and waits for the lock would
         // write into a file no name leads to any more. Emptied, the old file makes it fail
         // (its tables are gone) instead. Only a file without another name is emptied.

@@ -6,6 +6,7 @@
 #include "store/Database.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kestrova::store {
@@ -19,6 +20,9 @@ class UserFileInUse : public DbError {
 public:
     explicit UserFileInUse(const std::string& file) : DbError("the user file is in use: " + file) {}
 };
+
+// The share of free pages a user file may keep without being compacted at log-out.
+inline constexpr double kCompactionFreeShare = 0.01;
 
 class UserFile {
 public:
@@ -40,10 +44,17 @@ public:
     // The real file (a symbolic link resolved).
     const std::filesystem::path& path() const { return path_; }
 
+    // Whether compacting would give back more than a small share of the file: free pages
+    // above kCompactionFreeShare of all. Below it the file is as compact as a copy would be
+    // (within that share).
+    bool compactionDue();
+
     // Compacts the file into a complete new copy beside it, checks the copy and renames it
-    // over the file, holding the lock throughout; then closes. On failure the file stays as it
+    // over the file, holding the lock throughout; then closes. `progress` hears the share of
+    // the copy written, from 0 to 1. A file with nothing to compact (compactionDue) is not
+    // copied: it is only checked whole, as the copy would be. On failure the file stays as it
     // was, is closed all the same, and the engine's text is returned in `error`.
-    bool compactAndClose(std::string* error = nullptr);
+    bool compactAndClose(std::string* error = nullptr, const std::function<void(double)>& progress = {});
     // Closes the connection, then releases the lock.
     void close();
 

@@ -3,7 +3,9 @@
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
+#include "store/IntakeTotals.h"
 #include "store/UserFile.h"
+#include "store/UserIndexes.h"
 #include "store/UserSchema.h"
 
 #include <cctype>
@@ -264,6 +266,10 @@ ConversionResult convertUserFileQuiet(Database& db) {
         }
         Transaction tx(db);
         for (const auto& s : steps) s.apply(db);
+        // A rebuilt table lost its indexes, and totals summed over other fields are no longer
+        // the rows': both are made anew with the steps.
+        db.executeScript(std::string("DROP TABLE IF EXISTS ") + kIntakeTotalsTable);
+        if (!ensureUserIndexes(db)) throw DbError("the indexes cannot be made");
         tx.commit();
         for (const auto& s : steps) result.steps.push_back(s.description);
         result.ok = true;

@@ -33,8 +33,9 @@ struct ConversionResult {
     std::string error;               // the engine's text on failure
 };
 
-// Checks a file that needs steps as a whole (see wholeFileProblem), then runs every step in
-// one transaction: on failure the file stays exactly as it was.
+// Checks a file that needs steps as a whole (see wholeFileProblem), then runs every step and
+// makes the file's indexes (UserIndexes.h) in one transaction: on failure the file stays
+// exactly as it was.
 ConversionResult convertUserFileQuiet(Database& db);
 
 // The log-in form: the information message when anything changed, the warning on failure.

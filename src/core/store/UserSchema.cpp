@@ -4,6 +4,7 @@
 #include "base/NutrientSet.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
+#include "store/UserIndexes.h"
 
 #include <stdexcept>
 
@@ -165,6 +166,7 @@ const TableDef& userTable(const std::string& name) {
 
 void createUserTables(Database& db) {
     for (const auto& t : userTables()) db.executeScript(t.createSql);
+    createUserIndexes(db);
 }
 
 std::optional<UserFile> createUserFile(const std::filesystem::path& path, base::Messages& messages,

@@ -36,7 +36,8 @@ const std::vector<FieldDef>& bodyStateFields();
 // The 45 per-portion nutrient fields (GL_g first) shared by the intake, recipe and menu tables.
 const std::vector<std::string>& portionNutrientFields();
 
-// Creates the empty tables in an open file (within the caller's transaction).
+// Creates the empty tables in an open file, with the indexes every user file has (UserIndexes.h),
+// within the caller's transaction.
 void createUserTables(Database& db);
 
 inline constexpr const char* kCreateFileWarning =
@@ -52,7 +53,7 @@ inline constexpr const char* kCreateTablesWarning =
     "of problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease "
     "rectify any external problems and try running\nKestrova again.";
 
-// Creates a new user file with its eleven empty tables and what `fill` writes (false from it
+// Creates a new user file with its eleven empty tables, its indexes and what `fill` writes (false from it
 // abandons the file after fill's own message), all in one transaction on a file of a
 // temporary name, renamed to `path` only when complete; an existing file is never replaced.
 // Returns it open and locked, or nothing after the matching warning with no file left.

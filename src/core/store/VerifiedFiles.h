@@ -1,7 +1,8 @@
 #pragma once
-// The user files as the program left them after a compaction whose copy passed the whole-file
-// check, remembered outside the files (in the settings folder): a log-in may skip the check
-// of a file that is still exactly that file. A file changed, replaced or copied in since is
+// The user files as the program or the tool left them after they passed the whole-file check
+// (a log-out's compacted copy, or the file itself when there was nothing to compact; a file
+// the tool checked), remembered outside the files (in the settings folder): a log-in may skip
+// the check of a file that is still exactly that file. A file changed, replaced or copied in since is
 // checked again, and so is every file when the record is missing or cannot be read.
 
 #include <filesystem>

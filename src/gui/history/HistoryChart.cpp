@@ -20,18 +20,30 @@ const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#
 constexpr int kMaxLabels = 8;
 } // namespace
 
-HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(parent) {
+// The view is made with its chart: the default one it would make first costs as much again.
+HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(new QChart(), parent) {
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(180);
-    auto* c = new QChart();
-    c->legend()->setAlignment(Qt::AlignBottom);
-    c->setMargins(QMargins(4, 4, 4, 4));
-    setChart(c);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
 }
 
 void HistoryChart::setData(const history::ChartData& data) {
     data_ = data;
+    current_ = data_.points() == 0 ? 0 : std::clamp(current_, 0, static_cast<int>(data_.points()) - 1);
+    // Only a chart on screen is drawn: the others of a page wait until they are shown.
+    built_ = false;
+    if (isVisible()) build();
+}
+
+void HistoryChart::showEvent(QShowEvent* event) {
+    if (!built_) build();
+    QChartView::showEvent(event);
+}
+
+void HistoryChart::build() {
+    built_ = true;
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
@@ -55,13 +67,6 @@ void HistoryChart::setData(const history::ChartData& data) {
     for (std::size_t s = 0; s < data_.series.size(); ++s) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
-        QList<QPointF> points;
-        points.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const double v = data_.series[s].values[static_cast<std::size_t>(i)];
-            if (std::isfinite(v)) points.append(QPointF(i, v));
-        }
-        line->replace(points);
         QPen pen(kSeriesColours[s % 4]);
         pen.setWidth(s == 0 ? 2 : 1);
         line->setPen(pen);
@@ -69,6 +74,7 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
+    fillSeries();
     const history::AxisRange axis = history::valueAxis(data_);
     y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
@@ -76,6 +82,24 @@ void HistoryChart::setData(const history::ChartData& data) {
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
     updateLabelAngle();
     viewport()->update();
+}
+
+int HistoryChart::plotColumns() const {
+    // The widget's width less the value axis and the margins (the plot area itself is laid out
+    // only later).
+    return std::max(100, width() - 110);
+}
+
+void HistoryChart::fillSeries() {
+    // A few points per pixel column at most: a long history costs no more to draw than the
+    // chart has pixels, and a click still maps to the nearest day of the full list.
+    columns_ = plotColumns();
+    const auto lines = chart()->series();
+    for (std::size_t s = 0; s < data_.series.size() && s < static_cast<std::size_t>(lines.size()); ++s) {
+        QList<QPointF> points;
+        for (const auto& p : history::thinnedSeries(data_.series[s].values, columns_)) points.append(QPointF(p.index, p.value));
+        static_cast<QLineSeries*>(lines[static_cast<int>(s)])->replace(points);
+    }
 }
 
 void HistoryChart::updateLabelAngle() {
@@ -96,6 +120,9 @@ void HistoryChart::updateLabelAngle() {
 void HistoryChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     updateLabelAngle();
+    // Thinned for a narrower plot, a wider one would show too few points.
+    const int columns = plotColumns();
+    if (built_ && columns != columns_ && data_.points() > 2 * static_cast<std::size_t>(std::min(columns, columns_))) fillSeries();
 }
 
 void HistoryChart::setCurrent(int index) {

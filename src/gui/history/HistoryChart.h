@@ -14,7 +14,7 @@ class HistoryChart : public QChartView {
 public:
     HistoryChart(QWidget* parent, const QString& objectName);
 
-    // Rebuilds the chart from its data; the current row is kept.
+    // Rebuilds the chart from its data (when it is next shown, if hidden); the current row is kept.
     void setData(const history::ChartData& data);
     // Marks a row (redraws the marker only).
     void setCurrent(int index);
@@ -34,13 +34,21 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     // Date labels stand upright while they fit side by side, slanted otherwise.
+    // Axes and series from data_.
+    void build();
     void updateLabelAngle();
+    // The plot's width in pixels, and the series' points thinned to it.
+    int plotColumns() const;
+    void fillSeries();
     history::ChartData data_;
     int current_ = 0;
+    int columns_ = 0;
+    bool built_ = true;
 };
 
 } // namespace kestrova::gui

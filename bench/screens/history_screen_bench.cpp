@@ -1,0 +1,150 @@
+// The history screen on the 20-year user file, click to screen: the screen opened as the
+// console opens it, and an analysis pressed until its page is painted (grab() paints every
+// widget of the window), beside the core call the page makes, in the same run.
+
+#include "app/Modules.h"
+#include "base/Dates.h"
+#include "session/AppState.h"
+#include "session/HistoryRecords.h"
+#include "session/LoggedInUser.h"
+#include "session/Login.h"
+#include "session/Session.h"
+#include "support/UserFiles.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace kestrova;
+
+struct NoMessages : base::Messages {
+    void inform(const std::string&) override {}
+    void warn(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); std::abort(); }
+    void error(const std::string& t) override { warn(t); }
+    bool ask(const std::string&) override { return true; }
+};
+
+// The 20-year user logged in once for the run, today the history's last day.
+session::AppState& loggedIn() {
+    static session::AppState* s = [] {
+        auto* state = new session::AppState();
+        const auto file = bench::userFileWithHistory("history20", 20);
+        state->programFolder = KESTROVA_PROGRAM_DIR;
+        state->userFileLocation = file.parent_path();
+        state->settingsFolder = bench::benchFolder();
+        state->settings.profileAtLogin = false;
+        state->today = bench::kHistoryLastDay;
+        if (!session::openFoodDatabase(*state)) std::abort();
+        NoMessages messages;
+        session::LoginSession login(*state);
+        if (!login.logInExistingUser(file.stem().string(), messages) ||
+            login.saveProfile(messages) != session::SaveResult::Saved)
+            std::abort();
+        return state;
+    }();
+    return *s;
+}
+
+// Twenty years but the first month of the generated history, which ends on kHistoryLastDay.
+constexpr base::CivilDate kFirst{2007, 1, 1};
+
+template <class T>
+T* child(QWidget* w, const char* name) {
+    auto* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) {
+        std::fprintf(stderr, "no %s\n", name);
+        std::abort();
+    }
+    return c;
+}
+
+std::unique_ptr<QDialog> openScreen() {
+    std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Results, loggedIn(), nullptr));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
+    form->grab();
+    return form;
+}
+
+// The screen's selection page of a kind over its whole available period.
+void selectWholePeriod(QDialog* form, const char* kindButton) {
+    child<QPushButton>(form, kindButton)->click();
+    QCoreApplication::processEvents();
+    auto* from = child<QDateEdit>(form, "DateTimePickerDateFrom");
+    auto* to = child<QDateEdit>(form, "DateTimePickerDateTo");
+    const base::CivilDate first = kFirst, last = bench::kHistoryLastDay;
+    from->setDate(QDate(first.year, first.month, first.day));
+    to->setDate(QDate(last.year, last.month, last.day));
+    QCoreApplication::processEvents();
+}
+
+void BM_OpenHistoryScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = openScreen();
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// An analysis button of the selection page pressed, until the page it opens is painted.
+void analysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
+    auto form = openScreen();
+    selectWholePeriod(form.get(), kindButton);
+    auto* press = child<QPushButton>(form.get(), analysisButton);
+    for (auto _ : state) {
+        press->click();
+        QCoreApplication::processEvents();
+        form->grab();
+    }
+}
+
+const int kFrom = base::dayNumber(kFirst);
+const int kTo = base::dayNumber(bench::kHistoryLastDay);
+
+void BM_BodyStateDetailed_ToScreen(benchmark::State& state) {
+    analysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
+}
+void BM_BodyStateDetailed_Query(benchmark::State& state) {
+    auto& records = loggedIn().user->history();
+    for (auto _ : state) benchmark::DoNotOptimize(records.bodyStateRecords(kFrom, kTo));
+}
+void BM_DailyIntake_ToScreen(benchmark::State& state) {
+    analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
+}
+void BM_DailyIntake_Analysis(benchmark::State& state) {
+    auto& records = loggedIn().user->history();
+    for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
+}
+
+BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_BodyStateDetailed_Query)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    // The file made and the user logged in before any timing; the first analysis compares the
+    // daily totals of the freshly generated file with its rows once, as the first after any
+    // outside change would.
+    loggedIn().user->history().dailyTotals(kFrom, kTo);
+    // Qt's first window (fonts, style) is not the screen's cost.
+    openScreen().reset();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

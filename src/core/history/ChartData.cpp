@@ -15,6 +15,23 @@ int chartPointIndex(double position, std::size_t points) {
     return static_cast<int>(std::clamp(nearest, 0.0, static_cast<double>(points - 1)));
 }
 
+double recordedPoint(double stored, double shown) { return stored == 0 ? kNoPoint : shown; }
+
+std::vector<ChartPoint> chartPoints(const ChartSeries& series) {
+    std::vector<ChartPoint> out;
+    out.reserve(series.values.size());
+    for (std::size_t i = 0; i < series.values.size(); ++i)
+        if (std::isfinite(series.values[i])) out.push_back({i, series.values[i]});
+    return out;
+}
+
+bool chartIsEmpty(const ChartData& data) {
+    for (const auto& s : data.series)
+        for (const double v : s.values)
+            if (std::isfinite(v)) return false;
+    return true;
+}
+
 AxisRange valueAxis(const ChartData& data) {
     double lo = 0, hi = 0;
     bool any = false;

@@ -3,6 +3,7 @@
 // date as "ddMMMyy", and one or more named series over those points. The screens draw it; the
 // reports will print the same data.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,23 @@ struct AxisRange {
     double high = 1;
 };
 AxisRange valueAxis(const ChartData& data);
+
+// A stored 0 means "not recorded": such a value has no point, so that a line never drops to
+// the axis for a day nothing was measured. Screens and printed charts draw the same points.
+inline constexpr double kNoPoint = std::numeric_limits<double>::quiet_NaN();
+double recordedPoint(double stored, double shown);
+
+struct ChartPoint {
+    std::size_t index;   // the point's place among the chart's points
+    double value;
+};
+// The points of a series that have a value, in order; the others are left out of the line.
+std::vector<ChartPoint> chartPoints(const ChartSeries& series);
+// True when no series has a single point: the chart shows kNoValuesNote instead of lines.
+bool chartIsEmpty(const ChartData& data);
+inline constexpr const char* kNoValuesNote = "No values recorded in this period";
+// Up to this many points each point is marked, so that a lone value between gaps is seen.
+inline constexpr std::size_t kMarkedPointsMax = 31;
 
 // The point under a horizontal position given in point indices: the nearest whole index
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.

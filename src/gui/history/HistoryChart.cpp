@@ -1,5 +1,7 @@
 #include "gui/history/HistoryChart.h"
 
+#include "gui/common/ChartColours.h"
+
 #include <QCategoryAxis>
 #include <QFontMetrics>
 #include <QChart>
@@ -56,14 +58,13 @@ void HistoryChart::setData(const history::ChartData& data) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
         QList<QPointF> points;
-        points.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const double v = data_.series[s].values[static_cast<std::size_t>(i)];
-            if (std::isfinite(v)) points.append(QPointF(i, v));
-        }
+        for (const history::ChartPoint& p : history::chartPoints(data_.series[s]))
+            points.append(QPointF(static_cast<double>(p.index), p.value));
         line->replace(points);
-        QPen pen(kSeriesColours[s % 4]);
-        pen.setWidth(s == 0 ? 2 : 1);
+        line->setPointsVisible(data_.points() <= history::kMarkedPointsMax);
+        const QColor nutrient = seriesColour(data_.series[s].name);
+        QPen pen(nutrient.isValid() ? nutrient : kSeriesColours[s % 4]);
+        pen.setWidth(s == 0 || nutrient.isValid() ? 2 : 1);
         line->setPen(pen);
         c->addSeries(line);
         line->attachAxis(x);
@@ -128,8 +129,14 @@ void HistoryChart::mousePressEvent(QMouseEvent* event) {
 
 void HistoryChart::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
-    if (data_.points() == 0) return;
     const QRectF plot = chart()->plotArea();
+    if (history::chartIsEmpty(data_)) {
+        painter->save();
+        painter->setPen(palette().color(QPalette::PlaceholderText));
+        painter->drawText(chart()->mapRectToScene(plot), Qt::AlignCenter, QString::fromLatin1(history::kNoValuesNote));
+        painter->restore();
+    }
+    if (data_.points() == 0) return;
     const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(current_, 0)));
     const QPointF top = chart()->mapToScene(plot.topLeft());
     const QPointF bottom = chart()->mapToScene(plot.bottomLeft());

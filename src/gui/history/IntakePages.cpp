@@ -4,6 +4,7 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
@@ -156,6 +157,11 @@ void ResultPage::addButtons(const QString& exportName, const QString& exportCapt
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
+void ResultPage::showPeriod(const history::HistoryPeriod& period, int dataDays) {
+    summary_->show(period, dataDays);
+    if (export_) export_->setEnabled(dataDays > 0);
+}
+
 QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column) {
     auto* b = makeGlowButton(this, name, caption);
     setButtonHeight(b, 32);
@@ -243,7 +249,7 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(days.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     dayItems_->setRows({});
     itemChanged(-1);
     days_->setRows(std::move(days));
@@ -407,6 +413,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     glChart_ = new HistoryChart(gl, "ChartDailyGlycemicLoad");
     g->addWidget(glChart_, 1);
     options_->addWidget(gl);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
                "Close Daily\nIntake");
@@ -439,7 +446,7 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(days.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     days_->setRows(std::move(days));
     const auto& totals = days_->rows();
     const auto t = targets();
@@ -468,8 +475,6 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
 void DailyIntakePage::showOption(Option option) {
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 void DailyIntakePage::dayChanged(int row) {
@@ -547,6 +552,7 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     nc->addLayout(pies);
     nc->addStretch();
     options_->addWidget(nutrients);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonIntake3Export", "Export Average Daily Intake History", "AdvGlowButtonCloseAverageIntake",
                "Close Average\nIntake");
@@ -558,8 +564,6 @@ void AverageIntakePage::showOption(Option option) {
     options_->setCurrentIndex(static_cast<int>(option));
     heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
                                                : "Average Daily Nutrient Intake History");
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {
@@ -573,7 +577,7 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     period_ = period;
     const auto average = history::averageIntake(days);
     period_.dataDays = average.dataDays;
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     const bool m = metric();
     const auto t = targets();
     empty_->setVisible(average.dataDays == 0);

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -262,34 +263,32 @@ void checkFonts(QWidget* w, QStringList& out) {
 }
 
 // The rows of a listing (a grid whose rows hold a value box each) share one height: a row
-// made taller by a caption or unit that wraps stands out as a gap in the listing.
+// whose own contents need more (a caption or unit that wraps) stands out as a gap in the
+// listing. Boxes over several rows (a status beside two values) are left out: they say
+// nothing about one row.
 void checkRowHeights(QWidget* window, QStringList& out) {
+    auto need = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty())
+            return l->heightForWidth(l->width());
+        return w->sizeHint().height();
+    };
     for (QGridLayout* grid : window->findChildren<QGridLayout*>()) {
         QWidget* owner = grid->parentWidget();
         if (!owner || !owner->isVisible()) continue;
-        // A grid with a box over several rows (a status beside two values) is no listing.
-        bool spans = false;
-        for (int i = 0; i < grid->count() && !spans; ++i) {
+        QHash<int, int> rowNeed;
+        QSet<int> valueRows;
+        for (int i = 0; i < grid->count(); ++i) {
+            QWidget* w = grid->itemAt(i)->widget();
+            if (!w || !w->isVisible()) continue;
             int row, column, rowSpan, columnSpan;
             grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            QWidget* w = grid->itemAt(i)->widget();
-            spans = rowSpan > 1 && w && w->isVisible();
+            if (rowSpan != 1) continue;
+            rowNeed[row] = std::max(rowNeed.value(row), need(w));
+            if (qobject_cast<QLineEdit*>(w)) valueRows.insert(row);
         }
-        if (spans) continue;
-        QList<std::pair<int, int>> rows;  // row, height
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            bool valueRow = false;
-            for (int c = 0; c < grid->columnCount() && !valueRow; ++c) {
-                QLayoutItem* item = grid->itemAtPosition(r, c);
-                QWidget* w = item ? item->widget() : nullptr;
-                if (!w || !w->isVisible() || !qobject_cast<QLineEdit*>(w)) continue;
-                int row, column, rowSpan, columnSpan;
-                grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
-                valueRow = rowSpan == 1;
-            }
-            // A row the layout has not given room (a page not laid out yet) says nothing.
-            if (valueRow && grid->cellRect(r, 0).height() > 0) rows.append({r, grid->cellRect(r, 0).height()});
-        }
+        QList<std::pair<int, int>> rows;  // row, height it needs
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (valueRows.contains(r)) rows.append({r, rowNeed.value(r)});
         if (rows.size() < 3) continue;
         QHash<int, int> counts;
         for (auto [r, h] : rows) ++counts[h];
@@ -298,7 +297,7 @@ void checkRowHeights(QWidget* window, QStringList& out) {
             if (it.value() > counts.value(usual)) usual = it.key();
         for (auto [r, h] : rows)
             if (h > usual + 2)
-                out << QStringLiteral("uneven rows %1: row %2 is %3 px high, the others %4 px")
+                out << QStringLiteral("uneven rows %1: row %2 needs %3 px, the others %4 px")
                            .arg(nameOf(owner))
                            .arg(r + 1)
                            .arg(h)

@@ -81,7 +81,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
                   bool wrap = false);
 
 // `text` with line breaks where its lines would be wider than `width`, at the blanks
-// between words (a word wider than `width` stays whole). A label showing it needs no word wrap,
+// between words (a word wider than `width` is broken where it reaches it). A label showing it needs no word wrap,
 // so its height never depends on its width.
 QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width);
 

@@ -122,7 +122,7 @@ ResultPage::ResultPage(QWidget* parent, const HistorySource& source, const QStri
     : QFrame(parent), source_(source) {
     setObjectName(objectName);
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 8, 12, 8);
+    col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(6);
     auto* top = new QHBoxLayout();
     top->addWidget(headingLabel(this, "LabelTitle" + prefix, title));
@@ -327,7 +327,10 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
+    // The full nutrient listing beside the dates needs every pixel of the width.
+    row->setSpacing(2);
     auto* datesCol = new QVBoxLayout();
+    datesCol->setSpacing(6);
     datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
     days_ = new RowsModel<history::DailyTotals>(
         [](const history::DailyTotals& d) { return qs(base::formatDay(d.day, base::DateStyle::DayMonYear)); }, this);

@@ -168,6 +168,7 @@ private slots:
         auto* weightChart = child<gui::HistoryChart>(form_.get(), "ChartBodyWeight");
         QCOMPARE(weightChart->points(), recs.size());
         QCOMPARE(weightChart->data().axisTitle, std::string("Weight (kg)"));
+        const int chartLeft = weightChart->mapTo(form_.get(), QPoint()).x();
         screenshot(form_.get(), "body_weight");
         VERIFY_NOTHING_CUT(form_->currentPage());
 
@@ -202,6 +203,8 @@ private slots:
             QVERIFY(click(form_.get(), o.button));
             auto* chart = child<gui::HistoryChart>(form_.get(), o.chart);
             QVERIFY(chart->isVisible());
+            // Every option's chart starts where the others do.
+            QCOMPARE(chart->mapTo(form_.get(), QPoint()).x(), chartLeft);
             QCOMPARE(chart->points(), recs.size());
             QCOMPARE(chart->data().series.size(), o.series);
             QCOMPARE(chart->current(), 3);
@@ -319,6 +322,13 @@ private slots:
         QCOMPARE(chart.chart()->series().size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series()[i])->pen().color(), gui::macroColour(order[i]));
+        // With days to show, the black day marker has its legend entry.
+        history::DailyTotals day;
+        day.day = base::dayNumber({2011, 9, 1});
+        chart.setData(history::intakeChart(history::IntakeChart::MacroNutrients, {day}, {}, false));
+        QCOMPARE(chart.chart()->series().size(), 4);
+        QCOMPARE(chart.chart()->series().last()->name(), QString("Selected Day"));
+        QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series().last())->pen().color(), QColor(Qt::black));
     }
 
     void switchedOffGroupsAreOffInEveryPanel() {

@@ -694,4 +694,10 @@ QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName) {
     return mode;
 }
 
+QLabel* addHeaderUser(QHBoxLayout* band, const QString& objectName, const QString& userLabel) {
+    auto* who = makeLabel(band->parentWidget(), objectName, userLabel, Role::Strong);
+    band->addWidget(who, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return who;
+}
+
 } // namespace kestrova::gui

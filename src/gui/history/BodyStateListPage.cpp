@@ -21,6 +21,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestrova::gui {
 
 using history::BodyChart;
@@ -112,7 +114,11 @@ BodyOptionPage::BodyOptionPage(QWidget* parent, const QString& objectName, const
         viewFields_.push_back(box);
     }
     left->addStretch();
-    row->addLayout(left);
+    fields_ = new QWidget(this);
+    fields_->setObjectName("Panel" + prefix + "Fields");
+    left->setContentsMargins(0, 0, 0, 0);
+    fields_->setLayout(left);
+    row->addWidget(fields_);
     chartStack_ = new QStackedWidget(this);
     for (const auto& v : viewDefs_) {
         auto* chart = new HistoryChart(chartStack_, v.chartName);
@@ -137,6 +143,10 @@ QLineEdit* BodyOptionPage::addValue(int row, int column, PV value) {
     bound_.push_back({box, value});
     return box;
 }
+
+int BodyOptionPage::fieldsWidth() const { return fields_->sizeHint().width(); }
+
+void BodyOptionPage::setFieldsWidth(int width) { fields_->setFixedWidth(width); }
 
 void BodyOptionPage::setRecords(const std::vector<history::BodyStateRecord>& records, const history::BodyTargets& t) {
     for (std::size_t i = 0; i < charts_.size(); ++i)
@@ -457,6 +467,11 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
 
     right->addWidget(options_, 1);
     row->addLayout(right, 1);
+    int fieldsWidth = 0;
+    for (BodyOptionPage* p : pages_)
+        if (p) fieldsWidth = std::max(fieldsWidth, p->fieldsWidth());
+    for (BodyOptionPage* p : pages_)
+        if (p) p->setFieldsWidth(fieldsWidth);
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",

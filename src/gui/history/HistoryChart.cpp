@@ -70,6 +70,15 @@ void HistoryChart::setData(const history::ChartData& data) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
+    // The black line marks the day picked in the list: the legend names it.
+    if (n > 0) {
+        auto* marker = new QLineSeries();
+        marker->setName(QStringLiteral("Selected Day"));
+        marker->setPen(QPen(Qt::black, 2));
+        c->addSeries(marker);
+        marker->attachAxis(x);
+        marker->attachAxis(y);
+    }
     const history::AxisRange range = history::valueAxis(data_);
     const double lo = range.low, hi = range.high;
     y->setRange(lo, hi);

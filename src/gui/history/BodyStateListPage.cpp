@@ -144,7 +144,12 @@ QLineEdit* BodyOptionPage::addValue(int row, int column, PV value) {
     return box;
 }
 
-int BodyOptionPage::fieldsWidth() const { return fields_->sizeHint().width(); }
+int BodyOptionPage::fieldsWidth() const {
+    // The fields of every view count, shown or not.
+    int width = fields_->sizeHint().width();
+    for (const QWidget* box : viewFields_) width = std::max(width, box->sizeHint().width());
+    return width;
+}
 
 void BodyOptionPage::setFieldsWidth(int width) { fields_->setFixedWidth(width); }
 

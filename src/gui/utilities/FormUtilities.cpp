@@ -7,7 +7,6 @@
 #include "gui/utilities/FitnessPage.h"
 #include "gui/utilities/UtilitiesMenuPage.h"
 #include "session/LoggedInUser.h"
-#include "session/Session.h"
 #include "utilities/BodyFat.h"
 #include "utilities/Energy.h"
 
@@ -36,7 +35,6 @@ FormUtilities::FormUtilities(const session::RunSettings& run, session::WindowPla
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, run, root);
     title_ = addHeaderTitle(header, "LabelUtilitiesTitle");
-    addHeaderUser(header, "LabelUtilitiesBandUser", QString::fromStdString(session::userLabel(user_)));
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("PageControlUtilities");

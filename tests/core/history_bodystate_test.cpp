@@ -204,6 +204,50 @@ TEST(BodyStateCharts, OnePointPerRecordInTheDisplayUnits) {
     }
 }
 
+// A stored 0 is "not recorded": it has no point, so the line joins the recorded days instead
+// of dropping to the axis; a chart with nothing recorded at all is empty (it shows its note).
+TEST(BodyStateCharts, UnrecordedValuesHaveNoPoint) {
+    const std::vector<BodyStateRecord> records{
+        record(day(2011, 3, 1), {{PV::Weight, 80}, {PV::Chest, 100}, {PV::Waist, 80}}),
+        record(day(2011, 3, 8), {{PV::Chest, 99}}),   // no weight, no waist
+        record(day(2011, 3, 15), {{PV::Weight, 78}, {PV::Waist, 79}}),
+    };
+    struct Case {
+        history::BodyChart chart;
+        history::BodyTargets targets;
+        std::size_t series;
+        std::vector<std::size_t> pointsAt;
+    };
+    for (const Case& c : std::vector<Case>{
+             {history::BodyChart::Weight, {1, 75, 20}, 0, {0, 2}},
+             {history::BodyChart::Weight, {1, 75, 20}, 1, {0, 1, 2}},   // the target is set
+             {history::BodyChart::Weight, {1, 0, 20}, 1, {}},           // no target weight
+             {history::BodyChart::Weight, {1, 75, 20}, 2, {0, 2}},      // no lean mass without weight
+             {history::BodyChart::BodyFat, {1, 75, 0}, 1, {}},
+             {history::BodyChart::Torso, {1, 75, 20}, 0, {0, 1}},
+             {history::BodyChart::Torso, {1, 75, 20}, 1, {0, 2}},
+             {history::BodyChart::Torso, {1, 75, 20}, 2, {}},
+         }) {
+        const auto data = history::bodyStateChart(c.chart, records, c.targets, kMetric);
+        ASSERT_LT(c.series, data.series.size());
+        const auto& series = data.series[c.series];
+        EXPECT_EQ(series.values.size(), records.size()) << series.name;
+        std::vector<std::size_t> at;
+        for (const auto& p : history::chartPoints(series)) {
+            at.push_back(p.index);
+            EXPECT_GT(p.value, 0) << series.name;
+        }
+        EXPECT_EQ(at, c.pointsAt) << data.title << " / " << series.name;
+    }
+    // The axis spans only what was recorded: 99 to 100 cm, not down to 0.
+    const auto torso = history::bodyStateChart(history::BodyChart::Torso, records, {1, 75, 20}, kMetric);
+    EXPECT_GT(history::valueAxis(torso).low, 70);
+    EXPECT_FALSE(history::chartIsEmpty(torso));
+    for (auto chart : {history::BodyChart::Agility, history::BodyChart::Cholesterol, history::BodyChart::Glucose})
+        EXPECT_TRUE(history::chartIsEmpty(history::bodyStateChart(chart, records, {1, 75, 20}, kMetric)));
+    EXPECT_TRUE(history::chartIsEmpty(history::bodyStateChart(history::BodyChart::Weight, {}, {1, 75, 20}, kMetric)));
+}
+
 struct BodyStateFile : test::LoggedInTest {
     std::int64_t rec = 1;
     void add(int d, std::map<std::string, double> values) {

@@ -344,6 +344,15 @@ TEST(EnergyRatio, SharesEnergiesAndSliceTexts) {
     EXPECT_EQ(metric[0].text, "Net Carb (160 kJ)");
     EXPECT_EQ(metric[1].text, "Protein (80 kJ)");
     EXPECT_EQ(metric[2].text, "Fat (180 kJ)");
+
+    // A sliver that reads 0 in its unit is not drawn; in the other unit it may show.
+    v[n::TotalFat] = 0.02;   // 0.3 kCal of the 100, 1.3 kJ
+    const auto sliver = n::energyRatio(v);
+    ASSERT_GT(sliver.fatPercent, 0);
+    EXPECT_EQ(n::ratioSlices(sliver, false)[2].text, "Fat (0 kCal)");
+    EXPECT_EQ(n::ratioSlices(sliver, false)[2].percent, 0);
+    EXPECT_EQ(n::ratioSlices(sliver, true)[2].text, "Fat (1 kJ)");
+    EXPECT_DOUBLE_EQ(n::ratioSlices(sliver, true)[2].percent, sliver.fatPercent);
 }
 
 TEST(EnergyRatio, FiberAboveCarbohydrateLeavesProteinAndFat) {

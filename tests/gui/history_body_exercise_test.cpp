@@ -5,6 +5,8 @@
 
 #include "base/Dates.h"
 #include "base/Numbers.h"
+#include "gui/common/ChartColours.h"
+#include "gui/common/MacroPie.h"
 #include "gui/common/MessageBox.h"
 #include "gui/history/BodyStatePages.h"
 #include "gui/common/ExportPanel.h"
@@ -13,12 +15,17 @@
 #include "history/BodyStateHistory.h"
 #include "history/BodyStateProgress.h"
 #include "history/ExerciseHistory.h"
+#include "history/IntakeHistory.h"
 #include "history/Exports.h"
 #include "store/Database.h"
 #include "support/FileText.h"
 #include "support/HistoryScreen.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -161,6 +168,7 @@ private slots:
         auto* weightChart = child<gui::HistoryChart>(form_.get(), "ChartBodyWeight");
         QCOMPARE(weightChart->points(), recs.size());
         QCOMPARE(weightChart->data().axisTitle, std::string("Weight (kg)"));
+        const int chartLeft = weightChart->mapTo(form_.get(), QPoint()).x();
         screenshot(form_.get(), "body_weight");
         VERIFY_NOTHING_CUT(form_->currentPage());
 
@@ -195,6 +203,8 @@ private slots:
             QVERIFY(click(form_.get(), o.button));
             auto* chart = child<gui::HistoryChart>(form_.get(), o.chart);
             QVERIFY(chart->isVisible());
+            // Every option's chart starts where the others do.
+            QCOMPARE(chart->mapTo(form_.get(), QPoint()).x(), chartLeft);
             QCOMPARE(chart->points(), recs.size());
             QCOMPARE(chart->data().series.size(), o.series);
             QCOMPARE(chart->current(), 3);
@@ -225,6 +235,100 @@ private slots:
         QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartBodyHR")->data().axisTitle, std::string("Heart Rate (bpm)"));
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseBodyState"));
         QCOMPARE(page(), QString("PanelSelectInfo"));
+    }
+
+    // An unrecorded value leaves a gap instead of a drop to the axis, each point is marked when
+    // there are few, and a chart with nothing recorded says so inside its frame.
+    void unrecordedValuesLeaveAGap() {
+        const double gap = history::kNoPoint;
+        gui::HistoryChart chart(nullptr, "ChartGaps");
+        chart.resize(500, 300);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto darkInPlotCentre = [&chart] {
+            QApplication::processEvents();
+            const QImage image = chart.grab().toImage();
+            const QRectF plot = chart.chart()->plotArea();
+            int dark = 0;
+            for (int y = int(plot.center().y()) - 8; y <= int(plot.center().y()) + 8; ++y)
+                for (int x = int(plot.left()) + 20; x < int(plot.right()) - 20; ++x)
+                    if (image.pixelColor(x, y).lightness() < 170) ++dark;
+            return dark;
+        };
+        struct Case {
+            const char* name;
+            std::vector<double> values;
+            int lowest;          // the lowest value drawn
+            qsizetype points;    // the points of the line
+            bool note;
+        };
+        for (const Case& c : {Case{"gap in the middle", {70, gap, 72, 71}, 70, 3, false},
+                              Case{"nothing recorded", {gap, gap, gap}, 0, 0, true},
+                              Case{"no records", {}, 0, 0, true}}) {
+            history::ChartData data;
+            data.fromZero = false;
+            for (std::size_t i = 0; i < c.values.size(); ++i) data.pointLabels.push_back("0" + std::to_string(i + 1) + "Sep11");
+            data.series.push_back({"Weight", c.values});
+            chart.setData(data);
+            auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
+            QVERIFY2(line, c.name);
+            QCOMPARE(line->count(), c.points);
+            QVERIFY2(line->pointsVisible(), c.name);
+            for (const QPointF& p : line->points()) QVERIFY2(p.y() >= c.lowest, c.name);
+            // The note is the only dark drawing in the middle of an empty frame.
+            if (c.note) QVERIFY2(darkInPlotCentre() > 30, c.name);
+        }
+        // A long period is drawn as a line only.
+        history::ChartData many;
+        for (int i = 0; i < 90; ++i) many.pointLabels.push_back("01Sep11");
+        many.series.push_back({"Weight", std::vector<double>(90, 70.0)});
+        chart.setData(many);
+        QVERIFY(!qobject_cast<QLineSeries*>(chart.chart()->series().value(0))->pointsVisible());
+    }
+
+    // A nutrient has one colour in the pies and the line charts; a slice of nothing is not
+    // drawn and shows no colour in the legend; a whole disc has no radius drawn on it.
+    void oneColourPerNutrient() {
+        gui::MacroPie pie(nullptr, gui::MacroPie::namedAfter("PieTest"), "Macro-Nutrient Energy Ratio", 120);
+        pie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pie));
+        struct Case {
+            std::array<double, 3> percent;
+            std::array<bool, 3> drawn;
+        };
+        for (const Case& c : {Case{{0, 60, 40}, {false, true, true}}, Case{{100, 0, 0}, {true, false, false}},
+                              Case{{30, 30, 40}, {true, true, true}}}) {
+            pie.showSlices({nutrition::RatioSlice{"Net Carb (0 kCal)", c.percent[0]},
+                            nutrition::RatioSlice{"Protein (1 kCal)", c.percent[1]},
+                            nutrition::RatioSlice{"Fat (1 kCal)", c.percent[2]}});
+            int drawn = 0;
+            for (int i = 0; i < 3; ++i) {
+                const QString legend = gui::MacroPie::namedAfter("PieTest").legend[std::size_t(i)];
+                QCOMPARE(child<QWidget>(&pie, qPrintable(legend + "Colour"))->isVisible(), c.drawn[std::size_t(i)]);
+                QVERIFY(!child<QLabel>(&pie, qPrintable(legend))->text().isEmpty());
+                if (!c.drawn[std::size_t(i)]) continue;
+                QPieSlice* slice = pie.series()->slices().value(drawn++);
+                QVERIFY(slice);
+                QCOMPARE(slice->color(), gui::macroColour(static_cast<gui::Macro>(i)));
+            }
+            QCOMPARE(pie.series()->count(), drawn);
+            if (drawn == 1) QCOMPARE(pie.series()->slices().first()->borderColor(), pie.series()->slices().first()->color());
+        }
+        // The macro-nutrient line chart draws each nutrient in its pie colour.
+        const auto macro = history::intakeChart(history::IntakeChart::MacroNutrients, {}, {}, false);
+        gui::HistoryChart chart(nullptr, "ChartColours");
+        chart.setData(macro);
+        const gui::Macro order[] = {gui::Macro::NetCarb, gui::Macro::Protein, gui::Macro::Fat};
+        QCOMPARE(chart.chart()->series().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series()[i])->pen().color(), gui::macroColour(order[i]));
+        // With days to show, the black day marker has its legend entry.
+        history::DailyTotals day;
+        day.day = base::dayNumber({2011, 9, 1});
+        chart.setData(history::intakeChart(history::IntakeChart::MacroNutrients, {day}, {}, false));
+        QCOMPARE(chart.chart()->series().size(), 4);
+        QCOMPARE(chart.chart()->series().last()->name(), QString("Selected Day"));
+        QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series().last())->pen().color(), QColor(Qt::black));
     }
 
     void switchedOffGroupsAreOffInEveryPanel() {

@@ -4,6 +4,7 @@
 // `kestrova-screens`, which takes a picture of every stop.
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "screens/LayoutChecks.h"
 #include "screens/ScreenTour.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -131,6 +133,42 @@ private slots:
         list->setTextElideMode(Qt::ElideMiddle);
         list->addItems({"Beef, brisket, whole, separable lean only, all grades, cooked, braised",
                         "Beef, brisket, whole, separable lean and fat, all grades, cooked, braised"});
+        // Option buttons whose mark stays behind: the second page is shown, the first marked.
+        auto* pages = new QStackedWidget(w.get());
+        pages->setObjectName("PagesMarked");
+        pages->setGeometry(200, 150, 200, 60);
+        pages->addWidget(new QWidget);
+        pages->addWidget(new QWidget);
+        auto* first = gui::makeGlowButton(w.get(), "ButtonFirstPage", "First");
+        auto* second = gui::makeGlowButton(w.get(), "ButtonSecondPage", "Second");
+        first->setGeometry(200, 220, 90, 32);
+        second->setGeometry(300, 220, 90, 32);
+        gui::markShownPage(pages, {first, second});
+        pages->setCurrentIndex(1);
+        gui::setCurrent(first, true);
+        // A delete button that is on beside an empty list.
+        auto* emptyList = new QListWidget(w.get());
+        emptyList->setObjectName("ListEmpty");
+        emptyList->setGeometry(420, 150, 150, 60);
+        auto* idle = gui::makeGlowButton(w.get(), "ButtonIdle", "Delete");
+        idle->setGeometry(420, 220, 90, 32);
+        gui::tieToRows(idle, emptyList, gui::ActsOn::AnyRow);
+        // A listing of values where one unit wraps and makes its row taller than the rest.
+        auto* listing = new QWidget(w.get());
+        listing->setObjectName("PanelUneven");
+        listing->setGeometry(200, 260, 260, 130);
+        auto* rows = new QGridLayout(listing);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setRowStretch(4, 1);
+        const char* units[] = {"g", "g", "*Glycemic Load", "g"};
+        for (int r = 0; r < 4; ++r) {
+            rows->addWidget(new QLabel(QStringLiteral("Value %1").arg(r + 1), listing), r, 0);
+            rows->addWidget(gui::makeValueBox(listing, QStringLiteral("EditUneven%1").arg(r + 1)), r, 1);
+            auto* unit = new QLabel(units[r], listing);
+            unit->setWordWrap(true);
+            unit->setFixedWidth(60);
+            rows->addWidget(unit, r, 2);
+        }
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
@@ -138,7 +176,8 @@ private slots:
         const QStringList expected{"cut LabelCut",         "cut ButtonCut",          "small text LabelSmall",
                                    "overlap EditOver1 / EditOver2", "touching LabelTouching / EditTouched",
                                    "cut EditValueCut",     "outside LabelOutside",   "cut row ListCut",
-                                   "same rows ListCut"};
+                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",
+                                   "uneven rows PanelUneven: row 3"};
         for (const QString& e : expected) {
             bool hit = false;
             for (const QString& f : found) hit = hit || f.startsWith(e);
@@ -160,8 +199,32 @@ private slots:
         soundList->addItems({"Beef, brisket, whole, separable lean only, all grades, cooked, braised",
                              "Beef, brisket, whole, separable lean and fat, all grades, cooked, braised"});
         grid->addWidget(soundList, 2, 0, 1, 2, Qt::AlignLeft);
+        // The mark follows the page, however the page changes.
+        auto* soundPages = new QStackedWidget(sound.get());
+        soundPages->addWidget(new QLabel("One"));
+        soundPages->addWidget(new QLabel("Two"));
+        auto* one = gui::makeGlowButton(sound.get(), "ButtonOne", "One");
+        auto* two = gui::makeGlowButton(sound.get(), "ButtonTwo", "Two");
+        grid->addWidget(one, 3, 0);
+        grid->addWidget(two, 3, 1);
+        grid->addWidget(soundPages, 4, 0, 1, 2);
+        gui::markShownPage(soundPages, {one, two});
+        sound->resize(600, 640);
         sound->show();
         QVERIFY(QTest::qWaitForWindowExposed(sound.get()));
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        soundPages->setCurrentIndex(1);
+        QVERIFY(two->property("current").toBool() && !one->property("current").toBool());
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        // A button on a picked row is sound while a row is picked, and off without one.
+        auto* act = gui::makeGlowButton(sound.get(), "ButtonAct", "Open");
+        grid->addWidget(act, 5, 0);
+        gui::tieToRows(act, soundList, gui::ActsOn::PickedRow);
+        soundList->setCurrentRow(0);
+        QVERIFY2(gui::layoutProblems(sound.get()).isEmpty(), qPrintable(gui::layoutProblems(sound.get()).join(" | ")));
+        soundList->setCurrentIndex({});
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList{"idle ButtonAct: on with nothing to act on"});
+        act->setEnabled(false);
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
     }
 
@@ -452,6 +515,8 @@ private slots:
             auto* b = box->findChild<QPushButton*>(name);
             QVERIFY2(b && b->isVisible(), name);
             QVERIFY(box->rect().contains(QRect(b->mapTo(box.get(), QPoint(0, 0)), b->size())));
+            // The program's own buttons, not the system's.
+            QVERIFY2(b->property("glow").toBool(), name);
         }
         QVERIFY(box->findChild<QPushButton*>("ButtonMessageNo")->isDefault());
     }

@@ -9,6 +9,7 @@
 #include "gui/common/MessageBox.h"
 #include "app/Modules.h"
 #include "gui/exercise/FormBodyManager.h"
+#include "gui/users/FolderTree.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
 #include "base/Numbers.h"
@@ -696,6 +697,48 @@ private slots:
             QCOMPARE(child<QStackedWidget>(&login, "PanelGroups")->currentWidget()->objectName(),
                      QString("PanelCholesterol"));
         }
+    }
+
+    // The folder tree starts at the home folder, without its hidden folders, when the folder
+    // shown lies in it; the whole computer is a button away, and a folder outside home shows it.
+    void theFolderTreeStartsAtHome() {
+        const fs::path home = root_ / "home";
+        for (const char* f : {"Kestrova/Users", ".cache/fonts", "Documents"}) fs::create_directories(home / f);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.c_str());
+        gui::FolderTree tree;
+        tree.resize(500, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        auto* view = tree.view();
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        QVERIFY(model);
+        auto topRows = [&] {
+            QStringList names;
+            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+                names << model->index(r, 0, view->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        tree.select(home / "Kestrova" / "Users");
+        QCOMPARE(tree.treeRoot(), QString::fromStdString(home.string()));
+        QTRY_COMPARE(topRows(), (QStringList{"Documents", "Kestrova"}));
+        QCOMPARE(tree.selected(), home / "Kestrova" / "Users");
+
+        click(child<QPushButton>(&tree, "AdvGlowButtonWholeComputer"));
+        QCOMPARE(tree.treeRoot(), QString("/"));
+        QCOMPARE(topRows(), QStringList{"/"});
+        QCOMPARE(tree.selected(), home / "Kestrova" / "Users");
+        click(child<QPushButton>(&tree, "AdvGlowButtonHomeFolder"));
+        QCOMPARE(tree.treeRoot(), QString::fromStdString(home.string()));
+        QCOMPARE(tree.selected(), home);
+
+        const fs::path outside = root_ / "elsewhere";
+        fs::create_directories(outside);
+        tree.select(outside);
+        QCOMPARE(tree.treeRoot(), QString("/"));
+        QCOMPARE(tree.selected(), outside);
+        qputenv("HOME", oldHome);
     }
 
     // Copy from another folder into the location, a new folder made the location, and the

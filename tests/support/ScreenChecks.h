@@ -2,6 +2,8 @@
 // Helpers of screen tests: finding controls by name, pressing them, texts that do not fit their
 // box, visible controls laid over one another, and screenshots on request.
 
+#include "screens/LayoutChecks.h"
+
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -158,11 +160,15 @@ inline QStringList overlapping(QWidget* page) {
     return out;
 }
 
-// Saves the screen as <name>.png when KESTROVA_SCREENSHOTS names a folder.
+// Saves the screen as <name>.png when KESTROVA_SCREENSHOTS names a folder. Every state a
+// test pictures is also held to the screen tour's checks: the states with data the tour
+// does not reach are checked the same way.
 inline void screenshot(QWidget* form, const QString& name) {
     const QByteArray dir = qgetenv("KESTROVA_SCREENSHOTS");
     QCoreApplication::processEvents();
     if (!dir.isEmpty()) form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    const QStringList problems = gui::layoutProblems(form);
+    QVERIFY2(problems.isEmpty(), qPrintable(name + ": " + problems.join(" | ")));
 }
 
 } // namespace kestrova::test

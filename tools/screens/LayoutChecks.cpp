@@ -1,5 +1,6 @@
 #include "screens/LayoutChecks.h"
 
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 
 #include <QAbstractButton>
@@ -10,14 +11,18 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -257,10 +262,75 @@ void checkFonts(QWidget* w, QStringList& out) {
     }
 }
 
+// The rows of a listing (a grid whose rows hold a value box each) share one height: a row
+// whose own contents need more (a caption or unit that wraps) stands out as a gap in the
+// listing. Boxes over several rows (a status beside two values) are left out: they say
+// nothing about one row.
+void checkRowHeights(QWidget* window, QStringList& out) {
+    auto need = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty())
+            return l->heightForWidth(l->width());
+        return w->sizeHint().height();
+    };
+    for (QGridLayout* grid : window->findChildren<QGridLayout*>()) {
+        QWidget* owner = grid->parentWidget();
+        if (!owner || !owner->isVisible()) continue;
+        QHash<int, int> rowNeed;
+        QSet<int> valueRows;
+        for (int i = 0; i < grid->count(); ++i) {
+            QWidget* w = grid->itemAt(i)->widget();
+            if (!w || !w->isVisible()) continue;
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            if (rowSpan != 1) continue;
+            rowNeed[row] = std::max(rowNeed.value(row), need(w));
+            if (qobject_cast<QLineEdit*>(w)) valueRows.insert(row);
+        }
+        QList<std::pair<int, int>> rows;  // row, height it needs
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (valueRows.contains(r)) rows.append({r, rowNeed.value(r)});
+        if (rows.size() < 3) continue;
+        QHash<int, int> counts;
+        for (auto [r, h] : rows) ++counts[h];
+        int usual = rows.first().second;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (it.value() > counts.value(usual)) usual = it.key();
+        for (auto [r, h] : rows)
+            if (h > usual + 2)
+                out << QStringLiteral("uneven rows %1: row %2 needs %3 px, the others %4 px")
+                           .arg(nameOf(owner))
+                           .arg(r + 1)
+                           .arg(h)
+                           .arg(usual);
+    }
+}
+
+// Option buttons tied to the pages they show: exactly one marked, the one of the page shown.
+void checkMarkedOptions(const QList<QWidget*>& widgets, QStringList& out) {
+    QHash<QStackedWidget*, QList<QAbstractButton*>> groups;
+    for (QWidget* w : widgets)
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            if (QStackedWidget* pages = optionPagesOf(b); pages && pages->isVisible()) groups[pages] << b;
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        QStringList marked;
+        bool shownMarked = false;
+        for (QAbstractButton* b : it.value())
+            if (b->property("current").toBool()) {
+                marked << nameOf(b);
+                shownMarked = shownMarked || optionPageIndex(b) == it.key()->currentIndex();
+            }
+        if (marked.size() != 1 || !shownMarked)
+            out << QStringLiteral("marked %1: page %2 shown, marked: %3")
+                       .arg(nameOf(it.key()),
+                            it.key()->currentWidget() ? nameOf(it.key()->currentWidget()) : QStringLiteral("none"),
+                            marked.isEmpty() ? QStringLiteral("none") : marked.join(QStringLiteral(", ")));
+    }
+}
+
 } // namespace
 
 QString problemKind(const QString& problem) {
-    for (const char* kind : {"cut row", "same rows", "small text", "cut", "overlap", "outside", "touching"})
+    for (const char* kind : {"cut row", "same rows", "small text", "cut", "overlap", "outside", "touching", "marked", "idle", "uneven rows"})
         if (problem.startsWith(QLatin1String(kind) + QLatin1Char(' '))) return QString::fromLatin1(kind);
     return {};
 }
@@ -288,6 +358,8 @@ QStringList layoutProblems(QWidget* window) {
                        .arg(b->sizeHint().height())
                        .arg(b->width())
                        .arg(b->height());
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && actsOnNothing(b))
+            out << QStringLiteral("idle %1: on with nothing to act on").arg(nameOf(b));
         if (auto* e = qobject_cast<QLineEdit*>(w); e && lineEditCut(e))
             out << QStringLiteral("cut %1: \"%2\" in %3 px").arg(nameOf(e), shortText(e->text())).arg(e->width());
         if (auto* c = qobject_cast<QComboBox*>(w); c && comboCut(c))
@@ -297,6 +369,9 @@ QStringList layoutProblems(QWidget* window) {
                 out << QStringLiteral("cut %1: \"%2\"").arg(nameOf(s), shortText(e->text()));
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(v)) checkRows(v, out);
     }
+
+    checkMarkedOptions(widgets, out);
+    checkRowHeights(window, out);
 
     // Siblings laid out by the screen: none over another, none out of its parent, no caption
     // touching a box.

@@ -13,7 +13,10 @@ class QWidget;
 namespace kestrova::gui {
 
 // Each problem reads "<kind> <control>: <detail>", the kinds being "cut", "cut row",
-// "same rows", "overlap", "outside", "touching" and "small text". Controls are named by
+// "same rows", "overlap", "outside", "touching", "small text", "marked" (a row of option
+// buttons where not exactly the one of the page shown is marked) and "idle" (a button tied to
+// a list that is on with no row to act on) and "uneven rows" (a row of a listing of value
+// boxes taller than the others, as when its caption or unit wraps). Controls are named by
 // their objectName, or by class and text when they have none. Only visible controls count;
 // the inner parts of composite controls (scroll bars, spin box editors) are left alone, and
 // widgets marked as overlays (markOverlay) may lie over others.

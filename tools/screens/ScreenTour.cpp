@@ -7,7 +7,11 @@
 #include "exercise/Planner.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
+#include "history/GeneratedHistory.h"
+#include "nutrition/StoredPortions.h"
+#include "session/LoggedInUser.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "gui/help/FormFAQ.h"
 #include "gui/users/FormLogin.h"
@@ -26,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QEnterEvent>
@@ -148,7 +153,12 @@ private:
     void walkBody(QWidget* screen);
     void walkNutrition(QWidget* screen);
     void walkNutritionExchange(QWidget* screen);
+    void walkCollections(QWidget* screen);
+    void walkRecipeWithIngredients(QWidget* screen, const QString& recipe);
     void walkUtilities(QWidget* screen);
+    void walkHistory(QWidget* screen);
+    void walkHistoryKinds(QWidget* screen, const QString& prefix);
+    void pressOptions(QWidget* window, QWidget* within, const QString& prefix, QSet<QAbstractButton*>& pressed);
     bool makeDemoPrograms();
     void walkExercise(QWidget* screen);
     void walkModules();
@@ -235,20 +245,17 @@ void Tour::stop(QWidget* window, const QString& name, bool fullSize) {
     visit_({name, window, fullSize});
 }
 
-// Shows, one by one, every page of a stacked widget under `within` that no stop has shown,
-// with the pages of stacks inside it.
+// Every page of a stacked widget under `within` must have been shown by a stop: a page the
+// walks do not reach through the buttons is a failure of the tour, never shown by switching
+// to it (that would picture a state no user meets, such as a panel without its subject).
 void Tour::sweep(QWidget* window, QWidget* within, const QString& prefix) {
+    Q_UNUSED(window);
     for (auto* stack : within->findChildren<QStackedWidget*>()) {
         if (!stack->isVisible()) continue;  // inside a page not shown: reached through that page
         for (int i = 0; i < stack->count(); ++i) {
             QWidget* page = stack->widget(i);
-            if (seen_.contains(page)) continue;
-            QWidget* before = stack->currentWidget();
-            stack->setCurrentIndex(i);
-            stop(window, prefix + QLatin1Char('/') + page->objectName());
-            sweep(window, page, prefix + QLatin1Char('/') + page->objectName());
-            stack->setCurrentWidget(before);
-            settle();
+            if (!seen_.contains(page))
+                failed(QStringLiteral("%1/%2 is not reached through the buttons").arg(prefix, page->objectName()));
         }
     }
 }
@@ -450,6 +457,7 @@ void Tour::walkNutrition(QWidget* screen) {
         stop(screen, "nutrition/references");
         press(screen, "AdvGlowButtonCloseRDA");
     }
+    walkCollections(screen);
     walkNutritionExchange(screen);
 }
 
@@ -485,6 +493,100 @@ void Tour::walkNutritionExchange(QWidget* screen) {
     }
 }
 
+// Recipes and daily meal plans as the options page opens them: each operation page while
+// there is none, a new one created (its details page opens), each operation page again with
+// one to pick, and for meal plans the copy of a meal. Then the capture of a food item.
+void Tour::walkCollections(QWidget* screen) {
+    const struct {
+        const char* open;
+        const char* prefix;  // names the operation pages' controls
+        const char* name;    // of the stops
+        const char* created;
+    } kinds[] = {{"AdvGlowButtonRecipes", "Recipe", "recipe", "Sunday Pancakes"},
+                 {"AdvGlowButtonMealPlans", "MealPlan", "meal plan", "Training Day Menu"}};
+    const char* ops[] = {"Open", "Copy", "Rename", "Delete"};
+    for (const auto& k : kinds) {
+        const QString prefix = QString::fromLatin1(k.prefix);
+        const QString at = QStringLiteral("nutrition/") + QString::fromLatin1(k.name);
+        if (!press(screen, k.open)) continue;
+        stop(screen, at + " options");
+        for (const char* when : {" with none", " with one"}) {
+            for (const char* op : ops) {
+                const QString button = "AdvGlowButton" + prefix + QString::fromLatin1(op);
+                if (!press(screen, button.toLatin1().constData())) continue;
+                stop(screen, at + QLatin1Char(' ') + QString(QString::fromLatin1(op)).toLower() + QString::fromLatin1(when));
+                if (QString::fromLatin1(op) == QLatin1String("Copy") && prefix == QLatin1String("MealPlan")) {
+                    if (auto* meal = find<QAbstractButton>(screen, "RadioButtonCopyMeal")) {
+                        meal->click();
+                        settle();
+                        stop(screen, at + " copy meal" + QString::fromLatin1(when));
+                        press(screen, "AdvGlowButtonMealCopyClose");
+                        press(screen, button.toLatin1().constData());
+                    }
+                }
+                press(screen, (button + "Close").toLatin1().constData());
+            }
+            if (QString::fromLatin1(when) == QLatin1String(" with one")) {
+                if (prefix == QLatin1String("Recipe")) walkRecipeWithIngredients(screen, QString::fromLatin1(k.created));
+                break;
+            }
+            // A new one, typed and accepted: its details page opens, closed again with Yes.
+            const QString create = "AdvGlowButton" + prefix + "Create";
+            if (!press(screen, create.toLatin1().constData())) break;
+            if (auto* e = find<QLineEdit>(screen, ("Edit" + prefix + "CreateName").toLatin1().constData()))
+                e->setText(QString::fromLatin1(k.created));
+            stop(screen, at + " create");
+            if (!press(screen, (create + "Accept").toLatin1().constData())) break;
+            stop(screen, at + " details");
+            MessageBox::queueAnswer(true);
+            press(screen, ("AdvGlowButtonClose" + prefix + "Mode").toLatin1().constData());
+            if (!press(screen, k.open)) break;
+        }
+        press(screen, prefix == QLatin1String("Recipe") ? "AdvGlowButtonCloseRecipes" : "AdvGlowButtonCloseMealPlans");
+    }
+    // The capture of a new food item, from the customized food list.
+    if (press(screen, "AdvGlowButtonFoodDatabase")) {
+        if (auto* custom = find<QAbstractItemView>(screen, "DBGridCustomFoodList")) {
+            hover(custom);
+            if (press(screen, "AdvGlowButtonSelect") && press(screen, "AdvGlowButtonAddItem")) {
+                stop(screen, "nutrition/capture food item");
+                press(screen, "AdvGlowButtonModifyCancel");
+                press(screen, "AdvGlowButtonBack");
+            }
+        }
+        press(screen, "AdvGlowButtonCloseFoodDatabase");
+    }
+}
+
+// The recipe opened again with two ingredients (added as the browser adds them), its totals
+// made into a composite food item.
+void Tour::walkRecipeWithIngredients(QWidget* screen, const QString& recipe) {
+    if (!state_.user) return;
+    YesMessages m;
+    const std::pair<const char*, double> ingredients[] = {{"Egg, whole, raw, fresh", 143}, {"Wheat flour, white, all-purpose", 364}};
+    for (auto [description, kcal] : ingredients) {
+        nutrition::StoredPortion p;
+        p.description = description;
+        p.values[nutrition::Energy] = kcal;
+        p.values[nutrition::Protein] = kcal / 20;
+        p.portionUnit = "g";
+        p.units = 100;
+        p.grams = 100;
+        state_.user->foods().addIngredient(recipe.toStdString(), p, m);
+    }
+    if (!press(screen, "AdvGlowButtonRecipeOpen")) return;
+    if (!pickRow(find<QAbstractItemView>(screen, "ListBoxRecipeOpen"), recipe) || !press(screen, "AdvGlowButtonRecipeOpenAccept"))
+        return;
+    stop(screen, "nutrition/recipe details with ingredients");
+    if (press(screen, "AdvGlowButtonCreateComposite")) {
+        stop(screen, "nutrition/composite food item");
+        press(screen, "AdvGlowButtonCompositeClose");
+    }
+    MessageBox::queueAnswer(true);
+    press(screen, "AdvGlowButtonCloseRecipeMode");
+    press(screen, "AdvGlowButtonRecipes");
+}
+
 void Tour::walkUtilities(QWidget* screen) {
     stop(screen, "utilities/" + currentPage(screen));
     if (press(screen, "AdvGlowButtonEnergyExpend")) {
@@ -505,6 +607,84 @@ void Tour::walkUtilities(QWidget* screen) {
     if (press(screen, "AdvGlowButtonFitnessAssessment")) {
         stop(screen, "utilities/fitness");
         press(screen, "AdvGlowButtonCloseFitness");
+    }
+}
+
+// Every option button of a window that shows a page (tied to it by markShownPage), pressed
+// as a user would, each button's own options right after it; a button already marked is
+// not pressed again, its page being shown already.
+void Tour::pressOptions(QWidget* window, QWidget* within, const QString& prefix, QSet<QAbstractButton*>& pressed) {
+    QList<QAbstractButton*> buttons;
+    for (auto* b : within->findChildren<QAbstractButton*>())
+        if (optionPagesOf(b)) buttons << b;
+    for (QAbstractButton* b : buttons) {
+        if (pressed.contains(b) || !b->isVisible() || !b->isEnabled()) continue;
+        pressed.insert(b);
+        const QString name = prefix + QLatin1Char('/') + b->objectName().remove(QStringLiteral("AdvGlowButton"));
+        if (!b->property("current").toBool()) {
+            b->click();
+            settle();
+            stop(window, name);
+        }
+        if (QWidget* page = optionPagesOf(b)->currentWidget()) pressOptions(window, page, name, pressed);
+    }
+}
+
+// The history screen as its user meets it: each kind of history chosen on the first page,
+// its period panel, and each analysis with every option it offers; first with nothing
+// recorded (the kinds answer with a message), then with a year of generated history.
+void Tour::walkHistory(QWidget* screen) {
+    stop(screen, "history/" + currentPage(screen));
+    walkHistoryKinds(screen, QStringLiteral("history empty"));
+    if (!state_.user || !state_.foodDatabase) return;
+    const base::CivilDate lastDay{2011, 9, 4};
+    history::generateHistory(session::userDatabase(*state_.user), *state_.foodDatabase, lastDay, 1, 7);
+    walkHistoryKinds(screen, QStringLiteral("history"));
+}
+
+void Tour::walkHistoryKinds(QWidget* screen, const QString& prefix) {
+    const struct {
+        const char* kind;
+        const char* name;
+        std::vector<const char*> analyses;
+    } kinds[] = {
+        {"AdvGlowButtonIntakeTracking", "intake", {"AdvGlowButtonIntake1", "AdvGlowButtonIntake2", "AdvGlowButtonIntake3"}},
+        {"AdvGlowButtonWeightTracking", "body state", {"AdvGlowButtonWeight1", "AdvGlowButtonWeight2"}},
+        {"AdvGlowButtonExerciseTracking", "exercise", {"AdvGlowButtonExercise1"}},
+        {"AdvGlowButtonCompare", "threshold", {"AdvGlowButtonCalculate"}},
+    };
+    auto* pages = find<QStackedWidget>(screen, "PageControlResults");
+    if (!pages) return;
+    QWidget* intro = pages->currentWidget();
+    for (const auto& k : kinds) {
+        if (!press(screen, k.kind)) continue;
+        if (pages->currentWidget() == intro) continue;  // nothing recorded: the message said so
+        const QString at = prefix + QLatin1Char('/') + QString::fromLatin1(k.name);
+        stop(screen, at + "/period");
+        // The last month of the period: a user looks at weeks, not at the whole year.
+        auto* from = find<QDateEdit>(screen, "DateTimePickerDateFrom");
+        auto* to = find<QDateEdit>(screen, "DateTimePickerDateTo");
+        if (from && to && from->isEnabled()) from->setDate(std::max(from->date(), to->date().addDays(-30)));
+        QWidget* period = pages->currentWidget();
+        for (const char* analysis : k.analyses) {
+            // Nothing recorded: the analyses are off.
+            if (auto* b = find<QAbstractButton>(screen, analysis); !b || !b->isEnabled()) continue;
+            if (!press(screen, analysis) || pages->currentWidget() == period) continue;
+            QWidget* page = pages->currentWidget();
+            const QString name = at + QLatin1Char('/') + page->objectName();
+            stop(screen, name);
+            QSet<QAbstractButton*> pressed;
+            pressOptions(screen, page, name, pressed);
+            QAbstractButton* close = nullptr;
+            for (auto* b : page->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->objectName().startsWith(QLatin1String("AdvGlowButtonClose"))) close = b;
+            if (close) close->click();
+            settle();
+            if (pages->currentWidget() != period) failed(name + " did not close");
+        }
+        for (auto* b : period->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->objectName().startsWith(QLatin1String("AdvGlowButtonClose"))) b->click();
+        settle();
     }
 }
 
@@ -720,7 +900,7 @@ void Tour::walkModules() {
         {"AdvGlowButtonNutrition", "nutrition", &Tour::walkNutrition},
         {"AdvGlowButtonExercise", "exercise/imperial", &Tour::walkExercise, Units::Imperial},
         {"AdvGlowButtonExercise", "exercise/metric", &Tour::walkExercise, Units::Metric},
-        {"AdvGlowButtonResults", "history", nullptr},
+        {"AdvGlowButtonResults", "history", &Tour::walkHistory},
         {"AdvGlowButtonUtilities", "utilities", &Tour::walkUtilities},
     };
     const bool metric = state_.settings.metric;

@@ -6,10 +6,10 @@
 // user's settings or files, and stops at each state so that a caller can look at it (the
 // screen walker test checks it, `kestrova-screens` takes its picture).
 //
-// Module screens are reached through the console's own buttons. The walk through a module's
-// pages is a table (moduleWalks in ScreenTour.cpp); besides, every page of a stacked widget
-// that the walk has not shown is shown once by itself, so that a page added later is looked
-// at before anyone writes its walk.
+// Every screen and page is reached through the buttons, as a user reaches it, so that the tour
+// pictures only states a user can meet. The walk through a module's pages is a table
+// (moduleWalks in ScreenTour.cpp); a page of a stacked widget that no walk has shown makes the
+// tour fail, so that a page added later gets its walk.
 
 #include <QString>
 

@@ -342,10 +342,10 @@ std::string axisUnit(AxisUnit unit, const BodyUnits& u) {
 
 double pointOf(const ChartLine& l, const BodyStateRecord& r, const BodyTargets& targets, const BodyUnits& u) {
     switch (l.line) {
-    case Line::Value: return displayValue(l.value, r[l.value], u);
-    case Line::TargetWeight: return displayValue(PV::Weight, targets.targetWeightKg, u);
-    case Line::LeanBodyMass: return recordIndicators(r, targets.gender, u).lbmShown;
-    case Line::TargetBodyFat: return targets.targetBodyFat;
+    case Line::Value: return recordedPoint(r[l.value], displayValue(l.value, r[l.value], u));
+    case Line::TargetWeight: return recordedPoint(targets.targetWeightKg, displayValue(PV::Weight, targets.targetWeightKg, u));
+    case Line::LeanBodyMass: return recordedPoint(r[PV::Weight], recordIndicators(r, targets.gender, u).lbmShown);
+    case Line::TargetBodyFat: return recordedPoint(targets.targetBodyFat, targets.targetBodyFat);
     }
     return 0;
 }

@@ -45,6 +45,23 @@ std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int col
     return out;
 }
 
+double recordedPoint(double stored, double shown) { return stored == 0 ? kNoPoint : shown; }
+
+std::vector<ChartPoint> chartPoints(const ChartSeries& series) {
+    std::vector<ChartPoint> out;
+    out.reserve(series.values.size());
+    for (std::size_t i = 0; i < series.values.size(); ++i)
+        if (std::isfinite(series.values[i])) out.push_back({static_cast<int>(i), series.values[i]});
+    return out;
+}
+
+bool chartIsEmpty(const ChartData& data) {
+    for (const auto& s : data.series)
+        for (const double v : s.values)
+            if (std::isfinite(v)) return false;
+    return true;
+}
+
 AxisRange valueAxis(const ChartData& data, bool skipZeros) {
     double lo = 0, hi = 0;
     bool any = false;

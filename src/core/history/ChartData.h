@@ -3,6 +3,7 @@
 // date as "ddMMMyy", and one or more named series over those points. The screens draw it; the
 // reports will print the same data.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,24 @@ struct AxisRange {
 };
 AxisRange valueAxis(const ChartData& data, bool skipZeros = false);
 
+// A stored 0 means "not recorded": such a value has no point, so that a line never drops to
+// the axis for a day nothing was measured. Screens and printed charts draw the same points.
+inline constexpr double kNoPoint = std::numeric_limits<double>::quiet_NaN();
+double recordedPoint(double stored, double shown);
+
+struct ChartPoint {
+    int index;   // the point's place among the chart's points
+    double value;
+    bool operator==(const ChartPoint&) const = default;
+};
+// The points of a series that have a value, in order; the others are left out of the line.
+std::vector<ChartPoint> chartPoints(const ChartSeries& series);
+// True when no series has a single point: the chart shows kNoValuesNote instead of lines.
+bool chartIsEmpty(const ChartData& data);
+inline constexpr const char* kNoValuesNote = "No values recorded in this period";
+// Up to this many points each point is marked, so that a lone value between gaps is seen.
+inline constexpr std::size_t kMarkedPointsMax = 31;
+
 // The point under a horizontal position given in point indices: the nearest whole index
 // (halves upward), kept within 0 .. points − 1. -1 when there are no points.
 int chartPointIndex(double position, std::size_t points);
@@ -45,11 +64,6 @@ int chartPointIndex(double position, std::size_t points);
 // there are at most two per column; beyond that, in each column the lowest and the highest (the
 // earlier first when both differ), so peaks stay while a long history draws as few points as the
 // chart has pixels. Indices stay those of the full series, so a click still maps to its day.
-struct ChartPoint {
-    int index;
-    double value;
-    bool operator==(const ChartPoint&) const = default;
-};
 std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns);
 
 // "ddMMMyy" labels of a list of day numbers.

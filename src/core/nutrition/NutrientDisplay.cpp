@@ -110,10 +110,15 @@ EnergyRatio energyRatio(const NutrientValues& shown, const NutrientValues& per10
 std::array<RatioSlice, 3> ratioSlices(const EnergyRatio& r, bool metric) {
     const double k = metric ? units::kKjPerKcal : 1;
     const std::string end = metric ? " kJ)" : " kCal)";
+    // A slice whose energy reads 0 has no size: the pie agrees with its legend.
+    auto slice = [&](const char* name, double kcal, double percent) {
+        const std::string shown = base::fixed(kcal * k, 0);
+        return RatioSlice{name + (" (" + shown) + end, shown == "0" || shown == "-0" ? 0.0 : percent};
+    };
     return {{
-        {"Net Carb (" + base::fixed(r.netCarbKcal * k, 0) + end, r.netCarbPercent},
-        {"Protein (" + base::fixed(r.proteinKcal * k, 0) + end, r.proteinPercent},
-        {"Fat (" + base::fixed(r.fatKcal * k, 0) + end, r.fatPercent},
+        slice("Net Carb", r.netCarbKcal, r.netCarbPercent),
+        slice("Protein", r.proteinKcal, r.proteinPercent),
+        slice("Fat", r.fatKcal, r.fatPercent),
     }};
 }
 

@@ -62,7 +62,8 @@ struct RatioSlice {
     std::string text;   // "Net Carb (38 kCal)", or "... kJ)" when metric
     double percent;
 };
-// Net carbohydrate (lime green), protein (red), fat (yellow), in this order.
+// Net carbohydrate (lime green), protein (red), fat (yellow), in this order. A slice whose
+// energy reads 0 in the legend has the size 0 (it is not drawn).
 std::array<RatioSlice, 3> ratioSlices(const EnergyRatio& ratio, bool metric);
 
 } // namespace kestrova::nutrition

@@ -1,5 +1,6 @@
 #include "gui/common/MacroPie.h"
 
+#include "gui/common/ChartColours.h"
 #include "gui/common/Widgets.h"
 
 #include <QChart>
@@ -17,7 +18,6 @@
 namespace kestrova::gui {
 
 namespace {
-const char* const kSliceColours[] = {"limegreen", "red", "yellow"};
 constexpr const char* kSliceBorder = "#5a6670";
 } // namespace
 
@@ -69,8 +69,12 @@ MacroPie::MacroPie(QWidget* parent, const Names& names, const QString& title, in
         line->setSpacing(4);
         auto* swatch = new QFrame(box_);
         swatch->setFixedSize(11, 11);
-        swatch->setStyleSheet(
-            QStringLiteral("background: %1; border: 1px solid %2;").arg(kSliceColours[i], kSliceBorder));
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
+                                  .arg(macroColour(static_cast<Macro>(i)).name(), kSliceBorder));
+        // A slice that is not drawn shows no colour beside its text; the swatch keeps its place.
+        keepPlaceWhenHidden(swatch);
+        swatch->setObjectName(names.legend[i] + "Colour");
+        swatches_[i] = swatch;
         legend_[i] = new QLabel(box_);
         legend_[i]->setObjectName(names.legend[i]);
         line->addWidget(swatch);
@@ -95,14 +99,19 @@ void MacroPie::showSlices(const std::array<nutrition::RatioSlice, 3>& slices) {
     series_->clear();
     for (std::size_t i = 0; i < slices.size(); ++i) {
         legend_[i]->setText(qs(slices[i].text));
-        // The chart refuses a slice it cannot draw (not a finite, positive size).
-        if (!std::isfinite(slices[i].percent) || slices[i].percent < 0) continue;
+        // The chart refuses a slice it cannot draw (not a finite, positive size); an empty
+        // slice would only draw a radius.
+        const bool drawn = std::isfinite(slices[i].percent) && slices[i].percent > 0;
+        swatches_[i]->setVisible(drawn);
+        legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
+        if (!drawn) continue;
         auto* slice = series_->append(qs(slices[i].text), slices[i].percent);
         if (!slice) continue;
-        slice->setColor(QColor(kSliceColours[i]));
+        slice->setColor(macroColour(static_cast<Macro>(i)));
         slice->setBorderColor(QColor(kSliceBorder));
-        legend_[i]->setMinimumWidth(legend_[i]->sizeHint().width());
     }
+    // A whole disc has no edge between slices: its border would be a stray radius.
+    if (series_->count() == 1) series_->slices().first()->setBorderColor(series_->slices().first()->color());
     box_->show();
     text_->hide();
 }

@@ -49,6 +49,7 @@ private:
     QChartView* view_;
     QWidget* box_;
     std::array<QLabel*, 3> legend_{};
+    std::array<QFrame*, 3> swatches_{};
     QLabel* text_;
 };
 

@@ -94,16 +94,20 @@ QDialog* MessageBox::createDialog(QWidget* parent, Kind kind, const QString& tex
 
     auto* buttons = new QDialogButtonBox(box);
     buttons->setObjectName("ButtonBoxMessage");
+    // The program's own glow buttons, as on every screen.
+    auto add = [&](const char* name, const QString& caption, const char* accent, QDialogButtonBox::ButtonRole role) {
+        auto* b = makeGlowButton(box, QString::fromLatin1(name), caption, accent);
+        b->setMinimumWidth(100);
+        buttons->addButton(b, role);
+        return b;
+    };
     if (kind == Kind::Question) {
-        auto* yes = buttons->addButton(QDialogButtonBox::Yes);
-        auto* no = buttons->addButton(QDialogButtonBox::No);
-        yes->setObjectName("ButtonMessageYes");
-        no->setObjectName("ButtonMessageNo");
+        add("ButtonMessageYes", QStringLiteral("&Yes"), "green", QDialogButtonBox::YesRole);
+        auto* no = add("ButtonMessageNo", QStringLiteral("&No"), "blue", QDialogButtonBox::NoRole);
         no->setDefault(true);
         no->setFocus();
     } else {
-        auto* ok = buttons->addButton(QDialogButtonBox::Ok);
-        ok->setObjectName("ButtonMessageOk");
+        auto* ok = add("ButtonMessageOk", QStringLiteral("OK"), "blue", QDialogButtonBox::AcceptRole);
         ok->setDefault(true);
         ok->setFocus();
     }

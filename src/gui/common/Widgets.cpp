@@ -267,7 +267,19 @@ QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int wid
     QStringList out;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        // A word wider than the box is broken where it reaches the edge: kept whole it would
+        // be cut off.
+        QStringList words;
+        for (QString word : paragraph.split(QLatin1Char(' '))) {
+            while (word.size() > 1 && metrics.horizontalAdvance(word) > width) {
+                int fits = 1;
+                while (fits < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width) ++fits;
+                words << word.left(fits);
+                word = word.mid(fits);
+            }
+            words << word;
+        }
+        for (const QString& word : words) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
                 out << line;
@@ -680,6 +692,12 @@ QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName) {
     band->insertWidget(1, mode);
     band->insertStretch(2, 1);
     return mode;
+}
+
+QLabel* addHeaderUser(QHBoxLayout* band, const QString& objectName, const QString& userLabel) {
+    auto* who = makeLabel(band->parentWidget(), objectName, userLabel, Role::Strong);
+    band->addWidget(who, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return who;
 }
 
 } // namespace kestrova::gui

@@ -81,7 +81,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
                   bool wrap = false);
 
 // `text` with line breaks where its lines would be wider than `width`, at the blanks
-// between words (a word wider than `width` stays whole). A label showing it needs no word wrap,
+// between words (a word wider than `width` is broken where it reaches it). A label showing it needs no word wrap,
 // so its height never depends on its width.
 QString breakIntoLines(const QString& text, const QFontMetrics& metrics, int width);
 
@@ -235,6 +235,9 @@ QLabel* addHeaderTitle(QHBoxLayout* band, const QString& objectName, const QStri
 // A mode label (Role::Mode) right after the title that addHeaderTitle() placed; the free
 // width of the band then goes after the mode, which is hidden until it is given a text.
 QLabel* addHeaderMode(QHBoxLayout* band, const QString& objectName);
+// The user the screen works for ("Current User: JANE SAMPLE") at the end of the band: the
+// same words in the same look on every module screen whose band says who is logged in.
+QLabel* addHeaderUser(QHBoxLayout* band, const QString& objectName, const QString& userLabel);
 
 // placeFullSizeScreen() plus a WindowStateRecorder owned by the screen.
 void trackFullSizeScreen(QWidget* screen, session::WindowPlace window);

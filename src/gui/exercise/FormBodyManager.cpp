@@ -27,10 +27,7 @@ FormBodyManager::FormBodyManager(const session::RunSettings& run, session::Windo
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, run, root);
     addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
-    auto* who = new QLabel(QString::fromStdString(session::userLabel(user)), hl->parentWidget());
-    who->setObjectName("LabelBodyUser");
-    hl->addStretch();
-    hl->addWidget(who);
+    addHeaderUser(hl, "LabelBodyUser", QString::fromStdString(session::userLabel(user)));
 
     views_ = new QStackedWidget(this);
     views_->setObjectName("BodyManagerViews");

@@ -2,6 +2,7 @@
 
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/ExchangeViews.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -227,6 +228,7 @@ QWidget* ProgramOptionsPage::buildOpen() {
                                "The list is empty - No exercise programs to open.", openEmpty_);
     openAccept_ = addAcceptClose(p, "AdvGlowButtonSelectActivityPlanAccept", "AdvGlowButtonCloseOpen",
                                  "Close\nProgram ", &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
+    tieToRows(openAccept_, openList_, ActsOn::PickedRow);
     connect(openList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (openAccept_->isEnabled()) openAccept_->click();
     });
@@ -282,6 +284,7 @@ QWidget* ProgramOptionsPage::buildCopy() {
     cv->addWidget(copyProgress_);
     copyAccept_ = makeGlowButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
     cv->addWidget(copyAccept_);
+    tieToRows(copyAccept_, copyList_, ActsOn::PickedRow);
     copyModes_->addWidget(copyProgramPanel_);
 
     copyDayPanel_ = new QWidget(copyModes_);
@@ -353,6 +356,7 @@ QWidget* ProgramOptionsPage::buildRename() {
     renameAccept_ = addAcceptClose(p, "AdvGlowButtonRenameActivityPlanAccept", "AdvGlowButtonCloseRename",
                                    "Close\nRename", &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
     new EnterToAccept(renameName_, renameAccept_);
+    tieToRows(renameAccept_, renameList_, ActsOn::PickedRow);
     return p.panel;
 }
 
@@ -362,6 +366,7 @@ QWidget* ProgramOptionsPage::buildDelete() {
                                  "The list is empty - No exercise programs to delete.", deleteEmpty_);
     deleteAccept_ = addAcceptClose(p, "AdvGlowButtonDeleteActivityPlanAccept", "AdvGlowButtonCloseDelete",
                                    "Close\nDelete", &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
+    tieToRows(deleteAccept_, deleteList_, ActsOn::PickedRow);
     return p.panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kestrova::gui {
 
@@ -46,12 +49,6 @@ QPushButton* choiceButton(QWidget* parent, const QString& name, const QString& c
     setButtonHeight(b, height);
     b->setMinimumWidth(120);
     return b;
-}
-
-// The chosen one of a row of buttons is marked as the current one.
-void markChosen(const std::vector<QPushButton*>& buttons, int chosen) {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        setCurrent(buttons[i], static_cast<int>(i) == chosen);
 }
 
 void bindShow(const std::vector<BoundValue>& bound, const history::BodyStateRecord& r, const history::BodyUnits& u) {
@@ -117,7 +114,11 @@ BodyOptionPage::BodyOptionPage(QWidget* parent, const QString& objectName, const
         viewFields_.push_back(box);
     }
     left->addStretch();
-    row->addLayout(left);
+    fields_ = new QWidget(this);
+    fields_->setObjectName("Panel" + prefix + "Fields");
+    left->setContentsMargins(0, 0, 0, 0);
+    fields_->setLayout(left);
+    row->addWidget(fields_);
     chartStack_ = new QStackedWidget(this);
     for (const auto& v : viewDefs_) {
         auto* chart = new HistoryChart(chartStack_, v.chartName);
@@ -127,6 +128,7 @@ BodyOptionPage::BodyOptionPage(QWidget* parent, const QString& objectName, const
     }
     row->addWidget(chartStack_, 1);
     col->addLayout(row, 1);
+    markShownPage(chartStack_, {buttons_.begin(), buttons_.end()});
     showView(0);
 }
 
@@ -141,6 +143,15 @@ QLineEdit* BodyOptionPage::addValue(int row, int column, PV value) {
     bound_.push_back({box, value});
     return box;
 }
+
+int BodyOptionPage::fieldsWidth() const {
+    // The fields of every view count, shown or not.
+    int width = fields_->sizeHint().width();
+    for (const QWidget* box : viewFields_) width = std::max(width, box->sizeHint().width());
+    return width;
+}
+
+void BodyOptionPage::setFieldsWidth(int width) { fields_->setFixedWidth(width); }
 
 void BodyOptionPage::setRecords(const std::vector<history::BodyStateRecord>& records, const history::BodyTargets& t) {
     for (std::size_t i = 0; i < charts_.size(); ++i)
@@ -161,7 +172,6 @@ void BodyOptionPage::showView(int index) {
     view_ = index;
     chartStack_->setCurrentIndex(index);
     for (std::size_t v = 0; v < viewFields_.size(); ++v) viewFields_[v]->setVisible(static_cast<int>(v) == index);
-    markChosen(buttons_, index);
 }
 
 // ---------------------------------------------------------------- overview
@@ -299,6 +309,7 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->setRowStretch(8, 1);
     }
     col->addWidget(panels_, 1);
+    markShownPage(panels_, {buttons_.begin(), buttons_.end()});
     showCategory(Category::BodyMass);
 }
 
@@ -313,7 +324,6 @@ QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, i
 void BodyStateOverview::showCategory(Category category) {
     category_ = category;
     panels_->setCurrentIndex(static_cast<int>(category));
-    markChosen({buttons_.begin(), buttons_.end()}, static_cast<int>(category));
 }
 
 void BodyStateOverview::clear() {
@@ -462,6 +472,12 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
 
     right->addWidget(options_, 1);
     row->addLayout(right, 1);
+    int fieldsWidth = 0;
+    for (BodyOptionPage* p : pages_)
+        if (p) fieldsWidth = std::max(fieldsWidth, p->fieldsWidth());
+    for (BodyOptionPage* p : pages_)
+        if (p) p->setFieldsWidth(fieldsWidth);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
                "Close Detailed\nBody State");
@@ -502,7 +518,7 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
     records_->setRows(std::move(records));
     period_ = period;
     period_.dataDays = static_cast<int>(records_->rows().size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     for (BodyOptionPage* p : pages_)
         if (p) p->setRecords(records_->rows(), targets_);
     const bool any = !records_->rows().empty();
@@ -524,7 +540,6 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
 void BodyStateListPage::showOption(Option option) {
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
-    markChosen({optionButtons_.begin(), optionButtons_.end()}, static_cast<int>(option));
     // Deleting and exporting go with the overview and the body weight only.
     const bool actions = option == Option::Overview || option == Option::Weight;
     export_->setVisible(actions);

@@ -63,6 +63,10 @@ public:
     int view() const { return view_; }
     HistoryChart* chart(int index) const { return charts_[static_cast<std::size_t>(index)]; }
     int views() const { return static_cast<int>(charts_.size()); }
+    // The column of fields beside the chart: the options share its width, so that the chart
+    // starts at the same place whichever option is shown.
+    int fieldsWidth() const;
+    void setFieldsWidth(int width);
 
 signals:
     void rowClicked(int index);
@@ -71,6 +75,7 @@ private:
     history::BodyUnits units_;
     QString prefix_;
     QGridLayout* grid_;
+    QWidget* fields_ = nullptr;
     int nextRow_ = 0;
     std::vector<View> viewDefs_;
     std::vector<BoundValue> bound_;

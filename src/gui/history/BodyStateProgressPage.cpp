@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Exports.h"
@@ -77,6 +78,7 @@ BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySourc
     for (int i = 0; i < history::kProgressOptionCount; ++i)
         tables_->addWidget(buildTable(static_cast<ProgressOption>(i), shape));
     row->addWidget(tables_, 1);
+    markShownPage(tables_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonWeight2Export", "Export Body State Progress", "AdvGlowButtonCloseProgress",
                "Close Body\nState Progress");
@@ -173,7 +175,7 @@ bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(records.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     print_->setEnabled(!records.empty());
     const history::BodyTargets targets = history::bodyTargets(source_.user.profile());
     progress_ = history::bodyStateProgress(records, period_.calendarDays, targets, units_);
@@ -199,8 +201,6 @@ bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
 void BodyStateProgressPage::showOption(ProgressOption option) {
     option_ = option;
     tables_->setCurrentIndex(static_cast<int>(option));
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 history::ExportTable BodyStateProgressPage::exportTable() const {

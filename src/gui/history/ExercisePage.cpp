@@ -162,7 +162,7 @@ bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(days.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     days_->setRows(std::move(days));
     const bool any = !days_->rows().empty();
     empty_->setVisible(!any);

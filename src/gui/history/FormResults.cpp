@@ -32,7 +32,7 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, run, root);
     addHeaderTitle(header, "LabelTitle", "My History");
-    header->addWidget(makeLabel(header->parentWidget(), "LabelLoggedIn", qs(session::userLabel(user_)), Role::Strong));
+    addHeaderUser(header, "LabelLoggedIn", qs(session::userLabel(user_)));
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("PageControlResults");

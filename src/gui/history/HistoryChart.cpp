@@ -1,5 +1,7 @@
 #include "gui/history/HistoryChart.h"
 
+#include "gui/common/ChartColours.h"
+
 #include <QCategoryAxis>
 #include <QFontMetrics>
 #include <QChart>
@@ -67,12 +69,23 @@ void HistoryChart::build() {
     for (std::size_t s = 0; s < data_.series.size(); ++s) {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
-        QPen pen(kSeriesColours[s % 4]);
-        pen.setWidth(s == 0 ? 2 : 1);
+        line->setPointsVisible(data_.points() <= history::kMarkedPointsMax);
+        const QColor nutrient = seriesColour(data_.series[s].name);
+        QPen pen(nutrient.isValid() ? nutrient : kSeriesColours[s % 4]);
+        pen.setWidth(s == 0 || nutrient.isValid() ? 2 : 1);
         line->setPen(pen);
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
+    }
+    // The black line marks the day picked in the list: the legend names it.
+    if (n > 0) {
+        auto* marker = new QLineSeries();
+        marker->setName(QStringLiteral("Selected Day"));
+        marker->setPen(QPen(Qt::black, 2));
+        c->addSeries(marker);
+        marker->attachAxis(x);
+        marker->attachAxis(y);
     }
     fillSeries();
     const history::AxisRange axis = history::valueAxis(data_);
@@ -154,8 +167,14 @@ void HistoryChart::mousePressEvent(QMouseEvent* event) {
 
 void HistoryChart::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
-    if (data_.points() == 0) return;
     const QRectF plot = chart()->plotArea();
+    if (history::chartIsEmpty(data_)) {
+        painter->save();
+        painter->setPen(palette().color(QPalette::PlaceholderText));
+        painter->drawText(chart()->mapRectToScene(plot), Qt::AlignCenter, QString::fromLatin1(history::kNoValuesNote));
+        painter->restore();
+    }
+    if (data_.points() == 0) return;
     const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(current_, 0)));
     const QPointF top = chart()->mapToScene(plot.topLeft());
     const QPointF bottom = chart()->mapToScene(plot.bottomLeft());

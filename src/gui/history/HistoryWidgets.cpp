@@ -175,11 +175,19 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
 }
 
 void NutrientFields::fitBesideAList() {
-    glNote_->setWordWrap(true);
-    glNote_->setMinimumHeight(2 * glNote_->fontMetrics().lineSpacing());
+    // The glycemic load note moves beside its short caption, where it has room on one line:
+    // wrapped in the unit column it made its row taller than the others of the listing.
     auto* grid = static_cast<QGridLayout*>(layout());
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(glNote_), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(glNote_);
+    if (QLayoutItem* caption = grid->itemAtPosition(row, 0)) caption->setAlignment(Qt::AlignLeft);
+    grid->addWidget(glNote_, row, 0, Qt::AlignRight);
     grid->setColumnMinimumWidth(2, 78);
     grid->setHorizontalSpacing(3);
+    // The vitamin and mineral boxes just wide enough for their amounts of a day, so that the
+    // longest captions keep their whole text beside the dates.
+    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
 }
 
 void NutrientFields::addAside(QWidget* widget) {

@@ -4,6 +4,7 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
@@ -121,7 +122,7 @@ ResultPage::ResultPage(QWidget* parent, const HistorySource& source, const QStri
     : QFrame(parent), source_(source) {
     setObjectName(objectName);
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 8, 12, 8);
+    col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(6);
     titleRow_ = new QHBoxLayout();
     titleRow_->setSpacing(24);
@@ -155,6 +156,11 @@ void ResultPage::addButtons(const QString& exportName, const QString& exportCapt
     row->addWidget(close_);
     connect(close_, &QPushButton::clicked, this, &ResultPage::closeClicked);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void ResultPage::showPeriod(const history::HistoryPeriod& period, int dataDays) {
+    summary_->show(period, dataDays);
+    if (export_) export_->setEnabled(dataDays > 0);
 }
 
 QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column) {
@@ -267,7 +273,7 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(days.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     dayItems_->setRows({});
     itemChanged(-1);
     days_->setRows(std::move(days));
@@ -347,7 +353,10 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
+    // The full nutrient listing beside the dates needs every pixel of the width.
+    row->setSpacing(2);
     auto* datesCol = new QVBoxLayout();
+    datesCol->setSpacing(6);
     datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
     days_ = new RowsModel<history::DailyTotals>(
         [](const history::DailyTotals& d) { return qs(base::formatDay(d.day, base::DateStyle::DayMonYear)); }, this);
@@ -433,6 +442,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     glChart_ = new HistoryChart(gl, "ChartDailyGlycemicLoad");
     g->addWidget(glChart_, 1);
     options_->addWidget(gl);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
                "Close Daily\nIntake");
@@ -470,7 +480,7 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     }
     period_ = period;
     period_.dataDays = static_cast<int>(days.size());
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     days_->setRows(std::move(days));
     const auto& totals = days_->rows();
     const auto t = targets();
@@ -507,8 +517,6 @@ void DailyIntakePage::printDaily(reports::DailyForm form) {
 void DailyIntakePage::showOption(Option option) {
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 void DailyIntakePage::dayChanged(int row) {
@@ -586,6 +594,7 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     nc->addLayout(pies);
     nc->addStretch();
     options_->addWidget(nutrients);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonIntake3Export", "Export Average Daily Intake History", "AdvGlowButtonCloseAverageIntake",
                "Close Average\nIntake");
@@ -599,8 +608,6 @@ void AverageIntakePage::showOption(Option option) {
     options_->setCurrentIndex(static_cast<int>(option));
     heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
                                                : "Average Daily Nutrient Intake History");
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i)
-        setCurrent(optionButtons_[i], static_cast<int>(i) == static_cast<int>(option));
 }
 
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {
@@ -614,7 +621,7 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     period_ = period;
     const auto average = history::averageIntake(days);
     period_.dataDays = average.dataDays;
-    summary_->show(period_, period_.dataDays);
+    showPeriod(period_, period_.dataDays);
     const bool m = metric();
     const auto t = targets();
     empty_->setVisible(average.dataDays == 0);

@@ -67,6 +67,8 @@ protected:
                     const QString& closeCaption);
     // A deletion button beside the export button, in a grid of two rows.
     QPushButton* addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column);
+    // The period and its data days; with no data day there is nothing to export.
+    void showPeriod(const history::HistoryPeriod& period, int dataDays);
     bool metric() const;
     history::IntakeTargets targets() const;
     bool micro() const;

@@ -136,6 +136,8 @@ QWidget* BrowserPage::buildLeftColumn() {
 
     itemsTitle_ = nutrition_ui::makeTitle(column, "LabelFoodItems");
     v->addWidget(itemsTitle_);
+    // The search row is hidden in some modes: the caption then stands right over the list.
+    v->addSpacing(1);
 
     searchBox_ = new QWidget(column);
     searchBox_->setObjectName("PanelSearch");

@@ -1,5 +1,6 @@
 #include "gui/nutrition/CollectionPages.h"
 
+#include "gui/common/ButtonTies.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
@@ -203,6 +204,10 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
     buttons->addWidget(close);
     v->addLayout(buttons);
     connect(p.accept, &QPushButton::clicked, this, [this, op] { accept(op); });
+    if (p.list) {
+        tieToRows(p.accept, p.list, ActsOn::PickedRow);
+        p.accept->setEnabled(false);
+    }
     connect(close, &QPushButton::clicked, this, [this] { backToOptions(); });
     if (p.name && !p.list)
         connect(p.name, &QLineEdit::returnPressed, this, [this, op] { accept(op); });

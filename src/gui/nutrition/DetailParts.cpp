@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/NutrientPanel.h"
@@ -381,6 +382,9 @@ void DetailsPage::addItemButtons(QGridLayout* grid, int deleteRow) {
     deleteOne_ = nutrition_ui::smallButton(buttons_, look_.deleteOneName, look_.deleteOneCaption);
     deleteAll_ = nutrition_ui::smallButton(buttons_, look_.deleteAllName, look_.deleteAllCaption);
     change_ = nutrition_ui::smallButton(buttons_, look_.changeName, "Change Quantity");
+    tieToRows(deleteOne_, list_->list(), ActsOn::PickedRow);
+    tieToRows(change_, list_->list(), ActsOn::PickedRow);
+    tieToRows(deleteAll_, list_->list(), ActsOn::AnyRow);
     grid->addWidget(change_, 1, 1);
     grid->addWidget(deleteOne_, deleteRow, 0);
     grid->addWidget(deleteAll_, deleteRow, 1);

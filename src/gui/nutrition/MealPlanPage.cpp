@@ -1,6 +1,7 @@
 #include "gui/nutrition/MealPlanPage.h"
 
 #include "base/Numbers.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/NutrientPanel.h"
 #include "gui/common/Widgets.h"
@@ -8,6 +9,7 @@
 #include "nutrition/MealPlans.h"
 #include "session/PrintedReports.h"
 
+#include <QListView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -115,6 +117,8 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     recordMeal_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeAddMeal", nu::kRecordMealCaption, "green");
     undo_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeDelete", nu::kUndoIntakeCaption, "red");
     undo_->hide();
+    tieToRows(recordItem_, list_->list(), ActsOn::PickedRow);
+    tieToRows(recordMeal_, list_->list(), ActsOn::AnyRow);
     ig->addWidget(selectDate, 0, 0);
     ig->addWidget(intakeDate_, 0, 1);
     ig->addWidget(andLabel, 0, 2);

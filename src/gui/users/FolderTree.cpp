@@ -26,7 +26,6 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
     view_ = new QTreeView(this);
     view_->setObjectName("FolderTree");
     view_->setModel(model_);
-    view_->setRootIndex(model_->index(QStringLiteral("/")).parent());
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setHeaderHidden(true);
     for (int c = 1; c < model_->columnCount(); ++c) view_->hideColumn(c);
@@ -34,7 +33,17 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
 
     auto* home = makeGlowButton(this, "AdvGlowButtonHomeFolder", "Home Folder");
     home->setAutoDefault(false);
-    connect(home, &QPushButton::clicked, this, [this] { select(QDir::homePath().toStdString()); });
+    connect(home, &QPushButton::clicked, this, [this] {
+        wholeComputer_ = false;
+        select(QDir::homePath().toStdString());
+    });
+    auto* computer = makeGlowButton(this, "AdvGlowButtonWholeComputer", "Whole Computer");
+    computer->setAutoDefault(false);
+    connect(computer, &QPushButton::clicked, this, [this] {
+        const std::filesystem::path current = selected();
+        wholeComputer_ = true;
+        select(current.empty() ? std::filesystem::path("/") : current);
+    });
 
     path_ = new QLabel(this);
     path_->setObjectName("LabelLocationPath");
@@ -46,6 +55,7 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(path_, 1);
     top->addWidget(home);
+    top->addWidget(computer);
     layout->addLayout(top);
     layout->addWidget(view_, 1);
 
@@ -55,6 +65,7 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
         if (settling_)
             QTimer::singleShot(0, view_, [this] { view_->scrollTo(view_->currentIndex(), QAbstractItemView::PositionAtCenter); });
     };
+    showFrom(QDir::homePath());
     connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
     connect(model_, &QFileSystemModel::rowsInserted, this, keepInView);
     connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
@@ -68,9 +79,25 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
             });
 }
 
+void FolderTree::showFrom(const QString& root) {
+    // "/" is shown as the one item of the tree; the home folder shows its own folders.
+    const QModelIndex index = model_->index(root);
+    view_->setRootIndex(root == QLatin1String("/") ? index.parent() : index);
+}
+
+QString FolderTree::treeRoot() const {
+    const QModelIndex root = view_->rootIndex();
+    return root.isValid() ? model_->filePath(root) : QStringLiteral("/");
+}
+
 void FolderTree::select(const std::filesystem::path& folder) {
-    const QModelIndex index = model_->index(QString::fromStdString(folder.lexically_normal().string()));
+    const QString path = QString::fromStdString(folder.lexically_normal().string());
+    const QModelIndex index = model_->index(path);
     if (!index.isValid()) return;
+    // A folder outside the home folder needs the whole computer in view.
+    const QString home = QDir::homePath();
+    if (path != home && !path.startsWith(home + QLatin1Char('/'))) wholeComputer_ = true;
+    showFrom(wholeComputer_ ? QStringLiteral("/") : home);
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) view_->expand(p);
     if (view_->currentIndex() == index) {
         // Selecting the same folder again still tells the pages (the list of a folder may

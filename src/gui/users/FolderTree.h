@@ -1,7 +1,9 @@
 #pragma once
-// The computer's folders as a tree (folders only, names not editable), rooted at "/" with a
-// button that brings the home folder into view, and LabelLocationPath showing the selected
-// folder. One instance serves the copy and the location pages.
+// The computer's folders as a tree (folders only, hidden ones left out, names not editable),
+// and LabelLocationPath showing the selected folder. The tree starts at the home folder when
+// the selected folder lies in it, so that a user meets their own folders first and not the
+// system's; "Whole Computer" shows every folder from "/" and "Home Folder" goes back. One
+// instance serves the copy and the location pages.
 
 #include <QWidget>
 #include <filesystem>
@@ -20,6 +22,8 @@ public:
     // Expands the tree down to the folder and selects it.
     void select(const std::filesystem::path& folder);
     std::filesystem::path selected() const;
+    // The folder the tree starts at: the home folder or "/".
+    QString treeRoot() const;
     QTreeView* view() const { return view_; }
 
 signals:
@@ -29,7 +33,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showFrom(const QString& root);
     bool settling_ = false;
+    bool wholeComputer_ = false;
     QFileSystemModel* model_;
     QTreeView* view_;
     QLabel* path_;

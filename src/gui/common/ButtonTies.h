@@ -1,0 +1,32 @@
+#pragma once
+// Buttons tied to what they show or act on, so that the screens and the layout checks agree:
+// a row of option buttons each showing one page of a stacked widget (the button of the page
+// shown is the one marked, whoever changes the page), and buttons that act on the rows of a
+// list (they are off while there is nothing to act on).
+
+#include <vector>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QStackedWidget;
+class QWidget;
+
+namespace kestrova::gui {
+
+// buttons[i] shows page i of `pages`; a null button leaves its page without one.
+void markShownPage(QStackedWidget* pages, const std::vector<QAbstractButton*>& buttons);
+
+// For the layout checks: the stacked widget whose page a button shows, or null.
+QStackedWidget* optionPagesOf(const QAbstractButton* button);
+// The page index a button shows (-1 when it shows none).
+int optionPageIndex(const QAbstractButton* button);
+
+// What a button acts on: the picked row of a list, or all its rows. The screen keeps the
+// button off while there is none (it may have further conditions of its own); the layout
+// checks report a button that is on with nothing to act on.
+enum class ActsOn { PickedRow, AnyRow };
+void tieToRows(QAbstractButton* button, QAbstractItemView* view, ActsOn what);
+// True when a button tied to a list is on although it has nothing to act on.
+bool actsOnNothing(const QAbstractButton* button);
+
+} // namespace kestrova::gui

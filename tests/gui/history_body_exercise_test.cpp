@@ -317,6 +317,7 @@ private slots:
         // The macro-nutrient line chart draws each nutrient in its pie colour.
         const auto macro = history::intakeChart(history::IntakeChart::MacroNutrients, {}, {}, false);
         gui::HistoryChart chart(nullptr, "ChartColours");
+        chart.show();  // a chart builds its lines only once on screen
         chart.setData(macro);
         const gui::Macro order[] = {gui::Macro::NetCarb, gui::Macro::Protein, gui::Macro::Fat};
         QCOMPARE(chart.chart()->series().size(), 3);

@@ -153,6 +153,14 @@ private slots:
         auto* idle = gui::makeGlowButton(w.get(), "ButtonIdle", "Delete");
         idle->setGeometry(420, 220, 90, 32);
         gui::tieToRows(idle, emptyList, gui::ActsOn::AnyRow);
+        // An update button turned on beside an empty value box.
+        auto* emptyBox = new QLineEdit(w.get());
+        emptyBox->setObjectName("EditEmptyValue");
+        emptyBox->setGeometry(480, 270, 90, 28);
+        auto* idleUpdate = gui::makeGlowButton(w.get(), "ButtonIdleUpdate", "Update");
+        idleUpdate->setGeometry(480, 310, 90, 32);
+        gui::tieToText(idleUpdate, emptyBox);
+        idleUpdate->setEnabled(true);
         // A listing of values where one unit wraps and makes its row taller than the rest.
         auto* listing = new QWidget(w.get());
         listing->setObjectName("PanelUneven");
@@ -176,7 +184,7 @@ private slots:
         const QStringList expected{"cut LabelCut",         "cut ButtonCut",          "small text LabelSmall",
                                    "overlap EditOver1 / EditOver2", "touching LabelTouching / EditTouched",
                                    "cut EditValueCut",     "outside LabelOutside",   "cut row ListCut",
-                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",
+                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",    "idle ButtonIdleUpdate",
                                    "uneven rows PanelUneven: row 3"};
         for (const QString& e : expected) {
             bool hit = false;
@@ -225,6 +233,19 @@ private slots:
         soundList->setCurrentIndex({});
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList{"idle ButtonAct: on with nothing to act on"});
         act->setEnabled(false);
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        // A button tied to a box follows the box: off while empty, on once something is typed.
+        auto* valueBox = new QLineEdit(sound.get());
+        auto* update = gui::makeGlowButton(sound.get(), "ButtonUpdate", "Update");
+        grid->addWidget(valueBox, 6, 0);
+        grid->addWidget(update, 6, 1);
+        gui::tieToText(update, valueBox);
+        QVERIFY(!update->isEnabled());
+        valueBox->setText("12");
+        QVERIFY(update->isEnabled());
+        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        valueBox->clear();
+        QVERIFY(!update->isEnabled());
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
     }
 

@@ -438,12 +438,22 @@ private slots:
         QCOMPARE(selector->currentIndex(), 1);
         QCOMPARE(form->focusWidget()->objectName(), QString("EditFitnessValue"));
 
-        // An empty value names the row.
+        // Nothing typed: the button is off. Only blanks typed: the warning names the row.
+        auto* updateButton = child<QPushButton>(form.get(), "AdvGlowButtonFitnessUpdate");
+        auto* valueBox = child<QLineEdit>(form.get(), "EditFitnessValue");
+        QVERIFY(!updateButton->isEnabled());
+        valueBox->setText("5");
+        QVERIFY(updateButton->isEnabled());
+        valueBox->clear();
+        QVERIFY(!updateButton->isEnabled());
         selector->setCurrentIndex(6);
+        valueBox->setText("   ");
         click(form.get(), "AdvGlowButtonFitnessUpdate");
         QCOMPARE(MessageBox::shownTexts(),
                  QStringList{"You have not specified a value for the Hamstring and LBack Flexibility\nparameter to be "
                              "updated in your user profile\n\nPlease enter a value and try again."});
+        QCOMPARE(valueBox->text(), QString());
+        QVERIFY(!updateButton->isEnabled());
 
         // Row 14 in inches: stored in cm; the box is cleared and focused again.
         MessageBox::clearShown();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVariant>
@@ -15,6 +16,7 @@ constexpr const char* kPagesProperty = "optionPages";
 constexpr const char* kIndexProperty = "optionPage";
 constexpr const char* kRowsProperty = "actsOnRowsOf";
 constexpr const char* kPickedProperty = "actsOnPickedRow";
+constexpr const char* kTextProperty = "actsOnTextOf";
 } // namespace
 
 void markShownPage(QStackedWidget* pages, const std::vector<QAbstractButton*>& buttons) {
@@ -47,7 +49,19 @@ void tieToRows(QAbstractButton* button, QAbstractItemView* view, ActsOn what) {
     button->setProperty(kPickedProperty, what == ActsOn::PickedRow);
 }
 
+void tieToText(QAbstractButton* button, QLineEdit* box) {
+    button->setProperty(kTextProperty, QVariant::fromValue(static_cast<QObject*>(box)));
+    QPointer<QAbstractButton> tied(button);
+    auto follow = [tied](const QString& text) {
+        if (tied) tied->setEnabled(!text.isEmpty());
+    };
+    QObject::connect(box, &QLineEdit::textChanged, button, follow);
+    follow(box->text());
+}
+
 bool actsOnNothing(const QAbstractButton* button) {
+    if (auto* box = qobject_cast<QLineEdit*>(button->property(kTextProperty).value<QObject*>()))
+        return button->isEnabled() && box->text().isEmpty();
     auto* view = qobject_cast<QAbstractItemView*>(button->property(kRowsProperty).value<QObject*>());
     if (!view || !button->isEnabled() || !view->model()) return false;
     if (button->property(kPickedProperty).toBool()) return !view->currentIndex().isValid();

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QLineEdit;
 class QStackedWidget;
 class QWidget;
 
@@ -26,7 +27,10 @@ int optionPageIndex(const QAbstractButton* button);
 // checks report a button that is on with nothing to act on.
 enum class ActsOn { PickedRow, AnyRow };
 void tieToRows(QAbstractButton* button, QAbstractItemView* view, ActsOn what);
-// True when a button tied to a list is on although it has nothing to act on.
+// A button that acts on what is typed into one box is off while the box is empty
+// (whitespace still reaches the button, which then says what is missing).
+void tieToText(QAbstractButton* button, QLineEdit* box);
+// True when a button tied to a list or a box is on although it has nothing to act on.
 bool actsOnNothing(const QAbstractButton* button);
 
 } // namespace kestrova::gui

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -506,6 +507,95 @@ private slots:
             QCOMPARE(squeezed(login), QStringList());
             login->close();
         }
+    }
+
+    // The value boxes stand at one x on every group and fitness page, on both pages that
+    // show the groups, so stepping through them does not make the values jump.
+    void valueColumnsStayInPlace() {
+        makeUser("pia", 70, 2);
+        logInAs("pia");
+        state_->settings.profileAtLogin = false;
+        for (const char* open : {"AdvGlowButtonViewProfile", "AdvGlowButtonRecordBodyState"}) {
+            auto myBodyScreen = myBody();
+            gui::FormBodyManager& body = *myBodyScreen;
+            body.show();
+            click(child<QPushButton>(&body, open));
+            gui::FormLogin* login = loginOf(body);
+            const QString suffix = open == std::string("AdvGlowButtonViewProfile") ? "" : "Prompt";
+            auto* groups = login->findChild<QWidget*>(suffix.isEmpty() ? "PanelProfileGroups" : "PanelBodyStateGroups");
+            QVERIFY(groups);
+            // The x of the first value box of each page shown.
+            QMap<QString, int> columnX;
+            auto measure = [&](const QString& page) {
+                QApplication::processEvents();
+                int x = -1;
+                for (QLineEdit* e : groups->findChildren<QLineEdit*>())
+                    if (e->isVisible()) {
+                        const int at = e->mapTo(groups, QPoint(0, 0)).x();
+                        if (x < 0 || at < x) x = at;
+                    }
+                columnX[page] = x;
+            };
+            for (const char* group : {"BodyMass", "Measures", "Cardio", "Cholesterol", "Glucose"}) {
+                click(login->findChild<QPushButton*>(QString("AdvGlowButton") + group + suffix));
+                measure(group);
+            }
+            click(login->findChild<QPushButton*>("AdvGlowButtonFitness" + suffix));
+            for (const char* sub : {"Aerobic", "Strength", "Endurance", "Flexibility", "Speed", "Anaerobic", "Power",
+                                    "Agility"}) {
+                click(login->findChild<QPushButton*>(QString("AdvGlowButton") + sub + suffix));
+                measure(sub);
+                if (QString(sub) == "Flexibility") test::screenshot(login, "groups_flexibility" + suffix);
+            }
+            QVERIFY(columnX.first() > 0);
+            for (auto it = columnX.cbegin(); it != columnX.cend(); ++it)
+                QVERIFY2(it.value() == columnX.first(),
+                         qPrintable(suffix + " " + it.key() + " at x " + QString::number(it.value()) + ", " +
+                                    columnX.firstKey() + " at " + QString::number(columnX.first())));
+            click(login->findChild<QPushButton*>(QString("AdvGlowButtonMeasures") + suffix));
+            test::screenshot(login, "groups_measures" + suffix);
+            login->close();
+        }
+    }
+
+    // The targets column runs without a gap whichever ratio is chosen: with no specific ratio
+    // the hidden ratio panel's room goes below the help, not between the targets.
+    void noSpecificRatioLeavesNoGap() {
+        makeUser("rita", 70, 2);
+        logInAs("rita");
+        state_->settings.profileAtLogin = false;
+        auto myBodyScreen = myBody();
+        gui::FormBodyManager& body = *myBodyScreen;
+        body.show();
+        click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
+        gui::FormLogin* login = loginOf(body);
+        QVERIFY(login);
+        auto gaps = [&] {
+            QApplication::processEvents();
+            QStringList out;
+            QWidget* above = nullptr;
+            for (const char* name : {"RadioGroupUserDiet", "PanelUserRatio", "GroupBoxTargetEnergy",
+                                     "LabelProfileHelpHeading", "LabelProfileHelp"}) {
+                auto* w = login->findChild<QWidget*>(name);
+                if (!w || !w->isVisible()) continue;
+                if (above) {
+                    const int gap = w->mapTo(login, QPoint(0, 0)).y() -
+                                    above->mapTo(login, QPoint(0, above->height())).y();
+                    if (gap > 12) out << above->objectName() + " / " + w->objectName() + " " + QString::number(gap);
+                }
+                above = w;
+            }
+            return out;
+        };
+        click(child<QRadioButton>(login, "RadioGroupUserDietItem4"));
+        QVERIFY(!login->findChild<QWidget*>("PanelUserRatio")->isVisible());
+        QCOMPARE(gaps(), QStringList());
+        test::screenshot(login, "profile_no_specific_ratio");
+        click(child<QRadioButton>(login, "RadioGroupUserDietItem0"));
+        QVERIFY(login->findChild<QWidget*>("PanelUserRatio")->isVisible());
+        QCOMPARE(gaps(), QStringList());
+        test::screenshot(login, "profile_fixed_ratio");
+        login->close();
     }
 
     // Every group button shows its whole caption, the "... Off" ones included, on both pages;

@@ -190,6 +190,24 @@ ParameterGroups::ParameterGroups(Kind kind, const session::RunSettings& run, Ent
         panels_->addWidget(groupPanels_[i]);
     }
     outer->addWidget(panels_, 1);
+    shareCaptionColumn();
+}
+
+// The caption column is as wide on every page as on the widest, so the value boxes stay at
+// one x while the user steps through the groups.
+void ParameterGroups::shareCaptionColumn() {
+    int widest = 0;
+    for (const auto& [grid, inset] : valueGrids_) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QWidget* w = grid->itemAt(i)->widget();
+            if (column != 0 || columnSpan != 1 || !w) continue;
+            w->ensurePolished();
+            widest = std::max(widest, inset + w->sizeHint().width());
+        }
+    }
+    for (const auto& [grid, inset] : valueGrids_) grid->setColumnMinimumWidth(0, widest - inset);
 }
 
 QLineEdit* ParameterGroups::newEdit(const QString& name, QWidget* parent) {
@@ -248,6 +266,7 @@ QWidget* ParameterGroups::buildPanel(Group group) {
     }
     grid->setRowStretch(line, 1);
     grid->setColumnStretch(5, 1);
+    valueGrids_.emplace_back(grid, 0);
     return panel;
 }
 
@@ -280,6 +299,7 @@ QWidget* ParameterGroups::buildFitness() {
         page->setObjectName(QString("Panel") + s.button + suffix);
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(10, 10, 10, 10);
+        grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(6);
         auto* title = new QLabel(s.caption, page);
         setRole(title, Role::Subheading);
@@ -288,6 +308,7 @@ QWidget* ParameterGroups::buildFitness() {
         for (PV v : s.values) addRow(grid, line++, v, Group::Fitness, index);
         grid->setRowStretch(line, 1);
         grid->setColumnStretch(5, 1);
+        valueGrids_.emplace_back(grid, layout->contentsMargins().left());
         fitnessPanels_->addWidget(page);
     }
     layout->addLayout(subs);

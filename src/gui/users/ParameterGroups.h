@@ -73,6 +73,7 @@ private:
 
     QWidget* buildPanel(users::Group group);
     QWidget* buildFitness();
+    void shareCaptionColumn();
     void addRow(QGridLayout* grid, int line, users::ProfileValue v, users::Group group, int sub);
     QLineEdit* newEdit(const QString& name, QWidget* parent);
     void entered(QLineEdit* edit);
@@ -94,6 +95,8 @@ private:
     std::array<QWidget*, 6> groupPanels_{};
     std::array<QPushButton*, 8> subButtons_{};
     std::vector<Row> rows_;
+    // Each page's value grid with how far right of the group pages' edge it starts.
+    std::vector<std::pair<QGridLayout*, int>> valueGrids_;
     QHash<QLineEdit*, Binding> bindings_;
 
     QLineEdit* bmi_ = nullptr;

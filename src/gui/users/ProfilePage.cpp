@@ -69,10 +69,10 @@ ProfilePage::ProfilePage(const session::RunSettings& run, QWidget* parent) : QWi
     left->addWidget(groups_, 1);
     outer->addLayout(left, 3);
     QWidget* targets = buildTargets();
-    // The help sits in the free height of the targets column, above the accept buttons: the
-    // left column needs all of its height for the body measures.
-    targetsBottom_->insertWidget(0, help);
-    targetsBottom_->insertWidget(0, helpHeading_);
+    // The help sits in the targets column, right below the targets: the left column needs all
+    // of its height for the body measures.
+    targetsHelp_->insertWidget(0, help);
+    targetsHelp_->insertWidget(0, helpHeading_);
     outer->addWidget(targets, 2);
 
     boxes_->onEnter = [this](QLineEdit* e) { enterFrom(e); };
@@ -212,7 +212,6 @@ QWidget* ProfilePage::buildTargets() {
     te->addWidget(new QLabel("kJ", target_), 0, 3);
     te->setColumnStretch(4, 1);
     v->addWidget(target_);
-    v->addStretch();
 
     accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
     close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
@@ -222,14 +221,16 @@ QWidget* ProfilePage::buildTargets() {
     buttons->addWidget(accept_);
     buttons->addWidget(close_);
     // The help, the print link and the buttons in tight steps: the column has no height to spare,
-    // the ratio choices above need all of theirs.
+    // the ratio choices above need all of theirs. The help comes first and the free height
+    // after it, so a hidden ratio panel leaves no gap between the targets.
     auto* print = new LinkLabel("LabelPrintUserDetails", "User Profile Print Preview", column);
-    targetsBottom_ = new QVBoxLayout;
-    targetsBottom_->setSpacing(0);
-    targetsBottom_->addWidget(print, 0, Qt::AlignRight);
-    targetsBottom_->addSpacing(3);
-    targetsBottom_->addLayout(buttons);
-    v->addLayout(targetsBottom_);
+    targetsHelp_ = new QVBoxLayout;
+    targetsHelp_->setSpacing(0);
+    targetsHelp_->addStretch();
+    targetsHelp_->addWidget(print, 0, Qt::AlignRight);
+    targetsHelp_->addSpacing(3);
+    targetsHelp_->addLayout(buttons);
+    v->addLayout(targetsHelp_);
     connect(accept_, &QPushButton::clicked, this, &ProfilePage::acceptClicked);
     connect(close_, &QPushButton::clicked, this, &ProfilePage::closeClicked);
     connect(print, &LinkLabel::clicked, this, &ProfilePage::printClicked);

@@ -101,7 +101,7 @@ private:
     QLineEdit* energyKj_ = nullptr;
     QPushButton* accept_ = nullptr;
     QPushButton* close_ = nullptr;
-    QVBoxLayout* targetsBottom_ = nullptr;  // the help, the print link and the buttons
+    QVBoxLayout* targetsHelp_ = nullptr;  // the help, the free height, the print link and the buttons
 };
 
 } // namespace kestrova::gui

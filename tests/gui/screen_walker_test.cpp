@@ -235,18 +235,24 @@ private slots:
         act->setEnabled(false);
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
         // A button tied to a box follows the box: off while empty, on once something is typed.
-        auto* valueBox = new QLineEdit(sound.get());
-        auto* update = gui::makeGlowButton(sound.get(), "ButtonUpdate", "Update");
-        grid->addWidget(valueBox, 6, 0);
-        grid->addWidget(update, 6, 1);
+        auto tied = lookWindow();
+        auto* tiedRow = new QHBoxLayout(tied.get());
+        auto* valueBox = new QLineEdit(tied.get());
+        auto* update = gui::makeGlowButton(tied.get(), "ButtonUpdate", "Update");
+        tiedRow->addWidget(valueBox);
+        tiedRow->addWidget(update);
         gui::tieToText(update, valueBox);
         QVERIFY(!update->isEnabled());
+        tied->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tied.get()));
         valueBox->setText("12");
         QVERIFY(update->isEnabled());
-        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        QVERIFY2(gui::layoutProblems(tied.get()).isEmpty(), qPrintable(gui::layoutProblems(tied.get()).join(" | ")));
         valueBox->clear();
         QVERIFY(!update->isEnabled());
-        QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
+        QCOMPARE(gui::layoutProblems(tied.get()), QStringList());
+        update->setEnabled(true);
+        QCOMPARE(gui::layoutProblems(tied.get()), QStringList{"idle ButtonUpdate: on with nothing to act on"});
     }
 
     // Rows that share a long start keep it and the part where they differ; rows that differ

@@ -388,6 +388,37 @@ private slots:
         expectPageFits("PageFoodDatabase");
     }
 
+    // Each operation page of recipes and meal plans names itself in the header band, and its
+    // close button brings back the kind's options with their own name.
+    void everyOperationPageNamesItself() {
+        struct Kind {
+            const char* option;
+            const char* prefix;
+            const char* optionsTitle;
+            std::array<const char*, 5> titles;
+        };
+        const std::array<Kind, 2> kinds{{
+            {"AdvGlowButtonRecipes", "Recipe", "Recipe Options",
+             {"Open Recipe", "Create New Recipe", "Copy Recipe", "Rename Recipe", "Delete Recipe"}},
+            {"AdvGlowButtonMealPlans", "MealPlan", "Daily Meal Plan Options",
+             {"Open Daily Meal Plan", "Create New Daily Meal Plan", "Copy Complete Daily Meal Plan",
+              "Rename Daily Meal Plan", "Delete Daily Meal Plan"}},
+        }};
+        const std::array<const char*, 5> ops{"Open", "Create", "Copy", "Rename", "Delete"};
+        for (const Kind& k : kinds) {
+            QVERIFY(press(f(), k.option));
+            QCOMPARE(textOf(f(), "LabelTitle"), QString::fromUtf8(k.optionsTitle));
+            for (std::size_t i = 0; i < ops.size(); ++i) {
+                const QString key = QString::fromUtf8(k.prefix) + ops[i];
+                QVERIFY2(press(f(), qPrintable("AdvGlowButton" + key)), qPrintable(key));
+                QCOMPARE(textOf(f(), "LabelTitle"), QString::fromUtf8(k.titles[i]));
+                QVERIFY2(press(f(), qPrintable("AdvGlowButton" + key + "Close")), qPrintable(key));
+                QCOMPARE(textOf(f(), "LabelTitle"), QString::fromUtf8(k.optionsTitle));
+            }
+            QVERIFY(press(f(), qPrintable(QString("AdvGlowButtonClose") + (QString(k.prefix) == "Recipe" ? "Recipes" : "MealPlans"))));
+        }
+    }
+
     void recipeFromBrowserItemsToCompositeItem() {
         QVERIFY(press(f(), "AdvGlowButtonRecipes"));
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Recipe Options"));

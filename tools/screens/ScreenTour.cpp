@@ -8,6 +8,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "history/GeneratedHistory.h"
+#include "nutrition/Browser.h"
 #include "nutrition/StoredPortions.h"
 #include "session/LoggedInUser.h"
 #include "gui/common/MessageBox.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -242,6 +244,14 @@ void Tour::stop(QWidget* window, const QString& name, bool fullSize) {
     settle();
     for (auto* stack : window->findChildren<QStackedWidget*>())
         if (stack->isVisible() && stack->currentWidget()) seen_.insert(stack->currentWidget());
+    // The nutrition band names the page shown: the options title on the options page only.
+    if (auto* pages = window->findChild<QStackedWidget*>("PageControlNutrition"); pages && pages->currentWidget()) {
+        const auto* title = window->findChild<QLabel*>("LabelTitle");
+        const bool onOptions = pages->currentWidget()->objectName() == QLatin1String("PageOptions");
+        if (title && (title->text() == QString::fromUtf8(nutrition::kOptionsTitle)) != onOptions)
+            failed(QStringLiteral("%1: the header band says \"%2\" on %3")
+                       .arg(name, title->text(), pages->currentWidget()->objectName()));
+    }
     visit_({name, window, fullSize});
 }
 

@@ -105,6 +105,13 @@ class UsersLoginTest : public test::TempRunTest {
         return std::unique_ptr<gui::FormBodyManager>(qobject_cast<gui::FormBodyManager*>(
             gui::createModuleScreen(gui::Module::BodyManager, *state_, console, consoleLogin)));
     }
+    // "My Body" shown (held by `holder`) with one of its buttons pressed; the page it opened.
+    gui::FormLogin* openFromMyBody(std::unique_ptr<gui::FormBodyManager>& holder, const char* button) {
+        holder = myBody();
+        holder->show();
+        click(child<QPushButton>(holder.get(), button));
+        return loginOf(*holder);
+    }
     // The user directory screen "My Body" has open, if any.
     static gui::FormLogin* loginOf(const gui::FormBodyManager& body) {
         return qobject_cast<gui::FormLogin*>(body.loginScreen());
@@ -516,11 +523,9 @@ private slots:
         logInAs("pia");
         state_->settings.profileAtLogin = false;
         for (const char* open : {"AdvGlowButtonViewProfile", "AdvGlowButtonRecordBodyState"}) {
-            auto myBodyScreen = myBody();
-            gui::FormBodyManager& body = *myBodyScreen;
-            body.show();
-            click(child<QPushButton>(&body, open));
-            gui::FormLogin* login = loginOf(body);
+            std::unique_ptr<gui::FormBodyManager> body;
+            gui::FormLogin* login = openFromMyBody(body, open);
+            QVERIFY(login);
             const QString suffix = open == std::string("AdvGlowButtonViewProfile") ? "" : "Prompt";
             auto* groups = login->findChild<QWidget*>(suffix.isEmpty() ? "PanelProfileGroups" : "PanelBodyStateGroups");
             QVERIFY(groups);
@@ -564,11 +569,8 @@ private slots:
         makeUser("rita", 70, 2);
         logInAs("rita");
         state_->settings.profileAtLogin = false;
-        auto myBodyScreen = myBody();
-        gui::FormBodyManager& body = *myBodyScreen;
-        body.show();
-        click(child<QPushButton>(&body, "AdvGlowButtonViewProfile"));
-        gui::FormLogin* login = loginOf(body);
+        std::unique_ptr<gui::FormBodyManager> body;
+        gui::FormLogin* login = openFromMyBody(body, "AdvGlowButtonViewProfile");
         QVERIFY(login);
         auto gaps = [&] {
             QApplication::processEvents();

@@ -4,12 +4,12 @@
 // letter by letter, one keystroke an iteration.
 
 #include "app/Modules.h"
-#include "nutrition/Browser.h"
 #include "nutrition/FoodRows.h"
 #include "nutrition/FoodSearch.h"
 #include "session/AppState.h"
 #include "session/Session.h"
 #include "store/FoodDatabase.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +29,7 @@
 namespace {
 
 using namespace kestrova;
+using bench::child;
 
 constexpr const char* kMainGroup = "ABBREVIATED USDA FOOD LIST";
 constexpr const char* kTable = "1_AbbreviatedFoodList";
@@ -39,16 +40,6 @@ std::string textAfter(std::size_t k) {
     const std::size_t n = kWord.size();
     k %= 2 * n;
     return kWord.substr(0, k < n ? k + 1 : 2 * n - 1 - k);
-}
-
-template <class T>
-T* child(QWidget* w, const char* name) {
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) {
-        std::fprintf(stderr, "no %s\n", name);
-        std::abort();
-    }
-    return c;
 }
 
 session::AppState& anonymous() {
@@ -153,12 +144,6 @@ BENCHMARK(BM_SearchKeystroke_WholeWindowPainted)->Unit(benchmark::kMillisecond)-
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     // Qt's first window (fonts, style) is not the keystroke's cost.
-    openOnAbbreviatedList().reset();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runScreenBenchmarks(argc, argv, [] { openOnAbbreviatedList().reset(); });
 }

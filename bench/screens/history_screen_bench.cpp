@@ -9,6 +9,7 @@
 #include "session/LoggedInUser.h"
 #include "session/Login.h"
 #include "session/Session.h"
+#include "support/Screens.h"
 #include "support/UserFiles.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace kestrova;
+using bench::child;
 
 struct NoMessages : base::Messages {
     void inform(const std::string&) override {}
@@ -55,16 +57,6 @@ session::AppState& loggedIn() {
 
 // Twenty years but the first month of the generated history, which ends on kHistoryLastDay.
 constexpr base::CivilDate kFirst{2007, 1, 1};
-
-template <class T>
-T* child(QWidget* w, const char* name) {
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) {
-        std::fprintf(stderr, "no %s\n", name);
-        std::abort();
-    }
-    return c;
-}
 
 std::unique_ptr<QDialog> openScreen() {
     std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Results, loggedIn(), nullptr));
@@ -135,16 +127,12 @@ BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    // The file made and the user logged in before any timing; the first analysis compares the
-    // daily totals of the freshly generated file with its rows once, as the first after any
-    // outside change would.
-    loggedIn().user->history().dailyTotals(kFrom, kTo);
-    // Qt's first window (fonts, style) is not the screen's cost.
-    openScreen().reset();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runScreenBenchmarks(argc, argv, [] {
+        // The file made and the user logged in before any timing; the first analysis compares
+        // the daily totals of the freshly generated file with its rows once, as the first after
+        // any outside change would.
+        loggedIn().user->history().dailyTotals(kFrom, kTo);
+        // Qt's first window (fonts, style) is not the screen's cost.
+        openScreen().reset();
+    });
 }

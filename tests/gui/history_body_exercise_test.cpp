@@ -286,6 +286,39 @@ private slots:
         QVERIFY(!qobject_cast<QLineSeries*>(chart.chart()->series().value(0))->pointsVisible());
     }
 
+    // The pie keeps slices it already shows; a text or a clear in between must not leave the
+    // same slices hidden or stale when they come again.
+    void sameSlicesComeBackAfterText() {
+        gui::MacroPie pie(nullptr, gui::MacroPie::namedAfter("PieAgain"), "Macro-Nutrient Energy Ratio", 120);
+        pie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pie));
+        const std::array<nutrition::RatioSlice, 3> slices{nutrition::RatioSlice{"Net Carb (40 kCal)", 40},
+                                                          nutrition::RatioSlice{"Protein (20 kCal)", 20},
+                                                          nutrition::RatioSlice{"Fat (40 kCal)", 40}};
+        auto* box = child<QWidget>(&pie, "BoxPieAgain");
+        auto* text = child<QLabel>(&pie, "LabelZeroPieAgain");
+        auto* netCarb = child<QLabel>(&pie, "LabelPieAgainNetCarb");
+        for (int round = 0; round < 2; ++round) {
+            pie.showSlices(slices);
+            pie.showSlices(slices);
+            QVERIFY(box->isVisible());
+            QVERIFY(!text->isVisible());
+            QCOMPARE(pie.series()->count(), 3);
+            QCOMPARE(netCarb->text(), QStringLiteral("Net Carb (40 kCal)"));
+            if (round == 0) pie.showText("Macro-nutrients are zero");
+            else pie.clear();
+            QVERIFY(!box->isVisible());
+            QCOMPARE(pie.series()->count(), 0);
+        }
+        // One slice changed: the pie follows.
+        auto other = slices;
+        other[1].percent = 30;
+        other[2].percent = 30;
+        pie.showSlices(slices);
+        pie.showSlices(other);
+        QCOMPARE(pie.series()->slices().at(1)->value(), 30.0);
+    }
+
     // A nutrient has one colour in the pies and the line charts; a slice of nothing is not
     // drawn and shows no colour in the legend; a whole disc has no radius drawn on it.
     void oneColourPerNutrient() {

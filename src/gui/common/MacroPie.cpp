@@ -13,6 +13,7 @@
 #include <QPieSlice>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova::gui {
@@ -96,6 +97,11 @@ MacroPie::MacroPie(QWidget* parent, const Names& names, const QString& title, in
 }
 
 void MacroPie::showSlices(const std::array<nutrition::RatioSlice, 3>& slices) {
+    const auto same = [](const nutrition::RatioSlice& a, const nutrition::RatioSlice& b) {
+        return a.text == b.text && a.percent == b.percent;
+    };
+    if (shown_ && std::equal(slices.begin(), slices.end(), shown_->begin(), same)) return;
+    shown_ = slices;
     series_->clear();
     for (std::size_t i = 0; i < slices.size(); ++i) {
         legend_[i]->setText(qs(slices[i].text));
@@ -130,6 +136,7 @@ void MacroPie::showText(const QString& text) {
 }
 
 void MacroPie::clear() {
+    shown_.reset();
     series_->clear();
     for (auto* l : legend_) l->clear();
     box_->hide();

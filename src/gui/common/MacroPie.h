@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QChartView;
 class QLabel;
@@ -51,6 +52,8 @@ private:
     std::array<QLabel*, 3> legend_{};
     std::array<QFrame*, 3> swatches_{};
     QLabel* text_;
+    // The slices on show: the same ones again leave the chart as it is, unpainted.
+    std::optional<std::array<nutrition::RatioSlice, 3>> shown_;
 };
 
 } // namespace kestrova::gui

@@ -342,6 +342,10 @@ void setCurrent(QAbstractButton* button, bool current) {
 }
 
 void setListPicked(QAbstractItemView* view, bool picked) {
+    // Called on every refresh (each search keystroke): repolishing an unchanged list costs
+    // a style sheet pass and a repaint of its frame.
+    const QVariant was = view->property("picked");
+    if (was.isValid() && was.toBool() == picked) return;
     view->setProperty("picked", picked);
     repolish(view);
     view->viewport()->update();

@@ -366,6 +366,12 @@ private slots:
     void bobImportsARecipeFromAnotherUser() {
         open(gui::Module::Nutrition);
         click("AdvGlowButtonRecipes");
+        // Bob has no recipe yet: nothing to copy, so neither "all" nor Accept can be used.
+        click("AdvGlowButtonRecipeExchange");
+        QVERIFY(shownOn(f(), "LabelExchangeRecipeEmpty"));
+        QVERIFY(!enabled("CheckBoxExchangeRecipeAll"));
+        QVERIFY(!enabled("AdvGlowButtonExchangeRecipeAccept"));
+        click("AdvGlowButtonExchangeRecipeClose");
         click("AdvGlowButtonRecipeImport");
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Import Recipes into your User File"));
         QCOMPARE(textOf(f(), "AdvGlowButtonImportRecipeClose"), QStringLiteral("Close Recipe\nImport"));

@@ -163,6 +163,7 @@ void ExchangePanel::start() {
         choice_.empty->setVisible(listEmpty_);
         const QSignalBlocker block(choice_.all);
         choice_.all->setChecked(false);
+        choice_.all->setEnabled(!listEmpty_);
     }
     updateAccept();
     if (choice_.list)

@@ -35,6 +35,12 @@ TEST(Dates, FormatsOfTheScreensAndReports) {
     EXPECT_EQ(formatDate(d, DateStyle::Compact), "05Sep11");
     EXPECT_EQ(formatDate({2026, 12, 13}, DateStyle::LongDate), "Sunday, 13 December 2026");
     EXPECT_EQ(formatDay(40791, DateStyle::DayMonYear), "05 Sep 2011");
+    // The chart axes: no leading zero on the day, the short year with one.
+    EXPECT_EQ(formatDate(d, DateStyle::DayMon), "5 Sep");
+    EXPECT_EQ(formatDate({2011, 12, 31}, DateStyle::DayMon), "31 Dec");
+    EXPECT_EQ(formatDate({2009, 1, 2}, DateStyle::DayMonShortYear), "2 Jan 09");
+    EXPECT_EQ(formatDate({2000, 2, 1}, DateStyle::MonYear), "Feb 2000");
+    EXPECT_EQ(formatDate(d, DateStyle::Year), "2011");
 }
 
 TEST(Dates, IsoDatesAreParsedStrictly) {

@@ -176,7 +176,7 @@ TEST(BodyStateCharts, OnePointPerRecordInTheDisplayUnits) {
     const auto weight = history::bodyStateChart(history::BodyChart::Weight, records, targets, kImperial);
     EXPECT_EQ(weight.title, "Body Weight Profile");
     EXPECT_EQ(weight.axisTitle, "Weight (lbs)");
-    EXPECT_EQ(weight.pointLabels, (std::vector<std::string>{"01Mar11", "08Mar11"}));
+    EXPECT_EQ(weight.days, (std::vector<int>{base::dayNumber({2011, 3, 1}), base::dayNumber({2011, 3, 8})}));
     ASSERT_EQ(weight.series.size(), 3u);
     EXPECT_EQ(weight.series[0].name, "Weight");
     EXPECT_DOUBLE_EQ(weight.series[0].values[1], 79 * 2.20462);   // drawn without a height

@@ -196,7 +196,7 @@ TEST_F(IntakeFile, ChartsHaveOnePointPerDayAndNetCarbohydrateNeverBelowZero) {
     const auto energy = history::intakeChart(history::IntakeChart::Energy, days, targets, true);
     EXPECT_EQ(energy.title, "Daily Energy Profile");
     EXPECT_EQ(energy.axisTitle, "Energy (kJ)");
-    EXPECT_EQ(energy.pointLabels, (std::vector<std::string>{"05Sep11", "07Sep11"}));
+    EXPECT_EQ(energy.days, (std::vector<int>{day(2011, 9, 5), day(2011, 9, 7)}));
     ASSERT_EQ(energy.series.size(), 3u);
     EXPECT_EQ(energy.series[0].name, "Energy Intake");
     EXPECT_EQ(energy.series[0].values, (std::vector<double>{2100, 2940}));
@@ -221,12 +221,78 @@ TEST_F(IntakeFile, ChartsHaveOnePointPerDayAndNetCarbohydrateNeverBelowZero) {
 TEST(HistoryChart, AClickSelectsTheNearestDay) {
     struct Case {
         double x;
-        std::size_t points;
+        std::vector<int> days;
         int index;
     };
-    for (const Case& c : std::vector<Case>{{2.5, 5, 3}, {2.49, 5, 2}, {0.5, 5, 1}, {-0.7, 5, 0}, {4.6, 5, 4},
-                                           {99, 5, 4}, {0.2, 1, 0}, {1, 0, -1}})
-        EXPECT_EQ(history::chartPointIndex(c.x, c.points), c.index) << c.x << " of " << c.points;
+    const std::vector<int> five{0, 1, 2, 3, 4};
+    // 1, 2 and 9 September, 14 October: the nearest in time, not in place in the list.
+    const std::vector<int> apart{day(2011, 9, 1), day(2011, 9, 2), day(2011, 9, 9), day(2011, 10, 14)};
+    const double nan = std::nan("");
+    for (const Case& c : std::vector<Case>{{2.5, five, 3}, {2.49, five, 2}, {0.5, five, 1}, {-0.7, five, 0},
+                                           {4.6, five, 4}, {99, five, 4}, {0.2, {0}, 0}, {1, {}, -1},
+                                           {day(2011, 9, 5), apart, 1}, {day(2011, 9, 5) + 0.5, apart, 2},
+                                           {day(2011, 9, 26), apart, 2}, {day(2011, 9, 27), apart, 3},
+                                           {day(2012, 1, 1), apart, 3}, {nan, apart, 0}})
+        EXPECT_EQ(history::chartPointIndex(c.x, c.days), c.index) << c.x << " of " << c.days.size();
+}
+
+// The date axis picks the shortest step of whole days, Mondays, months or years whose labels
+// stand apart, labels them as short as the step allows, and leaves out a last label that
+// would reach out of the chart. Labels here take 7 pixels a character and 14 beside them.
+TEST(HistoryChart, DateTicksFallOnWholeStepsWithLabelsThatFit) {
+    const auto measure = [](const std::string& label) { return 7.0 * static_cast<double>(label.size()) + 14; };
+    const auto everyDay = [](int from, int to) {
+        std::vector<int> out;
+        for (int d = from; d <= to; ++d) out.push_back(d);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> days;
+        double width;
+        double rightRoom;
+        std::vector<std::string> labels;
+        std::vector<int> ticks;   // the days of the first and the last tick
+    };
+    const Case cases[] = {
+        {"a month: Mondays", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 600, 0,
+         {"5 Sep", "12 Sep", "19 Sep", "26 Sep"}, {day(2011, 9, 5), day(2011, 9, 26)}},
+        {"half a year: the first of each month", everyDay(day(2011, 1, 1), day(2011, 6, 30)), 600, 0,
+         {"1 Jan", "1 Feb", "1 Mar", "1 Apr", "1 May", "1 Jun"}, {day(2011, 1, 1), day(2011, 6, 1)}},
+        {"a year over New Year: every other month with its year", everyDay(day(2010, 10, 1), day(2011, 9, 30)), 600, 0,
+         {"Nov 2010", "Jan 2011", "Mar 2011", "May 2011", "Jul 2011", "Sep 2011"}, {day(2010, 11, 1), day(2011, 9, 1)}},
+        {"twenty years: every other year", everyDay(day(1992, 1, 1), day(2011, 12, 31)), 600, 0,
+         {"1992", "1994", "1996", "1998", "2000", "2002", "2004", "2006", "2008", "2010"},
+         {day(1992, 1, 1), day(2010, 1, 1)}},
+        {"a week over New Year: days with their year", everyDay(day(2011, 12, 28), day(2012, 1, 3)), 600, 0,
+         {"28 Dec 11", "29 Dec 11", "30 Dec 11", "31 Dec 11", "1 Jan 12", "2 Jan 12", "3 Jan 12"},
+         {day(2011, 12, 28), day(2012, 1, 3)}},
+        {"narrow: the last label would reach out", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 120, 0, {"12 Sep"},
+         {day(2011, 9, 12), day(2011, 9, 12)}},
+        {"narrow with room beside the plot", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 120, 10, {"12 Sep", "26 Sep"},
+         {day(2011, 9, 12), day(2011, 9, 26)}},
+        {"one day", {day(2011, 9, 5)}, 300, 0, {"5 Sep"}, {day(2011, 9, 5), day(2011, 9, 5)}},
+        {"records far apart", {day(2011, 9, 1), day(2011, 9, 2), day(2011, 11, 20)}, 600, 0,
+         {"12 Sep", "26 Sep", "10 Oct", "24 Oct", "7 Nov"}, {day(2011, 9, 12), day(2011, 11, 7)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const history::DateAxis axis = history::dateAxis(c.days, c.width, measure, c.rightRoom);
+        EXPECT_EQ(axis.low, c.days.front() - 0.5);
+        EXPECT_EQ(axis.high, c.days.back() + 0.5);
+        std::vector<std::string> labels;
+        for (const auto& t : axis.ticks) labels.push_back(t.label);
+        EXPECT_EQ(labels, c.labels);
+        ASSERT_FALSE(axis.ticks.empty());
+        EXPECT_EQ(axis.ticks.front().day, c.ticks[0]);
+        EXPECT_EQ(axis.ticks.back().day, c.ticks[1]);
+        // Neighbouring labels never touch.
+        const double perDay = c.width / (axis.high - axis.low);
+        for (std::size_t i = 1; i < axis.ticks.size(); ++i)
+            EXPECT_GE((axis.ticks[i].day - axis.ticks[i - 1].day) * perDay,
+                      (measure(axis.ticks[i].label) + measure(axis.ticks[i - 1].label)) / 2);
+    }
+    EXPECT_TRUE(history::dateAxis({}, 600, measure, 0).ticks.empty());
 }
 
 // A long series drawn into few pixel columns keeps each column's lowest and highest value at

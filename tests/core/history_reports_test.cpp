@@ -215,7 +215,7 @@ TEST_F(HistoryReports, ConsolidatedDailyIntakeStatusesAndGraphs) {
     ASSERT_EQ(charts.size(), 3u);
     EXPECT_EQ(charts[0].data.title, "Daily Energy Intake Profile");
     EXPECT_EQ(charts[0].data.axisTitle, "Energy (kJ)");
-    EXPECT_EQ(charts[0].data.pointLabels, (std::vector<std::string>{"05Sep11", "06Sep11"}));
+    EXPECT_EQ(charts[0].data.days, (std::vector<int>{base::dayNumber({2011, 9, 5}), base::dayNumber({2011, 9, 6})}));
     EXPECT_EQ(charts[0].data.series[0].values, (std::vector<double>{9030, 7560}));
     EXPECT_EQ(charts[1].data.axisTitle, "Quantity (g)");
     // Net carbohydrate never below 0, also where fiber exceeds carbohydrate.
@@ -404,7 +404,7 @@ TEST(ChartValueAxis, AmountsFromZeroBodyValuesAroundTheirSpread) {
         history::ChartData data;
         data.fromZero = c.fromZero;
         data.series.push_back({"values", c.values});
-        data.pointLabels.resize(c.values.size());
+        data.days.resize(c.values.size());
         const auto a = history::valueAxis(data, c.skipZeros);
         const std::string at = ::testing::PrintToString(c.values) + (c.skipZeros ? " skipping zeros" : "");
         EXPECT_NEAR(a.low, c.low, 1e-9) << at;

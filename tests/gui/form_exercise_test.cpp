@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kestrova;
@@ -101,6 +103,36 @@ private:
         if (folder.isEmpty()) return;
         QCoreApplication::processEvents();
         form()->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    }
+
+    // Where a widget stands and how large it is, in the screen's coordinates.
+    QRect placeOf(const char* name) {
+        auto* w = child<QWidget>(form(), name);
+        if (!w) return {};
+        QCoreApplication::processEvents();
+        return QRect(w->mapTo(form(), QPoint(0, 0)), w->size());
+    }
+    // Picks each row of a list in turn and compares the places of `names` with those of the
+    // first row: a panel and the fields every type shows stand still while the type changes.
+    void expectStillAcrossRows(QTreeWidget* list, const std::function<void()>& afterPick,
+                               const std::function<void()>& beforeNext, std::initializer_list<const char*> names,
+                               const char* shotPrefix) {
+        QMap<QString, QRect> first;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            list->setCurrentItem(list->topLevelItem(row));
+            afterPick();
+            shot(qPrintable(QString("%1_%2").arg(shotPrefix).arg(row)));
+            for (const char* name : names) {
+                const QRect at = placeOf(name);
+                QVERIFY2(!at.isEmpty(), name);
+                if (row == 0) first[name] = at;
+                QVERIFY2(at == first[name], qPrintable(QString("%1 in row %2: %3,%4 %5x%6, first %7,%8 %9x%10")
+                                                           .arg(name).arg(row).arg(at.x()).arg(at.y()).arg(at.width())
+                                                           .arg(at.height()).arg(first[name].x()).arg(first[name].y())
+                                                           .arg(first[name].width()).arg(first[name].height())));
+            }
+            beforeNext();
+        }
     }
 
 private slots:
@@ -281,6 +313,21 @@ private slots:
         QVERIFY(day("Day 1 - Monday")[1].weightKg == weightBefore);
     }
 
+    // The day holds a cardio, a weight and a custom exercise: the details panel, the edit panel
+    // and their fields keep their places from one to the next.
+    void plannerPanelsStandStillAcrossTypes() {
+        auto* list = child<QTreeWidget>(form(), "DBGridUserActivity");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        expectStillAcrossRows(list, [] {}, [] {},
+                              {"PanelExerciseDetails", "FieldTypeView", "FieldIntensityView", "FieldDistanceView",
+                               "FieldWeightView", "MemoInstructionsView"},
+                              "planner_details_type");
+        expectStillAcrossRows(
+            list, [this] { click("AdvGlowButtonEditActivity"); }, [this] { click("AdvGlowButtonCloseExercise"); },
+            {"PanelExerciseEdit", "FieldActivity", "FieldIntensity", "FieldDistance", "FieldWeight", "MemoInstructions"},
+            "planner_edit_type");
+    }
+
     void copyADay() {
         click("AdvGlowButtonClosePlanner");
         QCOMPARE(currentView(), QString("ExerciseOptions"));
@@ -308,6 +355,20 @@ private slots:
         QCOMPARE(label("LabelProgramOptionsTitle"), QString("Exercise Program Options"));
         QCOMPARE(day("Day 3 - Wednesday").size(), std::size_t(3));
         click("AdvGlowButtonCloseProgramOptions");
+    }
+
+    // The recording panel keeps its size and its rows while the exercises of the day change type.
+    void recordingPanelStandsStillAcrossTypes() {
+        click("AdvGlowButtonRecordActivity");
+        child<QComboBox>(form(), "ComboBoxWeekRecord")->setCurrentIndex(0);
+        auto* list = child<QTreeWidget>(form(), "DBGridUserActivityRecord");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        expectStillAcrossRows(list, [] {}, [] {},
+                              {"GroupBoxRecordParameters", "FieldRecordIntensity", "FieldRecordHeartRate",
+                               "FieldRecordSets", "FieldRecordWeight", "AdvGlowButtonActivityRecordAccept"},
+                              "recording_type");
+        click("AdvGlowButtonCloseRecording");
+        QCOMPARE(currentView(), QString("ExerciseOptions"));
     }
 
     void recordTheDayAndUndo() {

@@ -28,9 +28,12 @@
 #include <QPieSlice>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <set>
 
 using namespace kestrova;
 using gui::MessageBox;
@@ -267,7 +270,7 @@ private slots:
                               Case{"no records", {}, 0, 0, true}}) {
             history::ChartData data;
             data.fromZero = false;
-            for (std::size_t i = 0; i < c.values.size(); ++i) data.pointLabels.push_back("0" + std::to_string(i + 1) + "Sep11");
+            for (std::size_t i = 0; i < c.values.size(); ++i) data.days.push_back(base::dayNumber({2011, 9, 1}) + static_cast<int>(i));
             data.series.push_back({"Weight", c.values});
             chart.setData(data);
             auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
@@ -280,7 +283,7 @@ private slots:
         }
         // A long period is drawn as a line only.
         history::ChartData many;
-        for (int i = 0; i < 90; ++i) many.pointLabels.push_back("01Sep11");
+        for (int i = 0; i < 90; ++i) many.days.push_back(base::dayNumber({2011, 9, 1}) + i);
         many.series.push_back({"Weight", std::vector<double>(90, 70.0)});
         chart.setData(many);
         QVERIFY(!qobject_cast<QLineSeries*>(chart.chart()->series().value(0))->pointsVisible());
@@ -475,10 +478,24 @@ private slots:
         const auto exercises = history::exercisesOn(session::userDatabase(*state_.user), days[2]);
         auto* list = child<QListView>(form_.get(), "ListExercises");
         QCOMPARE(rowCount(list), static_cast<int>(exercises.size()));
+        // The parameters panel and the lines every type shows stand still while the type changes.
+        const QStringList still{"PanelExerciseParameters", "EditExerciseIntensity", "EditExerciseFatigue"};
+        const auto placeOf = [this](const QString& name) {
+            auto* w = child<QWidget>(form_.get(), qPrintable(name));
+            return QRect(w->mapTo(form_.get(), QPoint(0, 0)), w->size());
+        };
+        QMap<QString, QRect> first;
+        std::set<int> types;
         for (int i = 0; i < rowCount(list); ++i) {
             pickRow(list, i);
             const auto& e = exercises[static_cast<std::size_t>(i)];
             const auto p = history::exerciseParameters(e, false);
+            types.insert(e.type);
+            QCoreApplication::processEvents();
+            for (const QString& name : still) {
+                if (i == 0) first[name] = placeOf(name);
+                QVERIFY2(placeOf(name) == first[name], qPrintable(name + " moves with exercise " + QString::number(i)));
+            }
             QCOMPARE(rowText(list, i), qs(e.activity));
             QCOMPARE(textOf(form_.get(), "EditExerciseType"), qs(p.type));
             QCOMPARE(child<QLineEdit>(form_.get(), "EditExerciseHours")->isVisible(), e.type != 2);
@@ -495,6 +512,7 @@ private slots:
                 VERIFY_NOTHING_CUT(form_->currentPage());
             }
         }
+        QVERIFY2(types.size() >= 2, "the day shows exercises of one type only");
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseExerciseList"));
         QCOMPARE(page(), QString("PanelSelectInfo"));
     }

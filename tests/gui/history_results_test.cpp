@@ -10,7 +10,10 @@
 #include "support/FileText.h"
 #include "support/HistoryScreen.h"
 
+#include <QCategoryAxis>
 #include <QElapsedTimer>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <set>
 
 using namespace kestrova;
 using gui::MessageBox;
@@ -35,6 +39,68 @@ using test::layoutFaults;
 using test::qdate;
 using test::screenshot;
 using test::textOf;
+
+namespace {
+
+// What is wrong with the date axis of a chart as drawn: a label that does not name its tick's
+// date in one of the axis' forms, ticks not one whole step apart, a label not standing on its
+// tick, cut, elided or hidden, or reaching out of the chart. The labels go to `labels`.
+QStringList dateAxisFaults(gui::HistoryChart* chart, QStringList& labels) {
+    QStringList faults;
+    QCoreApplication::processEvents();
+    auto* axis = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+    if (!axis) return {"no date axis"};
+    labels = axis->categoriesLabels();
+    if (labels.isEmpty()) faults << "no date labels";
+    std::vector<base::CivilDate> ticks;
+    for (const QString& label : labels) {
+        const double day = axis->endValue(label);
+        const base::CivilDate d = base::civilDate(day);
+        ticks.push_back(d);
+        bool named = false;
+        for (auto style : {base::DateStyle::DayMon, base::DateStyle::DayMonShortYear, base::DateStyle::MonYear,
+                           base::DateStyle::Year})
+            named = named || label == QString::fromStdString(base::formatDate(d, style));
+        if (!named) faults << label + " does not name its day " + QString::fromStdString(base::formatDay(day, base::DateStyle::DayMonYear));
+    }
+    // One step apart: whole days (or weeks), whole months on their first, or whole years on 1 January.
+    std::set<int> days, months, years;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        days.insert(base::dayNumber(ticks[i]) - base::dayNumber(ticks[i - 1]));
+        months.insert((ticks[i].year - ticks[i - 1].year) * 12 + ticks[i].month - ticks[i - 1].month);
+        years.insert(ticks[i].year - ticks[i - 1].year);
+    }
+    const bool firsts = std::all_of(ticks.begin(), ticks.end(), [](const base::CivilDate& d) { return d.day == 1; });
+    const bool januaries = firsts && std::all_of(ticks.begin(), ticks.end(), [](const base::CivilDate& d) { return d.month == 1; });
+    if (ticks.size() > 1 && days.size() != 1 && !(firsts && months.size() == 1) && !(januaries && years.size() == 1))
+        faults << "ticks not evenly spaced: " + labels.join(", ");
+    // Each label drawn whole, upright, on its tick and inside the chart.
+    if (axis->labelsAngle() != 0) faults << "slanted labels";
+    const QRect inside = chart->viewport()->rect();
+    for (const QString& label : labels) {
+        const QGraphicsTextItem* drawn = nullptr;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && text->toPlainText() == label) drawn = text;
+        }
+        if (!drawn) {
+            faults << label + " not drawn whole";
+            continue;
+        }
+        const QRect at = chart->mapFromScene(drawn->sceneBoundingRect()).boundingRect();
+        const double tick = chart->mapFromScene(chart->chart()->mapToScene(
+                                                    chart->chart()->mapToPosition(QPointF(axis->endValue(label), 0))))
+                                .x();
+        if (!inside.contains(at)) faults << label + " reaches out of the chart";
+        if (std::abs(at.center().x() - tick) > 2) faults << label + " not on its tick";
+    }
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->toPlainText().contains(QChar(0x2026)))
+            faults << "elided " + text->toPlainText();
+    return faults;
+}
+
+} // namespace
 
 class HistoryResultsTest : public test::HistoryScreenTest {
     Q_OBJECT
@@ -184,7 +250,7 @@ private slots:
         auto* chart = child<gui::HistoryChart>(form_.get(), "ChartDailyEnergy");
         auto* days = child<QListView>(form_.get(), "ListDailyDates");
         QCOMPARE(chart->points(), std::size_t(30));
-        QCOMPARE(chart->data().pointLabels.front(), std::string("01Sep11"));
+        QCOMPARE(chart->data().days.front(), base::dayNumber({2011, 9, 1}));
         QCoreApplication::processEvents();
 
         // A click a little right of day 12 selects day 12; the list and the fields follow.
@@ -226,7 +292,7 @@ private slots:
         data.title = "Long";
         std::vector<int> days(7305);
         for (std::size_t i = 0; i < days.size(); ++i) days[i] = 32000 + static_cast<int>(i);
-        data.pointLabels = history::chartLabels(days);
+        data.days = days;
         data.series.push_back({"Energy", std::vector<double>(days.size())});
         for (std::size_t i = 0; i < days.size(); ++i) data.series[0].values[i] = 2000 + static_cast<double>(i % 97);
         data.series[0].values[5000] = 9000;
@@ -235,7 +301,7 @@ private slots:
         auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().front());
         QVERIFY(line->count() <= 2 * chart.width());
         const auto points = line->points();
-        QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF& p) { return p.x() == 5000 && p.y() == 9000; }));
+        QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF& p) { return p.x() == 32000 + 5000 && p.y() == 9000; }));
         QSignalSpy clicked(&chart, &gui::HistoryChart::rowClicked);
         for (const int day : {0, 1234, 5000, 7304}) {
             const QPoint at = chart.positionOf(day);
@@ -246,6 +312,60 @@ private slots:
             QVERIFY2(std::abs(chosen - day) <= 7305 / (chart.width() - 110) + 1, qPrintable(QString::number(chosen)));
             QCOMPARE(chart.current(), chosen);
             QVERIFY(std::abs(chart.positionOf(chosen).x() - at.x()) <= 1);
+        }
+    }
+
+    // The energy chart over periods of a few days, a month and the generated year, and a chart
+    // of twenty years: dates read as days and months, one step apart, every label whole inside.
+    void dateAxesReadAsDatesOneStepApart() {
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        struct Case {
+            const char* what;
+            QDate from;
+            QRegularExpression form;
+            int fewest;   // labels at least
+        };
+        const QRegularExpression dayMonth("^\\d{1,2} [A-Z][a-z]{2}$");
+        const QRegularExpression monthYear("^[A-Z][a-z]{2} \\d{4}$");
+        for (const Case& c : {Case{"days", QDate(2011, 9, 26), dayMonth, 5}, Case{"month", QDate(2011, 9, 1), dayMonth, 3},
+                              Case{"year", QDate(2010, 10, 1), monthYear, 4}}) {
+            pickPeriod(c.from, qdate(kLastDay));
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+            QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
+            auto* chart = child<gui::HistoryChart>(form_.get(), "ChartDailyEnergy");
+            screenshot(form_.get(), QString("history_axis_") + c.what);
+            QStringList labels;
+            const QStringList faults = dateAxisFaults(chart, labels);
+            QVERIFY2(faults.isEmpty(), qPrintable(QString(c.what) + ": " + faults.join("; ")));
+            QVERIFY2(labels.size() >= c.fewest, qPrintable(labels.join(", ")));
+            for (const QString& label : labels) QVERIFY2(c.form.match(label).hasMatch(), qPrintable(label));
+            // The chart's last point is the period's last day, half a day short of the plot's right end.
+            const auto& days = chart->data().days;
+            QCOMPARE(days.back(), base::dayNumber(kLastDay));
+            const QRectF plot = chart->chart()->plotArea();
+            const double halfDay = plot.width() / (days.back() - days.front() + 1) / 2;
+            const double right = chart->mapFromScene(chart->chart()->mapToScene(plot.topRight())).x();
+            QVERIFY(std::abs(right - chart->positionOf(static_cast<int>(days.size()) - 1).x() - halfDay) <= 1.5);
+            QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+        }
+
+        // Twenty years of days, and the same chart narrow and wide.
+        gui::HistoryChart chart(nullptr, "ChartTwentyYears");
+        history::ChartData data;
+        data.title = "Twenty Years";
+        for (int d = base::dayNumber({1991, 10, 1}); d <= base::dayNumber({2011, 9, 30}); ++d) data.days.push_back(d);
+        data.series.push_back({"Energy", std::vector<double>(data.days.size(), 2000)});
+        for (std::size_t i = 0; i < data.days.size(); ++i) data.series[0].values[i] += static_cast<double>(i % 365);
+        chart.setData(data);
+        for (const int width : {360, 700, 1200}) {
+            chart.resize(width, 300);
+            chart.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&chart));
+            screenshot(&chart, QString("history_axis_twenty_years_%1").arg(width));
+            QStringList labels;
+            const QStringList faults = dateAxisFaults(&chart, labels);
+            QVERIFY2(faults.isEmpty(), qPrintable(QString::number(width) + ": " + faults.join("; ")));
+            QVERIFY2(labels.size() >= 3, qPrintable(labels.join(", ")));
         }
     }
 

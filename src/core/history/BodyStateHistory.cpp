@@ -356,10 +356,8 @@ ChartData bodyStateChart(BodyChart chart, const std::vector<BodyStateRecord>& re
                          const BodyUnits& u) {
     ChartData c;
     c.fromZero = false;
-    std::vector<int> days;
-    days.reserve(records.size());
-    for (const auto& r : records) days.push_back(r.day);
-    c.pointLabels = chartLabels(days);
+    c.days.reserve(records.size());
+    for (const auto& r : records) c.days.push_back(r.day);
     const ChartDef& def = kChartDefs[static_cast<std::size_t>(chart)];
     c.title = def.title;
     c.axisTitle = def.axis + axisUnit(def.unit, u);

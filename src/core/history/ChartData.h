@@ -1,8 +1,8 @@
 #pragma once
-// What a history line chart shows: one point per row of a date list, each labelled with its
-// date as "ddMMMyy", and one or more named series over those points. The screens draw it; the
-// reports will print the same data.
+// What a history line chart shows: one point per row of a date list, placed at its day, and one
+// or more named series over those points. The screens draw it; the reports print the same data.
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,12 +17,12 @@ struct ChartSeries {
 struct ChartData {
     std::string title;
     std::string axisTitle;                 // left axis
-    std::vector<std::string> pointLabels;  // "05Sep11"
+    std::vector<int> days;                 // the day number of each point, in ascending order
     std::vector<ChartSeries> series;
     // The value axis starts at 0 (amounts eaten); otherwise it spans the values (body values,
     // whose changes would vanish beside the distance to 0).
     bool fromZero = true;
-    std::size_t points() const { return pointLabels.size(); }
+    std::size_t points() const { return days.size(); }
 };
 
 // The value axis of a chart: over the finite values of every series only (a non-finite value
@@ -56,9 +56,10 @@ inline constexpr const char* kNoValuesNote = "No values recorded in this period"
 // Up to this many points each point is marked, so that a lone value between gaps is seen.
 inline constexpr std::size_t kMarkedPointsMax = 31;
 
-// The point under a horizontal position given in point indices: the nearest whole index
-// (halves upward), kept within 0 .. points − 1. -1 when there are no points.
-int chartPointIndex(double position, std::size_t points);
+// The point under a horizontal position given as a day number: the point of the nearest day
+// (halfway between two, the later one), the first or the last beyond the ends. -1 when there are
+// no points.
+int chartPointIndex(double day, const std::vector<int>& days);
 
 // The points of a series worth drawing across `columns` pixel columns: every finite value while
 // there are at most two per column; beyond that, in each column the lowest and the highest (the
@@ -66,7 +67,25 @@ int chartPointIndex(double position, std::size_t points);
 // chart has pixels. Indices stay those of the full series, so a click still maps to its day.
 std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns);
 
-// "ddMMMyy" labels of a list of day numbers.
-std::vector<std::string> chartLabels(const std::vector<int>& days);
+// The date axis under a chart's points. Its ticks fall on whole days, Mondays, the first of
+// months or the first of January, one step apart, so that they stand evenly spaced in time; the
+// step is the shortest whose labels stand side by side without touching. Labels are as short as
+// the step allows: "5 Sep" (with the year, "5 Sep 11", when the ticks run into another year),
+// "1 Sep" or "Sep 2011" for steps of months, "2011" for steps of years.
+struct DateTick {
+    int day;
+    std::string label;
+    bool operator==(const DateTick&) const = default;
+};
+struct DateAxis {
+    double low = 0;    // the axis' range in day numbers: the points' days and half a day beside them
+    double high = 1;
+    std::vector<DateTick> ticks;
+};
+// `width`: the axis' length in pixels; `labelWidth`: the pixels a label needs, room beside it
+// included. A label whose half would reach more than `rightRoom` pixels beyond the axis' end
+// is left out, so that the last label stays whole inside the chart.
+DateAxis dateAxis(const std::vector<int>& days, double width, const std::function<double(const std::string&)>& labelWidth,
+                  double rightRoom);
 
 } // namespace kestrova::history

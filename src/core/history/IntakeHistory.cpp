@@ -232,9 +232,7 @@ IntakeFields emptyIntakeFields() { return {}; }
 ChartData intakeChart(IntakeChart chart, const std::vector<DailyTotals>& days, const IntakeTargets& targets,
                       bool metric) {
     ChartData c;
-    std::vector<int> dayNumbers;
-    for (const auto& d : days) dayNumbers.push_back(d.day);
-    c.pointLabels = chartLabels(dayNumbers);
+    for (const auto& d : days) c.days.push_back(d.day);
     auto series = [&](const char* name, auto value) {
         ChartSeries s{name, {}};
         s.values.reserve(days.size());

@@ -34,8 +34,7 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     v->setContentsMargins(14, 10, 14, 10);
     v->setSpacing(9);
 
-    grid_ = new QGridLayout;
-    auto* grid = grid_;
+    auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(9);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +80,7 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
 
 void ExerciseDetailsPanel::showExercise(const ex::PlannedExercise& e) {
     content_->show();
-    fields_.showFor(e.type, grid_, kFirstTypeRow);
+    fields_.showFor(e.type);
     const ex::ExerciseDetails d = ex::detailsOf(e, metric_);
     auto set = [](QLabel* l, const std::string& t) { l->setText(QString::fromStdString(t)); };
     set(type_, d.type);

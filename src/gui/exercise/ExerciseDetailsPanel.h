@@ -6,7 +6,6 @@
 
 #include <QFrame>
 
-class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -25,7 +24,6 @@ private:
     bool metric_;
     QWidget* content_ = nullptr;
     TypeRows fields_;
-    QGridLayout* grid_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* muscle_ = nullptr;
     QLabel* hours_ = nullptr;

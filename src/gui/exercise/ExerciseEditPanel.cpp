@@ -43,8 +43,7 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     v->setSpacing(7);
 
     // Two columns of fields with aligned captions; a field of another type hides with its caption.
-    grid_ = new QGridLayout;
-    auto* grid = grid_;
+    auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +59,8 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     auto* muscleRow = new FieldRow(this, "FieldMuscleGroup", "Muscle Group:", kLeftCaption);
     muscleRow->add(muscleGroups_).stretch();
     exerciseRow_ = new FieldRow(this, "FieldExercise", "Select Exercise:", kLeftCaption);
+    // Shown for the catalogue's types only; the fields below stay where they are.
+    keepPlaceWhenHidden(exerciseRow_);
     exerciseRow_->add(exercises_).stretch();
     grid->addWidget(muscleRow, 0, 0, 1, 2);
     grid->addWidget(exerciseRow_, 1, 0, 1, 2);
@@ -153,7 +154,7 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
 
 void ExerciseEditPanel::start(int type) {
     exerciseRow_->setVisible(type == ex::kCardio || type == ex::kWeightTraining);
-    fields_.showFor(type, grid_, kFirstTypeRow);
+    fields_.showFor(type);
     const QSignalBlocker blockGroups(muscleGroups_);
     const QSignalBlocker blockExercises(exercises_);
     muscleGroups_->clear();

@@ -10,7 +10,6 @@
 #include <optional>
 
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -65,7 +64,6 @@ private:
 
     FieldRow* exerciseRow_ = nullptr;
     TypeRows fields_;
-    QGridLayout* grid_ = nullptr;
 
     QComboBox* muscleGroups_ = nullptr;
     QComboBox* exercises_ = nullptr;

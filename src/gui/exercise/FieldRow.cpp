@@ -48,21 +48,11 @@ FieldRow& FieldRow::stretch() {
     return *this;
 }
 
-void placePair(QGridLayout* grid, int row, FieldRow* first, FieldRow* second, int leftCaption, int rightCaption) {
-    FieldRow* left = first->isHidden() ? second : first;
-    FieldRow* right = left == first ? second : nullptr;
-    grid->addWidget(left, row, 0);
-    left->caption()->setFixedWidth(leftCaption);
-    if (right) {
-        grid->addWidget(right, row, 1);
-        right->caption()->setFixedWidth(rightCaption);
-    } else {
-        // The hidden one keeps the right-hand cell.
-        grid->addWidget(left == first ? second : first, row, 1);
-    }
-}
-
 void TypeRows::showFor(int type) const {
+    // A field of another type keeps its place: the panel and its rows stand still when the
+    // type changes.
+    for (FieldRow* row : {muscle, duration, intensity, speed, distance, heartRate, sets, reps, weight})
+        if (row) keepPlaceWhenHidden(row);
     const exercise::TypeFields f = exercise::fieldsOf(type);
     muscle->setVisible(f.muscleGroup);
     duration->setVisible(f.duration);
@@ -72,14 +62,6 @@ void TypeRows::showFor(int type) const {
     sets->setVisible(f.sets);
     reps->setVisible(f.reps);
     weight->setVisible(f.weight);
-}
-
-void TypeRows::showFor(int type, QGridLayout* grid, int firstRow) const {
-    showFor(type);
-    placePair(grid, firstRow, duration, intensity, kLeftCaption, kRightCaption);
-    placePair(grid, firstRow + 1, speed, distance, kLeftCaption, kRightCaption);
-    placePair(grid, firstRow + 2, sets, reps, kLeftCaption, kRightCaption);
-    placePair(grid, firstRow + 3, heartRate, weight, kLeftCaption, kRightCaption);
 }
 
 TypeRows addTypeRows(QWidget* parent, QGridLayout* grid, int firstRow, const TypeValues& v, const QString& suffix,

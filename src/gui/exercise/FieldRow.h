@@ -35,10 +35,6 @@ private:
 inline constexpr int kLeftCaption = 148;
 inline constexpr int kRightCaption = 132;
 
-// Puts two fields on a row of a two-column grid, the shown one on the left when only one is
-// shown, each with the caption width of its column.
-void placePair(QGridLayout* grid, int row, FieldRow* first, FieldRow* second, int leftCaption, int rightCaption);
-
 // The fields of an exercise panel that come and go with the exercise's type.
 struct TypeRows {
     FieldRow* muscle = nullptr;
@@ -51,10 +47,8 @@ struct TypeRows {
     FieldRow* reps = nullptr;
     FieldRow* weight = nullptr;
 
-    // Shows the fields the type uses (the intensity always shows).
+    // Shows the fields the type uses (the intensity always shows); the others keep their place.
     void showFor(int type) const;
-    // The same in a two-column grid laid out by addTypeRows: a row's shown field goes left.
-    void showFor(int type, QGridLayout* grid, int firstRow) const;
 };
 
 // The value controls of a two-column exercise panel, in the order the panel made them.

@@ -20,7 +20,12 @@
 namespace kestrova::gui {
 
 void ExerciseHistoryPage::Line::setVisible(bool on) const {
-    for (QWidget* w : widgets) w->setVisible(on);
+    // A line of another type keeps its place, so that the panel and the lines below it stand
+    // still from one exercise to the next.
+    for (QWidget* w : widgets) {
+        keepPlaceWhenHidden(w);
+        w->setVisible(on);
+    }
 }
 
 ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& source)

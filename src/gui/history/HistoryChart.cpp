@@ -1,9 +1,9 @@
 #include "gui/history/HistoryChart.h"
 
 #include "gui/common/ChartColours.h"
+#include "gui/common/DateAxis.h"
 
 #include <QCategoryAxis>
-#include <QFontMetrics>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -19,7 +19,6 @@ namespace kestrova::gui {
 namespace {
 // Series colours in order: the first series stands out, targets and references follow.
 const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
-constexpr int kMaxLabels = 8;
 } // namespace
 
 // The view is made with its chart: the default one it would make first costs as much again.
@@ -29,6 +28,10 @@ HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartV
     setMinimumHeight(180);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    // The date labels follow the plot's width once the chart has laid it out.
+    connect(chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        if (built_ && std::abs(plot.width() - labelledWidth_) >= 1) updateDateAxis();
+    });
 }
 
 void HistoryChart::setData(const history::ChartData& data) {
@@ -56,11 +59,6 @@ void HistoryChart::build() {
     const int n = static_cast<int>(data_.points());
 
     auto* x = new QCategoryAxis();
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setRange(-0.5, std::max(0.5, n - 0.5));
-    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxLabels))));
-    for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data_.pointLabels[static_cast<std::size_t>(i)]), i);
-
     auto* y = new QValueAxis();
     y->setTitleText(QString::fromStdString(data_.axisTitle));
     c->addAxis(x, Qt::AlignBottom);
@@ -93,7 +91,7 @@ void HistoryChart::build() {
     y->applyNiceNumbers();
     y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
-    updateLabelAngle();
+    updateDateAxis();
     viewport()->update();
 }
 
@@ -110,29 +108,31 @@ void HistoryChart::fillSeries() {
     const auto lines = chart()->series();
     for (std::size_t s = 0; s < data_.series.size() && s < static_cast<std::size_t>(lines.size()); ++s) {
         QList<QPointF> points;
-        for (const auto& p : history::thinnedSeries(data_.series[s].values, columns_)) points.append(QPointF(p.index, p.value));
+        for (const auto& p : history::thinnedSeries(data_.series[s].values, columns_))
+            points.append(QPointF(dayOf(p.index), p.value));
         static_cast<QLineSeries*>(lines[static_cast<int>(s)])->replace(points);
     }
 }
 
-void HistoryChart::updateLabelAngle() {
+double HistoryChart::dayOf(int index) const {
+    return data_.days.empty() ? 0 : data_.days[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(data_.points()) - 1))];
+}
+
+void HistoryChart::updateDateAxis() {
     auto axes = chart()->axes(Qt::Horizontal);
     if (axes.isEmpty()) return;
-    auto* x = static_cast<QCategoryAxis*>(axes.first());
-    const int n = static_cast<int>(data_.points());
-    if (n == 0) return;
-    const int labelWidth = QFontMetrics(x->labelsFont()).horizontalAdvance(QStringLiteral("30Sep11")) + 12;
-    // The plot takes the width less the value axis and the margins; one label every `step`
-    // of the n points.
-    const int plotWidth = std::max(0, width() - 110);
-    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxLabels))));
-    const int spacing = plotWidth * step / n;
-    x->setLabelsAngle(spacing >= labelWidth ? 0 : -45);
+    // Before the first layout the plot takes the width less the value axis and the margins.
+    const QRectF plot = chart()->plotArea();
+    const bool laidOut = plot.width() > 0;
+    labelledWidth_ = laidOut ? plot.width() : 0;
+    const double plotWidth = laidOut ? plot.width() : std::max(100, width() - 110);
+    // A label may reach into the chart's right margin, short of its edge.
+    const double rightRoom = laidOut ? chart()->size().width() - plot.right() - 2 : 0;
+    setDateAxis(static_cast<QCategoryAxis*>(axes.first()), data_.days, plotWidth, std::max(0.0, rightRoom));
 }
 
 void HistoryChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
-    updateLabelAngle();
     // Thinned for a narrower plot, a wider one would show too few points.
     const int columns = plotColumns();
     if (built_ && columns != columns_ && data_.points() > 2 * static_cast<std::size_t>(std::min(columns, columns_))) fillSeries();
@@ -146,11 +146,11 @@ void HistoryChart::setCurrent(int index) {
 
 int HistoryChart::indexAt(const QPoint& position) const {
     const QPointF inChart = chart()->mapFromScene(mapToScene(position));
-    return history::chartPointIndex(chart()->mapToValue(inChart).x(), data_.points());
+    return history::chartPointIndex(chart()->mapToValue(inChart).x(), data_.days);
 }
 
 QPoint HistoryChart::positionOf(int index) const {
-    const QPointF inChart = chart()->mapToPosition(QPointF(index, 0));
+    const QPointF inChart = chart()->mapToPosition(QPointF(dayOf(index), 0));
     QPointF p = mapFromScene(chart()->mapToScene(inChart));
     p.setY(mapFromScene(chart()->mapToScene(chart()->plotArea().center())).y());
     return p.toPoint();
@@ -175,7 +175,7 @@ void HistoryChart::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->restore();
     }
     if (data_.points() == 0) return;
-    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(current_, 0)));
+    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(dayOf(current_), 0)));
     const QPointF top = chart()->mapToScene(plot.topLeft());
     const QPointF bottom = chart()->mapToScene(plot.bottomLeft());
     painter->save();

@@ -1,7 +1,7 @@
 #pragma once
-// A live line chart of a history: one point per row of a date list, a click selects the row
-// under the pointer, and a black vertical line two pixels wide marks the current row after
-// every redraw. The intake, body state and exercise pages all use it.
+// A live line chart of a history: one point per row of a date list, standing at its day; a
+// click selects the row under the pointer, and a black vertical line two pixels wide marks the
+// current row after every redraw. The intake, body state and exercise pages all use it.
 
 #include "history/ChartData.h"
 
@@ -38,16 +38,18 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    // Date labels stand upright while they fit side by side, slanted otherwise.
     // Axes and series from data_.
     void build();
-    void updateLabelAngle();
+    // The date ticks for the plot's present width.
+    void updateDateAxis();
+    double dayOf(int index) const;
     // The plot's width in pixels, and the series' points thinned to it.
     int plotColumns() const;
     void fillSeries();
     history::ChartData data_;
     int current_ = 0;
     int columns_ = 0;
+    double labelledWidth_ = 0;
     bool built_ = true;
 };
 

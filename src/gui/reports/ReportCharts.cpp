@@ -1,9 +1,10 @@
 #include "gui/reports/ReportCharts.h"
 
+#include "gui/common/DateAxis.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -26,7 +27,6 @@ constexpr double kChartDpi = 96;
 const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
 // The first series stands out; targets and references follow.
 const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
-constexpr int kMaxDateLabels = 10;
 
 QFont pixelFont(int pixels, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -72,13 +72,21 @@ ReportCharts::ReportCharts() : pie_(newChart()), slices_(new QPieSeries()), line
 
 ReportCharts::~ReportCharts() = default;
 
-void ReportCharts::render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target,
-                          double unitsPerInch) {
-    const QSizeF size(target.width() / unitsPerInch * kChartDpi, target.height() / unitsPerInch * kChartDpi);
+QSizeF ReportCharts::chartSize(const QRectF& target, double unitsPerInch) {
+    return {target.width() / unitsPerInch * kChartDpi, target.height() / unitsPerInch * kChartDpi};
+}
+
+void ReportCharts::layOut(QChart* chart, const QSizeF& size) {
     if (chart->size() != size) chart->setGeometry(QRectF(QPointF(0, 0), size));
     // The chart lays itself out on posted events; settle them before drawing.
     QCoreApplication::sendPostedEvents();
     chart->layout()->activate();
+}
+
+void ReportCharts::render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target,
+                          double unitsPerInch) {
+    const QSizeF size = chartSize(target, unitsPerInch);
+    layOut(chart, size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
@@ -106,14 +114,7 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     const int n = static_cast<int>(data.points());
 
     auto* x = new QCategoryAxis();
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     x->setLabelsFont(pixelFont(10));
-    x->setRange(-0.5, std::max(0.5, n - 0.5));
-    const int step = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kMaxDateLabels))));
-    for (int i = 0; i < n; i += step) x->append(QString::fromStdString(data.pointLabels[static_cast<std::size_t>(i)]), i);
-    const double plotWidth = target.width() / unitsPerInch * kChartDpi - 90;
-    const double labelWidth = QFontMetricsF(x->labelsFont()).horizontalAdvance(QStringLiteral("30Sep11")) + 10;
-    x->setLabelsAngle(n > 0 && plotWidth * step / n >= labelWidth ? 0 : -45);
 
     auto* y = new QValueAxis();
     y->setTitleText(QString::fromStdString(data.axisTitle));
@@ -150,7 +151,7 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
                     named = run;
                 }
             }
-            run->append(i, v);
+            run->append(data.days[static_cast<std::size_t>(i)], v);
         }
         if (!named) {
             // A series without a value still shows its name in the legend.
@@ -166,6 +167,10 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     y->setRange(axis.low, axis.high);
     y->applyNiceNumbers();
     y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
+    // The date ticks need the plot's width: the chart is laid out at its size first.
+    layOut(lines_, chartSize(target, unitsPerInch));
+    const QRectF plot = lines_->plotArea();
+    setDateAxis(x, data.days, plot.width(), lines_->size().width() - plot.right() - 2);
     render(painter, lineScene_, lines_, target, unitsPerInch);
 }
 

@@ -33,6 +33,9 @@ public:
     void paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target, double unitsPerInch);
 
 private:
+    // The chart's size for a target, as laid out on screen; a chart laid out at a size.
+    static QSizeF chartSize(const QRectF& target, double unitsPerInch);
+    static void layOut(QChart* chart, const QSizeF& size);
     void render(QPainter& painter, QGraphicsScene& scene, QChart* chart, const QRectF& target, double unitsPerInch);
 
     // One scene per chart, so that drawing one never lays out the other.

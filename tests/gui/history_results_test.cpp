@@ -12,6 +12,7 @@
 
 #include <QCategoryAxis>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
 #include <QLabel>
@@ -94,9 +95,18 @@ QStringList dateAxisFaults(gui::HistoryChart* chart, QStringList& labels) {
         if (!inside.contains(at)) faults << label + " reaches out of the chart";
         if (std::abs(at.center().x() - tick) > 2) faults << label + " not on its tick";
     }
-    for (QGraphicsItem* item : chart->scene()->items())
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->toPlainText().contains(QChar(0x2026)))
-            faults << "elided " + text->toPlainText();
+    // Below the plot, the date labels are the only texts (the value axis' lowest label
+    // reaches half its height below the plot; the legend stands further down).
+    const QRectF plot = chart->chart()->mapRectToScene(chart->chart()->plotArea());
+    const double band = 2 * QFontMetricsF(axis->labelsFont()).height();
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible()) continue;
+        if (text->toPlainText().contains(QChar(0x2026))) faults << "elided " + text->toPlainText();
+        const QRectF at = text->sceneBoundingRect();
+        if (at.top() >= plot.bottom() && at.top() < plot.bottom() + band && !labels.contains(text->toPlainText()))
+            faults << "stray text under the plot: " + text->toPlainText();
+    }
     return faults;
 }
 
@@ -349,23 +359,32 @@ private slots:
             QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
         }
 
-        // Twenty years of days, and the same chart narrow and wide.
-        gui::HistoryChart chart(nullptr, "ChartTwentyYears");
-        history::ChartData data;
-        data.title = "Twenty Years";
-        for (int d = base::dayNumber({1991, 10, 1}); d <= base::dayNumber({2011, 9, 30}); ++d) data.days.push_back(d);
-        data.series.push_back({"Energy", std::vector<double>(data.days.size(), 2000)});
-        for (std::size_t i = 0; i < data.days.size(); ++i) data.series[0].values[i] += static_cast<double>(i % 365);
-        chart.setData(data);
-        for (const int width : {360, 700, 1200}) {
-            chart.resize(width, 300);
-            chart.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&chart));
-            screenshot(&chart, QString("history_axis_twenty_years_%1").arg(width));
-            QStringList labels;
-            const QStringList faults = dateAxisFaults(&chart, labels);
-            QVERIFY2(faults.isEmpty(), qPrintable(QString::number(width) + ": " + faults.join("; ")));
-            QVERIFY2(labels.size() >= 3, qPrintable(labels.join(", ")));
+        // Periods whose first day takes a tick, and twenty years; each narrow and wide.
+        gui::HistoryChart chart(nullptr, "ChartPeriods");
+        struct Period {
+            const char* what;
+            base::CivilDate from, to;
+        };
+        for (const Period& p : {Period{"twenty_years", {1991, 10, 1}, {2011, 9, 30}},
+                                Period{"half_year_from_new_year", {2011, 1, 1}, {2011, 6, 30}},
+                                Period{"month_from_a_monday", {2011, 8, 1}, {2011, 8, 31}}}) {
+            history::ChartData data;
+            data.title = p.what;
+            for (int d = base::dayNumber(p.from); d <= base::dayNumber(p.to); ++d) data.days.push_back(d);
+            data.series.push_back({"Energy", std::vector<double>(data.days.size(), 2000)});
+            for (std::size_t i = 0; i < data.days.size(); ++i) data.series[0].values[i] += static_cast<double>(i % 365);
+            chart.setData(data);
+            for (const int width : {360, 700, 1200}) {
+                chart.resize(width, 300);
+                chart.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&chart));
+                const QString what = QString("%1_%2").arg(p.what).arg(width);
+                screenshot(&chart, "history_axis_" + what);
+                QStringList labels;
+                const QStringList faults = dateAxisFaults(&chart, labels);
+                QVERIFY2(faults.isEmpty(), qPrintable(what + ": " + faults.join("; ")));
+                QVERIFY2(labels.size() >= 3, qPrintable(what + ": " + labels.join(", ")));
+            }
         }
     }
 

@@ -51,18 +51,22 @@ void HistoryChart::build() {
     built_ = true;
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes()) {
-        c->removeAxis(a);
-        delete a;
-    }
     c->setTitle(QString::fromStdString(data_.title));
     const int n = static_cast<int>(data_.points());
 
-    auto* x = new QCategoryAxis();
-    auto* y = new QValueAxis();
+    // The axes stay from one build to the next: the labels of a removed axis would stay drawn
+    // until the event loop deletes its items.
+    auto* x = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal).value(0));
+    auto* y = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+    if (!x) {
+        x = new QCategoryAxis();
+        c->addAxis(x, Qt::AlignBottom);
+    }
+    if (!y) {
+        y = new QValueAxis();
+        c->addAxis(y, Qt::AlignLeft);
+    }
     y->setTitleText(QString::fromStdString(data_.axisTitle));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
 
     for (std::size_t s = 0; s < data_.series.size(); ++s) {
         auto* line = new QLineSeries();

@@ -119,7 +119,8 @@ void HistoryChart::fillSeries() {
 }
 
 double HistoryChart::dayOf(int index) const {
-    return data_.days.empty() ? 0 : data_.days[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(data_.points()) - 1))];
+    if (data_.days.empty()) return 0;
+    return data_.days[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(data_.points()) - 1))];
 }
 
 void HistoryChart::updateDateAxis() {

@@ -12,6 +12,7 @@
 #include "gui/common/ExportPanel.h"
 #include "gui/nutrition/FoodListExport.h"
 #include "gui/history/HistoryChart.h"
+#include "gui/reports/ReportCharts.h"
 #include "history/BodyStateHistory.h"
 #include "history/BodyStateProgress.h"
 #include "history/ExerciseHistory.h"
@@ -22,7 +23,9 @@
 #include "support/HistoryScreen.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -359,6 +362,31 @@ private slots:
         QCOMPARE(chart.chart()->series().size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series()[i])->pen().color(), gui::macroColour(order[i]));
+        // So does the printed chart: lime green, red and yellow lines on the page.
+        {
+            history::DailyTotals first, second;
+            first.day = base::dayNumber({2011, 9, 1});
+            second.day = first.day + 1;
+            for (auto* d : {&first, &second}) {
+                d->totals[nutrition::Carbohydrate] = 300;
+                d->totals[nutrition::Protein] = 200;
+                d->totals[nutrition::TotalFat] = 100;
+            }
+            QImage page(800, 500, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            gui::ReportCharts printed;
+            printed.paintLineChart(painter, history::intakeChart(history::IntakeChart::MacroNutrients, {first, second}, {}, false),
+                                   QRectF(0, 0, 800, 500), 96);
+            painter.end();
+            for (const gui::Macro m : order) {
+                const QRgb colour = gui::macroColour(m).rgb();
+                int pixels = 0;
+                for (int y = 0; y < page.height(); ++y)
+                    for (int x = 0; x < page.width(); ++x) pixels += page.pixel(x, y) == colour;
+                QVERIFY2(pixels > 50, qPrintable(gui::macroColour(m).name()));
+            }
+        }
         // With days to show, the black day marker has its legend entry.
         history::DailyTotals day;
         day.day = base::dayNumber({2011, 9, 1});

@@ -1,5 +1,7 @@
 #include "gui/common/ChartColours.h"
 
+#include <iterator>
+
 namespace kestrova::gui {
 
 QColor macroColour(Macro macro) {
@@ -11,11 +13,16 @@ QColor macroColour(Macro macro) {
     return {};
 }
 
-QColor seriesColour(std::string_view seriesName) {
+bool isMacroSeries(std::string_view seriesName) {
+    return seriesName == "Net Carbohydrate" || seriesName == "Protein" || seriesName == "Fat";
+}
+
+QColor seriesColour(std::string_view seriesName, std::size_t index) {
     if (seriesName == "Net Carbohydrate") return macroColour(Macro::NetCarb);
     if (seriesName == "Protein") return macroColour(Macro::Protein);
     if (seriesName == "Fat") return macroColour(Macro::Fat);
-    return {};
+    static const QColor sequence[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
+    return sequence[index % std::size(sequence)];
 }
 
 } // namespace kestrova::gui

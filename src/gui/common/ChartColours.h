@@ -5,14 +5,18 @@
 
 #include <QColor>
 
+#include <cstddef>
 #include <string_view>
 
 namespace kestrova::gui {
 
 enum class Macro { NetCarb, Protein, Fat };
 QColor macroColour(Macro macro);
-// The colour of a chart series named after a macro-nutrient ("Net Carbohydrate", "Protein",
-// "Fat"); an invalid colour for any other series.
-QColor seriesColour(std::string_view seriesName);
+// The colour of a chart's series `index`: a macro-nutrient's own colour for a series named after
+// it ("Net Carbohydrate", "Protein", "Fat"), otherwise the chart's sequence, whose first colour
+// stands out and whose next ones serve targets and references.
+QColor seriesColour(std::string_view seriesName, std::size_t index);
+// Whether a series is named after a macro-nutrient.
+bool isMacroSeries(std::string_view seriesName);
 
 } // namespace kestrova::gui

@@ -18,7 +18,6 @@ namespace kestrova::gui {
 
 namespace {
 // Series colours in order: the first series stands out, targets and references follow.
-const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
 } // namespace
 
 // The view is made with its chart: the default one it would make first costs as much again.
@@ -72,9 +71,8 @@ void HistoryChart::build() {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(data_.series[s].name));
         line->setPointsVisible(data_.points() <= history::kMarkedPointsMax);
-        const QColor nutrient = seriesColour(data_.series[s].name);
-        QPen pen(nutrient.isValid() ? nutrient : kSeriesColours[s % 4]);
-        pen.setWidth(s == 0 || nutrient.isValid() ? 2 : 1);
+        QPen pen(seriesColour(data_.series[s].name, s));
+        pen.setWidth(s == 0 || isMacroSeries(data_.series[s].name) ? 2 : 1);
         line->setPen(pen);
         c->addSeries(line);
         line->attachAxis(x);

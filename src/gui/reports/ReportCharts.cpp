@@ -1,5 +1,6 @@
 #include "gui/reports/ReportCharts.h"
 
+#include "gui/common/ChartColours.h"
 #include "gui/common/DateAxis.h"
 
 #include <QCategoryAxis>
@@ -23,10 +24,6 @@ namespace {
 
 // Charts are laid out as on a screen of this resolution and then scaled onto the page.
 constexpr double kChartDpi = 96;
-// Net carbohydrate, protein, fat: the colours of the screens' pies.
-const QColor kSliceColours[] = {QColor("limegreen"), QColor(Qt::red), QColor(Qt::yellow)};
-// The first series stands out; targets and references follow.
-const QColor kSeriesColours[] = {QColor("#1d6497"), QColor("#2e9e48"), QColor("#d3202e"), QColor("#c98a00")};
 
 QFont pixelFont(int pixels, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -50,7 +47,7 @@ QChart* newChart() {
 
 } // namespace
 
-QColor sliceColour(int slice) { return kSliceColours[((slice % 3) + 3) % 3]; }
+QColor sliceColour(int slice) { return macroColour(static_cast<Macro>(((slice % 3) + 3) % 3)); }
 
 ReportCharts::ReportCharts() : pie_(newChart()), slices_(new QPieSeries()), lines_(newChart()) {
     // A fixed scene size: the scene never measures its items to find it.
@@ -63,7 +60,7 @@ ReportCharts::ReportCharts() : pie_(newChart()), slices_(new QPieSeries()), line
     slices_->setPieSize(0.98);
     for (int i = 0; i < 3; ++i) {
         auto* slice = slices_->append(QString(), 1);
-        slice->setColor(kSliceColours[i]);
+        slice->setColor(sliceColour(i));
         slice->setBorderColor(QColor("#5a6670"));
         slice->setBorderWidth(1);
     }
@@ -127,8 +124,8 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     // dropping to zero; so is a value that is not a number.
     for (std::size_t s = 0; s < data.series.size(); ++s) {
         const auto& values = data.series[s].values;
-        QPen pen(kSeriesColours[s % 4]);
-        pen.setWidthF(s == 0 ? 2 : 1.5);
+        QPen pen(seriesColour(data.series[s].name, s));
+        pen.setWidthF(s == 0 || isMacroSeries(data.series[s].name) ? 2 : 1.5);
         QLineSeries* named = nullptr;
         QLineSeries* run = nullptr;
         for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {

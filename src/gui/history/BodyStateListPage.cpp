@@ -351,7 +351,7 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
 // ---------------------------------------------------------------- the page
 
 BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelBodyStateList", "Detailed Body State History", "BodyState") {
+    : ResultPage(parent, source, kName, "Detailed Body State History", "BodyState") {
     units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     targets_ = history::bodyTargets(source.user.profile());
     auto* row = new QHBoxLayout(body_);

@@ -123,6 +123,7 @@ private:
 class BodyStateListPage : public ResultPage {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "PanelBodyStateList";
     enum class Option { Overview, Weight, BodyFat, Measures, Cardio, Cholesterol, Glucose, Fitness };
     static constexpr int kOptions = 8;
     BodyStateListPage(QWidget* parent, const HistorySource& source);
@@ -172,6 +173,7 @@ private:
 class BodyStateProgressPage : public ResultPage {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "PanelBodyStateProgress";
     BodyStateProgressPage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(history::ProgressOption option);

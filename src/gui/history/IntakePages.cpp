@@ -195,7 +195,7 @@ history::IntakeTargets ResultPage::targets() const {
 // ---------------------------------------------------------------- detailed list
 
 IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelIntakeList", "Detailed Intake History", "IntakeList") {
+    : ResultPage(parent, source, kName, "Detailed Intake History", "IntakeList") {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout();
@@ -349,7 +349,7 @@ history::ExportTable IntakeListPage::exportTable() const {
 // ---------------------------------------------------------------- consolidated daily intake
 
 DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelDailyIntake", "Consolidated Daily Intake History", "DailyIntake") {
+    : ResultPage(parent, source, kName, "Consolidated Daily Intake History", "DailyIntake") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -546,7 +546,7 @@ history::ExportTable DailyIntakePage::exportTable() const {
 // ---------------------------------------------------------------- average daily intake
 
 AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelAverageIntake", "Average Daily Intake History", "AverageIntake") {
+    : ResultPage(parent, source, kName, "Average Daily Intake History", "AverageIntake") {
     const bool m = metric();
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
@@ -661,7 +661,7 @@ history::ExportTable AverageIntakePage::exportTable() const {
 // ---------------------------------------------------------------- energy threshold
 
 ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelThreshold", "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
+    : ResultPage(parent, source, kName, "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));

@@ -93,6 +93,7 @@ protected:
 // values of the current item.
 class IntakeListPage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelIntakeList";
     IntakeListPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
@@ -127,6 +128,7 @@ private:
 // "Consolidated Daily Intake History": one total per day with its statuses and live charts.
 class DailyIntakePage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelDailyIntake";
     enum class Option { Overview, Energy, MacroNutrients, GlycemicLoad };
     DailyIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
@@ -169,6 +171,7 @@ private:
 // "Average Daily Intake History": the mean of the daily totals over the days with intake.
 class AverageIntakePage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelAverageIntake";
     enum class Option { Energy, Nutrients };
     AverageIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
@@ -198,6 +201,7 @@ private:
 // "Daily Energy Threshold (Daily Metabolic Rate)" with the energy-balance estimate beside it.
 class ThresholdPage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelThreshold";
     ThresholdPage(QWidget* parent, const HistorySource& source);
     void showResult(const history::HistoryPeriod& period, const history::ThresholdResult& result);
 

@@ -149,6 +149,9 @@ Page* FormResults::built(LazyPage<Page>& lazy, const std::function<void(Page*)>&
     delete lazy.slot;
     lazy.slot = nullptr;
     noDefaultButtons(lazy.page);
+    // In the look of the screen before it shows anything, as if built with the screen: a status
+    // restyled before its label was first polished would keep a different height.
+    lazy.page->ensurePolished();
     connect(lazy.page, &ResultPage::closeClicked, this, [this] { showPage(select_); });
     if (wire) wire(lazy.page);
     emit pageBuilt(lazy.page);

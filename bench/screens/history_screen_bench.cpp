@@ -126,11 +126,32 @@ void analysisToScreen(benchmark::State& state, const char* kindButton, const cha
     }
 }
 
+// The same on a freshly opened screen, whose page for the analysis is built by the press.
+void firstAnalysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openScreen();
+        selectWholePeriod(form.get(), kindButton);
+        auto* press = child<QPushButton>(form.get(), analysisButton);
+        state.ResumeTiming();
+        press->click();
+        QCoreApplication::processEvents();
+        form->grab();
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 const int kFrom = base::dayNumber(kFirst);
 const int kTo = base::dayNumber(bench::kHistoryLastDay);
 
 void BM_BodyStateDetailed_ToScreen(benchmark::State& state) {
     analysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
+}
+void BM_BodyStateDetailed_FirstToScreen(benchmark::State& state) {
+    firstAnalysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
 }
 void BM_BodyStateDetailed_Query(benchmark::State& state) {
     auto& records = loggedIn().user->history();
@@ -138,6 +159,9 @@ void BM_BodyStateDetailed_Query(benchmark::State& state) {
 }
 void BM_DailyIntake_ToScreen(benchmark::State& state) {
     analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
+}
+void BM_DailyIntake_FirstToScreen(benchmark::State& state) {
+    firstAnalysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
 }
 void BM_DailyIntake_Analysis(benchmark::State& state) {
     auto& records = loggedIn().user->history();
@@ -149,8 +173,10 @@ BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 BENCHMARK(BM_OpenUtilitiesScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_BodyStateDetailed_Query)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -91,6 +92,40 @@ private slots:
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
         QCOMPARE(textOf(form_.get(), "EditDateFromDailyIntake"), QString("26 Sep 2011"));
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysDailyIntake"), QString("5"));
+    }
+
+    // The screen opens with its introduction and selection panel; a result page is built by the
+    // first analysis that shows it, once, in the place it always had among the pages.
+    void resultPagesAreBuiltWhenFirstNeeded() {
+        auto* pages = child<QStackedWidget>(form_.get(), "PageControlResults");
+        QStringList order;
+        for (int i = 0; i < pages->count(); ++i) order << pages->widget(i)->objectName();
+        QCOMPARE(order, QStringList({"PanelMonitorIntro", "PanelSelectInfo", "PanelIntakeList", "PanelDailyIntake",
+                                     "PanelAverageIntake", "PanelThreshold", "PanelBodyStateList",
+                                     "PanelBodyStateProgress", "PanelExerciseList"}));
+        QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
+        QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
+        QSignalSpy built(form_.get(), &gui::FormResults::pageBuilt);
+
+        // A period refused before the analysis builds nothing.
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickPeriod(QDate(2011, 9, 20), QDate(2011, 9, 10));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        QCOMPARE(built.count(), 0);
+        QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
+
+        // Shown twice, built once: the second time finds the same page.
+        for (int pass = 0; pass < 2; ++pass) {
+            pickLastMonth();
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+            QCOMPARE(built.count(), 1);
+            QCOMPARE(built.first().first().value<QWidget*>(), form_->currentPage());
+            QCOMPARE(rowCount(child<QListView>(form_.get(), "ListIntakeDates")), 30);
+            QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+        }
+        QCOMPARE(pages->widget(order.indexOf("PanelIntakeList")), built.first().first().value<QWidget*>());
+        QCOMPARE(pages->count(), order.size());
+        QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
     }
 
     void intakeOfAMonthThroughEachAnalysis() {

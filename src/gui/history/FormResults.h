@@ -47,7 +47,7 @@ signals:
 
 private:
     // A result page and the empty widget that keeps its place in the stack until the page is
-    // first needed: the screen opens with only its introduction built.
+    // first needed: the screen opens with only its introduction and selection panel built.
     template <class Page>
     struct LazyPage {
         QWidget* slot = nullptr;

@@ -48,6 +48,8 @@ QPushButton* choiceButton(QWidget* parent, const QString& name, const QString& c
     auto* b = makeGlowButton(parent, name, caption);
     setButtonHeight(b, height);
     b->setMinimumWidth(120);
+    // Enter in a box presses nothing, on pages built after their screen too.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -410,6 +412,26 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     overview_ = new BodyStateOverview(options_, source.user.profile(), units_);
     options_->addWidget(overview_);
 
+    right->addWidget(options_, 1);
+    row->addLayout(right, 1);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
+
+    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
+               "Close Detailed\nBody State");
+    using history::DeleteScope;
+    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
+               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
+               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
+    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
+    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
+    connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
+    connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
+    onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
+    showOption(Option::Overview);
+}
+
+void BodyStateListPage::buildOptionPages() {
+    if (pages_[static_cast<std::size_t>(Option::Weight)]) return;
     const QString mass = units_.metric ? "kg" : "lbs";
     using View = BodyOptionPage::View;
     auto page = [&](Option o, const char* name, const char* heading, const char* prefix, std::vector<PV> fields,
@@ -470,27 +492,18 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
                                 QString("ChartFitness") + c.stem, c.values});
     page(Option::Fitness, "PanelFitnessHistory", "Fitness History", "FitnessHistory", {}, std::move(fitnessViews));
 
-    right->addWidget(options_, 1);
-    row->addLayout(right, 1);
     int fieldsWidth = 0;
     for (BodyOptionPage* p : pages_)
         if (p) fieldsWidth = std::max(fieldsWidth, p->fieldsWidth());
     for (BodyOptionPage* p : pages_)
         if (p) p->setFieldsWidth(fieldsWidth);
-    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
-
-    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
-               "Close Detailed\nBody State");
-    using history::DeleteScope;
-    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
-               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
-               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
-    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
-    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
-    connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
-    connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
-    onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
-    showOption(Option::Overview);
+    for (BodyOptionPage* p : pages_)
+        if (p) {
+            // In the look of the page before it shows anything, as if built with it.
+            p->ensurePolished();
+            p->setRecords(records_->rows(), targets_);
+        }
+    showOnOptions(currentRow(dates_));
 }
 
 void BodyStateListPage::LabelPrintWeightDailyClick() {
@@ -538,6 +551,7 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
 }
 
 void BodyStateListPage::showOption(Option option) {
+    if (option != Option::Overview) buildOptionPages();
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
     // Deleting and exporting go with the overview and the body weight only.
@@ -548,9 +562,16 @@ void BodyStateListPage::showOption(Option option) {
 
 void BodyStateListPage::recordChanged(int row) {
     const history::BodyStateRecord* record = records_->at(row);
+    if (!record) overview_->clear();
+    else overview_->showRecord(*record);
+    showOnOptions(row);
+}
+
+void BodyStateListPage::showOnOptions(int row) {
+    if (!pages_[static_cast<std::size_t>(Option::Weight)]) return;
+    const history::BodyStateRecord* record = records_->at(row);
     if (!record) {
         // No record: every value field of the options empty, no status.
-        overview_->clear();
         for (BodyOptionPage* p : pages_)
             if (p) p->clear();
         bmiNote_->hide();
@@ -558,7 +579,6 @@ void BodyStateListPage::recordChanged(int row) {
         return;
     }
     const history::BodyStateRecord& r = *record;
-    overview_->showRecord(r);
     for (BodyOptionPage* p : pages_)
         if (p) p->showRecord(r, row);
     const auto i = history::recordIndicators(r, targets_.gender, units_);

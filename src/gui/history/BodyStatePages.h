@@ -111,12 +111,12 @@ private:
     QLineEdit* heightM_;
     QLineEdit* heightFt_;
     QLineEdit* heightIn_;
-    QLineEdit* lbm_;
-    QLineEdit* bmi_;
+    QLineEdit* lbm_ = nullptr;
+    QLineEdit* bmi_ = nullptr;
     QLabel* bmiNote_;
-    QLineEdit* whr_;
-    QLineEdit* shape_;
-    QLineEdit* bloodPressure_;
+    QLineEdit* whr_ = nullptr;
+    QLineEdit* shape_ = nullptr;
+    QLineEdit* bloodPressure_ = nullptr;
 };
 
 // "Detailed Body State History".
@@ -134,13 +134,18 @@ public:
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
     BodyStateOverview* overview() const { return overview_; }
+    // The page of an option; the options other than the overview are built together the first
+    // time one of them is shown, since their field columns share one width. Null until then.
     BodyOptionPage* optionPage(Option option) const;
 
     int selectedDay() const override;
     QWidget* focusList() const override;
 
 private:
+    void buildOptionPages();
     void recordChanged(int row);
+    // The record of a row on the option pages, when they are built.
+    void showOnOptions(int row);
     void LabelPrintWeightDailyClick();
     void LabelPrintWeightDailyGraphClick();
     history::BodyUnits units_;
@@ -156,16 +161,16 @@ private:
     QStackedWidget* options_;
     BodyStateOverview* overview_;
     std::array<BodyOptionPage*, kOptions> pages_{};   // [Overview] unused
-    QLineEdit* lbm_;
-    QLineEdit* bmi_;
-    QLabel* bmiNote_;
-    QLineEdit* targetWeight_;
-    QLabel* weightStatus_;
-    QLineEdit* targetFat_;
-    QLabel* fatStatus_;
-    QLineEdit* whr_;
-    QLineEdit* shape_;
-    QLineEdit* bloodPressure_;
+    QLineEdit* lbm_ = nullptr;
+    QLineEdit* bmi_ = nullptr;
+    QLabel* bmiNote_ = nullptr;
+    QLineEdit* targetWeight_ = nullptr;
+    QLabel* weightStatus_ = nullptr;
+    QLineEdit* targetFat_ = nullptr;
+    QLabel* fatStatus_ = nullptr;
+    QLineEdit* whr_ = nullptr;
+    QLineEdit* shape_ = nullptr;
+    QLineEdit* bloodPressure_ = nullptr;
     std::array<QPushButton*, 3> delete_{};
 };
 

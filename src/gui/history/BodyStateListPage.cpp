@@ -240,6 +240,22 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
 
     panels_ = new QStackedWidget(this);
     panels_->setObjectName("PageControlOverviewCategories");
+    // A category's panel is built the first time it is shown; until then an empty one keeps
+    // its place.
+    for (std::size_t i = 0; i < panelSlots_.size(); ++i) {
+        panelSlots_[i] = new QWidget(panels_);
+        panels_->addWidget(panelSlots_[i]);
+    }
+    col->addWidget(panels_, 1);
+    markShownPage(panels_, {buttons_.begin(), buttons_.end()});
+    showCategory(Category::BodyMass);
+}
+
+void BodyStateOverview::buildPanel(Category category) {
+    const auto index = static_cast<std::size_t>(category);
+    QWidget* slot = panelSlots_[index];
+    if (!slot) return;
+    QFrame* built = nullptr;
     auto panel = [&](const QString& name) {
         auto* w = new QFrame(panels_);
         w->setObjectName(name);
@@ -247,14 +263,15 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->setContentsMargins(0, 6, 0, 0);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(3);
-        panels_->addWidget(w);
+        built = w;
         return std::pair{w, g};
     };
-    {
+    switch (category) {
+    case Category::BodyMass: {
         auto [w, g] = panel("PanelOverviewBodyMass");
         box(g, w, 0, 0, "Body Weight", PV::Weight);
         box(g, w, 1, 0, "Body Fat", PV::BodyFat);
-        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units.metric ? "kg" : "lbs");
+        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units_.metric ? "kg" : "lbs");
         bmi_ = gridValue(g, w, 3, 0, "Body Mass Index (BMI)", "EditOverviewBMI", "");
         bmiNote_ = new QLabel(w);
         bmiNote_->setObjectName("LabelOverviewBMINote");
@@ -262,8 +279,9 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->addWidget(bmiNote_, 3, 3);
         g->setColumnStretch(4, 1);
         g->setRowStretch(4, 1);
+        break;
     }
-    {
+    case Category::Measures: {
         auto [w, g] = panel("PanelOverviewMeasures");
         int i = 0;
         for (PV v : {PV::Chest, PV::Waist, PV::Hips, PV::UpperArm, PV::ForeArm, PV::UpperLeg, PV::LowerLeg, PV::Neck,
@@ -276,43 +294,55 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->setColumnMinimumWidth(2, 60);
         g->setColumnStretch(6, 1);
         g->setRowStretch(6, 1);
+        break;
     }
-    {
+    case Category::Cardio: {
         auto [w, g] = panel("PanelOverviewCardio");
         bloodPressure_ = gridValue(g, w, 0, 0, "Blood Pressure", "EditOverviewBP", "mm Hg", 90);
         box(g, w, 1, 0, "Resting Heart Rate", PV::HR);
         g->setColumnStretch(3, 1);
         g->setRowStretch(2, 1);
+        break;
     }
-    {
+    case Category::Cholesterol: {
         auto [w, g] = panel("PanelOverviewCholesterol");
         int i = 0;
         for (PV v : {PV::CholTotal, PV::CholHDL, PV::CholLDL, PV::CholTri}) box(g, w, i++, 0, qs(history::caption(v)), v);
         g->setColumnStretch(3, 1);
         g->setRowStretch(4, 1);
+        break;
     }
-    {
+    case Category::Glucose: {
         auto [w, g] = panel("PanelOverviewGlucose");
         int i = 0;
         for (PV v : {PV::GlucFast, PV::GlucMeal, PV::GlucExer}) box(g, w, i++, 0, qs(history::caption(v)), v);
         g->setColumnStretch(3, 1);
         g->setRowStretch(3, 1);
+        break;
     }
-    {
+    case Category::Fitness: {
         auto [w, g] = panel("PanelOverviewFitness");
         int i = 0;
-        for (const auto& category : history::fitnessCategories())
-            for (PV v : category.values) {
+        for (const auto& c : history::fitnessCategories())
+            for (PV v : c.values) {
                 box(g, w, i % 8, i / 8, qs(history::caption(v)), v);
                 ++i;
             }
         g->setColumnMinimumWidth(2, 70);
         g->setColumnStretch(6, 1);
         g->setRowStretch(8, 1);
+        break;
     }
-    col->addWidget(panels_, 1);
-    markShownPage(panels_, {buttons_.begin(), buttons_.end()});
-    showCategory(Category::BodyMass);
+    }
+    const bool current = panels_->currentWidget() == slot;
+    panels_->insertWidget(static_cast<int>(index), built);
+    if (current) panels_->setCurrentWidget(built);
+    panels_->removeWidget(slot);
+    delete slot;
+    panelSlots_[index] = nullptr;
+    // In the look of the screen before it shows anything.
+    built->ensurePolished();
+    if (shown_) showRecord(*shown_);
 }
 
 QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
@@ -324,16 +354,19 @@ QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, i
 }
 
 void BodyStateOverview::showCategory(Category category) {
+    buildPanel(category);
     category_ = category;
     panels_->setCurrentIndex(static_cast<int>(category));
 }
 
 void BodyStateOverview::clear() {
+    shown_.reset();
     for (auto* e : findChildren<QLineEdit*>()) e->clear();
     bmiNote_->clear();
 }
 
 void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
+    shown_ = r;
     bindShow(bound_, r, units_);
     age_->setText(qs(history::valueText(PV::Age, r[PV::Age], units_)));
     genderBox_->setText(gender_ == 1 ? "Male" : "Female");
@@ -345,9 +378,9 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
     lbm_->setText(qs(i.lbm));
     bmi_->setText(qs(i.bmi));
     bmiNote_->setText(qs(i.bmiNote));
-    whr_->setText(qs(i.whr));
-    shape_->setText(qs(i.shape));
-    bloodPressure_->setText(bloodPressureText(r, units_));
+    if (whr_) whr_->setText(qs(i.whr));
+    if (shape_) shape_->setText(qs(i.shape));
+    if (bloodPressure_) bloodPressure_->setText(bloodPressureText(r, units_));
 }
 
 // ---------------------------------------------------------------- the page

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -86,7 +87,8 @@ private:
     int view_ = 0;
 };
 
-// "Body State History Overview": age, gender, height and one category panel at a time.
+// "Body State History Overview": age, gender, height and one category panel at a time, each
+// built the first time it is shown.
 class BodyStateOverview : public QFrame {
     Q_OBJECT
 public:
@@ -98,6 +100,7 @@ public:
     Category category() const { return category_; }
 
 private:
+    void buildPanel(Category category);
     QLineEdit* box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
                    history::ProfileValue value, const QString& stem = {});
     history::BodyUnits units_;
@@ -106,6 +109,8 @@ private:
     std::vector<BoundValue> bound_;
     std::array<QPushButton*, 6> buttons_{};
     QStackedWidget* panels_;
+    std::array<QWidget*, 6> panelSlots_{};   // a category's place until its panel is built
+    std::optional<history::BodyStateRecord> shown_;   // for panels built later
     QLineEdit* age_;
     QLineEdit* genderBox_;
     QLineEdit* heightM_;

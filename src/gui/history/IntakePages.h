@@ -135,10 +135,17 @@ public:
     void showOption(Option option);
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
+    // Null until built: the options other than the overview are built together the first
+    // time one of them is shown.
     HistoryChart* chart(Option option) const;
 
 private:
+    void buildOptionPages();
+    // The period's charts, on the option pages once built.
+    void showCharts();
     void dayChanged(int row);
+    // A day's values on the option pages, once built.
+    void showDayOnOptions(int row);
     void printDaily(reports::DailyForm form);
     history::HistoryPeriod period_;
     LinkLabel* printDays_;
@@ -151,21 +158,21 @@ private:
     QStackedWidget* options_;
     NutrientFields* overview_;
     MacroPie* overviewPie_;
-    QLineEdit* energyIntake_;
-    QLineEdit* requirement_;
-    QLineEdit* target_;
-    QLabel* requirementStatus_;
-    QLabel* targetStatus_;
-    QLineEdit* netCarb_;
-    QLineEdit* protein_;
-    QLineEdit* fat_;
-    MacroPie* dayPie_;
-    MacroPie* targetPie_;
+    QLineEdit* energyIntake_ = nullptr;
+    QLineEdit* requirement_ = nullptr;
+    QLineEdit* target_ = nullptr;
+    QLabel* requirementStatus_ = nullptr;
+    QLabel* targetStatus_ = nullptr;
+    QLineEdit* netCarb_ = nullptr;
+    QLineEdit* protein_ = nullptr;
+    QLineEdit* fat_ = nullptr;
+    MacroPie* dayPie_ = nullptr;
+    MacroPie* targetPie_ = nullptr;
     std::array<QLabel*, 3> ratioStatus_{};
-    QLineEdit* glycemicLoad_;
-    HistoryChart* energyChart_;
-    HistoryChart* macroChart_;
-    HistoryChart* glChart_;
+    QLineEdit* glycemicLoad_ = nullptr;
+    HistoryChart* energyChart_ = nullptr;
+    HistoryChart* macroChart_ = nullptr;
+    HistoryChart* glChart_ = nullptr;
 };
 
 // "Average Daily Intake History": the mean of the daily totals over the days with intake.

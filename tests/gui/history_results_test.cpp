@@ -211,6 +211,43 @@ private slots:
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
     }
 
+    // The energy, macro-nutrient and glycemic load pages are built when one is first shown:
+    // they come up with the day picked before and the period's charts, and take the next
+    // period's days when the analysis runs again.
+    void dailyOptionsBuiltLaterShowThePickedDayAndPeriod() {
+        auto totalsOf = [this](const QDate& from) {
+            return history::dailyTotals(session::userDatabase(*state_.user), base::dayNumber({from.year(), from.month(), from.day()}),
+                                        base::dayNumber(kLastDay));
+        };
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickLastMonth();
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QVERIFY(!form_->findChild<gui::HistoryChart*>("ChartDailyMacro"));
+        auto* days = child<QListView>(form_.get(), "ListDailyDates");
+        pickRow(days, 5);
+        QVERIFY(click(form_.get(), "AdvGlowButtonMacroIntake"));
+        const auto month = totalsOf(QDate(2011, 9, 1));
+        QCOMPARE(textOf(form_.get(), "EditDailyNetCarb"), QString::fromStdString(base::fixed(month[5].totals.netCarbohydrate(), 1)));
+        QCOMPARE(child<QWidget>(form_.get(), "PieDailyTarget")->findChild<QLabel*>("LabelPieDailyTargetNetCarb")->text(),
+                 QString("Net Carb"));
+        for (const char* name : {"ChartDailyEnergy", "ChartDailyMacro", "ChartDailyGlycemicLoad"}) {
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->points(), month.size());
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->current(), 5);
+        }
+
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+        pickPeriod(QDate(2011, 9, 10), qdate(kLastDay));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonGlycemicLoad"));
+        const auto later = totalsOf(QDate(2011, 9, 10));
+        QCOMPARE(later.size(), std::size_t(21));
+        QCOMPARE(textOf(form_.get(), "EditDailyGlycemicLoad"), QString::fromStdString(base::fixed(later[0].totals.glycemicLoad, 1)));
+        for (const char* name : {"ChartDailyEnergy", "ChartDailyMacro", "ChartDailyGlycemicLoad"}) {
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->points(), later.size());
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->current(), 0);
+        }
+    }
+
     void aChartClickMovesTheCurrentDay() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();

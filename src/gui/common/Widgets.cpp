@@ -555,8 +555,8 @@ void styleGlowButton(QPushButton* button, const char* accent) {
     button->setProperty("accent", QString::fromLatin1(accent));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    // A new button takes its look when first polished.
+    if (button->testAttribute(Qt::WA_WState_Polished)) repolish(button);
 }
 
 QPushButton* makeGlowButton(QWidget* parent, const QString& objectName, const QString& caption, const char* accent,

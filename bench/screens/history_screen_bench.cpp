@@ -1,9 +1,12 @@
 // The history screen on the 20-year user file, click to screen: the screen opened as the
-// console opens it, and an analysis pressed until its page is painted (grab() paints every
-// widget of the window), beside the core call the page makes, in the same run.
+// console opens it, beside an empty window of the same size in the common look and the
+// utilities screen opened the same way; and an analysis pressed until its page is painted
+// (grab() paints every widget of the window), beside the core call the page makes, in the
+// same run.
 
 #include "app/Modules.h"
 #include "base/Dates.h"
+#include "gui/common/Widgets.h"
 #include "session/AppState.h"
 #include "session/HistoryRecords.h"
 #include "session/LoggedInUser.h"
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,12 +62,17 @@ session::AppState& loggedIn() {
 // Twenty years but the first month of the generated history, which ends on kHistoryLastDay.
 constexpr base::CivilDate kFirst{2007, 1, 1};
 
-std::unique_ptr<QDialog> openScreen() {
-    std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Results, loggedIn(), nullptr));
+// A window shown, exposed and painted.
+std::unique_ptr<QDialog> onScreen(QDialog* window) {
+    std::unique_ptr<QDialog> form(window);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
     form->grab();
     return form;
+}
+
+std::unique_ptr<QDialog> openScreen(gui::Module module = gui::Module::Results) {
+    return onScreen(gui::createModuleScreen(module, loggedIn(), nullptr));
 }
 
 // The screen's selection page of a kind over its whole available period.
@@ -78,14 +87,31 @@ void selectWholePeriod(QDialog* form, const char* kindButton) {
     QCoreApplication::processEvents();
 }
 
-void BM_OpenHistoryScreen(benchmark::State& state) {
+// Opening until painted; closing is not timed.
+void timeOpening(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
     for (auto _ : state) {
-        auto form = openScreen();
+        auto form = open();
         state.PauseTiming();
         form.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void BM_OpenHistoryScreen(benchmark::State& state) {
+    timeOpening(state, [] { return openScreen(); });
+}
+// Baselines: the bare window the screen is drawn in, and a small screen of the console.
+void BM_OpenEmptyWindow(benchmark::State& state) {
+    timeOpening(state, [] {
+        auto* window = new QDialog();
+        gui::applyCommonLook(window);
+        window->resize(gui::kScreenWidth, gui::kScreenHeight);
+        return onScreen(window);
+    });
+}
+void BM_OpenUtilitiesScreen(benchmark::State& state) {
+    timeOpening(state, [] { return openScreen(gui::Module::Utilities); });
 }
 
 // An analysis button of the selection page pressed, until the page it opens is painted.
@@ -100,11 +126,32 @@ void analysisToScreen(benchmark::State& state, const char* kindButton, const cha
     }
 }
 
+// The same on a freshly opened screen, whose page for the analysis is built by the press.
+void firstAnalysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openScreen();
+        selectWholePeriod(form.get(), kindButton);
+        auto* press = child<QPushButton>(form.get(), analysisButton);
+        state.ResumeTiming();
+        press->click();
+        QCoreApplication::processEvents();
+        form->grab();
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 const int kFrom = base::dayNumber(kFirst);
 const int kTo = base::dayNumber(bench::kHistoryLastDay);
 
 void BM_BodyStateDetailed_ToScreen(benchmark::State& state) {
     analysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
+}
+void BM_BodyStateDetailed_FirstToScreen(benchmark::State& state) {
+    firstAnalysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
 }
 void BM_BodyStateDetailed_Query(benchmark::State& state) {
     auto& records = loggedIn().user->history();
@@ -113,16 +160,23 @@ void BM_BodyStateDetailed_Query(benchmark::State& state) {
 void BM_DailyIntake_ToScreen(benchmark::State& state) {
     analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
 }
+void BM_DailyIntake_FirstToScreen(benchmark::State& state) {
+    firstAnalysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
+}
 void BM_DailyIntake_Analysis(benchmark::State& state) {
     auto& records = loggedIn().user->history();
     for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
 }
 
-BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_OpenUtilitiesScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_BodyStateDetailed_Query)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

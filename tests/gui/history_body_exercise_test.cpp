@@ -243,6 +243,60 @@ private slots:
         QCOMPARE(page(), QString("PanelSelectInfo"));
     }
 
+    // The overview's category panels and the option pages are built when first shown: each
+    // comes up with the record picked before it existed, and follows the picks after.
+    void panelsBuiltLaterShowThePickedRecord() {
+        state_.settings.metric = true;
+        QVERIFY(openForm());
+        QVERIFY(click(form_.get(), "AdvGlowButtonWeightTracking"));
+        pickLastMonth();
+        QVERIFY(click(form_.get(), "AdvGlowButtonWeight1"));
+        const auto recs = records(QDate(2011, 9, 1), qdate(kLastDay));
+        QVERIFY(recs.size() > 6);
+        QVERIFY(!form_->findChild<QLineEdit*>("EditOverviewChest"));
+        QVERIFY(!form_->findChild<gui::HistoryChart*>("ChartBodyWeight"));
+        auto* dates = child<QListView>(form_.get(), "ListBodyStateDates");
+        pickRow(dates, 4);
+        const auto u = units();
+        auto shows = [&](const QString& box, PV value, std::size_t row) {
+            return textOf(form_.get(), box) == qs(history::valueText(value, recs[row][value], u));
+        };
+        struct Case {
+            const char* button;
+            QString box;
+            PV value;
+            const char* chart;   // the chart shown with it, if any
+        };
+        const Case cases[] = {
+            {"AdvGlowButtonCategoryMeasures", "EditOverview" + qs(history::fieldStem(PV::Chest)), PV::Chest, nullptr},
+            {"AdvGlowButtonCategoryFitness", "EditOverview" + qs(history::fieldStem(PV::MaxPushups)), PV::MaxPushups,
+             nullptr},
+            {"AdvGlowButtonBodyWeight", "EditWeightHistory" + qs(history::fieldStem(PV::Weight)), PV::Weight,
+             "ChartBodyWeight"},
+            {"AdvGlowButtonBodyGlucose", "EditGlucoseHistory" + qs(history::fieldStem(PV::GlucFast)), PV::GlucFast,
+             "ChartBodyGlucose"},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(click(form_.get(), c.button));
+            QVERIFY2(shows(c.box, c.value, 4), c.button);
+            if (c.chart) {
+                auto* chart = child<gui::HistoryChart>(form_.get(), c.chart);
+                QVERIFY(chart->isVisible());
+                QCOMPARE(chart->points(), recs.size());
+                QCOMPARE(chart->current(), 4);
+            }
+        }
+        // Built once: a later pick reaches every part, shown or not.
+        pickRow(dates, 6);
+        for (const Case& c : cases) QVERIFY2(shows(c.box, c.value, 6), c.button);
+        QCOMPARE(child<gui::HistoryChart>(form_.get(), "ChartBodyWeight")->current(), 6);
+        QVERIFY(click(form_.get(), "AdvGlowButtonBodyOverview"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonCategoryCardio"));
+        QCOMPARE(textOf(form_.get(), "EditOverviewBP"),
+                 qs(base::fixed(recs[6][PV::BPUpper], 0) + "/" + base::fixed(recs[6][PV::BPLower], 0)));
+        QCOMPARE(textOf(form_.get(), "EditCardioHistoryBP"), textOf(form_.get(), "EditOverviewBP"));
+    }
+
     // An unrecorded value leaves a gap instead of a drop to the axis, each point is marked when
     // there are few, and a chart with nothing recorded says so inside its frame.
     void unrecordedValuesLeaveAGap() {

@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -169,6 +170,40 @@ private slots:
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysDailyIntake"), QString("5"));
     }
 
+    // The screen opens with its introduction and selection panel; a result page is built by the
+    // first analysis that shows it, once, in the place it always had among the pages.
+    void resultPagesAreBuiltWhenFirstNeeded() {
+        auto* pages = child<QStackedWidget>(form_.get(), "PageControlResults");
+        QStringList order;
+        for (int i = 0; i < pages->count(); ++i) order << pages->widget(i)->objectName();
+        QCOMPARE(order, QStringList({"PanelMonitorIntro", "PanelSelectInfo", "PanelIntakeList", "PanelDailyIntake",
+                                     "PanelAverageIntake", "PanelThreshold", "PanelBodyStateList",
+                                     "PanelBodyStateProgress", "PanelExerciseList"}));
+        QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
+        QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
+        QSignalSpy built(form_.get(), &gui::FormResults::pageBuilt);
+
+        // A period refused before the analysis builds nothing.
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickPeriod(QDate(2011, 9, 20), QDate(2011, 9, 10));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        QCOMPARE(built.count(), 0);
+        QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
+
+        // Shown twice, built once: the second time finds the same page.
+        for (int pass = 0; pass < 2; ++pass) {
+            pickLastMonth();
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+            QCOMPARE(built.count(), 1);
+            QCOMPARE(built.first().first().value<QWidget*>(), form_->currentPage());
+            QCOMPARE(rowCount(child<QListView>(form_.get(), "ListIntakeDates")), 30);
+            QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+        }
+        QCOMPARE(pages->widget(order.indexOf("PanelIntakeList")), built.first().first().value<QWidget*>());
+        QCOMPARE(pages->count(), order.size());
+        QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
+    }
+
     void intakeOfAMonthThroughEachAnalysis() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();
@@ -250,6 +285,43 @@ private slots:
                  QString::fromStdString(base::fixed(average.mean[nutrition::Fiber], 1)));
         screenshot(form_.get(), "history_average_nutrients");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+    }
+
+    // The energy, macro-nutrient and glycemic load pages are built when one is first shown:
+    // they come up with the day picked before and the period's charts, and take the next
+    // period's days when the analysis runs again.
+    void dailyOptionsBuiltLaterShowThePickedDayAndPeriod() {
+        auto totalsOf = [this](const QDate& from) {
+            return history::dailyTotals(session::userDatabase(*state_.user), base::dayNumber({from.year(), from.month(), from.day()}),
+                                        base::dayNumber(kLastDay));
+        };
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickLastMonth();
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QVERIFY(!form_->findChild<gui::HistoryChart*>("ChartDailyMacro"));
+        auto* days = child<QListView>(form_.get(), "ListDailyDates");
+        pickRow(days, 5);
+        QVERIFY(click(form_.get(), "AdvGlowButtonMacroIntake"));
+        const auto month = totalsOf(QDate(2011, 9, 1));
+        QCOMPARE(textOf(form_.get(), "EditDailyNetCarb"), QString::fromStdString(base::fixed(month[5].totals.netCarbohydrate(), 1)));
+        QCOMPARE(child<QWidget>(form_.get(), "PieDailyTarget")->findChild<QLabel*>("LabelPieDailyTargetNetCarb")->text(),
+                 QString("Net Carb"));
+        for (const char* name : {"ChartDailyEnergy", "ChartDailyMacro", "ChartDailyGlycemicLoad"}) {
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->points(), month.size());
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->current(), 5);
+        }
+
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+        pickPeriod(QDate(2011, 9, 10), qdate(kLastDay));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonGlycemicLoad"));
+        const auto later = totalsOf(QDate(2011, 9, 10));
+        QCOMPARE(later.size(), std::size_t(21));
+        QCOMPARE(textOf(form_.get(), "EditDailyGlycemicLoad"), QString::fromStdString(base::fixed(later[0].totals.glycemicLoad, 1)));
+        for (const char* name : {"ChartDailyEnergy", "ChartDailyMacro", "ChartDailyGlycemicLoad"}) {
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->points(), later.size());
+            QCOMPARE(child<gui::HistoryChart>(form_.get(), name)->current(), 0);
+        }
     }
 
     void aChartClickMovesTheCurrentDay() {

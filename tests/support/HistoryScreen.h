@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace kestrova::test {
@@ -62,9 +63,19 @@ protected:
         form_.reset();
         form_.reset(static_cast<gui::FormResults*>(gui::createModuleScreen(gui::Module::Results, state_, nullptr)));
         if (!form_) return false;
-        // The lists' models are checked on every change they go through in the test.
-        checkListModels(form_.get(), {"ListIntakeDates", "ListIntakeItems", "ListDailyDates", "ListBodyStateDates",
-                                      "ListExerciseDates", "ListExercises"});
+        // The lists' models are checked on every change they go through in the test, from the
+        // moment their page is built (the screen builds a result page when it is first needed).
+        QObject::connect(form_.get(), &gui::FormResults::pageBuilt, form_.get(), [](QWidget* page) {
+            static const struct {
+                const char* page;
+                std::initializer_list<const char*> lists;
+            } kLists[] = {{"PanelIntakeList", {"ListIntakeDates", "ListIntakeItems"}},
+                          {"PanelDailyIntake", {"ListDailyDates"}},
+                          {"PanelBodyStateList", {"ListBodyStateDates"}},
+                          {"PanelExerciseList", {"ListExerciseDates", "ListExercises"}}};
+            for (const auto& l : kLists)
+                if (page->objectName() == QLatin1String(l.page)) checkListModels(page, l.lists);
+        });
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
     }

@@ -240,7 +240,10 @@ void applyCommonLook(QWidget* screen) {
     screen->setStyleSheet(commonStyleSheet());
 }
 
-void setRole(QWidget* widget, Role role) {
+namespace {
+
+// The role without restyling: a control not yet polished reads it when it is.
+void markRole(QWidget* widget, Role role) {
     if (role == Role::Value) {
         if (auto* e = qobject_cast<QLineEdit*>(widget)) {
             e->setReadOnly(true);
@@ -250,6 +253,12 @@ void setRole(QWidget* widget, Role role) {
     if (role == Role::Scrim || role == Role::Footer) widget->setAttribute(Qt::WA_StyledBackground, true);
     if (role == Role::Scrim) markOverlay(widget);
     widget->setProperty("role", QString::fromLatin1(roleName(role)));
+}
+
+} // namespace
+
+void setRole(QWidget* widget, Role role) {
+    markRole(widget, role);
     repolish(widget);
 }
 
@@ -298,7 +307,10 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& objectName, int width) {
     box->setObjectName(objectName);
     box->setAlignment(Qt::AlignRight);
     if (width > 0) box->setFixedWidth(width);
-    setRole(box, Role::Value);
+    // A new box takes its look when first polished (on show, or by whatever measures it first):
+    // styling it now as well would cost a second style sheet pass for each of the many value
+    // boxes a result page builds.
+    markRole(box, Role::Value);
     return box;
 }
 
@@ -543,8 +555,8 @@ void styleGlowButton(QPushButton* button, const char* accent) {
     button->setProperty("accent", QString::fromLatin1(accent));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    // A new button takes its look when first polished.
+    if (button->testAttribute(Qt::WA_WState_Polished)) repolish(button);
 }
 
 QPushButton* makeGlowButton(QWidget* parent, const QString& objectName, const QString& caption, const char* accent,

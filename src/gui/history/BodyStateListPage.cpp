@@ -48,6 +48,8 @@ QPushButton* choiceButton(QWidget* parent, const QString& name, const QString& c
     auto* b = makeGlowButton(parent, name, caption);
     setButtonHeight(b, height);
     b->setMinimumWidth(120);
+    // Enter in a box presses nothing, on pages built after their screen too.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -238,6 +240,22 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
 
     panels_ = new QStackedWidget(this);
     panels_->setObjectName("PageControlOverviewCategories");
+    // A category's panel is built the first time it is shown; until then an empty one keeps
+    // its place.
+    for (std::size_t i = 0; i < panelSlots_.size(); ++i) {
+        panelSlots_[i] = new QWidget(panels_);
+        panels_->addWidget(panelSlots_[i]);
+    }
+    col->addWidget(panels_, 1);
+    markShownPage(panels_, {buttons_.begin(), buttons_.end()});
+    showCategory(Category::BodyMass);
+}
+
+void BodyStateOverview::buildPanel(Category category) {
+    const auto index = static_cast<std::size_t>(category);
+    QWidget* slot = panelSlots_[index];
+    if (!slot) return;
+    QFrame* built = nullptr;
     auto panel = [&](const QString& name) {
         auto* w = new QFrame(panels_);
         w->setObjectName(name);
@@ -245,14 +263,15 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->setContentsMargins(0, 6, 0, 0);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(3);
-        panels_->addWidget(w);
+        built = w;
         return std::pair{w, g};
     };
-    {
+    switch (category) {
+    case Category::BodyMass: {
         auto [w, g] = panel("PanelOverviewBodyMass");
         box(g, w, 0, 0, "Body Weight", PV::Weight);
         box(g, w, 1, 0, "Body Fat", PV::BodyFat);
-        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units.metric ? "kg" : "lbs");
+        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units_.metric ? "kg" : "lbs");
         bmi_ = gridValue(g, w, 3, 0, "Body Mass Index (BMI)", "EditOverviewBMI", "");
         bmiNote_ = new QLabel(w);
         bmiNote_->setObjectName("LabelOverviewBMINote");
@@ -260,8 +279,9 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->addWidget(bmiNote_, 3, 3);
         g->setColumnStretch(4, 1);
         g->setRowStretch(4, 1);
+        break;
     }
-    {
+    case Category::Measures: {
         auto [w, g] = panel("PanelOverviewMeasures");
         int i = 0;
         for (PV v : {PV::Chest, PV::Waist, PV::Hips, PV::UpperArm, PV::ForeArm, PV::UpperLeg, PV::LowerLeg, PV::Neck,
@@ -274,43 +294,55 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         g->setColumnMinimumWidth(2, 60);
         g->setColumnStretch(6, 1);
         g->setRowStretch(6, 1);
+        break;
     }
-    {
+    case Category::Cardio: {
         auto [w, g] = panel("PanelOverviewCardio");
         bloodPressure_ = gridValue(g, w, 0, 0, "Blood Pressure", "EditOverviewBP", "mm Hg", 90);
         box(g, w, 1, 0, "Resting Heart Rate", PV::HR);
         g->setColumnStretch(3, 1);
         g->setRowStretch(2, 1);
+        break;
     }
-    {
+    case Category::Cholesterol: {
         auto [w, g] = panel("PanelOverviewCholesterol");
         int i = 0;
         for (PV v : {PV::CholTotal, PV::CholHDL, PV::CholLDL, PV::CholTri}) box(g, w, i++, 0, qs(history::caption(v)), v);
         g->setColumnStretch(3, 1);
         g->setRowStretch(4, 1);
+        break;
     }
-    {
+    case Category::Glucose: {
         auto [w, g] = panel("PanelOverviewGlucose");
         int i = 0;
         for (PV v : {PV::GlucFast, PV::GlucMeal, PV::GlucExer}) box(g, w, i++, 0, qs(history::caption(v)), v);
         g->setColumnStretch(3, 1);
         g->setRowStretch(3, 1);
+        break;
     }
-    {
+    case Category::Fitness: {
         auto [w, g] = panel("PanelOverviewFitness");
         int i = 0;
-        for (const auto& category : history::fitnessCategories())
-            for (PV v : category.values) {
+        for (const auto& c : history::fitnessCategories())
+            for (PV v : c.values) {
                 box(g, w, i % 8, i / 8, qs(history::caption(v)), v);
                 ++i;
             }
         g->setColumnMinimumWidth(2, 70);
         g->setColumnStretch(6, 1);
         g->setRowStretch(8, 1);
+        break;
     }
-    col->addWidget(panels_, 1);
-    markShownPage(panels_, {buttons_.begin(), buttons_.end()});
-    showCategory(Category::BodyMass);
+    }
+    const bool current = panels_->currentWidget() == slot;
+    panels_->insertWidget(static_cast<int>(index), built);
+    if (current) panels_->setCurrentWidget(built);
+    panels_->removeWidget(slot);
+    delete slot;
+    panelSlots_[index] = nullptr;
+    // In the look of the screen before it shows anything.
+    built->ensurePolished();
+    if (shown_) showRecord(*shown_);
 }
 
 QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
@@ -322,16 +354,19 @@ QLineEdit* BodyStateOverview::box(QGridLayout* grid, QWidget* parent, int row, i
 }
 
 void BodyStateOverview::showCategory(Category category) {
+    buildPanel(category);
     category_ = category;
     panels_->setCurrentIndex(static_cast<int>(category));
 }
 
 void BodyStateOverview::clear() {
+    shown_.reset();
     for (auto* e : findChildren<QLineEdit*>()) e->clear();
     bmiNote_->clear();
 }
 
 void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
+    shown_ = r;
     bindShow(bound_, r, units_);
     age_->setText(qs(history::valueText(PV::Age, r[PV::Age], units_)));
     genderBox_->setText(gender_ == 1 ? "Male" : "Female");
@@ -343,15 +378,15 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
     lbm_->setText(qs(i.lbm));
     bmi_->setText(qs(i.bmi));
     bmiNote_->setText(qs(i.bmiNote));
-    whr_->setText(qs(i.whr));
-    shape_->setText(qs(i.shape));
-    bloodPressure_->setText(bloodPressureText(r, units_));
+    if (whr_) whr_->setText(qs(i.whr));
+    if (shape_) shape_->setText(qs(i.shape));
+    if (bloodPressure_) bloodPressure_->setText(bloodPressureText(r, units_));
 }
 
 // ---------------------------------------------------------------- the page
 
 BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelBodyStateList", "Detailed Body State History", "BodyState") {
+    : ResultPage(parent, source, kName, "Detailed Body State History", "BodyState") {
     units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     targets_ = history::bodyTargets(source.user.profile());
     auto* row = new QHBoxLayout(body_);
@@ -410,6 +445,26 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     overview_ = new BodyStateOverview(options_, source.user.profile(), units_);
     options_->addWidget(overview_);
 
+    right->addWidget(options_, 1);
+    row->addLayout(right, 1);
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
+
+    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
+               "Close Detailed\nBody State");
+    using history::DeleteScope;
+    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
+               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
+               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
+    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
+    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
+    connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
+    connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
+    onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
+    showOption(Option::Overview);
+}
+
+void BodyStateListPage::buildOptionPages() {
+    if (pages_[static_cast<std::size_t>(Option::Weight)]) return;
     const QString mass = units_.metric ? "kg" : "lbs";
     using View = BodyOptionPage::View;
     auto page = [&](Option o, const char* name, const char* heading, const char* prefix, std::vector<PV> fields,
@@ -470,27 +525,18 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
                                 QString("ChartFitness") + c.stem, c.values});
     page(Option::Fitness, "PanelFitnessHistory", "Fitness History", "FitnessHistory", {}, std::move(fitnessViews));
 
-    right->addWidget(options_, 1);
-    row->addLayout(right, 1);
     int fieldsWidth = 0;
     for (BodyOptionPage* p : pages_)
         if (p) fieldsWidth = std::max(fieldsWidth, p->fieldsWidth());
     for (BodyOptionPage* p : pages_)
         if (p) p->setFieldsWidth(fieldsWidth);
-    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
-
-    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
-               "Close Detailed\nBody State");
-    using history::DeleteScope;
-    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
-               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
-               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
-    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
-    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
-    connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
-    connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
-    onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
-    showOption(Option::Overview);
+    for (BodyOptionPage* p : pages_)
+        if (p) {
+            // In the look of the page before it shows anything, as if built with it.
+            p->ensurePolished();
+            p->setRecords(records_->rows(), targets_);
+        }
+    showOnOptions(currentRow(dates_));
 }
 
 void BodyStateListPage::LabelPrintWeightDailyClick() {
@@ -538,6 +584,7 @@ bool BodyStateListPage::open(const history::HistoryPeriod& period) {
 }
 
 void BodyStateListPage::showOption(Option option) {
+    if (option != Option::Overview) buildOptionPages();
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
     // Deleting and exporting go with the overview and the body weight only.
@@ -548,9 +595,16 @@ void BodyStateListPage::showOption(Option option) {
 
 void BodyStateListPage::recordChanged(int row) {
     const history::BodyStateRecord* record = records_->at(row);
+    if (!record) overview_->clear();
+    else overview_->showRecord(*record);
+    showOnOptions(row);
+}
+
+void BodyStateListPage::showOnOptions(int row) {
+    if (!pages_[static_cast<std::size_t>(Option::Weight)]) return;
+    const history::BodyStateRecord* record = records_->at(row);
     if (!record) {
         // No record: every value field of the options empty, no status.
-        overview_->clear();
         for (BodyOptionPage* p : pages_)
             if (p) p->clear();
         bmiNote_->hide();
@@ -558,7 +612,6 @@ void BodyStateListPage::recordChanged(int row) {
         return;
     }
     const history::BodyStateRecord& r = *record;
-    overview_->showRecord(r);
     for (BodyOptionPage* p : pages_)
         if (p) p->showRecord(r, row);
     const auto i = history::recordIndicators(r, targets_.gender, units_);

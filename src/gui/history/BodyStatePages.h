@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -86,7 +87,8 @@ private:
     int view_ = 0;
 };
 
-// "Body State History Overview": age, gender, height and one category panel at a time.
+// "Body State History Overview": age, gender, height and one category panel at a time, each
+// built the first time it is shown.
 class BodyStateOverview : public QFrame {
     Q_OBJECT
 public:
@@ -98,6 +100,7 @@ public:
     Category category() const { return category_; }
 
 private:
+    void buildPanel(Category category);
     QLineEdit* box(QGridLayout* grid, QWidget* parent, int row, int column, const QString& caption,
                    history::ProfileValue value, const QString& stem = {});
     history::BodyUnits units_;
@@ -106,23 +109,26 @@ private:
     std::vector<BoundValue> bound_;
     std::array<QPushButton*, 6> buttons_{};
     QStackedWidget* panels_;
+    std::array<QWidget*, 6> panelSlots_{};   // a category's place until its panel is built
+    std::optional<history::BodyStateRecord> shown_;   // for panels built later
     QLineEdit* age_;
     QLineEdit* genderBox_;
     QLineEdit* heightM_;
     QLineEdit* heightFt_;
     QLineEdit* heightIn_;
-    QLineEdit* lbm_;
-    QLineEdit* bmi_;
+    QLineEdit* lbm_ = nullptr;
+    QLineEdit* bmi_ = nullptr;
     QLabel* bmiNote_;
-    QLineEdit* whr_;
-    QLineEdit* shape_;
-    QLineEdit* bloodPressure_;
+    QLineEdit* whr_ = nullptr;
+    QLineEdit* shape_ = nullptr;
+    QLineEdit* bloodPressure_ = nullptr;
 };
 
 // "Detailed Body State History".
 class BodyStateListPage : public ResultPage {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "PanelBodyStateList";
     enum class Option { Overview, Weight, BodyFat, Measures, Cardio, Cholesterol, Glucose, Fitness };
     static constexpr int kOptions = 8;
     BodyStateListPage(QWidget* parent, const HistorySource& source);
@@ -133,13 +139,18 @@ public:
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
     BodyStateOverview* overview() const { return overview_; }
+    // The page of an option; the options other than the overview are built together the first
+    // time one of them is shown, since their field columns share one width. Null until then.
     BodyOptionPage* optionPage(Option option) const;
 
     int selectedDay() const override;
     QWidget* focusList() const override;
 
 private:
+    void buildOptionPages();
     void recordChanged(int row);
+    // The record of a row on the option pages, when they are built.
+    void showOnOptions(int row);
     void LabelPrintWeightDailyClick();
     void LabelPrintWeightDailyGraphClick();
     history::BodyUnits units_;
@@ -155,16 +166,16 @@ private:
     QStackedWidget* options_;
     BodyStateOverview* overview_;
     std::array<BodyOptionPage*, kOptions> pages_{};   // [Overview] unused
-    QLineEdit* lbm_;
-    QLineEdit* bmi_;
-    QLabel* bmiNote_;
-    QLineEdit* targetWeight_;
-    QLabel* weightStatus_;
-    QLineEdit* targetFat_;
-    QLabel* fatStatus_;
-    QLineEdit* whr_;
-    QLineEdit* shape_;
-    QLineEdit* bloodPressure_;
+    QLineEdit* lbm_ = nullptr;
+    QLineEdit* bmi_ = nullptr;
+    QLabel* bmiNote_ = nullptr;
+    QLineEdit* targetWeight_ = nullptr;
+    QLabel* weightStatus_ = nullptr;
+    QLineEdit* targetFat_ = nullptr;
+    QLabel* fatStatus_ = nullptr;
+    QLineEdit* whr_ = nullptr;
+    QLineEdit* shape_ = nullptr;
+    QLineEdit* bloodPressure_ = nullptr;
     std::array<QPushButton*, 3> delete_{};
 };
 
@@ -172,6 +183,7 @@ private:
 class BodyStateProgressPage : public ResultPage {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "PanelBodyStateProgress";
     BodyStateProgressPage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(history::ProgressOption option);

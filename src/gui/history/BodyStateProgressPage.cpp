@@ -49,7 +49,7 @@ QLabel* headCell(QWidget* parent, const QString& text, const QString& name = {})
 } // namespace
 
 BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelBodyStateProgress", "Body State Progress", "Progress") {
+    : ResultPage(parent, source, kName, "Body State Progress", "Progress") {
     units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);

@@ -29,7 +29,7 @@ void ExerciseHistoryPage::Line::setVisible(bool on) const {
 }
 
 ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelExerciseList", "Detailed Exercise History", "ExerciseList") {
+    : ResultPage(parent, source, kName, "Detailed Exercise History", "ExerciseList") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);

@@ -19,6 +19,7 @@ namespace kestrova::gui {
 class ExerciseHistoryPage : public ResultPage {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "PanelExerciseList";
     ExerciseHistoryPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);

@@ -25,6 +25,18 @@ namespace kestrova::gui {
 
 using history::HistoryKind;
 
+namespace {
+
+// Enter in a box of the screen presses nothing.
+void noDefaultButtons(QWidget* within) {
+    for (auto* b : within->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+} // namespace
+
 FormResults::FormResults(const session::RunSettings& run, session::WindowPlace window, session::LoggedInUser& user,
                          QWidget* console)
     : QDialog(console), user_(user), source_{run, user.history(), user, ReportOpener(run, window, &user)} {
@@ -76,16 +88,13 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
 
     select_ = new PeriodPanel(pages_, source_);
     pages_->addWidget(select_);
-    intakeList_ = new IntakeListPage(pages_, source_);
-    dailyIntake_ = new DailyIntakePage(pages_, source_);
-    averageIntake_ = new AverageIntakePage(pages_, source_);
-    threshold_ = new ThresholdPage(pages_, source_);
-    bodyState_ = new BodyStateListPage(pages_, source_);
-    progress_ = new BodyStateProgressPage(pages_, source_);
-    exercise_ = new ExerciseHistoryPage(pages_, source_);
-    const std::initializer_list<ResultPage*> results{intakeList_, dailyIntake_, averageIntake_, threshold_,
-                                                     bodyState_,  progress_,    exercise_};
-    for (ResultPage* p : results) pages_->addWidget(p);
+    addSlot(intakeList_);
+    addSlot(dailyIntake_);
+    addSlot(averageIntake_);
+    addSlot(threshold_);
+    addSlot(bodyState_);
+    addSlot(progress_);
+    addSlot(exercise_);
 
     auto* intake1 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake1", "Detailed Intake History");
     auto* intake2 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake2", "Consolidated Daily Intake");
@@ -115,33 +124,85 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     connect(weight1, &QPushButton::clicked, this, [this] { AdvGlowButtonWeight1Click(); });
     connect(weight2, &QPushButton::clicked, this, [this] { AdvGlowButtonWeight2Click(); });
     connect(exercise1, &QPushButton::clicked, this, [this] { AdvGlowButtonExercise1Click(); });
-    for (ResultPage* p : results) connect(p, &ResultPage::closeClicked, this, [this] { showPage(select_); });
-    connect(bodyState_, &ResultPage::exportClicked, this,
-            [this] { runExport(history::ExportKind::BodyStateAll, [this] { return bodyState_->exportTable(); }); });
-    connect(progress_, &ResultPage::exportClicked, this,
-            [this] { runExport(history::ExportKind::BodyStateProgress, [this] { return progress_->exportTable(); }); });
-    for (auto [kind, page] : {std::pair<HistoryKind, ResultPage*>{HistoryKind::Intake, intakeList_},
-                              std::pair<HistoryKind, ResultPage*>{HistoryKind::BodyState, bodyState_},
-                              std::pair<HistoryKind, ResultPage*>{HistoryKind::Exercise, exercise_}})
-        connect(page, &ResultPage::deleteClicked, this,
-                [this, kind = kind, page = page](int scope) { deleteHistory(kind, page, scope); });
-    connect(intakeList_, &ResultPage::exportClicked, this,
-            [this] { runExport(history::ExportKind::IntakeAll, [this] { return intakeList_->exportTable(); }); });
-    connect(dailyIntake_, &ResultPage::exportClicked, this,
-            [this] { runExport(history::ExportKind::IntakeDaily, [this] { return dailyIntake_->exportTable(); }); });
-    connect(averageIntake_, &ResultPage::exportClicked, this,
-            [this] { runExport(history::ExportKind::IntakeAverage, [this] { return averageIntake_->exportTable(); }); });
 
-    for (auto* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    noDefaultButtons(this);
     trackFullSizeScreen(this, window);
     select_->reset();
     showPage(intro_);
 }
 
 QWidget* FormResults::currentPage() const { return pages_->currentWidget(); }
+
+template <class Page>
+void FormResults::addSlot(LazyPage<Page>& lazy) {
+    lazy.slot = new QWidget(pages_);
+    lazy.slot->setObjectName(Page::kName);
+    pages_->addWidget(lazy.slot);
+}
+
+template <class Page>
+Page* FormResults::built(LazyPage<Page>& lazy, const std::function<void(Page*)>& wire) {
+    if (lazy.page) return lazy.page;
+    lazy.page = new Page(pages_, source_);
+    pages_->insertWidget(pages_->indexOf(lazy.slot), lazy.page);
+    pages_->removeWidget(lazy.slot);
+    delete lazy.slot;
+    lazy.slot = nullptr;
+    noDefaultButtons(lazy.page);
+    // In the look of the screen before it shows anything, as if built with the screen: a status
+    // restyled before its label was first polished would keep a different height.
+    lazy.page->ensurePolished();
+    connect(lazy.page, &ResultPage::closeClicked, this, [this] { showPage(select_); });
+    if (wire) wire(lazy.page);
+    emit pageBuilt(lazy.page);
+    return lazy.page;
+}
+
+template <class Page>
+void FormResults::connectExport(Page* page, history::ExportKind kind) {
+    connect(page, &ResultPage::exportClicked, this,
+            [this, page, kind] { runExport(kind, [page] { return page->exportTable(); }); });
+}
+
+void FormResults::connectDeletion(ResultPage* page, HistoryKind kind) {
+    connect(page, &ResultPage::deleteClicked, this, [this, page, kind](int scope) { deleteHistory(kind, page, scope); });
+}
+
+IntakeListPage* FormResults::intakeList() {
+    return built<IntakeListPage>(intakeList_, [this](IntakeListPage* p) {
+        connectExport(p, history::ExportKind::IntakeAll);
+        connectDeletion(p, HistoryKind::Intake);
+    });
+}
+
+DailyIntakePage* FormResults::dailyIntake() {
+    return built<DailyIntakePage>(dailyIntake_,
+                                  [this](DailyIntakePage* p) { connectExport(p, history::ExportKind::IntakeDaily); });
+}
+
+AverageIntakePage* FormResults::averageIntake() {
+    return built<AverageIntakePage>(averageIntake_,
+                                    [this](AverageIntakePage* p) { connectExport(p, history::ExportKind::IntakeAverage); });
+}
+
+ThresholdPage* FormResults::threshold() { return built(threshold_); }
+
+BodyStateListPage* FormResults::bodyState() {
+    return built<BodyStateListPage>(bodyState_, [this](BodyStateListPage* p) {
+        connectExport(p, history::ExportKind::BodyStateAll);
+        connectDeletion(p, HistoryKind::BodyState);
+    });
+}
+
+BodyStateProgressPage* FormResults::progress() {
+    return built<BodyStateProgressPage>(
+        progress_, [this](BodyStateProgressPage* p) { connectExport(p, history::ExportKind::BodyStateProgress); });
+}
+
+ExerciseHistoryPage* FormResults::exercise() {
+    return built<ExerciseHistoryPage>(exercise_,
+                                      [this](ExerciseHistoryPage* p) { connectDeletion(p, HistoryKind::Exercise); });
+}
 
 void FormResults::showPage(QWidget* page) { pages_->setCurrentWidget(page); }
 
@@ -169,7 +230,7 @@ void FormResults::AdvGlowButtonWeight1Click() {
 
 void FormResults::AdvGlowButtonWeight2Click() {
     if (!select_->EvaluateInfoPeriod()) return;
-    if (progress_->open(select_->period())) showPage(progress_);
+    if (auto* page = progress(); page->open(select_->period())) showPage(page);
 }
 
 void FormResults::AdvGlowButtonExercise1Click() {
@@ -181,13 +242,13 @@ void FormResults::openDetailedList(HistoryKind kind) {
     const auto& period = select_->period();
     switch (kind) {
     case HistoryKind::Intake:
-        if (intakeList_->open(period)) showPage(intakeList_);
+        if (auto* page = intakeList(); page->open(period)) showPage(page);
         break;
     case HistoryKind::BodyState:
-        if (bodyState_->open(period)) showPage(bodyState_);
+        if (auto* page = bodyState(); page->open(period)) showPage(page);
         break;
     case HistoryKind::Exercise:
-        if (exercise_->open(period)) showPage(exercise_);
+        if (auto* page = exercise(); page->open(period)) showPage(page);
         break;
     case HistoryKind::EnergyThreshold: break;
     }
@@ -228,12 +289,12 @@ void FormResults::afterDeletion(HistoryKind kind, bool listAgain) {
 
 void FormResults::AdvGlowButtonIntake2Click() {
     if (!select_->EvaluateInfoPeriod()) return;
-    if (dailyIntake_->open(select_->period())) showPage(dailyIntake_);
+    if (auto* page = dailyIntake(); page->open(select_->period())) showPage(page);
 }
 
 void FormResults::AdvGlowButtonIntake3Click() {
     if (!select_->EvaluateInfoPeriod()) return;
-    if (averageIntake_->open(select_->period())) showPage(averageIntake_);
+    if (auto* page = averageIntake(); page->open(select_->period())) showPage(page);
 }
 
 void FormResults::AdvGlowButtonCalculateClick() {
@@ -241,8 +302,9 @@ void FormResults::AdvGlowButtonCalculateClick() {
     BoxMessages messages(this);
     const auto result = user_.history().calculateEnergyThreshold(select_->period(), source_.run.settings.metric, messages);
     if (!result) return;
-    threshold_->showResult(select_->period(), *result);
-    showPage(threshold_);
+    auto* page = threshold();
+    page->showResult(select_->period(), *result);
+    showPage(page);
 }
 
 void FormResults::runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build) {

@@ -40,7 +40,35 @@ public:
     PeriodPanel* periodPanel() const { return select_; }
     ExportPanel* exportPanel() const { return exportPanel_; }
 
+signals:
+    // A result page built the first time it is needed, before it shows anything: its lists and
+    // charts exist from here on.
+    void pageBuilt(QWidget* page);
+
 private:
+    // A result page and the empty widget that keeps its place in the stack until the page is
+    // first needed: the screen opens with only its introduction and selection panel built.
+    template <class Page>
+    struct LazyPage {
+        QWidget* slot = nullptr;
+        Page* page = nullptr;
+    };
+    template <class Page>
+    void addSlot(LazyPage<Page>& lazy);
+    // The page of `lazy`, built (and given to `wire` for its own connections) on the first call.
+    template <class Page>
+    Page* built(LazyPage<Page>& lazy, const std::function<void(Page*)>& wire = {});
+    IntakeListPage* intakeList();
+    DailyIntakePage* dailyIntake();
+    AverageIntakePage* averageIntake();
+    ThresholdPage* threshold();
+    BodyStateListPage* bodyState();
+    BodyStateProgressPage* progress();
+    ExerciseHistoryPage* exercise();
+    template <class Page>
+    void connectExport(Page* page, history::ExportKind kind);
+    void connectDeletion(ResultPage* page, history::HistoryKind kind);
+
     // Introduction.
     void AdvGlowButtonIntakeTrackingClick();
     void AdvGlowButtonWeightTrackingClick();
@@ -69,13 +97,13 @@ private:
     QStackedWidget* pages_;
     QWidget* intro_;
     PeriodPanel* select_;
-    IntakeListPage* intakeList_;
-    DailyIntakePage* dailyIntake_;
-    AverageIntakePage* averageIntake_;
-    ThresholdPage* threshold_;
-    BodyStateListPage* bodyState_;
-    BodyStateProgressPage* progress_;
-    ExerciseHistoryPage* exercise_;
+    LazyPage<IntakeListPage> intakeList_;
+    LazyPage<DailyIntakePage> dailyIntake_;
+    LazyPage<AverageIntakePage> averageIntake_;
+    LazyPage<ThresholdPage> threshold_;
+    LazyPage<BodyStateListPage> bodyState_;
+    LazyPage<BodyStateProgressPage> progress_;
+    LazyPage<ExerciseHistoryPage> exercise_;
     ExportPanel* exportPanel_;
 };
 

@@ -195,7 +195,7 @@ history::IntakeTargets ResultPage::targets() const {
 // ---------------------------------------------------------------- detailed list
 
 IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelIntakeList", "Detailed Intake History", "IntakeList") {
+    : ResultPage(parent, source, kName, "Detailed Intake History", "IntakeList") {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout();
@@ -349,7 +349,7 @@ history::ExportTable IntakeListPage::exportTable() const {
 // ---------------------------------------------------------------- consolidated daily intake
 
 DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelDailyIntake", "Consolidated Daily Intake History", "DailyIntake") {
+    : ResultPage(parent, source, kName, "Consolidated Daily Intake History", "DailyIntake") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -395,6 +395,25 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     ov->addStretch();
     options_->addWidget(overview);
 
+    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
+
+    addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
+               "Close Daily\nIntake");
+
+    printDays_ = addPrintLink("LabelPrintIntakeDaily", "Daily Intake Print Preview");
+    printGraphs_ = addPrintLink("LabelPrintIntakeDailyGraph", "Profile Graphs Print Preview");
+    connect(printDays_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Days); });
+    connect(printGraphs_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Graphs); });
+
+    for (int i = 0; i < 4; ++i)
+        connect(optionButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { showOption(static_cast<Option>(i)); });
+    onCurrentRowChanged(dates_, this, [this](int r) { dayChanged(r); });
+}
+
+void DailyIntakePage::buildOptionPages() {
+    if (energyChart_) return;
+    const bool m = metric();
     // Energy intake.
     auto* energy = new QWidget(options_);
     auto* en = new QVBoxLayout(energy);
@@ -442,22 +461,25 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     glChart_ = new HistoryChart(gl, "ChartDailyGlycemicLoad");
     g->addWidget(glChart_, 1);
     options_->addWidget(gl);
-    markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
-
-    addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
-               "Close Daily\nIntake");
-
-    printDays_ = addPrintLink("LabelPrintIntakeDaily", "Daily Intake Print Preview");
-    printGraphs_ = addPrintLink("LabelPrintIntakeDailyGraph", "Profile Graphs Print Preview");
-    connect(printDays_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Days); });
-    connect(printGraphs_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Graphs); });
-
-    for (int i = 0; i < 4; ++i)
-        connect(optionButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { showOption(static_cast<Option>(i)); });
-    onCurrentRowChanged(dates_, this, [this](int r) { dayChanged(r); });
     for (HistoryChart* c : {energyChart_, macroChart_, glChart_})
         connect(c, &HistoryChart::rowClicked, this, [this](int r) { setCurrentRow(dates_, r); });
+    for (QWidget* page : {energy, macro, gl}) {
+        for (auto* b : page->findChildren<QPushButton*>()) b->setAutoDefault(false);
+        // In the look of the page before it shows anything, as if built with it.
+        page->ensurePolished();
+    }
+    showCharts();
+    showTarget(targetPie_, history::targetPie(targets()));
+    showDayOnOptions(currentRow(dates_));
+}
+
+void DailyIntakePage::showCharts() {
+    if (!energyChart_) return;
+    const auto& totals = days_->rows();
+    const auto t = targets();
+    energyChart_->setData(history::intakeChart(history::IntakeChart::Energy, totals, t, metric()));
+    macroChart_->setData(history::intakeChart(history::IntakeChart::MacroNutrients, totals, t, metric()));
+    glChart_->setData(history::intakeChart(history::IntakeChart::GlycemicLoad, totals, t, metric()));
 }
 
 HistoryChart* DailyIntakePage::chart(Option option) const {
@@ -483,11 +505,8 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     showPeriod(period_, period_.dataDays);
     days_->setRows(std::move(days));
     const auto& totals = days_->rows();
-    const auto t = targets();
-    energyChart_->setData(history::intakeChart(history::IntakeChart::Energy, totals, t, metric()));
-    macroChart_->setData(history::intakeChart(history::IntakeChart::MacroNutrients, totals, t, metric()));
-    glChart_->setData(history::intakeChart(history::IntakeChart::GlycemicLoad, totals, t, metric()));
-    showTarget(targetPie_, history::targetPie(t));
+    showCharts();
+    if (targetPie_) showTarget(targetPie_, history::targetPie(targets()));
     const bool any = !totals.empty();
     empty_->setVisible(!any);
     optionButtons_[1]->setEnabled(any);
@@ -515,6 +534,7 @@ void DailyIntakePage::printDaily(reports::DailyForm form) {
 }
 
 void DailyIntakePage::showOption(Option option) {
+    if (option != Option::Overview) buildOptionPages();
     option_ = option;
     options_->setCurrentIndex(static_cast<int>(option));
 }
@@ -523,11 +543,18 @@ void DailyIntakePage::dayChanged(int row) {
     const history::DailyTotals* day = days_->at(row);
     if (!day) return;
     const auto& v = day->totals;
+    overview_->showValues(v);
+    overviewPie_->showRatio(nu::energyRatio(v), metric(), history::kZeroMacroIntake);
+    showDayOnOptions(row);
+}
+
+void DailyIntakePage::showDayOnOptions(int row) {
+    const history::DailyTotals* day = days_->at(row);
+    if (!day || !energyChart_) return;
+    const auto& v = day->totals;
     const bool m = metric();
     const auto t = targets();
-    overview_->showValues(v);
     const auto ratio = nu::energyRatio(v);
-    overviewPie_->showRatio(ratio, m, history::kZeroMacroIntake);
     showEnergy(energyIntake_, requirement_, target_, requirementStatus_, targetStatus_, v[nu::Energy], t,
                IntakeView::Daily, m);
     netCarb_->setText(qs(base::fixed(v.netCarbohydrate(), 1)));
@@ -546,7 +573,7 @@ history::ExportTable DailyIntakePage::exportTable() const {
 // ---------------------------------------------------------------- average daily intake
 
 AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelAverageIntake", "Average Daily Intake History", "AverageIntake") {
+    : ResultPage(parent, source, kName, "Average Daily Intake History", "AverageIntake") {
     const bool m = metric();
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
@@ -661,7 +688,7 @@ history::ExportTable AverageIntakePage::exportTable() const {
 // ---------------------------------------------------------------- energy threshold
 
 ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, "PanelThreshold", "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
+    : ResultPage(parent, source, kName, "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));

@@ -93,6 +93,7 @@ protected:
 // values of the current item.
 class IntakeListPage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelIntakeList";
     IntakeListPage(QWidget* parent, const HistorySource& source);
     // Lists the period's days; false after the warning when the table cannot be read.
     bool open(const history::HistoryPeriod& period);
@@ -127,16 +128,24 @@ private:
 // "Consolidated Daily Intake History": one total per day with its statuses and live charts.
 class DailyIntakePage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelDailyIntake";
     enum class Option { Overview, Energy, MacroNutrients, GlycemicLoad };
     DailyIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
     void showOption(Option option);
     Option option() const { return option_; }
     history::ExportTable exportTable() const;
+    // Null until built: the options other than the overview are built together the first
+    // time one of them is shown.
     HistoryChart* chart(Option option) const;
 
 private:
+    void buildOptionPages();
+    // The period's charts, on the option pages once built.
+    void showCharts();
     void dayChanged(int row);
+    // A day's values on the option pages, once built.
+    void showDayOnOptions(int row);
     void printDaily(reports::DailyForm form);
     history::HistoryPeriod period_;
     LinkLabel* printDays_;
@@ -149,26 +158,27 @@ private:
     QStackedWidget* options_;
     NutrientFields* overview_;
     MacroPie* overviewPie_;
-    QLineEdit* energyIntake_;
-    QLineEdit* requirement_;
-    QLineEdit* target_;
-    QLabel* requirementStatus_;
-    QLabel* targetStatus_;
-    QLineEdit* netCarb_;
-    QLineEdit* protein_;
-    QLineEdit* fat_;
-    MacroPie* dayPie_;
-    MacroPie* targetPie_;
+    QLineEdit* energyIntake_ = nullptr;
+    QLineEdit* requirement_ = nullptr;
+    QLineEdit* target_ = nullptr;
+    QLabel* requirementStatus_ = nullptr;
+    QLabel* targetStatus_ = nullptr;
+    QLineEdit* netCarb_ = nullptr;
+    QLineEdit* protein_ = nullptr;
+    QLineEdit* fat_ = nullptr;
+    MacroPie* dayPie_ = nullptr;
+    MacroPie* targetPie_ = nullptr;
     std::array<QLabel*, 3> ratioStatus_{};
-    QLineEdit* glycemicLoad_;
-    HistoryChart* energyChart_;
-    HistoryChart* macroChart_;
-    HistoryChart* glChart_;
+    QLineEdit* glycemicLoad_ = nullptr;
+    HistoryChart* energyChart_ = nullptr;
+    HistoryChart* macroChart_ = nullptr;
+    HistoryChart* glChart_ = nullptr;
 };
 
 // "Average Daily Intake History": the mean of the daily totals over the days with intake.
 class AverageIntakePage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelAverageIntake";
     enum class Option { Energy, Nutrients };
     AverageIntakePage(QWidget* parent, const HistorySource& source);
     bool open(const history::HistoryPeriod& period);
@@ -198,6 +208,7 @@ private:
 // "Daily Energy Threshold (Daily Metabolic Rate)" with the energy-balance estimate beside it.
 class ThresholdPage : public ResultPage {
 public:
+    static constexpr const char* kName = "PanelThreshold";
     ThresholdPage(QWidget* parent, const HistorySource& source);
     void showResult(const history::HistoryPeriod& period, const history::ThresholdResult& result);
 

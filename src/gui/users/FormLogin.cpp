@@ -37,9 +37,9 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     QHBoxLayout* headerLayout = beginModuleScreen(this, service_.run(), root);
     // The title takes the free width: page titles differ in length and must never be cut.
     title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QString::fromUtf8(nav_.title()));
-    labelLastUser_ = new QLabel(headerLayout->parentWidget());
-    labelLastUser_->setObjectName("LabelLastUser");
-    headerLayout->addWidget(labelLastUser_);
+    // Who logged in last, in the words of this screen, in the place and look where the other
+    // screens name their user.
+    labelLastUser_ = addHeaderUser(headerLayout, "LabelLastUser", QString());
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("LoginPage");

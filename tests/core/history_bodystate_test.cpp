@@ -433,6 +433,63 @@ TEST(BodyStateProgress, EachParameterComparesItsOwnTwoValues) {
     EXPECT_EQ(p.table(ProgressOption::Fitness).size(), 16u);
 }
 
+// A stored change too small for the decimals of its text reads as no change, in the highlight
+// colour; the smallest change that shows keeps its direction and colour.
+TEST(BodyStateProgress, AChangeThatShowsAsZeroIsNoChange) {
+    struct Case {
+        PV value;
+        double from, to;
+        BodyUnits units;
+        std::string key, label, progress;
+        StatusColour colour;
+    };
+    const auto H = StatusColour::Highlight, R = StatusColour::Red, G = StatusColour::Green;
+    for (const Case& c : std::vector<Case>{
+             {PV::BodyFat, 20.0, 20.04, kMetric, "BodyFat", "Body Fat Progress", "0.0", H},
+             {PV::BodyFat, 20.04, 20.0, kMetric, "BodyFat", "Body Fat Progress", "0.0", H},
+             {PV::BodyFat, 20.0, 20.06, kMetric, "BodyFat", "Body Fat GAIN", "0.1", R},
+             {PV::Weight, 80.0, 80.004, kMetric, "Weight", "Weight Progress", "0.00", H},
+             {PV::Weight, 80.0, 79.996, kMetric, "Weight", "Weight Progress", "0.00", H},
+             {PV::Weight, 80.0, 80.006, kMetric, "Weight", "Weight GAIN", "0.01", R},
+             {PV::Weight, 80.0, 79.994, kMetric, "Weight", "Weight LOSS", "0.01", G},
+             // 0.002 kg is 0.0044 lbs: nothing to show in pounds either.
+             {PV::Weight, 80.0, 80.002, kImperial, "Weight", "Weight Progress", "0.00", H},
+             {PV::Chest, 100.0, 100.04, kMetric, "Chest", "", "Unchanged", H},
+             {PV::Chest, 100.0, 100.06, kMetric, "Chest", "", "GAIN of 0.1 cm", R},
+             // 0.1 cm is 0.04 inches.
+             {PV::Chest, 100.0, 100.1, kImperial, "Chest", "", "Unchanged", H},
+             {PV::CholTotal, 200.0, 200.4, kMetric, "CholTotal", "", "Unchanged", H},
+             // 1 mg/dl is 0.03 mmol/l: shown with one decimal, no change.
+             {PV::CholTotal, 200.0, 201.0, kMetricMmol, "CholTotal", "", "Unchanged", H},
+             {PV::CholTotal, 200.0, 203.0, kMetricMmol, "CholTotal", "", " UP by 0.1 mmol/l", R},
+             {PV::VO2max, 45.0, 45.004, kMetric, "VO2max", "", "Unchanged", H},
+             {PV::VO2max, 45.0, 44.99, kMetric, "VO2max", "", "DOWN by 0.01 ml/kg/min", G},
+         }) {
+        const auto p = history::bodyStateProgress({record(1, {{c.value, c.from}, {PV::Height, 1.75}}),
+                                                   record(31, {{c.value, c.to}, {PV::Height, 1.75}})},
+                                                  31, {1, 0, 0}, c.units);
+        const auto& r = row(p, c.key);
+        const std::string trace = c.key + " " + std::to_string(c.from) + " to " + std::to_string(c.to);
+        EXPECT_EQ(r.progress, c.progress) << trace;
+        EXPECT_EQ(r.colour, c.colour) << trace;
+        if (!c.label.empty()) EXPECT_EQ(r.label, c.label) << trace;
+        if (c.value == PV::Weight && c.colour == H) {
+            EXPECT_EQ(p.weightSummary.text, "Weight UNCHANGED in 31 days") << trace;
+            // The BMI of a weight that did not change did not change either.
+            EXPECT_EQ(row(p, "BMI").colour, H) << trace;
+        }
+        if (c.value == PV::BodyFat && c.colour == H) EXPECT_EQ(p.bodyFatSummary.text, "Body Fat UNCHANGED in 31 days");
+    }
+    // At a target within what the distance shows: at the target, not above or below it.
+    const auto near = history::bodyStateProgress({record(1, {{PV::Weight, 78}, {PV::BodyFat, 25}}),
+                                                  record(31, {{PV::Weight, 75.003}, {PV::BodyFat, 21.996}})},
+                                                 31, {1, 75, 22}, kMetric);
+    EXPECT_EQ(row(near, "TargetWeight").label, "Weight AT Target at End Date");
+    EXPECT_EQ(row(near, "TargetWeight").colour, StatusColour::Highlight);
+    EXPECT_EQ(row(near, "TargetBodyFat").label, "Body Fat AT Target at End Date");
+    EXPECT_EQ(row(near, "TargetBodyFat").colour, StatusColour::Highlight);
+}
+
 TEST(BodyStateProgress, ASingleRecordOrNoneAtAll) {
     const auto one = history::bodyStateProgress({record(5, {{PV::Weight, 70}, {PV::BodyFat, 20}, {PV::HR, 60}})}, 1,
                                                 {1, 0, 0}, kMetric);

@@ -610,18 +610,24 @@ private slots:
         MessageBox::clearShown();
         MessageBox::queueAnswer(true);
         bool panelSeen = false;
+        QColor panelBackground;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             if (auto* p = screen.findChild<gui::ExportPanel*>("PanelExport")) {
                 if (p->isVisible() && !panelSeen) {
                     panelSeen = true;
                     screenshot(&screen, "foodlist_export_panel");
+                    panelBackground = p->grab().toImage().pixelColor(12, p->height() / 2);
                 }
             }
         });
         watch.start(50);
         QVERIFY(gui::exportCustomizedFoodList(&screen, state_.user.get()));
         QVERIFY(panelSeen);
+        // The panel has the program's look even over a screen without it: the white panel of
+        // the other screens, not the plain window colour around it.
+        QCOMPARE(panelBackground, QColor(Qt::white));
+        QVERIFY(panelBackground != screen.palette().color(QPalette::Window));
         const std::string file = test::slurp(dir_ / "ANNA_CUST_FOODLIST.TXT");
         QCOMPARE(file, history::exportText(history::customFoodListExport(db)));
         QVERIFY(file.find("\r\nOat bars\t50\t420\t") != std::string::npos);

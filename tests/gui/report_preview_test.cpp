@@ -6,6 +6,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/reports/FormPrintPreview.h"
 #include "gui/reports/ReportPages.h"
+#include "history/ChartData.h"
 #include "reports/ProfileReport.h"
 #include "session/AppState.h"
 #include "support/ScreenChecks.h"
@@ -349,6 +350,51 @@ private slots:
         QTRY_COMPARE(textOf(&preview, "LabelPages"), QStringLiteral("Page 1 of %1 pages").arg(total));
         for (int i = 0; i < 3; ++i) click(&preview, "AdvGlowButtonNextPage");
         QCOMPARE(preview.currentPage(), 4);
+    }
+
+    // A chart without a single recorded value prints as its title over the note in a low frame,
+    // never as an empty frame of axes: ten of them take less room than three charts with values.
+    void aChartWithoutValuesPrintsItsNoteInsteadOfAnEmptyFrame() {
+        auto chartReport = [](const std::vector<std::pair<std::string, bool>>& charts) {
+            reports::Report r = pagedReport(0);
+            for (const auto& [title, recorded] : charts) {
+                history::ChartData data;
+                data.title = title;
+                data.axisTitle = "Flexibility (cm)";
+                data.pointLabels = {"01Sep11", "08Sep11", "15Sep11"};
+                data.series = {{"Shoulder", recorded ? std::vector<double>{12, 13, 12.5}
+                                                     : std::vector<double>(3, history::kNoPoint)}};
+                r.block().add(reports::LineChart{std::move(data)});
+            }
+            return r;
+        };
+        std::vector<std::pair<std::string, bool>> charts;
+        for (int i = 0; i < 10; ++i) charts.emplace_back("Empty " + std::to_string(i + 1), false);
+        const ReportPages empty(chartReport(charts), Paper::Letter);
+        const ReportPages full(chartReport({{"Full 1", true}, {"Full 2", true}, {"Full 3", true}}), Paper::Letter);
+        QCOMPARE(empty.pageCount(), 1);
+        QVERIFY(full.pageCount() >= 2);
+        // Each title has its note below it, on its page; a chart with values has none.
+        const auto texts = empty.placedTexts();
+        for (int i = 0; i < 10; ++i) {
+            const QString title = QStringLiteral("Empty %1").arg(i + 1);
+            const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == title; });
+            QVERIFY2(at != texts.end(), qPrintable(title));
+            QVERIFY(at + 1 != texts.end());
+            QCOMPARE((at + 1)->text, QString::fromLatin1(history::kNoValuesNote));
+            QCOMPARE((at + 1)->page, at->page);
+            QVERIFY((at + 1)->rect.top() >= at->rect.bottom());
+        }
+        for (const auto& t : full.placedTexts()) QVERIFY(t.text != QString::fromLatin1(history::kNoValuesNote));
+        // Mixed: the notes are those of the empty charts only.
+        charts.insert(charts.begin() + 6, {"Full", true});
+        const ReportPages mixed(chartReport(charts), Paper::Letter);
+        const auto mixedTexts = mixed.placedTexts();
+        QCOMPARE(std::count_if(mixedTexts.begin(), mixedTexts.end(),
+                               [](const auto& t) { return t.text == QString::fromLatin1(history::kNoValuesNote); }),
+                 std::ptrdiff_t(10));
+        if (!qEnvironmentVariableIsEmpty("KESTROVA_SCREENSHOTS"))
+            mixed.pageImage(0, 80).save(QDir(qEnvironmentVariable("KESTROVA_SCREENSHOTS")).filePath("report-empty-charts.png"));
     }
 
     void blocksAreNeverCutBetweenPages() {

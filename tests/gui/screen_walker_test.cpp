@@ -14,6 +14,7 @@
 #include "users/UserProfile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGridLayout>
@@ -161,6 +162,14 @@ private slots:
         idleUpdate->setGeometry(480, 310, 90, 32);
         gui::tieToText(idleUpdate, emptyBox);
         idleUpdate->setEnabled(true);
+        // An accept button turned on beside an empty combo box.
+        auto* emptyCombo = new QComboBox(w.get());
+        emptyCombo->setObjectName("ComboBoxEmpty");
+        emptyCombo->setGeometry(20, 290, 150, 28);
+        auto* idleAccept = gui::makeGlowButton(w.get(), "ButtonIdleAccept", "Accept");
+        idleAccept->setGeometry(20, 330, 90, 32);
+        gui::tieToChoices(idleAccept, {emptyCombo});
+        idleAccept->setEnabled(true);
         // A listing of values where one unit wraps and makes its row taller than the rest.
         auto* listing = new QWidget(w.get());
         listing->setObjectName("PanelUneven");
@@ -184,7 +193,7 @@ private slots:
         const QStringList expected{"cut LabelCut",         "cut ButtonCut",          "small text LabelSmall",
                                    "overlap EditOver1 / EditOver2", "touching LabelTouching / EditTouched",
                                    "cut EditValueCut",     "outside LabelOutside",   "cut row ListCut",
-                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",    "idle ButtonIdleUpdate",
+                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",    "idle ButtonIdleUpdate", "idle ButtonIdleAccept",
                                    "uneven rows PanelUneven: row 3"};
         for (const QString& e : expected) {
             bool hit = false;
@@ -253,6 +262,41 @@ private slots:
         QCOMPARE(gui::layoutProblems(tied.get()), QStringList());
         update->setEnabled(true);
         QCOMPARE(gui::layoutProblems(tied.get()), QStringList{"idle ButtonUpdate: on with nothing to act on"});
+        // A button tied to combo boxes is on exactly while each has an item chosen, whether a
+        // list is filled, cleared or its choice taken back.
+        auto chosen = lookWindow();
+        auto* chosenRow = new QHBoxLayout(chosen.get());
+        auto* plan = new QComboBox(chosen.get());
+        plan->setMinimumWidth(160);
+        auto* meal = new QComboBox(chosen.get());
+        meal->addItems({"Breakfast", "Lunch"});
+        auto* accept = gui::makeGlowButton(chosen.get(), "ButtonAccept", "Accept");
+        for (QWidget* c : std::initializer_list<QWidget*>{plan, meal, accept}) chosenRow->addWidget(c);
+        gui::tieToChoices(accept, {plan, meal});
+        QVERIFY(!accept->isEnabled());
+        chosen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chosen.get()));
+        QCOMPARE(gui::layoutProblems(chosen.get()), QStringList());
+        plan->addItem("Week A");
+        QVERIFY(accept->isEnabled());
+        QVERIFY2(gui::layoutProblems(chosen.get()).isEmpty(), qPrintable(gui::layoutProblems(chosen.get()).join(" | ")));
+        meal->setCurrentIndex(-1);
+        QVERIFY(!accept->isEnabled());
+        meal->setCurrentIndex(1);
+        QVERIFY(accept->isEnabled());
+        plan->clear();
+        QVERIFY(!accept->isEnabled());
+        {
+            // A change the box does not announce: the button is set again on request.
+            const QSignalBlocker quiet(plan);
+            plan->addItem("Week B");
+        }
+        QVERIFY(!accept->isEnabled());
+        gui::followChoices(accept);
+        QVERIFY(accept->isEnabled());
+        plan->setCurrentIndex(-1);
+        accept->setEnabled(true);
+        QCOMPARE(gui::layoutProblems(chosen.get()), QStringList{"idle ButtonAccept: on with nothing to act on"});
     }
 
     // Rows that share a long start keep it and the part where they differ; rows that differ

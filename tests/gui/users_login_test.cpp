@@ -756,6 +756,38 @@ private slots:
         QCOMPARE(textOf(&login, "LabelLastUser"), QString("Last User Log In: Anonymous"));
     }
 
+    // Beside an empty user list, or with no user chosen, neither accept button can act.
+    void anEmptyUserListLeavesTheAcceptButtonsOff() {
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
+        login.showLogInOptions();
+        auto* combo = child<QComboBox>(&login, "ComboBoxUserList");
+        auto* pick = child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser");
+        auto* del = child<QPushButton>(&login, "AdvGlowButtonDeleteSelectedUser");
+        for (const char* page : {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonDeleteExistingUser"}) {
+            click(child<QPushButton>(&login, page));
+            QCOMPARE(combo->count(), 0);
+            QVERIFY(textOf(&login, "LabelLoginLocationPath").startsWith("No users found in \n"));
+            QVERIFY(!pick->isEnabled());
+            QVERIFY(!del->isEnabled());
+            click(child<QPushButton>(&login, page == std::string("AdvGlowButtonLoginExistingUser")
+                                                 ? "AdvGlowButtonPickUserCancel"
+                                                 : "AdvGlowButtonDeleteUserCancel"));
+        }
+        // A user appears, but the last user is another one: nothing chosen until the user picks.
+        makeUser("amy", 60);
+        state_->lastUserName = "bob";
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(!pick->isEnabled());
+        combo->setCurrentIndex(0);
+        QVERIFY(pick->isEnabled());
+        QVERIFY(del->isEnabled());
+        combo->setCurrentIndex(-1);
+        QVERIFY(!pick->isEnabled());
+        QVERIFY(!del->isEnabled());
+    }
+
     // Enter moves through the page in reading order: the unit settings pick the box of a
     // pair, and groups switched off are skipped (opening the next group shown).
     void enterOrderFollowsTheUnitSettings() {

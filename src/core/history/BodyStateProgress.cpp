@@ -29,6 +29,18 @@ constexpr Wording kCardioWords{kZeroValues, "Unchanged", "DOWN by ", "UP by "};
 constexpr Wording kBloodWords{" Zero value/s found", "Unchanged", " DOWN by ", " UP by "};
 constexpr Wording kFitnessWords{kZeroValues, "Unchanged", "DOWN by ", "UP by "};
 
+// Which way a change reads. The comparison is made on the stored values, but a difference too
+// small for the decimals of its text reads as no change: never a red "GAIN of 0.0".
+enum class Change { None, Down, Up };
+Change changeOf(double from, double to, double shownDifference, int decimals) {
+    if (to == from || base::fixed(std::fabs(shownDifference), decimals) == base::fixed(0, decimals)) return Change::None;
+    return to < from ? Change::Down : Change::Up;
+}
+
+StatusColour colourOf(Change c) {
+    return c == Change::None ? StatusColour::Highlight : c == Change::Down ? StatusColour::Green : StatusColour::Red;
+}
+
 // " cm", " mm Hg", " Kg": the unit after a change.
 std::string changeUnit(PV v, const BodyUnits& u) {
     if (v == PV::RM1BenchPress && u.metric) return " Kg";
@@ -46,24 +58,20 @@ ProgressRow compared(PV v, const BodyStateRecord& s, const BodyStateRecord& e, c
         row.progress = w.zero;
         return row;
     }
-    if (e[v] == s[v]) {
+    const double change = std::fabs(displayValue(v, e[v], u) - displayValue(v, s[v], u));
+    const int decimals = displayDecimals(v, u);
+    const Change c = changeOf(s[v], e[v], change, decimals);
+    if (c == Change::None) {
         row.progress = w.same;
         return row;
     }
-    const double change = std::fabs(displayValue(v, e[v], u) - displayValue(v, s[v], u));
-    const bool down = e[v] < s[v];
-    row.progress = (down ? w.down : w.up) + base::fixed(change, displayDecimals(v, u)) + changeUnit(v, u);
-    row.colour = down ? StatusColour::Green : StatusColour::Red;
+    row.progress = (c == Change::Down ? w.down : w.up) + base::fixed(change, decimals) + changeUnit(v, u);
+    row.colour = colourOf(c);
     return row;
 }
 
 ProgressRow compared(PV v, const BodyStateRecord& s, const BodyStateRecord& e, const BodyUnits& u, const Wording& w) {
     return compared(v, s, e, u, w, s[v] != 0 && e[v] != 0);
-}
-
-// The colour and wording of a change between two non-zero values.
-StatusColour changeColour(double from, double to) {
-    return to == from ? StatusColour::Highlight : to < from ? StatusColour::Green : StatusColour::Red;
 }
 
 std::string daysText(int d) { return std::to_string(d); }
@@ -88,13 +96,12 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         weight.label = "Weight Progress";
         weight.progress = base::kNotAvailable;
         p.weightSummary = {"Zero Weight value/s found", StatusColour::Highlight};
-    } else if (w2 == w1) {
+    } else if (const double change = std::fabs(shown(w2) - shown(w1)); changeOf(w1, w2, change, 2) == Change::None) {
         weight.label = "Weight Progress";
         weight.progress = base::fixed(0, 2);
         p.weightSummary = {"Weight UNCHANGED in " + daysText(d) + " days", StatusColour::Highlight};
     } else {
         const bool gain = w2 > w1;
-        const double change = std::fabs(shown(w2) - shown(w1));
         const std::string word = gain ? "GAIN" : "LOSS";
         weight.label = "Weight " + word;
         weight.progress = base::fixed(change, 2);
@@ -113,12 +120,14 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     target.label = "Weight Compared to Target";
     target.progress = base::kNotAvailable;
     if (weights && tw != 0) {
-        target.progress = base::fixed(std::fabs(shown(tw) - shown(w2)), 2);
+        const double distance = std::fabs(shown(tw) - shown(w2));
+        const Change c = changeOf(tw, w2, distance, 2);
+        target.progress = base::fixed(distance, 2);
         // An end weight equal to the target is at the target, not above it.
-        target.label = w2 == tw  ? "Weight AT Target at End Date"
-                       : w2 > tw ? "Weight ABOVE Target at End Date"
-                                 : "Weight BELOW Target at End Date";
-        target.colour = changeColour(tw, w2);
+        target.label = c == Change::None ? "Weight AT Target at End Date"
+                       : c == Change::Up ? "Weight ABOVE Target at End Date"
+                                         : "Weight BELOW Target at End Date";
+        target.colour = colourOf(c);
     }
     rows.push_back(target);
 
@@ -134,9 +143,10 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         if (b2 != 0) bmi.end = base::fixed(b2, 2);
         if (b1 == 0 || b2 == 0) bmi.note = kBodyHeightZero;
         if (b1 != 0 && b2 != 0) {
+            const Change c = changeOf(b1, b2, b2 - b1, 2);
             bmi.progress = base::fixed(std::fabs(b2 - b1), 2);
-            bmi.colour = changeColour(b1, b2);
-            bmi.label = b2 == b1 ? "BMI Progress" : b2 < b1 ? "BMI LOSS" : "BMI GAIN";
+            bmi.colour = colourOf(c);
+            bmi.label = c == Change::None ? "BMI Progress" : c == Change::Down ? "BMI LOSS" : "BMI GAIN";
         }
     }
     rows.push_back(bmi);
@@ -153,9 +163,10 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         const double l1 = users::leanBodyMassKg(w1, f1), l2 = users::leanBodyMassKg(w2, f2);
         lbm.start = base::fixed(shown(l1), 2);
         lbm.end = base::fixed(shown(l2), 2);
+        const Change c = changeOf(l1, l2, shown(l2) - shown(l1), 2);
         lbm.progress = base::fixed(std::fabs(shown(l2) - shown(l1)), 2);
-        lbm.colour = changeColour(l1, l2);
-        lbm.label = l2 == l1 ? "LBM Progress" : l2 > l1 ? "LBM GAIN" : "LBM LOSS";
+        lbm.colour = colourOf(c);
+        lbm.label = c == Change::None ? "LBM Progress" : c == Change::Up ? "LBM GAIN" : "LBM LOSS";
     }
     rows.push_back(lbm);
 
@@ -169,12 +180,13 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         fat.progress = base::kNotAvailable;
         p.bodyFatSummary = {"Zero Body Fat value/s found", StatusColour::Highlight};
     } else {
+        const Change c = changeOf(f1, f2, f2 - f1, 1);
         fat.progress = base::fixed(std::fabs(f2 - f1), 1);
-        fat.colour = changeColour(f1, f2);
-        if (f2 == f1) {
+        fat.colour = colourOf(c);
+        if (c == Change::None) {
             p.bodyFatSummary = {"Body Fat UNCHANGED in " + daysText(d) + " days", StatusColour::Highlight};
         } else {
-            const std::string word = f2 > f1 ? "GAIN" : "LOSS";
+            const std::string word = c == Change::Up ? "GAIN" : "LOSS";
             fat.label = "Body Fat " + word;
             p.bodyFatSummary = {"Body Fat " + word + " of " + base::fixed(perDay(std::fabs(f2 - f1), d), 2) +
                                     " % per day in " + daysText(d) + " days",
@@ -191,11 +203,12 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     fatTarget.label = "Body Fat Compared to Target";
     fatTarget.progress = base::kNotAvailable;
     if (fats && tb != 0) {
+        const Change c = changeOf(tb, f2, f2 - tb, 2);
         fatTarget.progress = base::fixed(std::fabs(tb - f2), 2);
-        fatTarget.label = f2 == tb  ? "Body Fat AT Target at End Date"
-                          : f2 > tb ? "Body Fat ABOVE Target at End Date"
-                                    : "Body Fat BELOW Target at End Date";
-        fatTarget.colour = changeColour(tb, f2);
+        fatTarget.label = c == Change::None ? "Body Fat AT Target at End Date"
+                          : c == Change::Up ? "Body Fat ABOVE Target at End Date"
+                                            : "Body Fat BELOW Target at End Date";
+        fatTarget.colour = colourOf(c);
     }
     rows.push_back(fatTarget);
 }

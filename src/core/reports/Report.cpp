@@ -93,6 +93,10 @@ std::vector<std::string> reportTexts(const Report& report) {
                     for (const auto& cell : row->cells) add(cell);
                 } else if (const auto* c = std::get_if<LineChart>(&item)) {
                     add(c->data.title);
+                    if (history::chartIsEmpty(c->data)) {
+                        add(history::kNoValuesNote);
+                        continue;
+                    }
                     add(c->data.axisTitle);
                     for (const auto& s : c->data.series) add(s.name);
                 }

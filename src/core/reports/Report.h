@@ -82,7 +82,8 @@ struct Pie {
 };
 
 // A line chart over dated points; a point whose value was not recorded is left out of its line
-// (see history::ChartData).
+// (see history::ChartData). A chart without a single recorded value prints as its title over
+// history::kNoValuesNote, with neither axes nor legend.
 struct LineChart {
     history::ChartData data;
 };
@@ -131,7 +132,8 @@ std::string forLine(const std::string& userName);
 // Every text of a report in reading order: the header (title lines, the "For:" line, each
 // header caption and value), then each block column by column (a field's caption and value, a
 // pie's caption and its slice texts or empty text, a chart's title, axis title and series
-// names, a table row's cells). The printed pages hold every one of these texts.
+// names or, without values, its note, a table row's cells). The printed pages hold every one
+// of these texts.
 std::vector<std::string> reportTexts(const Report& report);
 
 } // namespace kestrova::reports

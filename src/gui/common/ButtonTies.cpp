@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -17,6 +18,20 @@ constexpr const char* kIndexProperty = "optionPage";
 constexpr const char* kRowsProperty = "actsOnRowsOf";
 constexpr const char* kPickedProperty = "actsOnPickedRow";
 constexpr const char* kTextProperty = "actsOnTextOf";
+constexpr const char* kChoicesProperty = "actsOnChoicesOf";
+
+std::vector<QComboBox*> choicesOf(const QAbstractButton* button) {
+    std::vector<QComboBox*> out;
+    for (const QVariant& v : button->property(kChoicesProperty).toList())
+        if (auto* box = qobject_cast<QComboBox*>(v.value<QObject*>())) out.push_back(box);
+    return out;
+}
+
+bool allChosen(const std::vector<QComboBox*>& boxes) {
+    for (const QComboBox* box : boxes)
+        if (box->currentIndex() < 0) return false;
+    return true;
+}
 } // namespace
 
 void markShownPage(QStackedWidget* pages, const std::vector<QAbstractButton*>& buttons) {
@@ -59,7 +74,23 @@ void tieToText(QAbstractButton* button, QLineEdit* box) {
     follow(box->text());
 }
 
+void tieToChoices(QAbstractButton* button, const std::vector<QComboBox*>& boxes) {
+    QVariantList tied;
+    for (QComboBox* box : boxes) tied << QVariant::fromValue(static_cast<QObject*>(box));
+    button->setProperty(kChoicesProperty, tied);
+    QPointer<QAbstractButton> guarded(button);
+    auto follow = [guarded] {
+        if (guarded) followChoices(guarded);
+    };
+    // Clearing a list or filling an empty one changes its current index as well.
+    for (QComboBox* box : boxes) QObject::connect(box, &QComboBox::currentIndexChanged, button, follow);
+    follow();
+}
+
+void followChoices(QAbstractButton* button) { button->setEnabled(allChosen(choicesOf(button))); }
+
 bool actsOnNothing(const QAbstractButton* button) {
+    if (const auto boxes = choicesOf(button); !boxes.empty()) return button->isEnabled() && !allChosen(boxes);
     if (auto* box = qobject_cast<QLineEdit*>(button->property(kTextProperty).value<QObject*>()))
         return button->isEnabled() && box->text().isEmpty();
     auto* view = qobject_cast<QAbstractItemView*>(button->property(kRowsProperty).value<QObject*>());

@@ -15,7 +15,9 @@ namespace kestrova::gui {
 
 ExportPanel::ExportPanel(QWidget* screen) : QFrame(screen) {
     setObjectName("PanelExport");
-    // A panel laid over the screen while the file is written.
+    // A panel laid over the screen while the file is written. It carries the program's look
+    // itself, as the message boxes do, whatever screen it is shown on.
+    applyCommonLook(this);
     setProperty("panel", true);
     markOverlay(this);
     setFixedSize(343, 149);

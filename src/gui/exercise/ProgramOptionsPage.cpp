@@ -326,6 +326,7 @@ QWidget* ProgramOptionsPage::buildCopy() {
     dv->addWidget(copyDayAccept_, r++, 0, 1, 2);
     dv->setRowStretch(r, 1);
     copyModes_->addWidget(copyDayPanel_);
+    tieToChoices(copyDayAccept_, {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_});
 
     auto* close = makeGlowButton(box, "AdvGlowButtonCloseCopy", "Close\nCopy", "red", 50);
     p.buttons->addStretch();
@@ -335,8 +336,6 @@ QWidget* ProgramOptionsPage::buildCopy() {
     connect(copyComplete_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyCompleteClick);
     connect(copyDay_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyDayClick);
     connect(copyList_, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
-    for (auto* c : {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_})
-        connect(c, &QComboBox::currentIndexChanged, this, &ProgramOptionsPage::updateAccepts);
     new EnterToAccept(copyName_, copyAccept_);
     connect(copyAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyActivityPlanAcceptClick);
     connect(copyDayAccept_, &QPushButton::clicked, this, &ProgramOptionsPage::AdvGlowButtonCopyDayAcceptClick);
@@ -477,10 +476,7 @@ void ProgramOptionsPage::updateAccepts() {
     copyAccept_->setEnabled(!selected(copyList_).isEmpty());
     renameAccept_->setEnabled(!selected(renameList_).isEmpty());
     deleteAccept_->setEnabled(!selected(deleteList_).isEmpty());
-    bool all = true;
-    for (QComboBox* c : {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_})
-        all = all && c->currentIndex() >= 0 && !c->currentText().trimmed().isEmpty();
-    copyDayAccept_->setEnabled(all);
+    followChoices(copyDayAccept_);
 }
 
 void ProgramOptionsPage::resetName(QLineEdit* box) {

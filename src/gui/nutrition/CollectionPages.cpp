@@ -163,7 +163,6 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
         connect(meal, &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
-            updateMealCopyAccept();
             emit showRequested(mealCopy_, kMealCopyTitle);
         });
     }
@@ -256,8 +255,7 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
     buttons->addWidget(mealCopyAccept_);
     buttons->addWidget(close);
     v->addLayout(buttons);
-    for (auto* box : mealCopyBoxes_)
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { updateMealCopyAccept(); });
+    tieToChoices(mealCopyAccept_, {mealCopyBoxes_.begin(), mealCopyBoxes_.end()});
     connect(mealCopyAccept_, &QPushButton::clicked, this, [this] {
         const std::string fromPlan = str(mealCopyBoxes_[0]->currentText());
         const std::string toPlan = str(mealCopyBoxes_[2]->currentText());
@@ -269,19 +267,11 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
         mealCopyProgress_->setValue(0);
         if (outcome == nu::NameOutcome::Again) {
             for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
-            updateMealCopyAccept();
         } else if (outcome == nu::NameOutcome::Done) {
             backToOptions();
         }
     });
     connect(close, &QPushButton::clicked, this, [this] { backToOptions(); });
-}
-
-void CollectionPages::updateMealCopyAccept() {
-    if (!mealCopyAccept_) return;
-    bool all = true;
-    for (auto* box : mealCopyBoxes_) all = all && box->currentIndex() >= 0;
-    mealCopyAccept_->setEnabled(all);
 }
 
 bool CollectionPages::fillLists() {

@@ -72,7 +72,6 @@ private:
     bool fillLists();
     void accept(Op op);
     void backToOptions();
-    void updateMealCopyAccept();
 
     nutrition::Collection kind_;
     session::FoodCollections* foods_;

@@ -2,6 +2,7 @@
 
 #include "gui/common/Logo.h"
 #include "gui/reports/ReportCharts.h"
+#include "history/ChartData.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ constexpr double kPieSide = pt(84);
 constexpr double kPieGap = pt(4);
 constexpr double kSwatch = pt(7);
 constexpr double kChartHeight = pt(250);
+constexpr double kEmptyChartPad = pt(8);
 constexpr double kFooterHeight = pt(20);
 constexpr double kHuge = 1e9;
 
@@ -116,7 +118,7 @@ struct ReportPages::Fonts {
 };
 
 struct ReportPages::Placed {
-    enum Kind { Text, Status, Pie, Swatch, Chart } kind = Text;
+    enum Kind { Text, Status, Pie, Swatch, Chart, Frame } kind = Text;
     QRectF rect;
     QString text;
     int font = BodyFont;
@@ -258,6 +260,24 @@ LaidBlock layoutBlock(const rp::Block& block, const Fonts& f, double left, doubl
                     }
                     x += w;
                 }
+                y += h;
+            } else if (const auto* chart = std::get_if<rp::LineChart>(&item);
+                       chart && history::chartIsEmpty(chart->data)) {
+                // Nothing recorded: the chart's title over the note in a low frame, no empty
+                // axes, so that the page keeps its room for the charts that have values.
+                Placed frame;
+                frame.kind = Placed::Frame;
+                laid.items.push_back(frame);
+                const std::size_t at = laid.items.size() - 1;
+                double h = kEmptyChartPad;
+                const auto centred = [&](FontRole role, const QString& text) {
+                    const double inner = columnWidth - 2 * kEmptyChartPad;
+                    const double w = std::min(inner, f.width(role, text));
+                    return layoutText(laid.items, f, role, text, x0 + (columnWidth - w) / 2, y + h, w);
+                };
+                h += centred(SubheadingFont, qstr(chart->data.title)) + kHeadingSpace;
+                h += centred(NoteFont, QString::fromLatin1(history::kNoValuesNote)) + kEmptyChartPad;
+                laid.items[at].rect = QRectF(x0, y, columnWidth, h);
                 y += h;
             } else if (std::get_if<rp::LineChart>(&item)) {
                 Placed p;
@@ -519,6 +539,11 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
             break;
         case Placed::Chart:
             charts->paintLineChart(p, std::get<rp::LineChart>(*item.item).data, item.rect, U);
+            break;
+        case Placed::Frame:
+            p.setPen(QPen(QColor("#808890"), pt(0.5)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(item.rect);
             break;
         }
     }

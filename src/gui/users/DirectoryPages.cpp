@@ -1,6 +1,7 @@
 #include "gui/users/DirectoryPages.h"
 
 #include "gui/common/RadioGroup.h"
+#include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
 #include "users/UserDirectory.h"
 
@@ -122,21 +123,18 @@ UserListPanel::UserListPanel(QWidget* parent) : QWidget(parent) {
     ul->addWidget(new QLabel("Select User:", this));
     ul->addWidget(users_);
     ul->addStretch();
-    connect(users_, &QComboBox::currentIndexChanged, this, &UserListPanel::choiceChanged);
 }
 
 void UserListPanel::fill(const std::vector<std::string>& users, int current, const std::string& locationLine) {
     sorter_->clear();
-    users_->blockSignals(true);
+    // Not blocked: the accept buttons tied to the list follow each change of its choice.
     users_->clear();
     for (const auto& u : users) {
         sorter_->addItem(QString::fromStdString(u));
         users_->addItem(QString::fromStdString(u));
     }
     users_->setCurrentIndex(current);
-    users_->blockSignals(false);
     location_->setText(QString::fromStdString(locationLine));
-    emit choiceChanged();
 }
 
 QString UserListPanel::chosen() const { return users_->currentIndex() >= 0 ? users_->currentText() : QString(); }
@@ -165,7 +163,8 @@ UserChoicePage::UserChoicePage(Kind kind, QWidget* parent)
     connect(accept_, &QPushButton::clicked, this, &UserChoicePage::accepted);
 }
 
-void UserChoicePage::setAcceptEnabled(bool enabled) { accept_->setEnabled(enabled); }
+// Choosing a user turns the accept button on, an empty choice off.
+void UserChoicePage::tieAcceptTo(UserListPanel* users) { tieToChoices(accept_, {users->list()}); }
 
 // ---------------------------------------------------------------- a new user
 

@@ -61,9 +61,7 @@ public:
     QString chosen() const;
     void clearChoice();
     void focusChoice();
-
-signals:
-    void choiceChanged();
+    QComboBox* list() const { return users_; }
 
 private:
     QLabel* location_ = nullptr;
@@ -78,7 +76,7 @@ class UserChoicePage : public DirectoryPage {
 public:
     enum class Kind { LogIn, Delete };
     UserChoicePage(Kind kind, QWidget* parent);
-    void setAcceptEnabled(bool enabled);
+    void tieAcceptTo(UserListPanel* users);
 
 signals:
     void accepted();

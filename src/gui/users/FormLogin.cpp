@@ -37,16 +37,15 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     QHBoxLayout* headerLayout = beginModuleScreen(this, service_.run(), root);
     // The title takes the free width: page titles differ in length and must never be cut.
     title_ = addHeaderTitle(headerLayout, "LabelLoginTitle", QString::fromUtf8(nav_.title()));
-    labelLastUser_ = new QLabel(headerLayout->parentWidget());
-    labelLastUser_->setObjectName("LabelLastUser");
-    headerLayout->addWidget(labelLastUser_);
+    // Who logged in last, in the words of this screen, in the place and look where the other
+    // screens name their user.
+    labelLastUser_ = addHeaderUser(headerLayout, "LabelLastUser", QString());
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("LoginPage");
     root->addWidget(pages_, 1);
 
     userList_ = new UserListPanel(this);
-    connect(userList_, &UserListPanel::choiceChanged, this, &FormLogin::ComboBoxUserListChange);
     folders_ = new FolderTree(this);
     connect(folders_, &FolderTree::folderSelected, this, &FormLogin::FolderTreeChange);
 
@@ -63,6 +62,8 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
                                                        profile_, newFolder_, bodyState_})
         pages_->addWidget(p);
     pickUser_->takeShared(userList_);
+    pickUser_->tieAcceptTo(userList_);
+    deleteUser_->tieAcceptTo(userList_);
     location_->takeShared(folders_);
 
     connect(options_, &LogInOptionsPage::existingUserClicked, this, &FormLogin::AdvGlowButtonLoginExistingUserClick);
@@ -203,12 +204,6 @@ void FormLogin::rebuildUserList(bool preselectLastUser) {
                     users::locationLabel(service_.userFileLocation(), !users.empty()));
 }
 
-void FormLogin::ComboBoxUserListChange() {
-    const bool chosen = !userList_->chosen().isEmpty();
-    pickUser_->setAcceptEnabled(chosen);
-    deleteUser_->setAcceptEnabled(chosen);
-}
-
 // ---------------------------------------------------------------- log-in options
 
 void FormLogin::AdvGlowButtonLoginExistingUserClick() {
@@ -227,7 +222,6 @@ void FormLogin::AdvGlowButtonLoginAnonymousClick() {
     session_->logInAnonymously();
     updateLastUserLabel();
     userList_->clearChoice();
-    ComboBoxUserListChange();
     hide();
     emit loginCompleted();
 }

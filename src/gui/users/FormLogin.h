@@ -69,7 +69,6 @@ private slots:
     void AdvGlowButtonUserAcceptClick();
     void LabelPrintUserDetailsClick();
     void AdvGlowButtonWeightAcceptClick();
-    void ComboBoxUserListChange();
     void FolderTreeChange(const QString& path);
 
 protected:

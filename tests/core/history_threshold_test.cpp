@@ -60,7 +60,13 @@ TEST(EnergyThreshold, FormulaAndItsTexts) {
              {80, 79, 30, true, "LOSS of 1.00 kg   (0.03 kg per day)", StatusColour::Green},
              {80, 79, 30, false, "LOSS of 2.20 lbs    (0.07 lbs per day)", StatusColour::Green},
              {70, 71.4, 28, true, "GAIN of 1.40 kg   (0.05 kg per day)", StatusColour::Red},
-             {70, 70, 28, false, "UNCHANGED", StatusColour::Highlight}}) {
+             {70, 70, 28, false, "UNCHANGED", StatusColour::Highlight},
+             // Too small for the text's two decimals: no change, not a red gain of 0.00.
+             {70, 70.004, 28, true, "UNCHANGED", StatusColour::Highlight},
+             {70, 70.002, 28, false, "UNCHANGED", StatusColour::Highlight},
+             {70, 69.996, 28, true, "UNCHANGED", StatusColour::Highlight},
+             {70, 70.006, 28, true, "GAIN of 0.01 kg   (0.00 kg per day)", StatusColour::Red},
+             {70, 70.004, 28, false, "GAIN of 0.01 lbs    (0.00 lbs per day)", StatusColour::Red}}) {
         const auto t = history::weightChangeText(c.w1, c.w2, c.d, c.metric);
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(t.colour, c.colour) << c.text;
@@ -71,6 +77,10 @@ TEST(EnergyThreshold, FormulaAndItsTexts) {
     EXPECT_EQ(fat.text, "LOSS of 1.50 %   (0.05 % per day)");
     EXPECT_EQ(fat.colour, StatusColour::Green);
     EXPECT_EQ(history::bodyFatChangeText(20, 21, 10).colour, StatusColour::Red);
+    const auto tiny = history::bodyFatChangeText(20, 20.004, 10);
+    EXPECT_EQ(tiny.text, "UNCHANGED");
+    EXPECT_EQ(tiny.colour, StatusColour::Highlight);
+    EXPECT_EQ(history::bodyFatChangeText(20, 20.006, 10).text, "GAIN of 0.01 %   (0.00 % per day)");
 }
 
 TEST_F(ThresholdFile, CalculatesFromTheFirstAndLastRecordsOfThePeriodOverItsCalendarDays) {

@@ -33,6 +33,8 @@ std::string fixed(double value, int decimals) {
     return std::string(buf, end);
 }
 
+bool showsAsZero(double value, int decimals) { return fixed(std::fabs(value), decimals) == fixed(0, decimals); }
+
 std::optional<double> parseDecimal(std::string_view text) {
     std::string t = trimmed(text);
     if (t.empty()) return 0.0;

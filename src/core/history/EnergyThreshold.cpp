@@ -61,15 +61,16 @@ std::string thresholdText(double averageKcal, double thresholdKcal, bool metric)
 
 ChangeText weightChangeText(double w1, double w2, int d, bool metric) {
     const double change = w2 - w1;
-    if (change == 0) return {"UNCHANGED", StatusColour::Highlight};
+    // A change too small for the text's decimals reads as none, not as a red "GAIN of 0.00".
+    const double shown = metric ? std::fabs(change) : std::fabs(units::kgToLbs(w2) - units::kgToLbs(w1));
+    if (change == 0 || base::showsAsZero(shown, 2)) return {"UNCHANGED", StatusColour::Highlight};
     std::string amount, rate;
     if (metric) {
-        amount = base::fixed(std::fabs(change), 2) + " kg";
-        rate = "   (" + base::fixed(std::fabs(change) / d, 2) + " kg per day)";
+        amount = base::fixed(shown, 2) + " kg";
+        rate = "   (" + base::fixed(shown / d, 2) + " kg per day)";
     } else {
-        const double lbs = std::fabs(units::kgToLbs(w2) - units::kgToLbs(w1));
-        amount = base::fixed(lbs, 2) + " lbs ";
-        rate = "   (" + base::fixed(lbs / d, 2) + " lbs per day)";
+        amount = base::fixed(shown, 2) + " lbs ";
+        rate = "   (" + base::fixed(shown / d, 2) + " lbs per day)";
     }
     if (change > 0) return {"GAIN of " + amount + rate, StatusColour::Red};
     return {"LOSS of " + amount + rate, StatusColour::Green};
@@ -78,7 +79,7 @@ ChangeText weightChangeText(double w1, double w2, int d, bool metric) {
 ChangeText bodyFatChangeText(double b1, double b2, int d) {
     if (b1 == 0 || b2 == 0) return {"Zero value/s found", StatusColour::Highlight};
     const double change = b2 - b1;
-    if (change == 0) return {"UNCHANGED", StatusColour::Highlight};
+    if (change == 0 || base::showsAsZero(change, 2)) return {"UNCHANGED", StatusColour::Highlight};
     const std::string amount = base::fixed(std::fabs(change), 2) + " %";
     const std::string rate = "   (" + base::fixed(std::fabs(change) / d, 2) + " % per day)";
     if (change > 0) return {"GAIN of " + amount + rate, StatusColour::Red};

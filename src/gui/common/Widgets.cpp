@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 // The look's pictures live in the screens' static library, whose resources register only
@@ -406,76 +407,68 @@ QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
 QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differAt, const QFontMetrics& fm,
                                    int width) {
     if (fm.horizontalAdvance(text) <= width) return text;
-    const int size = static_cast<int>(text.size());
     const QString gap = QStringLiteral(" \u2026 ");
-    const auto fit = [&](const QString& s) {
-        return fm.horizontalAdvance(s) <= width ? s : fm.elidedText(s, Qt::ElideRight, width);
-    };
-    const auto wordStart = [&](int i) {
-        i = std::clamp(i, 0, size);
-        while (i > 0 && !text[i - 1].isSpace()) --i;
-        return i;
-    };
-    const auto nextWordEnd = [&](int i) {
+    // The words of the text, [from, to).
+    std::vector<std::pair<int, int>> words;
+    for (int i = 0, size = static_cast<int>(text.size()); i < size;) {
         while (i < size && text[i].isSpace()) ++i;
+        const int from = i;
         while (i < size && !text[i].isSpace()) ++i;
-        return i;
-    };
-    // The first word always stays: it says what the row is.
-    const int firstEnd = nextWordEnd(0);
-    QList<int> starts;
-    for (int d : differAt)
-        if (const int s = wordStart(d); s > firstEnd && s < size) starts << s;
-    if (starts.isEmpty()) return fit(text);  // the rows differ in their first word: cut at the end
-    std::sort(starts.begin(), starts.end());
-    const int lo = starts.front();
-    const int hi = starts.back();
-
-    // Kept parts of the text, in order; what lies between two of them shows as "…".
-    struct Part {
-        int from, to;
-    };
-    std::vector<Part> parts{{0, firstEnd}};
-    if (lo != hi) parts.push_back({lo, nextWordEnd(lo)});
-    parts.push_back({hi, size});
-    const auto joiner = [&](const Part& a, const Part& b) {
-        const QString between = text.mid(a.to, b.from - a.to);
-        return between.trimmed().isEmpty() ? between : gap;
-    };
-    const auto render = [&] {
-        QString out;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0) out += joiner(parts[i - 1], parts[i]);
-            out += text.mid(parts[i].from, parts[i].to - parts[i].from);
-        }
-        return out;
-    };
-    if (fm.horizontalAdvance(render()) > width) {
-        // Even the end is too long: it is cut at its own end.
-        QString prefix;
-        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-            if (i > 0) prefix += joiner(parts[i - 1], parts[i]);
-            prefix += text.mid(parts[i].from, parts[i].to - parts[i].from);
-        }
-        prefix += joiner(parts[parts.size() - 2], parts.back());
-        return fit(prefix + fm.elidedText(text.mid(hi), Qt::ElideRight, width - fm.horizontalAdvance(prefix)));
+        if (from < i) words.emplace_back(from, i);
     }
-    // Room left: more of the start, then more words after the first difference.
-    const auto grow = [&](std::size_t i, int limit) {
-        while (true) {
-            const int end = nextWordEnd(parts[i].to);
-            if (end >= limit) break;
-            const int before = parts[i].to;
-            parts[i].to = end;
-            if (fm.horizontalAdvance(render()) > width) {
-                parts[i].to = before;
-                break;
-            }
-        }
+    const int n = static_cast<int>(words.size());
+    // Too few words to leave one out: one cut inside them.
+    if (n < 3) return fm.elidedText(text, Qt::ElideMiddle, width);
+    // The word each neighbour differs in; the first word and the end always show.
+    std::vector<int> differing;
+    for (int d : differAt) {
+        int w = 0;
+        while (w + 1 < n && words[static_cast<std::size_t>(w + 1)].first <= d) ++w;
+        if (w > 0 && w < n - 1) differing.push_back(w);
+    }
+    // The row shows words [0, a] and [b, n - 1] with one "…" between them. For each a the
+    // longest end that fits; a longer start needs a shorter end.
+    const auto shown = [&](int a, int b) {
+        return text.left(words[static_cast<std::size_t>(a)].second) + gap +
+               text.mid(words[static_cast<std::size_t>(b)].first);
     };
-    grow(0, parts[1].from);
-    if (parts.size() == 3) grow(1, hi);
-    return fit(render());
+    struct Choice {
+        int a = -1, b = -1, visible = -1, inEnd = -1;
+    } best;
+    int b = 2;
+    for (int a = 0; a + 2 < n; ++a) {
+        b = std::max(b, a + 2);
+        while (b < n && fm.horizontalAdvance(shown(a, b)) > width) ++b;
+        if (b >= n) break;
+        Choice c{a, b, 0, 0};
+        for (int w : differing) {
+            if (w >= b) ++c.inEnd;
+            if (w <= a || w >= b) ++c.visible;
+        }
+        // What tells the row from its neighbours first; then those words in the end, as the
+        // end says most about them; then as much of the start as fits.
+        if (std::tie(c.visible, c.inEnd, c.a) > std::tie(best.visible, best.inEnd, best.a)) best = c;
+    }
+    // Not even the first and the last word fit: one cut inside them.
+    if (best.a < 0) return fm.elidedText(text, Qt::ElideMiddle, width);
+    if (best.visible == static_cast<int>(differing.size())) return shown(best.a, best.b);
+    // The words that tell the row apart do not fit beside its end: the row keeps its start,
+    // within half its width, then the first of those words and as much after it as fits, and
+    // is cut at its end. Rows of one shape then differ where their neighbours differ.
+    const int first = *std::min_element(differing.begin(), differing.end());
+    const int from = words[static_cast<std::size_t>(first)].first;
+    const int to = words[static_cast<std::size_t>(first)].second;
+    int a = 0;
+    while (a + 2 <= first && fm.horizontalAdvance(text.left(words[static_cast<std::size_t>(a + 1)].second)) <= width / 2)
+        ++a;
+    for (; a >= 0; --a) {
+        const int kept = words[static_cast<std::size_t>(a)].second;
+        const QString start = text.left(kept) + (a + 1 < first ? gap : text.mid(kept, from - kept));
+        const QString tail = fm.elidedText(text.mid(from), Qt::ElideRight, width - fm.horizontalAdvance(start));
+        // The tail keeps that word whole ("…" stands for what it leaves out).
+        if (tail == text.mid(from) || tail.size() - 1 >= to - from) return start + tail;
+    }
+    return shown(best.a, best.b);
 }
 
 int ElidingItemDelegate::textWidth(const QStyleOptionViewItem& option) const {

@@ -133,10 +133,10 @@ void markOverlay(QWidget* widget);
 bool isOverlay(const QWidget* widget);
 
 // Paints list rows that are too long for their list so that different rows never look the
-// same: a row keeps its first word, the words where it differs from the row before it and
-// from the row after it, and its end, with "…" for what is left out, and as much more of
-// its start as fits; rows that differ from their first word on are cut at their end. Every cut row shows its whole text as a tooltip (unless
-// the model gives a tooltip of its own).
+// same: a cut row keeps its start and its end with one "…" between them, placed so that the
+// words where it differs from the row before it and from the row after it stay in view (in
+// its end when they fit there). Every cut row shows its whole text as a tooltip (unless the
+// model gives a tooltip of its own).
 class ElidingItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -458,7 +458,7 @@ private slots:
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Recipe Details"));
         auto* ingredients = child<QListView>(f(), "ListBoxRecipeItems");
         QCOMPARE(itemTexts(ingredients->model()), (QStringList{"Carrots, raw", "Oil, olive, salad or cooking"}));
-        QCOMPARE(ingredients->height(), 2 * 18 + 25);
+        test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 2 * 18 + 25);
         QCOMPARE(textOf(f(), "LabelRecipeQuantityGrams"), QStringLiteral("200"));
         // Carrots, raw: 41 kcal per 100 g.
         QCOMPARE(textOf(f(), "EditKCal"), QStringLiteral("82"));

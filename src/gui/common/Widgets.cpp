@@ -373,6 +373,19 @@ int rowStepHeight(int rows, int minimum, int maximum) {
     return std::clamp(std::max(rows, 0) * kListRowStep + kListFrame, minimum, std::max(minimum, maximum));
 }
 
+void takeFreeHeight(QWidget* widget, bool take, QSizePolicy::Policy otherwise) {
+    QSizePolicy p = widget->sizePolicy();
+    p.setVerticalPolicy(take ? QSizePolicy::Expanding : otherwise);
+    p.setVerticalStretch(take ? 1 : 0);
+    if (p != widget->sizePolicy()) widget->setSizePolicy(p);
+}
+
+void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum) {
+    takeFreeHeight(list, fill, QSizePolicy::Fixed);
+    list->setMinimumHeight(minimum);
+    list->setMaximumHeight(fill ? QWIDGETSIZE_MAX : minimum);
+}
+
 void markOverlay(QWidget* widget) { widget->setProperty("overlay", true); }
 bool isOverlay(const QWidget* widget) { return widget->property("overlay").toBool(); }
 
@@ -445,9 +458,9 @@ QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differ
             if (w >= b) ++c.inEnd;
             if (w <= a || w >= b) ++c.visible;
         }
-        // What tells the row from its neighbours first; then those words in the end, as the
-        // end says most about them; then as much of the start as fits.
-        if (std::tie(c.visible, c.inEnd, c.a) > std::tie(best.visible, best.inEnd, best.a)) best = c;
+        // What tells the row from its neighbours first; then those words in the end; then the
+        // longest end: rows in order share their start, their ends tell them apart.
+        if (std::tie(c.visible, c.inEnd) > std::tie(best.visible, best.inEnd)) best = c;
     }
     // Not even the first and the last word fit: one cut inside them.
     if (best.a < 0) return fm.elidedText(text, Qt::ElideMiddle, width);

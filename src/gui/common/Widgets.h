@@ -127,6 +127,14 @@ inline constexpr int kListFrame = 25;
 inline constexpr int kEmptyListHeight = kListFrame + kListRowStep;
 int rowStepHeight(int rows, int minimum, int maximum);
 
+// Whether a widget takes the free height of its column (a vertical stretch of 1), or keeps
+// the vertical policy `otherwise`. The column's own stretch has factor 0, so that it takes
+// only the room no such widget does.
+void takeFreeHeight(QWidget* widget, bool take, QSizePolicy::Policy otherwise);
+// A list that takes the free height of its column (`fill`, never less than `minimum`), or
+// stays `minimum` high (an empty list).
+void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum);
+
 // Marks a panel laid over a screen on purpose (the console's settings panels): the layout
 // checks let it cover other controls.
 void markOverlay(QWidget* widget);

@@ -156,9 +156,11 @@ public:
     QString shownText(const QAbstractItemView* view, const QModelIndex& index) const;
     // The options a view paints a row of its first column with.
     static QStyleOptionViewItem rowOption(const QAbstractItemView* view, const QModelIndex& index);
-    // The text shown for `text` in `width` pixels when it differs from its neighbours at the
-    // positions `differAt` (the length of the start it shares with each).
-    static QString elide(const QString& text, const QList<int>& differAt, const QFontMetrics& metrics, int width);
+    // The text shown for `text` in `width` pixels when it differs from other rows at the
+    // positions `differAt` (the length of the start it shares with each), the first
+    // `neighbours` of them (all when negative) from its neighbours, which count most.
+    static QString elide(const QString& text, const QList<int>& differAt, const QFontMetrics& metrics, int width,
+                         int neighbours = -1);
     // Where a row's text first differs from the row before it and from the row after it.
     static QList<int> differences(const QModelIndex& index);
 

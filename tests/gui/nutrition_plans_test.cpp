@@ -472,6 +472,14 @@ private slots:
         QCOMPARE(ingredients->model()->rowCount(), 10);
         test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 151);
         QCOMPARE(test::wholeRows(ingredients), 10);
+        // The list keeps its height while the picked item's description below it takes two
+        // lines or one.
+        const int listHeight = ingredients->height();
+        QVERIFY(child<QLabel>(f(), "LabelRecipeItemDescription")->height() > 25);
+        ingredients->setCurrentIndex(ingredients->model()->index(9, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(f(), "LabelRecipeItemDescription"), QStringLiteral("Salt, table"));
+        QCOMPARE(ingredients->height(), listHeight);
         QVERIFY(expectRowsReadable(ingredients) >= 3);
         test::screenshot(f(), "recipe_ten_ingredients");
         expectPageFits("PageRecipeDetails");

@@ -386,6 +386,13 @@ void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum) {
     list->setMaximumHeight(fill ? QWIDGETSIZE_MAX : minimum);
 }
 
+void keepLinesHigh(QLabel* label, int lines) {
+    label->ensurePolished();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QMargins m = label->contentsMargins();
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + m.top() + m.bottom() + 2 * label->margin());
+}
+
 void markOverlay(QWidget* widget) { widget->setProperty("overlay", true); }
 bool isOverlay(const QWidget* widget) { return widget->property("overlay").toBool(); }
 

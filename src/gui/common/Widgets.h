@@ -135,6 +135,11 @@ void takeFreeHeight(QWidget* widget, bool take, QSizePolicy::Policy otherwise);
 // stays `minimum` high (an empty list).
 void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum);
 
+// Keeps the height of `lines` lines for a wrapped label under a list that takes the free
+// height: the list then keeps its height while the label's text changes between one and that
+// many lines. Call once the label has its look.
+void keepLinesHigh(QLabel* label, int lines);
+
 // Marks a panel laid over a screen on purpose (the console's settings panels): the layout
 // checks let it cover other controls.
 void markOverlay(QWidget* widget);

@@ -587,6 +587,8 @@ void BrowserPage::showCurrentItem() {
     }
     credit_->setText(qs(browser_.creditNotice()));
     itemDescription_->setText(qs(base::startOfText(item->description)));
+    // Most descriptions take one or two lines: the list above keeps its height between them.
+    keepLinesHigh(itemDescription_, 2);
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
     if (const nu::PortionNutrients* p = browser_.portion()) {

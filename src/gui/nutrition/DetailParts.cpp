@@ -138,6 +138,8 @@ void PortionListView::setCurrentRow(int row) { gui::setCurrentRow(list_, row); }
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
     description_->setText(qs(base::startOfText(row.description)));
     description_->setVisible(list_->isVisibleTo(this));
+    // Most descriptions take one or two lines: the list above keeps its height between them.
+    keepLinesHigh(description_, 2);
     units_->setText(qs(base::fixed(row.units, 2)));
     portion_->setText(qs(row.portionUnit));
     grams_->setText(qs(base::fixed(row.grams, 0)));

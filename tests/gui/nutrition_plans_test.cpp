@@ -109,6 +109,16 @@ class NutritionPlansTest : public QObject {
         if (grams) typeInto(child<QLineEdit>(f(), "EditGrams"), grams, Qt::Key_Return);
     }
 
+    // Opens a recipe or meal plan (`kind` "Recipe" or "MealPlan") from its options page.
+    void openDetails(const char* kind, const QString& name) {
+        const QByteArray k(kind);
+        QVERIFY(press(f(), k == "Recipe" ? "AdvGlowButtonRecipes" : "AdvGlowButtonMealPlans"));
+        QVERIFY(press(f(), ("AdvGlowButton" + k + "Open").constData()));
+        auto* names = child<QListWidget>(f(), ("ListBox" + k + "Open").constData());
+        names->setCurrentRow(rowOf(names->model(), name));
+        QVERIFY(press(f(), ("AdvGlowButton" + k + "OpenAccept").constData()));
+    }
+
     void expectPageFits(const char* pageName) {
         auto* page = child<QWidget>(f(), pageName);
         QVERIFY(page && page->isVisible());
@@ -463,11 +473,7 @@ private slots:
         QVERIFY(nutrition::addIngredient(db(), "Toast", test::madePortion("Bread, white", 30), quiet));
 
         // Ten ingredients: every one shown, the list reaching down to the buttons.
-        QVERIFY(press(f(), "AdvGlowButtonRecipes"));
-        QVERIFY(press(f(), "AdvGlowButtonRecipeOpen"));
-        auto* open = child<QListWidget>(f(), "ListBoxRecipeOpen");
-        open->setCurrentRow(rowOf(open->model(), "Braised brisket"));
-        QVERIFY(press(f(), "AdvGlowButtonRecipeOpenAccept"));
+        openDetails("Recipe", "Braised brisket");
         auto* ingredients = child<QListView>(f(), "ListBoxRecipeItems");
         QCOMPARE(ingredients->model()->rowCount(), 10);
         test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 151);
@@ -500,10 +506,7 @@ private slots:
 
         // Ten breakfast items of a meal plan, in a column that also holds the meal selectors
         // and the intake panel: more than the five rows the list used to show, all there is room for.
-        QVERIFY(press(f(), "AdvGlowButtonMealPlans"));
-        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpen"));
-        child<QListWidget>(f(), "ListBoxMealPlanOpen")->setCurrentRow(0);
-        QVERIFY(press(f(), "AdvGlowButtonMealPlanOpenAccept"));
+        openDetails("MealPlan", "Big day");
         auto* meals = child<QListView>(f(), "ListBoxMealItems");
         QCOMPARE(meals->model()->rowCount(), 10);
         test::expectFillsColumn(meals, "PanelMealPlanDetailsLeft", 115);

@@ -423,7 +423,8 @@ private slots:
         QVERIFY(groups->verticalScrollBar()->maximum() > 0);
 
         // The food lists grow by rows of 18 pixels within their limits: sub groups up to 439
-        // pixels, food items from one row to five.
+        // pixels, food items from one row to five (the least height of a list that otherwise
+        // takes the free height of its column).
         const std::pair<int, int> subGroups[] = {{0, 25}, {1, 43}, {22, 421}, {23, 439}, {24, 439}, {30, 439}};
         for (auto [count, height] : subGroups) QCOMPARE(gui::rowStepHeight(count, gui::kListFrame, 439), height);
         const std::pair<int, int> items[] = {{0, 43}, {1, 43}, {2, 61}, {4, 97}, {5, 115}, {500, 115}};

@@ -119,9 +119,10 @@ void keepPlaceWhenHidden(QWidget* widget);
 int listHeightForRows(const QAbstractItemView* view, int rows);
 void fitListHeight(QAbstractItemView* view, int minimum, int maximum);
 
-// The food lists of the nutrition screen (sub groups, food items, ingredients, meal items)
-// grow by 18 pixels a row over 25 pixels of frame, within [minimum, maximum]; an empty list
-// keeps the height of one row.
+// The food lists of the nutrition screen grow by 18 pixels a row over 25 pixels of frame,
+// within [minimum, maximum]: the sub groups up to their room; the food items, ingredients
+// and meal items up to the least height they keep while taking the free height of their
+// column. An empty list keeps the height of one row.
 inline constexpr int kListRowStep = 18;
 inline constexpr int kListFrame = 25;
 inline constexpr int kEmptyListHeight = kListFrame + kListRowStep;

@@ -161,7 +161,7 @@ public:
         const char* closeCaption;
         int margin;                   // above and below the columns
         int spacing;                  // between the parts of the left column
-        int listHeight;               // the least height of a list of that many rows
+        int listHeight;               // the least height of a list with rows (see rowStepHeight)
         int buttonsTop;               // above the item buttons
         const char* deleteOneName;
         const char* deleteOneCaption;

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(std::is_sorted(itemNames.begin(), itemNames.end(),
                                [](const QString& a, const QString& b) { return a.toStdString() < b.toStdString(); }));
         const int count = itemNames.size();
-        QCOMPARE(items->height(), std::clamp(count * 18 + 25, 43, 115));
+        test::expectFillsColumn(items, "PanelBrowserLists", std::clamp(count * 18 + 25, 43, 115));
         QVERIFY(shown(f, "PanelQuantity"));
         QVERIFY(shown(f, "PanelMacroNutrients"));
         QVERIFY(shown(f, "PanelMicroNutrients"));
@@ -321,7 +321,8 @@ private slots:
                 expected << QString::fromStdString(item.description);
         QCOMPARE(itemTexts(items->model()), expected);
         QVERIFY(expected.size() > 100);
-        QCOMPARE(items->height(), 115);
+        test::expectFillsColumn(items, "PanelBrowserLists", 115);
+        QVERIFY2(test::wholeRows(items) >= 12, qPrintable(QString::number(test::wholeRows(items))));
         QCOMPARE(text(form.get(), "LabelFoodItems"), "Food Items in Food Sub Group " + placeholder.toUpper());
     }
 
@@ -550,7 +551,7 @@ private slots:
         QVERIFY(!shown(f, "LabelCreditNotice"));
         auto* items = child<QListView>(f, "DBGridFoodItems");
         QCOMPARE(itemTexts(items->model()), (QStringList{"   ", "Apple crumble", "Zucchini \"baby\" bake"}));
-        QCOMPARE(items->height(), 3 * 18 + 25);
+        test::expectFillsColumn(items, "PanelBrowserLists", 3 * 18 + 25);
 
         // A blank description leaves the item buttons disabled.
         QCOMPARE(items->currentIndex().row(), 0);

@@ -218,6 +218,12 @@ private slots:
         QCOMPARE(textOf(form_.get(), "EditCalendarDaysIntakeList"), QString("30"));
         auto* dates = child<QListView>(form_.get(), "ListIntakeDates");
         QCOMPARE(rowCount(dates), 30);
+        // The dates run down the whole page beside the values, as on the daily intake page:
+        // four weeks at once, down to the foot of the values.
+        QVERIFY2(test::wholeRows(dates) >= 25, qPrintable(QString::number(test::wholeRows(dates))));
+        auto* values = child<QWidget>(form_.get(), "PanelNutrientsIntakeList");
+        QVERIFY(values->mapTo(form_.get(), QPoint(0, values->height())).y() -
+                    dates->mapTo(form_.get(), QPoint(0, dates->height())).y() <= 16);
         QCOMPARE(rowText(dates, 0), QString("01 Sep 2011"));
         pickRow(dates, 4);
         QCOMPARE(textOf(form_.get(), "LabelIntakeItems"), QString("Food Items Consumed on 05 Sep 2011"));

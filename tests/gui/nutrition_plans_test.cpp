@@ -7,6 +7,7 @@
 #include "base/Dates.h"
 #include "screens/LayoutChecks.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/Widgets.h"
 #include "gui/nutrition/FormNutrition.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/FoodRows.h"
@@ -19,6 +20,7 @@
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "support/LoggedIn.h"
+#include "support/MadePortions.h"
 #include "support/ScreenChecks.h"
 
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +109,16 @@ class NutritionPlansTest : public QObject {
         if (grams) typeInto(child<QLineEdit>(f(), "EditGrams"), grams, Qt::Key_Return);
     }
 
+    // Opens a recipe or meal plan (`kind` "Recipe" or "MealPlan") from its options page.
+    void openDetails(const char* kind, const QString& name) {
+        const QByteArray k(kind);
+        QVERIFY(press(f(), k == "Recipe" ? "AdvGlowButtonRecipes" : "AdvGlowButtonMealPlans"));
+        QVERIFY(press(f(), ("AdvGlowButton" + k + "Open").constData()));
+        auto* names = child<QListWidget>(f(), ("ListBox" + k + "Open").constData());
+        names->setCurrentRow(rowOf(names->model(), name));
+        QVERIFY(press(f(), ("AdvGlowButton" + k + "OpenAccept").constData()));
+    }
+
     void expectPageFits(const char* pageName) {
         auto* page = child<QWidget>(f(), pageName);
         QVERIFY(page && page->isVisible());
@@ -116,6 +129,51 @@ class NutritionPlansTest : public QObject {
         // captions touching their boxes.
         const QStringList problems = gui::layoutProblems(page);
         QVERIFY2(problems.isEmpty(), qPrintable(pageName + (": " + problems.join(", "))));
+    }
+
+    // Every row of an item list as the list paints it: its start kept, and its end or the
+    // words after the start, one cut at most between them, no two neighbours alike, and a cut
+    // row's whole text as its tooltip. Returns how many cut rows kept both their start and their end.
+    int expectRowsReadable(QAbstractItemView* list) {
+        auto* delegate = qobject_cast<gui::ElidingItemDelegate*>(list->itemDelegate());
+        if (!delegate) {
+            qWarning("%s paints its rows without cutting them apart", qPrintable(list->objectName()));
+            return -1;
+        }
+        const QChar cut(0x2026);
+        QStringList shown;
+        int startAndEnd = 0;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex index = list->model()->index(r, 0);
+            const QString whole = index.data().toString();
+            const QString text = delegate->shownText(list, index);
+            shown << text;
+            if (text == whole) continue;
+            if (!text.startsWith(whole.section(' ', 0, 0)) || text.count(cut) - (text.endsWith(cut) ? 1 : 0) > 1) {
+                qWarning("row %d reads \"%s\"", r, qPrintable(text));
+                return -1;
+            }
+            if (text.endsWith(whole.section(' ', -1))) ++startAndEnd;
+            // Over the row, the tooltip tells the whole text.
+            list->scrollTo(index);
+            const QStyleOptionViewItem option = gui::ElidingItemDelegate::rowOption(list, index);
+            const QPoint at = option.rect.center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QToolTip::hideText();
+            if (!delegate->helpEvent(&help, list, option, index) || !QToolTip::isVisible() || QToolTip::text() != whole) {
+                qWarning("row %d has no tooltip of its whole text", r);
+                return -1;
+            }
+        }
+        QToolTip::hideText();
+        // Neighbours never read alike (rows far apart may; the rows in view are held to the
+        // layout checks of the screen tour).
+        for (int r = 1; r < shown.size(); ++r)
+            if (shown[r] == shown[r - 1]) {
+                qWarning("rows %d and %d both read \"%s\"", r - 1, r, qPrintable(shown[r]));
+                return -1;
+            }
+        return startAndEnd;
     }
 
     double real(const char* sql, std::initializer_list<store::Value> params = {}) {
@@ -388,6 +446,88 @@ private slots:
         expectPageFits("PageFoodDatabase");
     }
 
+    // The item lists of recipes, meal plans and the browser take the free height of their
+    // column, so that ten ingredients show at once; long descriptions that share their start
+    // keep it and their end, each told apart from its neighbours.
+    void itemListsTakeTheFreeHeight() {
+        const std::vector<std::string> brisket = {
+            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw",
+            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, choice, raw",
+            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, choice, raw",
+            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, select, raw",
+            "Beef, brisket, whole, separable lean and fat, trimmed to 0\" fat, all grades, cooked, braised",
+            "Beef, brisket, whole, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
+            "Beef, brisket, whole, separable lean and fat, trimmed to 1/8\" fat, all grades, cooked, braised",
+            "Carrots, raw", "Onions, raw", "Salt, table"};
+        test::ScriptedMessages quiet;
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, "Braised brisket", 0, quiet),
+                 nutrition::NameOutcome::Done);
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, "Toast", 0, quiet),
+                 nutrition::NameOutcome::Done);
+        QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::MealPlans, "Big day", 0, quiet),
+                 nutrition::NameOutcome::Done);
+        for (const auto& d : brisket) {
+            QVERIFY(nutrition::addIngredient(db(), "Braised brisket", test::madePortion(d, 100), quiet));
+            QVERIFY(nutrition::addMealItem(db(), "Big day", nutrition::kMeals[0], test::madePortion(d, 100), quiet));
+        }
+        QVERIFY(nutrition::addIngredient(db(), "Toast", test::madePortion("Bread, white", 30), quiet));
+
+        // Ten ingredients: every one shown, the list reaching down to the buttons.
+        openDetails("Recipe", "Braised brisket");
+        auto* ingredients = child<QListView>(f(), "ListBoxRecipeItems");
+        QCOMPARE(ingredients->model()->rowCount(), 10);
+        test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 151);
+        QCOMPARE(test::wholeRows(ingredients), 10);
+        // The list keeps its height while the picked item's description below it takes two
+        // lines or one.
+        const int listHeight = ingredients->height();
+        QVERIFY(child<QLabel>(f(), "LabelRecipeItemDescription")->height() > 25);
+        ingredients->setCurrentIndex(ingredients->model()->index(9, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(textOf(f(), "LabelRecipeItemDescription"), QStringLiteral("Salt, table"));
+        QCOMPARE(ingredients->height(), listHeight);
+        QVERIFY(expectRowsReadable(ingredients) >= 3);
+        test::screenshot(f(), "recipe_ten_ingredients");
+        expectPageFits("PageRecipeDetails");
+        // One ingredient: the list keeps the height, the buttons their place.
+        const int buttonsAt = child<QWidget>(f(), "PanelRecipeButtons")->y();
+        auto* selector = child<QComboBox>(f(), "ComboBoxSelectRecipe");
+        QVERIFY(selector);
+        selector->setCurrentIndex(selector->findText("Toast"));
+        emit selector->activated(selector->currentIndex());
+        QCoreApplication::processEvents();
+        QCOMPARE(ingredients->model()->rowCount(), 1);
+        test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 151);
+        QCOMPARE(child<QWidget>(f(), "PanelRecipeButtons")->y(), buttonsAt);
+        test::screenshot(f(), "recipe_one_ingredient");
+        expectPageFits("PageRecipeDetails");
+        MessageBox::queueAnswer(true);
+        QVERIFY(press(f(), "AdvGlowButtonCloseRecipeMode"));
+
+        // Ten breakfast items of a meal plan, in a column that also holds the meal selectors
+        // and the intake panel: more than the five rows the list used to show, all there is room for.
+        openDetails("MealPlan", "Big day");
+        auto* meals = child<QListView>(f(), "ListBoxMealItems");
+        QCOMPARE(meals->model()->rowCount(), 10);
+        test::expectFillsColumn(meals, "PanelMealPlanDetailsLeft", 115);
+        QVERIFY2(test::wholeRows(meals) >= 6, qPrintable(QString::number(test::wholeRows(meals))));
+        QVERIFY(expectRowsReadable(meals) >= 3);
+        test::screenshot(f(), "plan_ten_items");
+        expectPageFits("PageMealPlanDetails");
+
+        // The browser's brisket items, from the meal plan.
+        QVERIFY(press(f(), "AdvGlowButtonMealPlanGoToFoodDatabase"));
+        pick("Beef", "Brisket", "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw");
+        auto* items = child<QListView>(f(), "DBGridFoodItems");
+        QVERIFY(items->model()->rowCount() > 20);
+        test::expectFillsColumn(items, "PanelBrowserLists", 115);
+        QVERIFY2(test::wholeRows(items) >= 9, qPrintable(QString::number(test::wholeRows(items))));
+        const int kept = expectRowsReadable(items);
+        QVERIFY2(kept >= 5, qPrintable(QString::number(kept)));
+        test::screenshot(f(), "plan_mode_brisket");
+        expectPageFits("PageFoodDatabase");
+    }
+
     // Each operation page of recipes and meal plans names itself in the header band, and its
     // close button brings back the kind's options with their own name.
     void everyOperationPageNamesItself() {
@@ -458,7 +598,7 @@ private slots:
         QCOMPARE(textOf(f(), "LabelTitle"), QStringLiteral("Recipe Details"));
         auto* ingredients = child<QListView>(f(), "ListBoxRecipeItems");
         QCOMPARE(itemTexts(ingredients->model()), (QStringList{"Carrots, raw", "Oil, olive, salad or cooking"}));
-        QCOMPARE(ingredients->height(), 2 * 18 + 25);
+        test::expectFillsColumn(ingredients, "PanelRecipeDetailsLeft", 2 * 18 + 25);
         QCOMPARE(textOf(f(), "LabelRecipeQuantityGrams"), QStringLiteral("200"));
         // Carrots, raw: 41 kcal per 100 g.
         QCOMPARE(textOf(f(), "EditKCal"), QStringLiteral("82"));

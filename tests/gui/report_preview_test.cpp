@@ -3,6 +3,7 @@
 // window's placement; and the pages themselves: the profile on one Letter page, A4 against
 // Letter, blocks never cut between pages.
 
+#include "base/Dates.h"
 #include "gui/common/MessageBox.h"
 #include "gui/reports/FormPrintPreview.h"
 #include "gui/reports/ReportPages.h"
@@ -361,7 +362,8 @@ private slots:
                 history::ChartData data;
                 data.title = title;
                 data.axisTitle = "Flexibility (cm)";
-                data.pointLabels = {"01Sep11", "08Sep11", "15Sep11"};
+                const int first = base::dayNumber({2011, 9, 1});
+                data.days = {first, first + 7, first + 14};
                 data.series = {{"Shoulder", recorded ? std::vector<double>{12, 13, 12.5}
                                                      : std::vector<double>(3, history::kNoPoint)}};
                 r.block().add(reports::LineChart{std::move(data)});

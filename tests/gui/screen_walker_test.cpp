@@ -299,11 +299,14 @@ private slots:
         QCOMPARE(gui::layoutProblems(chosen.get()), QStringList{"idle ButtonAccept: on with nothing to act on"});
     }
 
-    // Rows that share a long start keep it and the part where they differ; rows that differ
-    // from the start are cut at their end; every cut row has its whole text as tooltip.
+    // A cut row keeps its start and its end with one cut between them, and the part where it
+    // differs from its neighbours; rows whose differing part and end do not fit beside each
+    // other keep the differing part and are cut at their end instead. Never two cuts; every cut
+    // row has its whole text as tooltip.
     void elidedRowsStayApart_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("endKept");
         QTest::newRow("brisket cuts") << QStringList{
             "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw",
             "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, choice, raw",
@@ -312,16 +315,21 @@ private slots:
             "Beef, brisket, whole, separable lean and fat, trimmed to 0\" fat, all grades, cooked, braised",
             "Beef, brisket, whole, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
             "Beef, brisket, whole, separable lean and fat, trimmed to 1/8\" fat, all grades, cooked, braised"}
-                                      << 300;
+                                      << 300 << false;
+        QTest::newRow("sub groups") << QStringList{"Burger King", "Campbell Soup Company: Chunky and other soups",
+                                                   "Campbell Soup Company: condensed soups",
+                                                   "Campbell Soup Company: Prego and Pace sauces"}
+                                    << 280 << true;
         QTest::newRow("different starts") << QStringList{"Apples, raw, with skin, golden delicious, medium",
                                                          "Bananas, raw, overripe and very soft, peeled",
                                                          "Cherries, sweet, raw, without pits, large"}
-                                          << 160;
-        QTest::newRow("rows that fit") << QStringList{"Egg, whole, raw", "Egg, white, raw"} << 300;
+                                          << 160 << true;
+        QTest::newRow("rows that fit") << QStringList{"Egg, whole, raw", "Egg, white, raw"} << 300 << true;
     }
     void elidedRowsStayApart() {
         QFETCH(QStringList, rows);
         QFETCH(int, width);
+        QFETCH(bool, endKept);
         auto w = lookWindow();
         auto* list = new QListWidget(w.get());
         list->setObjectName("ListRows");
@@ -337,8 +345,13 @@ private slots:
             const QStyleOptionViewItem option = gui::ElidingItemDelegate::rowOption(list, index);
             const QString text = delegate->shownText(list, index);
             QVERIFY2(list->fontMetrics().horizontalAdvance(text) <= width, qPrintable(text));
-            // The start of every row stays.
+            // The start of every row stays, and its end where the table says so; one cut at
+            // most between them.
+            const QChar cut(0x2026);
             QVERIFY2(text.startsWith(rows[r].section(' ', 0, 0)), qPrintable(text));
+            if (endKept) QVERIFY2(text.endsWith(rows[r].section(' ', -1)), qPrintable(text));
+            else QVERIFY2(text.endsWith(rows[r].section(' ', -1)) || text.endsWith(cut), qPrintable(text));
+            QVERIFY2(text.count(cut) - (text.endsWith(cut) ? 1 : 0) <= 1, qPrintable(text));
             shown << text;
             // A cut row tells its whole text as a tooltip.
             const QPoint at = option.rect.center();
@@ -350,7 +363,7 @@ private slots:
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), rows.size());
         if (QTest::currentDataTag() == QByteArray("rows that fit")) QCOMPARE(shown, rows);
         if (QTest::currentDataTag() == QByteArray("different starts"))
-            for (const QString& s : shown) QVERIFY2(s.endsWith(QChar(0x2026)), qPrintable(s));
+            for (const QString& s : shown) QVERIFY2(s.contains(QChar(0x2026)), qPrintable(s));
         QCOMPARE(gui::layoutProblems(w.get()), QStringList());
     }
 
@@ -454,7 +467,8 @@ private slots:
         QVERIFY(groups->verticalScrollBar()->maximum() > 0);
 
         // The food lists grow by rows of 18 pixels within their limits: sub groups up to 439
-        // pixels, food items from one row to five.
+        // pixels, food items from one row to five (the least height of a list that otherwise
+        // takes the free height of its column).
         const std::pair<int, int> subGroups[] = {{0, 25}, {1, 43}, {22, 421}, {23, 439}, {24, 439}, {30, 439}};
         for (auto [count, height] : subGroups) QCOMPARE(gui::rowStepHeight(count, gui::kListFrame, 439), height);
         const std::pair<int, int> items[] = {{0, 43}, {1, 43}, {2, 61}, {4, 97}, {5, 115}, {500, 115}};

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace kestrova::test {
 
 template <class T = QWidget>
@@ -158,6 +160,44 @@ inline QStringList overlapping(QWidget* page) {
                     out << shown[i]->objectName() + " / " + shown[j]->objectName();
     }
     return out;
+}
+
+// The rows of a list shown whole.
+inline int wholeRows(const QAbstractItemView* list) {
+    int rows = 0;
+    const QRect room = list->viewport()->rect();
+    for (int r = 0; list->model() && r < list->model()->rowCount(list->rootIndex()); ++r)
+        if (room.contains(list->visualRect(list->model()->index(r, 0, list->rootIndex())))) ++rows;
+    return rows;
+}
+
+// The tallest band of a widget, between the top of its first and the bottom of its last
+// visible child, that no visible child covers.
+inline int largestGap(const QWidget* parent) {
+    QList<QPair<int, int>> spans;
+    for (auto* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->isWindow()) spans << qMakePair(w->y(), w->y() + w->height());
+    std::sort(spans.begin(), spans.end());
+    int gap = 0;
+    int reach = spans.isEmpty() ? 0 : spans.first().first;
+    for (const auto& [top, bottom] : spans) {
+        gap = std::max(gap, top - reach);
+        reach = std::max(reach, bottom);
+    }
+    return gap;
+}
+
+// A list that takes the free height of its column (the panel named `column` that holds it):
+// at least `minimum` high, and no empty band in the column or on the way up to it taller than
+// the spacings between two controls (16 px).
+inline void expectFillsColumn(QAbstractItemView* list, const char* column, int minimum) {
+    QVERIFY(list && list->isVisible());
+    QVERIFY2(list->height() >= minimum, qPrintable(QString("%1 px").arg(list->height())));
+    for (QWidget* w = list->parentWidget(); w; w = w->parentWidget()) {
+        QVERIFY2(largestGap(w) <= 16, qPrintable(QString("%1: %2 px free").arg(w->objectName()).arg(largestGap(w))));
+        if (w->objectName() == QLatin1String(column)) return;
+    }
+    QFAIL(column);
 }
 
 // Saves the screen as <name>.png when KESTROVA_SCREENSHOTS names a folder. Every state a

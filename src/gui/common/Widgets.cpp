@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 // The look's pictures live in the screens' static library, whose resources register only
@@ -384,6 +385,26 @@ int rowStepHeight(int rows, int minimum, int maximum) {
     return std::clamp(std::max(rows, 0) * kListRowStep + kListFrame, minimum, std::max(minimum, maximum));
 }
 
+void takeFreeHeight(QWidget* widget, bool take, QSizePolicy::Policy otherwise) {
+    QSizePolicy p = widget->sizePolicy();
+    p.setVerticalPolicy(take ? QSizePolicy::Expanding : otherwise);
+    p.setVerticalStretch(take ? 1 : 0);
+    if (p != widget->sizePolicy()) widget->setSizePolicy(p);
+}
+
+void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum) {
+    takeFreeHeight(list, fill, QSizePolicy::Fixed);
+    list->setMinimumHeight(minimum);
+    list->setMaximumHeight(fill ? QWIDGETSIZE_MAX : minimum);
+}
+
+void keepLinesHigh(QLabel* label, int lines) {
+    label->ensurePolished();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QMargins m = label->contentsMargins();
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + m.top() + m.bottom() + 2 * label->margin());
+}
+
 void markOverlay(QWidget* widget) { widget->setProperty("overlay", true); }
 bool isOverlay(const QWidget* widget) { return widget->property("overlay").toBool(); }
 
@@ -416,78 +437,85 @@ QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
 }
 
 QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differAt, const QFontMetrics& fm,
-                                   int width) {
+                                   int width, int neighbours) {
     if (fm.horizontalAdvance(text) <= width) return text;
-    const int size = static_cast<int>(text.size());
     const QString gap = QStringLiteral(" \u2026 ");
-    const auto fit = [&](const QString& s) {
-        return fm.horizontalAdvance(s) <= width ? s : fm.elidedText(s, Qt::ElideRight, width);
-    };
-    const auto wordStart = [&](int i) {
-        i = std::clamp(i, 0, size);
-        while (i > 0 && !text[i - 1].isSpace()) --i;
-        return i;
-    };
-    const auto nextWordEnd = [&](int i) {
+    // The words of the text, [from, to).
+    std::vector<std::pair<int, int>> words;
+    for (int i = 0, size = static_cast<int>(text.size()); i < size;) {
         while (i < size && text[i].isSpace()) ++i;
+        const int from = i;
         while (i < size && !text[i].isSpace()) ++i;
-        return i;
-    };
-    // The first word always stays: it says what the row is.
-    const int firstEnd = nextWordEnd(0);
-    QList<int> starts;
-    for (int d : differAt)
-        if (const int s = wordStart(d); s > firstEnd && s < size) starts << s;
-    if (starts.isEmpty()) return fit(text);  // the rows differ in their first word: cut at the end
-    std::sort(starts.begin(), starts.end());
-    const int lo = starts.front();
-    const int hi = starts.back();
-
-    // Kept parts of the text, in order; what lies between two of them shows as "…".
-    struct Part {
-        int from, to;
-    };
-    std::vector<Part> parts{{0, firstEnd}};
-    if (lo != hi) parts.push_back({lo, nextWordEnd(lo)});
-    parts.push_back({hi, size});
-    const auto joiner = [&](const Part& a, const Part& b) {
-        const QString between = text.mid(a.to, b.from - a.to);
-        return between.trimmed().isEmpty() ? between : gap;
-    };
-    const auto render = [&] {
-        QString out;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0) out += joiner(parts[i - 1], parts[i]);
-            out += text.mid(parts[i].from, parts[i].to - parts[i].from);
-        }
-        return out;
-    };
-    if (fm.horizontalAdvance(render()) > width) {
-        // Even the end is too long: it is cut at its own end.
-        QString prefix;
-        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-            if (i > 0) prefix += joiner(parts[i - 1], parts[i]);
-            prefix += text.mid(parts[i].from, parts[i].to - parts[i].from);
-        }
-        prefix += joiner(parts[parts.size() - 2], parts.back());
-        return fit(prefix + fm.elidedText(text.mid(hi), Qt::ElideRight, width - fm.horizontalAdvance(prefix)));
+        if (from < i) words.emplace_back(from, i);
     }
-    // Room left: more of the start, then more words after the first difference.
-    const auto grow = [&](std::size_t i, int limit) {
-        while (true) {
-            const int end = nextWordEnd(parts[i].to);
-            if (end >= limit) break;
-            const int before = parts[i].to;
-            parts[i].to = end;
-            if (fm.horizontalAdvance(render()) > width) {
-                parts[i].to = before;
-                break;
+    const int n = static_cast<int>(words.size());
+    // Too few words to leave one out: one cut inside them.
+    if (n < 3) return fm.elidedText(text, Qt::ElideMiddle, width);
+    const auto word = [&](int w) { return words[static_cast<std::size_t>(w)]; };
+    // The word each other row differs in, the neighbours' first; the first word and the end
+    // always show.
+    struct Differing {
+        int word;
+        bool neighbour;
+    };
+    std::vector<Differing> differing;
+    if (neighbours < 0) neighbours = static_cast<int>(differAt.size());
+    for (int k = 0; k < differAt.size(); ++k) {
+        int w = 0;
+        while (w + 1 < n && word(w + 1).first <= differAt[k]) ++w;
+        if (w > 0 && w < n - 1) differing.push_back({w, k < neighbours});
+    }
+    // The row shows words [0, a] and [b, n - 1] with one "…" between them. For each a the
+    // longest end that fits; a longer start needs a shorter end.
+    const auto shown = [&](int a, int b) { return text.left(word(a).second) + gap + text.mid(word(b).first); };
+    struct Choice {
+        int a = -1, b = -1, near = -1, visible = -1, inEnd = -1;
+    } best;
+    int b = 2;
+    for (int a = 0; a + 2 < n; ++a) {
+        b = std::max(b, a + 2);
+        while (b < n && fm.horizontalAdvance(shown(a, b)) > width) ++b;
+        if (b >= n) break;
+        Choice c{a, b, 0, 0, 0};
+        for (const Differing& d : differing) {
+            if (d.word >= b) ++c.inEnd;
+            if (d.word <= a || d.word >= b) {
+                ++c.visible;
+                if (d.neighbour) ++c.near;
             }
         }
-    };
-    grow(0, parts[1].from);
-    if (parts.size() == 3) grow(1, hi);
-    return fit(render());
+        // What tells the row from its neighbours first, then from the other rows; then those
+        // words in the end; then the longest end: rows in order share their start, their ends
+        // tell them apart.
+        if (std::tie(c.near, c.visible, c.inEnd) > std::tie(best.near, best.visible, best.inEnd)) best = c;
+    }
+    // Not even the first and the last word fit: one cut inside them.
+    if (best.a < 0) return fm.elidedText(text, Qt::ElideMiddle, width);
+    if (best.visible == static_cast<int>(differing.size())) return shown(best.a, best.b);
+    // The words that tell the row apart do not fit beside its end: the row keeps its start,
+    // within half its width, then the differing words and as much after them as fits, and is
+    // cut at its end. Rows of one shape then differ where their neighbours differ. When not
+    // all of those words fit, the neighbours' ones.
+    for (bool all : {true, false}) {
+        int first = n, to = 0;
+        for (const Differing& d : differing)
+            if (all || d.neighbour) {
+                first = std::min(first, d.word);
+                to = std::max(to, word(d.word).second);
+            }
+        if (first == n) break;
+        const int from = word(first).first;
+        int a = 0;
+        while (a + 2 <= first && fm.horizontalAdvance(text.left(word(a + 1).second)) <= width / 2) ++a;
+        for (; a >= 0; --a) {
+            const int kept = word(a).second;
+            const QString start = text.left(kept) + (a + 1 < first ? gap : text.mid(kept, from - kept));
+            const QString tail = fm.elidedText(text.mid(from), Qt::ElideRight, width - fm.horizontalAdvance(start));
+            // The tail keeps those words whole ("…" stands for what it leaves out).
+            if (tail == text.mid(from) || tail.size() - 1 >= to - from) return start + tail;
+        }
+    }
+    return shown(best.a, best.b);
 }
 
 int ElidingItemDelegate::textWidth(const QStyleOptionViewItem& option) const {
@@ -507,7 +535,29 @@ void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.isEmpty()) return;
     option->features &= ~QStyleOptionViewItem::WrapText;
     option->textElideMode = Qt::ElideRight;
-    option->text = elide(option->text, differences(index), option->fontMetrics, textWidth(*option));
+    const QString text = option->text;
+    const int width = textWidth(*option);
+    QList<int> at = differences(index);
+    option->text = elide(text, at, option->fontMetrics, width);
+    // A row further away but in view at the same time that would read the same (the same
+    // start before the cut, the same end after it) is told apart as a neighbour is.
+    const qsizetype cut = option->text.indexOf(QStringLiteral(" \u2026 "));
+    if (cut < 0 || option->text.endsWith(QChar(0x2026))) return;
+    const QString start = option->text.left(cut);
+    const QString end = option->text.mid(cut + 3);
+    int reach = 1;
+    if (auto* view = qobject_cast<const QAbstractItemView*>(option->widget))
+        reach = std::max(1, view->viewport()->height() / std::max(1, option->rect.height()));
+    const qsizetype before = at.size();
+    for (int step = -reach; step <= reach; ++step) {
+        if (step >= -1 && step <= 1) continue;
+        const QString other = index.siblingAtRow(index.row() + step).data(Qt::DisplayRole).toString();
+        if (other.isEmpty() || other == text || !other.startsWith(start) || !other.endsWith(end)) continue;
+        int i = 0;
+        while (i < text.size() && i < other.size() && text[i] == other[i]) ++i;
+        at << i;
+    }
+    if (at.size() > before) option->text = elide(text, at, option->fontMetrics, width, static_cast<int>(before));
 }
 
 QString ElidingItemDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -119,13 +119,27 @@ void keepPlaceWhenHidden(QWidget* widget);
 int listHeightForRows(const QAbstractItemView* view, int rows);
 void fitListHeight(QAbstractItemView* view, int minimum, int maximum);
 
-// The food lists of the nutrition screen (sub groups, food items, ingredients, meal items)
-// grow by 18 pixels a row over 25 pixels of frame, within [minimum, maximum]; an empty list
-// keeps the height of one row.
+// The food lists of the nutrition screen grow by 18 pixels a row over 25 pixels of frame,
+// within [minimum, maximum]: the sub groups up to their room; the food items, ingredients
+// and meal items up to the least height they keep while taking the free height of their
+// column. An empty list keeps the height of one row.
 inline constexpr int kListRowStep = 18;
 inline constexpr int kListFrame = 25;
 inline constexpr int kEmptyListHeight = kListFrame + kListRowStep;
 int rowStepHeight(int rows, int minimum, int maximum);
+
+// Whether a widget takes the free height of its column (a vertical stretch of 1), or keeps
+// the vertical policy `otherwise`. The column's own stretch has factor 0, so that it takes
+// only the room no such widget does.
+void takeFreeHeight(QWidget* widget, bool take, QSizePolicy::Policy otherwise);
+// A list that takes the free height of its column (`fill`, never less than `minimum`), or
+// stays `minimum` high (an empty list).
+void fillFreeHeight(QAbstractItemView* list, bool fill, int minimum);
+
+// Keeps the height of `lines` lines for a wrapped label under a list that takes the free
+// height: the list then keeps its height while the label's text changes between one and that
+// many lines. Call once the label has its look.
+void keepLinesHigh(QLabel* label, int lines);
 
 // Marks a panel laid over a screen on purpose (the console's settings panels): the layout
 // checks let it cover other controls.
@@ -133,10 +147,10 @@ void markOverlay(QWidget* widget);
 bool isOverlay(const QWidget* widget);
 
 // Paints list rows that are too long for their list so that different rows never look the
-// same: a row keeps its first word, the words where it differs from the row before it and
-// from the row after it, and its end, with "…" for what is left out, and as much more of
-// its start as fits; rows that differ from their first word on are cut at their end. Every cut row shows its whole text as a tooltip (unless
-// the model gives a tooltip of its own).
+// same: a cut row keeps its start and its end with one "…" between them, placed so that the
+// words where it differs from the row before it and from the row after it stay in view (in
+// its end when they fit there). Every cut row shows its whole text as a tooltip (unless the
+// model gives a tooltip of its own).
 class ElidingItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -148,9 +162,11 @@ public:
     QString shownText(const QAbstractItemView* view, const QModelIndex& index) const;
     // The options a view paints a row of its first column with.
     static QStyleOptionViewItem rowOption(const QAbstractItemView* view, const QModelIndex& index);
-    // The text shown for `text` in `width` pixels when it differs from its neighbours at the
-    // positions `differAt` (the length of the start it shares with each).
-    static QString elide(const QString& text, const QList<int>& differAt, const QFontMetrics& metrics, int width);
+    // The text shown for `text` in `width` pixels when it differs from other rows at the
+    // positions `differAt` (the length of the start it shares with each), the first
+    // `neighbours` of them (all when negative) from its neighbours, which count most.
+    static QString elide(const QString& text, const QList<int>& differAt, const QFontMetrics& metrics, int width,
+                         int neighbours = -1);
     // Where a row's text first differs from the row before it and from the row after it.
     static QList<int> differences(const QModelIndex& index);
 

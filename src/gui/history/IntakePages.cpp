@@ -196,24 +196,34 @@ history::IntakeTargets ResultPage::targets() const {
 
 IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     : ResultPage(parent, source, kName, "Detailed Intake History", "IntakeList") {
-    auto* col = new QVBoxLayout(body_);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout();
+    // The dates down the whole height of the page, as on the daily intake page; the items of
+    // the picked date, the item's description and its values beside them.
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(0, 0, 0, 0);
+    // The full nutrient listing beside the dates needs every pixel of the width.
+    row->setSpacing(2);
     auto* datesCol = new QVBoxLayout();
+    datesCol->setSpacing(6);
     datesCol->addWidget(headingLabel(body_, "LabelIntakeDates", "Date", true));
     days_ = dayRows(this);
     dates_ = rowList(body_, "ListIntakeDates", days_);
-    dates_->setFixedWidth(120);
-    datesCol->addWidget(dates_);
-    top->addLayout(datesCol);
+    dates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dates_->setFixedWidth(106);
+    datesCol->addWidget(dates_, 1);
+    row->addLayout(datesCol);
+    auto* col = new QVBoxLayout();
+    col->setSpacing(6);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(6);
     auto* itemsCol = new QVBoxLayout();
+    itemsCol->setSpacing(6);
     itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
     itemsCol->addWidget(itemsHeading_);
     dayItems_ = longTextRows<history::IntakeItem>([](const history::IntakeItem& i) { return i.description; }, this);
     items_ = rowList(body_, "ListIntakeItems", dayItems_);
     ElidingItemDelegate::install(items_);  // long descriptions stay apart
     items_->setMinimumWidth(330);
-    itemsCol->addWidget(items_);
+    itemsCol->addWidget(items_, 1);
     top->addLayout(itemsCol, 1);
     auto* detail = new QVBoxLayout();
     empty_ = emptyLabel(body_, "LabelIntakeListEmpty");
@@ -232,9 +242,11 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     top->addLayout(detail);
     col->addLayout(top, 1);
     fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
+    fields_->fitBesideAList();
     pie_ = historyPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
     fields_->addAside(pie_);
     col->addWidget(fields_);
+    row->addLayout(col, 1);
     addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
     using history::DeleteScope;
     delete_ = {addDeleteButton("AdvGlowButtonIntakeDeleteItem", "Delete Selected Food Item", int(DeleteScope::Item), 0, 1),

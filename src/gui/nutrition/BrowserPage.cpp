@@ -178,7 +178,8 @@ QWidget* BrowserPage::buildLeftColumn() {
     v->addWidget(quantityPanel_);
     actions_ = new ItemActions(column);
     v->addWidget(actions_);
-    v->addStretch(1);
+    // The room the lists leave (the food items take all of it).
+    v->addStretch();
 
     auto* nav = new QHBoxLayout();
     nav->setSpacing(3);
@@ -586,6 +587,8 @@ void BrowserPage::showCurrentItem() {
     }
     credit_->setText(qs(browser_.creditNotice()));
     itemDescription_->setText(qs(base::startOfText(item->description)));
+    // Most descriptions take one or two lines: the list above keeps its height between them.
+    keepLinesHigh(itemDescription_, 2);
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
     if (const nu::PortionNutrients* p = browser_.portion()) {
@@ -783,8 +786,10 @@ void BrowserPage::refresh() {
     itemsTitle_->setVisible(v.items);
     itemsTitle_->setText(qs(v.itemsTitle));
     items_->setVisible(v.items);
-    // Up to five rows, one when the customized food list is empty.
-    items_->setFixedHeight(rowStepHeight(static_cast<int>(browser_.rows().size()), kEmptyListHeight, 115));
+    // The free height of the column, never less than five rows (or all there are); one row
+    // when the list is empty.
+    const int rows = static_cast<int>(browser_.rows().size());
+    fillFreeHeight(items_, rows > 0, rowStepHeight(rows, kEmptyListHeight, 115));
     searchBox_->setVisible(v.search);
     customEmpty_->setVisible(v.customEmpty);
     const bool hasItem = browser_.currentItem() != nullptr;

@@ -55,7 +55,7 @@ PortionListView::PortionListView(const QString& prefix, int maxHeight, QWidget* 
     // The list cuts long descriptions; the current one is readable in full here.
     description_ = makeLabel(this, "Label" + prefix + "ItemDescription", QString(), Role::SmallStrong, true);
     v->addWidget(title_);
-    v->addWidget(list_);
+    v->addWidget(list_, 1);
     v->addWidget(empty_);
     v->addWidget(description_);
 
@@ -114,7 +114,10 @@ void PortionListView::setRows(std::vector<nu::StoredPortion> rows, const QString
         if (!rows_->rows().empty()) gui::setCurrentRow(list_, 0);
     }
     const int n = static_cast<int>(rows_->rows().size());
-    list_->setFixedHeight(rowStepHeight(n, kEmptyListHeight, maxHeight_));
+    // The list takes the free height of the column, never less than its old fixed height
+    // (or all its rows); one row when empty.
+    fillFreeHeight(list_, n > 0, rowStepHeight(n, kEmptyListHeight, maxHeight_));
+    takeFreeHeight(this, n > 0 && list_->isVisibleTo(this), QSizePolicy::Maximum);
     empty_->setText(emptyText);
     empty_->setVisible(n == 0);
     if (const auto* r = current())
@@ -135,6 +138,8 @@ void PortionListView::setCurrentRow(int row) { gui::setCurrentRow(list_, row); }
 void PortionListView::showQuantity(const nu::StoredPortion& row) {
     description_->setText(qs(base::startOfText(row.description)));
     description_->setVisible(list_->isVisibleTo(this));
+    // Most descriptions take one or two lines: the list above keeps its height between them.
+    keepLinesHigh(description_, 2);
     units_->setText(qs(base::fixed(row.units, 2)));
     portion_->setText(qs(row.portionUnit));
     grams_->setText(qs(base::fixed(row.grams, 0)));
@@ -165,6 +170,7 @@ void PortionListView::setListShown(bool on) {
     list_->setVisible(on);
     empty_->setVisible(on && rows_->rows().empty());
     description_->setVisible(on && current());
+    takeFreeHeight(this, on && !rows_->rows().empty(), QSizePolicy::Maximum);
     // The parent asks for this view's height again (its cached height would keep the list).
     updateGeometry();
 }
@@ -396,7 +402,8 @@ void DetailsPage::addItemButtons(QGridLayout* grid, int deleteRow) {
 
 void DetailsPage::finishColumns() {
     const QString key = QString::fromLatin1(look_.key);
-    column_->addStretch(1);
+    // The room the item list leaves (a list with rows takes all of it).
+    column_->addStretch();
     auto* goTo = nutrition_ui::smallButton(left_, qPrintable("AdvGlowButton" + key + "GoToFoodDatabase"),
                                            "Go To Food Database to Add Ingredients", "green");
     column_->addWidget(goTo);

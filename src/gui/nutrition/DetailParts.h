@@ -36,7 +36,8 @@ class NutrientPanel;
 class PortionListView : public QWidget {
     Q_OBJECT
 public:
-    // prefix names the controls ("Recipe", "Meal"); maxHeight is the list's largest height.
+    // prefix names the controls ("Recipe", "Meal"); a list with rows is never lower than
+    // maxHeight or its rows (it takes the free height of its column).
     PortionListView(const QString& prefix, int maxHeight, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
@@ -160,7 +161,7 @@ public:
         const char* closeCaption;
         int margin;                   // above and below the columns
         int spacing;                  // between the parts of the left column
-        int listHeight;               // the list's largest height
+        int listHeight;               // the least height of a list with rows (see rowStepHeight)
         int buttonsTop;               // above the item buttons
         const char* deleteOneName;
         const char* deleteOneCaption;

@@ -575,6 +575,27 @@ private slots:
         db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");
     }
 
+    // An intake table that cannot be read gives its warning on the first press of the daily
+    // intake, whose page is built then, and leaves the selection shown; the next press opens.
+    void anUnreadableIntakeTableWarnsOnTheDailyIntake() {
+        store::Database& db = session::userDatabase(*state_.user);
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickLastMonth();
+        QWidget* selection = form_->currentPage();
+        MessageBox::clearShown();
+        db.executeScript("ALTER TABLE UserIntakeTracking RENAME TO UserIntakeTrackingAway");
+        const bool pressed = click(form_.get(), "AdvGlowButtonIntake2");
+        db.executeScript("ALTER TABLE UserIntakeTrackingAway RENAME TO UserIntakeTracking");
+        QVERIFY(pressed);
+        QCOMPARE(MessageBox::shownTexts(), QStringList({QString(history::kIntakeTableFailure)}));
+        QCOMPARE(form_->currentPage(), selection);
+
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
+        QCOMPARE(rowCount(child<QListView>(form_.get(), "ListDailyDates")), 30);
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+    }
+
     void theEnergyThreshold() {
         QVERIFY(click(form_.get(), "AdvGlowButtonCompare"));
         QCOMPARE(textOf(form_.get(), "LabelSelectInfo"), QString("Calculate Daily Energy Threshold"));

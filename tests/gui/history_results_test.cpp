@@ -534,6 +534,20 @@ private slots:
         QVERIFY(!form_->findChild<QLabel*>("LabelVitaminsAverageIntake"));
         screenshot(form_.get(), "history_average_macro_only");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        // The detailed list: the energy and macro-nutrients beside the items, the description
+        // under them, and no empty band where the micro-nutrients would be.
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseAverageIntake"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        auto* items = child<QListView>(form_.get(), "ListIntakeItems");
+        pickRow(child<QListView>(form_.get(), "ListIntakeDates"), 4);
+        QVERIFY(child<QLineEdit>(form_.get(), "EditIntakeListFiber")->isVisible());
+        QVERIFY(!child<QLineEdit>(form_.get(), "EditIntakeListVitC")->isVisible());
+        QVERIFY(child<QLabel>(form_.get(), "LabelIntakeDescription")->isVisible());
+        QVERIFY2(test::wholeRows(items) >= 10, qPrintable(QString::number(test::wholeRows(items))));
+        for (QWidget* w = items->parentWidget(); w != form_->currentPage()->parentWidget(); w = w->parentWidget())
+            QVERIFY2(test::largestGap(w) <= 16, qPrintable(w->objectName() + ": " + QString::number(test::largestGap(w))));
+        screenshot(form_.get(), "history_intake_list_macro_only");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 0, quiet));
     }
 

@@ -199,25 +199,26 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
     macros->setObjectName(objectName() + "Macro");
     setRole(macros, Role::Listing);
     macros->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* top = new QGridLayout(macros);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setHorizontalSpacing(4);
-    top->setVerticalSpacing(1);
-    int row = 0;
     auto place = [](QGridLayout* grid, int r, int column, QWidget* caption, QWidget* value, QWidget* unit) {
-        grid->addWidget(caption, r, column * 3);
-        grid->addWidget(value, r, column * 3 + 1);
-        grid->addWidget(unit, r, column * 3 + 2);
+        grid->addWidget(caption, r, column);
+        grid->addWidget(value, r, column + 1);
+        grid->addWidget(unit, r, column + 2);
     };
+    auto slimGrid = [](QWidget* frame) {
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(4);
+        // The rows touch, as in the slim listings of the nutrition pages.
+        grid->setVerticalSpacing(0);
+        return grid;
+    };
+    QGridLayout* top = slimGrid(macros);
+    int row = 0;
     for (nu::Nutrient n : {nu::Energy, nu::Carbohydrate, nu::Protein, nu::TotalFat, nu::Fiber, nu::Sugars, nu::Water})
         place(top, row++, 0, captions_[n], values_[n], units_[n]);
     place(top, row, 0, glCaption_, gl_, glNote_);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    // The rows touch, as in the slim listings of the nutrition pages.
-    grid->setVerticalSpacing(0);
+    QGridLayout* grid = slimGrid(this);
     grid->addWidget(lead, 0, 0, 4, 3, Qt::AlignLeft | Qt::AlignTop);
     if (!micro_) {
         grid->setColumnStretch(3, 1);
@@ -226,11 +227,7 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
     // Three groups of caption, value and unit, an empty column of air between two groups.
     auto at = [](int group) { return group * 4; };
     auto nutrients = [&](std::size_t first, std::size_t last, int r, int group) {
-        for (auto n = first; n <= last; ++n) {
-            grid->addWidget(captions_[n], r, at(group));
-            grid->addWidget(values_[n], r, at(group) + 1);
-            grid->addWidget(units_[n], r++, at(group) + 2);
-        }
+        for (auto n = first; n <= last; ++n) place(grid, r++, at(group), captions_[n], values_[n], units_[n]);
     };
     // Fatty acids under the lead; the vitamins down the middle and on at the head of the
     // third column, the minerals under them, both groups' headings on one row.

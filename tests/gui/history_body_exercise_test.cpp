@@ -714,6 +714,26 @@ private slots:
         QCOMPARE(textOf(form_.get(), "EditLastNoDays"), QString("1"));
     }
 
+    // A period between two days with intake: the detailed list opens empty, with its note where
+    // the item's description goes, nothing to delete or print, nothing cut.
+    void aPeriodWithoutIntakeOpensAnEmptyList() {
+        const int day = base::dayNumber({2011, 9, 20});
+        session::userDatabase(*state_.user).execute("DELETE FROM UserIntakeTracking WHERE LoginDate = ?",
+                                                    {std::int64_t{day}});
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        pickPeriod(QDate(2011, 9, 20), QDate(2011, 9, 20));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        QCOMPARE(page(), QString("PanelIntakeList"));
+        QCOMPARE(rowCount(child<QListView>(form_.get(), "ListIntakeDates")), 0);
+        QCOMPARE(rowCount(child<QListView>(form_.get(), "ListIntakeItems")), 0);
+        QVERIFY(child<QLabel>(form_.get(), "LabelIntakeListEmpty")->isVisible());
+        QVERIFY(!child<QPushButton>(form_.get(), "AdvGlowButtonIntakeDeleteAll")->isEnabled());
+        QCOMPARE(textOf(form_.get(), "EditIntakeListKCal"), QString());
+        screenshot(form_.get(), "intake_list_empty_period");
+        VERIFY_NOTHING_CUT(form_->currentPage());
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+    }
+
     void deletingEverythingLeavesNoInformation() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();

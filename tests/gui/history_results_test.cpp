@@ -232,6 +232,12 @@ private slots:
         QCOMPARE(rowCount(items), static_cast<int>(dayItems.size()));
         pickRow(items, 1);
         QCOMPARE(textOf(form_.get(), "EditIntakeListCarb"), QString::fromStdString(base::fixed(dayItems[1].values[nutrition::Carbohydrate], 1)));
+        // The items of a day (ten to twenty) take the height the values leave them: ten at
+        // once, and no empty band on the page or around the list.
+        QVERIFY(rowCount(items) >= 10);
+        QVERIFY2(test::wholeRows(items) >= 10, qPrintable(QString::number(test::wholeRows(items))));
+        for (QWidget* w = items->parentWidget(); w != form_->currentPage()->parentWidget(); w = w->parentWidget())
+            QVERIFY2(test::largestGap(w) <= 16, qPrintable(w->objectName() + ": " + QString::number(test::largestGap(w))));
         screenshot(form_.get(), "history_intake_list");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
@@ -243,6 +249,15 @@ private slots:
         QVERIFY(openForm());
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();
+        // The detailed list keeps its ten items in kJ (wider energy values and units).
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        items = child<QListView>(form_.get(), "ListIntakeItems");
+        pickRow(child<QListView>(form_.get(), "ListIntakeDates"), 4);
+        QVERIFY(textOf(form_.get(), "LabelUnitIntakeListKCal").contains("kJ"));
+        QVERIFY2(test::wholeRows(items) >= 10, qPrintable(QString::number(test::wholeRows(items))));
+        screenshot(form_.get(), "history_intake_list_kj");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
         QCOMPARE(form_->currentPage()->objectName(), QString("PanelDailyIntake"));
         auto* days = child<QListView>(form_.get(), "ListDailyDates");
@@ -518,6 +533,20 @@ private slots:
         QVERIFY(!child<QLineEdit>(form_.get(), "EditAverageIntakeVitC")->isVisible());
         QVERIFY(!form_->findChild<QLabel*>("LabelVitaminsAverageIntake"));
         screenshot(form_.get(), "history_average_macro_only");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        // The detailed list: the energy and macro-nutrients beside the items, the description
+        // under them, and no empty band where the micro-nutrients would be.
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseAverageIntake"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+        auto* items = child<QListView>(form_.get(), "ListIntakeItems");
+        pickRow(child<QListView>(form_.get(), "ListIntakeDates"), 4);
+        QVERIFY(child<QLineEdit>(form_.get(), "EditIntakeListFiber")->isVisible());
+        QVERIFY(!child<QLineEdit>(form_.get(), "EditIntakeListVitC")->isVisible());
+        QVERIFY(child<QLabel>(form_.get(), "LabelIntakeDescription")->isVisible());
+        QVERIFY2(test::wholeRows(items) >= 10, qPrintable(QString::number(test::wholeRows(items))));
+        for (QWidget* w = items->parentWidget(); w != form_->currentPage()->parentWidget(); w = w->parentWidget())
+            QVERIFY2(test::largestGap(w) <= 16, qPrintable(w->objectName() + ": " + QString::number(test::largestGap(w))));
+        screenshot(form_.get(), "history_intake_list_macro_only");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 0, quiet));
     }

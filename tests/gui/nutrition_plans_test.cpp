@@ -505,12 +505,13 @@ private slots:
         QVERIFY(press(f(), "AdvGlowButtonCloseRecipeMode"));
 
         // Ten breakfast items of a meal plan, in a column that also holds the meal selectors
-        // and the intake panel: more than the five rows the list used to show, all there is room for.
+        // and the intake panel: more than the five rows the list used to show, all there is room
+        // for (the way to the food database shares the close button's row).
         openDetails("MealPlan", "Big day");
         auto* meals = child<QListView>(f(), "ListBoxMealItems");
         QCOMPARE(meals->model()->rowCount(), 10);
         test::expectFillsColumn(meals, "PanelMealPlanDetailsLeft", 115);
-        QVERIFY2(test::wholeRows(meals) >= 6, qPrintable(QString::number(test::wholeRows(meals))));
+        QVERIFY2(test::wholeRows(meals) >= 8, qPrintable(QString::number(test::wholeRows(meals))));
         QVERIFY(expectRowsReadable(meals) >= 3);
         test::screenshot(f(), "plan_ten_items");
         expectPageFits("PageMealPlanDetails");

@@ -142,7 +142,8 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
     int row = 0;
     for (nu::Nutrient n : {nu::Energy, nu::Carbohydrate, nu::Protein, nu::TotalFat, nu::Fiber, nu::Sugars, nu::Water})
         addRow(grid, row++, 0, n);
-    grid->addWidget(new QLabel(nu::kGlycemicLoadCaption, this), row, 0);
+    glCaption_ = new QLabel(nu::kGlycemicLoadCaption, this);
+    grid->addWidget(glCaption_, row, 0);
     grid->addWidget(gl_, row, 1);
     glNote_ = makeLabel(this, "LabelGLNote" + prefix, nu::kGlycemicLoadNote, Role::Note);
     grid->addWidget(glNote_, row++, 2);
@@ -157,7 +158,8 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
         return;
     }
     auto group = [&](const QString& title, const QString& name, int r, int column) {
-        grid->addWidget(makeLabel(this, name, title, Role::Strong), r, column * 3, 1, 3);
+        groups_[static_cast<std::size_t>(column)] = makeLabel(this, name, title, Role::Strong);
+        grid->addWidget(groups_[static_cast<std::size_t>(column)], r, column * 3, 1, 3);
     };
     group("Fatty Acids:", "LabelFattyAcids" + prefix, row++, 0);
     for (auto n = static_cast<std::size_t>(nu::Saturated); n <= nu::ALA; ++n) addRow(grid, row++, 0, static_cast<nu::Nutrient>(n));
@@ -190,6 +192,62 @@ void NutrientFields::fitBesideAList() {
     for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
 }
 
+QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
+    // New grids for both frames (the widgets stay; only their places change).
+    delete layout();
+    auto* macros = new QFrame(parentWidget());
+    macros->setObjectName(objectName() + "Macro");
+    setRole(macros, Role::Listing);
+    macros->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto place = [](QGridLayout* grid, int r, int column, QWidget* caption, QWidget* value, QWidget* unit) {
+        grid->addWidget(caption, r, column);
+        grid->addWidget(value, r, column + 1);
+        grid->addWidget(unit, r, column + 2);
+    };
+    auto slimGrid = [](QWidget* frame) {
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(4);
+        // The rows touch, as in the slim listings of the nutrition pages.
+        grid->setVerticalSpacing(0);
+        return grid;
+    };
+    QGridLayout* top = slimGrid(macros);
+    int row = 0;
+    for (nu::Nutrient n : {nu::Energy, nu::Carbohydrate, nu::Protein, nu::TotalFat, nu::Fiber, nu::Sugars, nu::Water})
+        place(top, row++, 0, captions_[n], values_[n], units_[n]);
+    place(top, row, 0, glCaption_, gl_, glNote_);
+
+    QGridLayout* grid = slimGrid(this);
+    grid->addWidget(lead, 0, 0, 4, 3, Qt::AlignLeft | Qt::AlignTop);
+    if (!micro_) {
+        grid->setColumnStretch(3, 1);
+        return macros;
+    }
+    // Three groups of caption, value and unit, an empty column of air between two groups.
+    auto at = [](int group) { return group * 4; };
+    auto nutrients = [&](std::size_t first, std::size_t last, int r, int group) {
+        for (auto n = first; n <= last; ++n) place(grid, r++, at(group), captions_[n], values_[n], units_[n]);
+    };
+    // Fatty acids under the lead; the vitamins down the middle and on at the head of the
+    // third column, the minerals under them, both groups' headings on one row.
+    grid->addWidget(groups_[0], 4, at(0), 1, 3);
+    nutrients(nu::Saturated, nu::ALA, 5, 0);
+    grid->addWidget(groups_[1], 0, at(1), 1, 3);
+    nutrients(nu::VitaminAIU, nu::AlphaCarotene, 1, 1);
+    nutrients(nu::BetaCarotene, nu::LuteinZeaxanthin, 0, 2);
+    grid->addWidget(groups_[2], 4, at(2), 1, 3);
+    nutrients(nu::Sodium, nu::kNutrientCount - 1, 5, 2);
+    grid->setColumnMinimumWidth(at(0) + 2, 66);
+    for (int group : {1, 2}) {
+        grid->setColumnMinimumWidth(at(group) - 1, 6);
+        grid->setColumnMinimumWidth(at(group) + 2, 78);
+    }
+    // The amounts of a day in the narrow boxes, so that the longest captions keep their text.
+    for (auto n = static_cast<std::size_t>(nu::Saturated); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
+    return macros;
+}
+
 void NutrientFields::addAside(QWidget* widget) {
     auto* grid = static_cast<QGridLayout*>(layout());
     if (micro_)
@@ -200,8 +258,8 @@ void NutrientFields::addAside(QWidget* widget) {
 
 void NutrientFields::addRow(QGridLayout* grid, int row, int column, nu::Nutrient n) {
     const std::string_view caption = nu::kNutrientSet[n].caption;
-    grid->addWidget(new QLabel(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())), this), row,
-                    column * 3);
+    captions_[n] = new QLabel(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())), this);
+    grid->addWidget(captions_[n], row, column * 3);
     grid->addWidget(values_[n], row, column * 3 + 1);
     grid->addWidget(units_[n], row, column * 3 + 2);
 }

@@ -80,6 +80,11 @@ public:
     // For a page with a list beside the listing: the glycemic load note wraps, so the first
     // unit column keeps only the room its units need and the captions get the rest.
     void fitBesideAList();
+    // For a page whose list beside the listing needs height: the energy and macro-nutrients
+    // move to a panel of their own (returned; the page puts it beside the list), `lead` heads
+    // the fatty acids, and the vitamins run on at the head of the minerals' column, so that
+    // the listing keeps every value in fewer rows.
+    QFrame* splitOffMacroNutrients(QWidget* lead);
 
 private:
     void addRow(QGridLayout* grid, int row, int column, nutrition::Nutrient n);
@@ -88,6 +93,9 @@ private:
     const nutrition::DietaryReferenceSet* references_;
     std::array<QLineEdit*, nutrition::kNutrientCount> values_{};
     std::array<QLabel*, nutrition::kNutrientCount> units_{};
+    std::array<QLabel*, nutrition::kNutrientCount> captions_{};
+    std::array<QLabel*, 3> groups_{};  // "Fatty Acids:", "Vitamins:", "Minerals:"
+    QLabel* glCaption_ = nullptr;
     QLineEdit* gl_ = nullptr;
     QLabel* glNote_ = nullptr;
 };

@@ -30,10 +30,19 @@ using history::IntakeView;
 
 namespace {
 
-// A text in a label of a fixed width, broken into the lines that fit it.
-void showWrapped(QLabel* label, const QString& text) {
+// A text in a label of a fixed width, broken into the lines that fit it; past `maxLines`
+// (0: no limit) the last line shown ends in an ellipsis.
+void showWrapped(QLabel* label, const QString& text, int maxLines = 0) {
     label->ensurePolished();
-    label->setText(breakIntoLines(text, label->fontMetrics(), label->width()));
+    const QFontMetrics metrics = label->fontMetrics();
+    QStringList lines = breakIntoLines(text, metrics, label->width()).split('\n');
+    if (maxLines > 0 && lines.size() > maxLines) {
+        // The line was broken where the next word no longer fitted: with it, it elides.
+        const QString last = lines[maxLines - 1] + ' ' + lines[maxLines];
+        lines = lines.mid(0, maxLines);
+        lines.last() = metrics.elidedText(last, Qt::ElideRight, label->width());
+    }
+    label->setText(lines.join('\n'));
 }
 
 QLabel* emptyLabel(QWidget* parent, const QString& name) {
@@ -213,8 +222,10 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     row->addLayout(datesCol);
     auto* col = new QVBoxLayout();
     col->setSpacing(6);
+    // The items beside the energy and macro-nutrients and the pie, as tall as the page leaves
+    // them; the item's description and quantity head the rest of the listing below.
     auto* top = new QHBoxLayout();
-    top->setSpacing(6);
+    top->setSpacing(8);
     auto* itemsCol = new QVBoxLayout();
     itemsCol->setSpacing(6);
     itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
@@ -222,29 +233,34 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     dayItems_ = longTextRows<history::IntakeItem>([](const history::IntakeItem& i) { return i.description; }, this);
     items_ = rowList(body_, "ListIntakeItems", dayItems_);
     ElidingItemDelegate::install(items_);  // long descriptions stay apart
-    items_->setMinimumWidth(330);
+    items_->setMinimumWidth(280);
     itemsCol->addWidget(items_, 1);
     top->addLayout(itemsCol, 1);
-    auto* detail = new QVBoxLayout();
-    empty_ = emptyLabel(body_, "LabelIntakeListEmpty");
-    detail->addWidget(empty_);
-    // The item's whole description (up to 200 letters) and its quantity, broken into lines
-    // (see showWrapped): a label that wraps by itself would give the row of lists a height
-    // that follows its width, and the lists could no longer give up height to the fields.
-    description_ = makeLabel(body_, "LabelIntakeDescription", QString(), Role::SmallStrong);
-    quantity_ = makeLabel(body_, "LabelIntakeQuantity", QString());
+    auto* detail = new QWidget(body_);
+    auto* lines = new QVBoxLayout(detail);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    empty_ = emptyLabel(detail, "LabelIntakeListEmpty");
+    lines->addWidget(empty_);
+    // The item's description (up to 200 letters; its first lines, the whole as tooltip) and its
+    // quantity, broken into lines (see showWrapped): a label that wraps by itself would give
+    // the listing a height that follows its width.
+    description_ = makeLabel(detail, "LabelIntakeDescription", QString(), Role::SmallStrong);
+    quantity_ = makeLabel(detail, "LabelIntakeQuantity", QString());
     for (QLabel* l : {description_, quantity_}) {
-        l->setFixedWidth(330);
+        l->setFixedWidth(270);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        detail->addWidget(l);
+        lines->addWidget(l);
     }
-    detail->addStretch();
-    top->addLayout(detail);
-    col->addLayout(top, 1);
     fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
-    fields_->fitBesideAList();
+    QFrame* macros = fields_->splitOffMacroNutrients(detail);
+    top->addWidget(macros, 0, Qt::AlignTop);
     pie_ = historyPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
-    fields_->addAside(pie_);
+    // One width for a pie, its legend in kJ and the note of an item without energy: the
+    // list and the values beside it stay where they are from item to item.
+    pie_->setFixedWidth(250);
+    top->addWidget(pie_, 0, Qt::AlignTop);
+    col->addLayout(top, 1);
     col->addWidget(fields_);
     row->addLayout(col, 1);
     addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
@@ -333,7 +349,8 @@ void IntakeListPage::itemChanged(int row) {
         return;
     }
     const auto& item = *current;
-    showWrapped(description_, qs(base::startOfText(item.description)));
+    // Three lines keep the rows of the listing below in place.
+    showWrapped(description_, qs(base::startOfText(item.description)), 3);
     description_->setToolTip(qs(base::startOfText(item.description, base::kTooltipTextCharacters)));
     showWrapped(quantity_, qs(history::quantityText(item)));
     fields_->showValues(item.values);

@@ -100,7 +100,7 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     intake->setProperty("panel", true);
     intakePanel_ = intake;
     auto* ig = new QGridLayout(intake);
-    ig->setContentsMargins(8, 4, 8, 4);
+    ig->setContentsMargins(8, 3, 8, 3);
     ig->setHorizontalSpacing(6);
     ig->setVerticalSpacing(3);
     auto* selectDate = new QLabel(QStringLiteral("Select Date..."), intake);

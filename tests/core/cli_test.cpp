@@ -1,6 +1,7 @@
 #include "history/EnergyThreshold.h"
 #include "store/Database.h"
 #include "store/UserSchema.h"
+#include "support/CommandRun.h"
 #include "support/ExchangeItems.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
@@ -23,24 +24,9 @@ using kestrova::test::TempDir;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-
-CliRun cli(const std::string& args) {
-    const std::string cmd = std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli " + args + " 2>&1";
-    CliRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using CliRun = kestrova::test::CommandRun;
+using kestrova::test::quoted;
+CliRun cli(const std::string& args) { return kestrova::test::runCli(args); }
 
 } // namespace
 

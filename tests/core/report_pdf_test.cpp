@@ -19,6 +19,7 @@
 #include "reports/ProfileReport.h"
 #include "store/Database.h"
 #include "store/UserFile.h"
+#include "support/CommandRun.h"
 #include "support/LoggedIn.h"
 #include "support/MadePortions.h"
 #include "support/ScriptedMessages.h"
@@ -37,23 +38,9 @@
 namespace kestrova {
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-CommandRun run(const std::string& command) {
-    CommandRun r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using test::CommandRun;
+using test::quoted;
+CommandRun run(const std::string& command) { return test::runCommand(command); }
 
 // Blanks and line breaks of any length read as one blank.
 std::string squeezed(const std::string& text) {

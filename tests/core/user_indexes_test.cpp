@@ -21,6 +21,7 @@
 #include "store/UserIndexes.h"
 #include "store/UserSchema.h"
 #include "store/VerifiedFiles.h"
+#include "support/CommandRun.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/OldLayoutFile.h"
@@ -123,21 +124,9 @@ nutrition::StoredPortion food(const std::string& description, double kcal, doubl
     return p;
 }
 
-struct CliRun {
-    int exitCode;
-    std::string output;
-};
-CliRun cli(const std::string& args) {
-    CliRun r{-1, {}};
-    FILE* p = popen((std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+using test::quoted;
+using CliRun = test::CommandRun;
+CliRun cli(const std::string& args) { return test::runCli(args); }
 
 // A file as an earlier build left it: no indexes, no totals.
 void dropAids(const fs::path& file) {

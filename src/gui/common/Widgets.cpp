@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QWidget>
 
@@ -368,6 +369,24 @@ void keepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy p = widget->sizePolicy();
     p.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(p);
+}
+
+void noDefaultButtons(QWidget* widget) {
+    for (auto* b : widget->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void fillPlaceholder(QStackedWidget* stack, QWidget*& placeholder, QWidget* page) {
+    const bool current = stack->currentWidget() == placeholder;
+    stack->insertWidget(stack->indexOf(placeholder), page);
+    if (current) stack->setCurrentWidget(page);
+    stack->removeWidget(placeholder);
+    delete placeholder;
+    placeholder = nullptr;
+    // A status restyled before its label was first polished would keep a different height.
+    page->ensurePolished();
 }
 
 int listHeightForRows(const QAbstractItemView* view, int rows) {

@@ -22,6 +22,7 @@ class QAbstractItemView;
 class QHBoxLayout;
 class QLineEdit;
 class QProgressBar;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace kestrova::gui {
@@ -113,6 +114,14 @@ void setListPicked(QAbstractItemView* view, bool picked);
 // Keeps a widget's place in its layout while it is hidden, so that a marker that comes and
 // goes beside a box never changes the width of the box.
 void keepPlaceWhenHidden(QWidget* widget);
+
+// A page built the first time it is needed takes the place in `stack` of the empty one that
+// held it (shown if that one was), styled before it shows anything as if built with the
+// screen; the empty one is deleted and `placeholder` cleared.
+void fillPlaceholder(QStackedWidget* stack, QWidget*& placeholder, QWidget* page);
+
+// Enter in a box presses none of the buttons within `widget`.
+void noDefaultButtons(QWidget* widget);
 
 // The height a list needs to show `rows` rows (of the height of its first row) with its
 // frame; fitListHeight() gives a list the height of all its rows within [minimum, maximum].

@@ -253,8 +253,7 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
 
 void BodyStateOverview::buildPanel(Category category) {
     const auto index = static_cast<std::size_t>(category);
-    QWidget* slot = panelSlots_[index];
-    if (!slot) return;
+    if (!panelSlots_[index]) return;
     QFrame* built = nullptr;
     auto panel = [&](const QString& name) {
         auto* w = new QFrame(panels_);
@@ -334,14 +333,7 @@ void BodyStateOverview::buildPanel(Category category) {
         break;
     }
     }
-    const bool current = panels_->currentWidget() == slot;
-    panels_->insertWidget(static_cast<int>(index), built);
-    if (current) panels_->setCurrentWidget(built);
-    panels_->removeWidget(slot);
-    delete slot;
-    panelSlots_[index] = nullptr;
-    // In the look of the screen before it shows anything.
-    built->ensurePolished();
+    fillPlaceholder(panels_, panelSlots_[index], built);
     if (shown_) showRecord(*shown_);
 }
 

@@ -25,18 +25,6 @@ namespace kestrova::gui {
 
 using history::HistoryKind;
 
-namespace {
-
-// Enter in a box of the screen presses nothing.
-void noDefaultButtons(QWidget* within) {
-    for (auto* b : within->findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-}
-
-} // namespace
-
 FormResults::FormResults(const session::RunSettings& run, session::WindowPlace window, session::LoggedInUser& user,
                          QWidget* console)
     : QDialog(console), user_(user), source_{run, user.history(), user, ReportOpener(run, window, &user)} {
@@ -144,14 +132,8 @@ template <class Page>
 Page* FormResults::built(LazyPage<Page>& lazy, const std::function<void(Page*)>& wire) {
     if (lazy.page) return lazy.page;
     lazy.page = new Page(pages_, source_);
-    pages_->insertWidget(pages_->indexOf(lazy.slot), lazy.page);
-    pages_->removeWidget(lazy.slot);
-    delete lazy.slot;
-    lazy.slot = nullptr;
     noDefaultButtons(lazy.page);
-    // In the look of the screen before it shows anything, as if built with the screen: a status
-    // restyled before its label was first polished would keep a different height.
-    lazy.page->ensurePolished();
+    fillPlaceholder(pages_, lazy.slot, lazy.page);
     connect(lazy.page, &ResultPage::closeClicked, this, [this] { showPage(select_); });
     if (wire) wire(lazy.page);
     emit pageBuilt(lazy.page);

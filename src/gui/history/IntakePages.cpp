@@ -493,7 +493,7 @@ void DailyIntakePage::buildOptionPages() {
     for (HistoryChart* c : {energyChart_, macroChart_, glChart_})
         connect(c, &HistoryChart::rowClicked, this, [this](int r) { setCurrentRow(dates_, r); });
     for (QWidget* page : {energy, macro, gl}) {
-        for (auto* b : page->findChildren<QPushButton*>()) b->setAutoDefault(false);
+        noDefaultButtons(page);
         // In the look of the page before it shows anything, as if built with it.
         page->ensurePolished();
     }

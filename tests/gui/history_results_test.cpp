@@ -38,6 +38,7 @@ using test::pickRow;
 using test::rowCount;
 using test::rowText;
 using test::layoutFaults;
+using test::press;
 using test::qdate;
 using test::screenshot;
 using test::textOf;
@@ -182,26 +183,68 @@ private slots:
         QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
         QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
         QSignalSpy built(form_.get(), &gui::FormResults::pageBuilt);
+        const auto builtNames = [&] {
+            QStringList names;
+            for (const auto& args : built) names << args.first().value<QWidget*>()->objectName();
+            return names;
+        };
 
-        // A period refused before the analysis builds nothing.
-        QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+        // The pages of a chosen kind are built while the period is picked: only after the kind's
+        // panel is on screen, and one per pass of the event loop, so that a click meanwhile waits
+        // for one page at most.
+        auto* panel = child<QWidget>(form_.get(), "PanelSelectInfo");
+        struct Painted : QObject {
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                seen = seen || e->type() == QEvent::Paint;
+                return false;
+            }
+        } panelPainted;
+        panel->installEventFilter(&panelPainted);
+        QStringList builtBeforePaint;
+        connect(form_.get(), &gui::FormResults::pageBuilt, this, [&](QWidget* page) {
+            if (!panelPainted.seen) builtBeforePaint << page->objectName();
+        });
+        QVERIFY(press(form_.get(), "AdvGlowButtonIntakeTracking"));
+        QCOMPARE(built.count(), 0);
+        for (int pass = 0; pass < 50 && built.count() < 3; ++pass) {
+            const int before = built.count();
+            QCoreApplication::processEvents();
+            QVERIFY2(built.count() - before <= 1, "more than one page built in one pass");
+        }
+        QCOMPARE(builtNames(), QStringList({"PanelIntakeList", "PanelDailyIntake", "PanelAverageIntake"}));
+        QCOMPARE(builtBeforePaint, QStringList());
+        QCOMPARE(form_->currentPage(), panel);
+        QVERIFY(!form_->findChild<QListView*>("ListBodyStateDates"));
+        QVERIFY(!form_->findChild<QListView*>("ListExerciseDates"));
+
+        // A refused period, and the same analysis shown twice, build nothing more: the page
+        // found is the one built, in its placeholder's place.
         pickPeriod(QDate(2011, 9, 20), QDate(2011, 9, 10));
         QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
-        QCOMPARE(built.count(), 0);
-        QVERIFY(!form_->findChild<QListView*>("ListIntakeDates"));
-
-        // Shown twice, built once: the second time finds the same page.
+        QCOMPARE(form_->currentPage(), panel);
         for (int pass = 0; pass < 2; ++pass) {
             pickLastMonth();
             QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
-            QCOMPARE(built.count(), 1);
+            QCOMPARE(built.count(), 3);
             QCOMPARE(built.first().first().value<QWidget*>(), form_->currentPage());
             QCOMPARE(rowCount(child<QListView>(form_.get(), "ListIntakeDates")), 30);
             QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
         }
         QCOMPARE(pages->widget(order.indexOf("PanelIntakeList")), built.first().first().value<QWidget*>());
         QCOMPARE(pages->count(), order.size());
-        QVERIFY(!form_->findChild<QListView*>("ListDailyDates"));
+
+        // An analysis pressed before its page's turn builds it at the press, once.
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseSelectInfo"));
+        QVERIFY(press(form_.get(), "AdvGlowButtonExerciseTracking"));
+        pickLastMonth();
+        QVERIFY(press(form_.get(), "AdvGlowButtonExercise1"));
+        QCOMPARE(builtNames().mid(3), QStringList({"PanelExerciseList"}));
+        QCOMPARE(form_->currentPage()->objectName(), QString("PanelExerciseList"));
+        QTest::qWait(50);
+        QCOMPARE(built.count(), 4);
+        QCOMPARE(pages->count(), order.size());
+        QVERIFY(!form_->findChild<QListView*>("ListBodyStateDates"));
     }
 
     void intakeOfAMonthThroughEachAnalysis() {

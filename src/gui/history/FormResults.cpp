@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -98,6 +99,16 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     calculate->setMinimumWidth(280);
 
     exportPanel_ = new ExportPanel(this);
+
+    prepare_ = new QTimer(this);
+    prepare_->setInterval(0);
+    connect(prepare_, &QTimer::timeout, this, [this] {
+        if (toPrepare_.empty()) return prepare_->stop();
+        const auto build = std::move(toPrepare_.front());
+        toPrepare_.pop_front();
+        build();
+    });
+    select_->installEventFilter(this);
 
     connect(intake, &QPushButton::clicked, this, [this] { AdvGlowButtonIntakeTrackingClick(); });
     connect(body, &QPushButton::clicked, this, [this] { AdvGlowButtonWeightTrackingClick(); });
@@ -189,7 +200,25 @@ ExerciseHistoryPage* FormResults::exercise() {
 void FormResults::showPage(QWidget* page) { pages_->setCurrentWidget(page); }
 
 void FormResults::chooseKind(HistoryKind kind) {
-    if (select_->choose(kind)) showPage(select_);
+    if (!select_->choose(kind)) return;
+    showPage(select_);
+    prepareKind(kind);
+}
+
+void FormResults::prepareKind(HistoryKind kind) {
+    switch (kind) {
+    case HistoryKind::Intake:
+        toPrepare_ = {[this] { intakeList(); }, [this] { dailyIntake(); }, [this] { averageIntake(); }};
+        break;
+    case HistoryKind::BodyState: toPrepare_ = {[this] { bodyState(); }, [this] { progress(); }}; break;
+    case HistoryKind::Exercise: toPrepare_ = {[this] { exercise(); }}; break;
+    case HistoryKind::EnergyThreshold: toPrepare_ = {[this] { threshold(); }}; break;
+    }
+}
+
+bool FormResults::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == select_ && event->type() == QEvent::Paint && !toPrepare_.empty()) prepare_->start();
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormResults::AdvGlowButtonIntakeTrackingClick() { chooseKind(HistoryKind::Intake); }

@@ -10,11 +10,13 @@
 
 #include <QDialog>
 
+#include <deque>
 #include <functional>
 
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 
 namespace kestrova::gui {
 
@@ -41,8 +43,8 @@ public:
     ExportPanel* exportPanel() const { return exportPanel_; }
 
 signals:
-    // A result page built the first time it is needed, before it shows anything: its lists and
-    // charts exist from here on.
+    // A result page built, before it shows anything: while its kind's period is picked, or at the
+    // first analysis that needs it. Its lists and charts exist from here on.
     void pageBuilt(QWidget* page);
 
 private:
@@ -75,6 +77,12 @@ private:
     void AdvGlowButtonExerciseTrackingClick();
     void AdvGlowButtonCompareClick();
     void chooseKind(history::HistoryKind kind);
+    // The pages of the chosen kind, built while the user picks the period: one page per pass of
+    // the event loop, from the first paint of the selection panel on, so that the kind's panel
+    // shows at once and the first analysis pressed waits only for its data. A page pressed
+    // before its turn is built by the press.
+    void prepareKind(history::HistoryKind kind);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Analyses of the selection panel.
     void AdvGlowButtonIntake1Click();
     void AdvGlowButtonIntake2Click();
@@ -105,6 +113,8 @@ private:
     LazyPage<BodyStateProgressPage> progress_;
     LazyPage<ExerciseHistoryPage> exercise_;
     ExportPanel* exportPanel_;
+    std::deque<std::function<void()>> toPrepare_;
+    QTimer* prepare_;
 };
 
 } // namespace kestrova::gui

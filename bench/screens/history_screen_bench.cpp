@@ -1,8 +1,13 @@
 // The history screen on the 20-year user file, click to screen: the screen opened as the
 // console opens it, beside an empty window of the same size in the common look and the
-// utilities screen opened the same way; and an analysis pressed until its page is painted
-// (grab() paints every widget of the window), beside the core call the page makes, in the
-// same run.
+// utilities screen opened the same way; and an analysis pressed until its page is on screen,
+// beside the core call the page makes, in the same run and in the same situation: pressed
+// again and again, or once on a freshly opened screen after the user's pick of a period.
+//
+// On screen means the pass of the event loop that lays out, paints and flushes the window.
+// After each timed run the window's image on the (offscreen) screen is compared with a fresh
+// rendering of every widget, so a paint left for later would stop the benchmark instead of
+// going untimed.
 
 #include "app/Modules.h"
 #include "base/Dates.h"
@@ -16,6 +21,7 @@
 #include "support/UserFiles.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,12 +68,26 @@ session::AppState& loggedIn() {
 // Twenty years but the first month of the generated history, which ends on kHistoryLastDay.
 constexpr base::CivilDate kFirst{2007, 1, 1};
 
+// What the user waits for after an action: the event loop's pass that handles it to the end.
+void settle() { QCoreApplication::processEvents(); }
+
+// Stops the run when the window on screen is not yet what its widgets draw: a measure that
+// ended before the last paint.
+void checkOnScreen(QWidget* window) {
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown != drawn) {
+        std::fprintf(stderr, "%s is not fully painted after the measured pass\n", qPrintable(window->objectName()));
+        std::abort();
+    }
+}
+
 // A window shown, exposed and painted.
 std::unique_ptr<QDialog> onScreen(QDialog* window) {
     std::unique_ptr<QDialog> form(window);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
-    form->grab();
+    settle();
     return form;
 }
 
@@ -92,6 +112,7 @@ void timeOpening(benchmark::State& state, const std::function<std::unique_ptr<QD
     for (auto _ : state) {
         auto form = open();
         state.PauseTiming();
+        checkOnScreen(form.get());
         form.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -121,23 +142,33 @@ void analysisToScreen(benchmark::State& state, const char* kindButton, const cha
     auto* press = child<QPushButton>(form.get(), analysisButton);
     for (auto _ : state) {
         press->click();
-        QCoreApplication::processEvents();
-        form->grab();
+        settle();
     }
+    checkOnScreen(form.get());
 }
 
-// The same on a freshly opened screen, whose page for the analysis is built by the press.
+// A freshly opened screen with the whole period of a kind picked, as the user leaves it to
+// press an analysis: the event loop has had its passes meanwhile, as it has in the seconds a
+// user takes to pick two dates. They are run back to back here, not spread over seconds, so
+// that the processor is as busy as for the other measures.
+std::unique_ptr<QDialog> periodPicked(const char* kindButton) {
+    auto form = openScreen();
+    selectWholePeriod(form.get(), kindButton);
+    for (int pass = 0; pass < 20; ++pass) QCoreApplication::processEvents();
+    return form;
+}
+
+// The same, pressed once on a freshly opened screen.
 void firstAnalysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = openScreen();
-        selectWholePeriod(form.get(), kindButton);
+        auto form = periodPicked(kindButton);
         auto* press = child<QPushButton>(form.get(), analysisButton);
         state.ResumeTiming();
         press->click();
-        QCoreApplication::processEvents();
-        form->grab();
+        settle();
         state.PauseTiming();
+        checkOnScreen(form.get());
         form.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -167,6 +198,21 @@ void BM_DailyIntake_Analysis(benchmark::State& state) {
     auto& records = loggedIn().user->history();
     for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
 }
+// The analysis in the first press's situation: after the screen's opening and the pick of the
+// period have had the processor, its caches and the database's page cache.
+void BM_DailyIntake_FirstAnalysis(benchmark::State& state) {
+    auto& records = loggedIn().user->history();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = periodPicked("AdvGlowButtonIntakeTracking");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
 
 BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -176,6 +222,7 @@ BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DailyIntake_FirstAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

@@ -1,8 +1,9 @@
 // The history screen on the 20-year user file, click to screen: the screen opened as the
 // console opens it, beside an empty window of the same size in the common look and the
 // utilities screen opened the same way; and an analysis pressed until its page is on screen,
-// beside the core call the page makes, in the same run and in the same situation: pressed
-// again and again, or once on a freshly opened screen after the user's pick of a period.
+// beside the core call the page makes, in the same run: alone, and right after each press in
+// the same situation (pressed again and again, or once on a freshly opened screen after the
+// user's pick of a period).
 //
 // On screen means the pass of the event loop that lays out, paints and flushes the window.
 // After each timed run the window's image on the (offscreen) screen is compared with a fresh
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -135,18 +137,6 @@ void BM_OpenUtilitiesScreen(benchmark::State& state) {
     timeOpening(state, [] { return openScreen(gui::Module::Utilities); });
 }
 
-// An analysis button of the selection page pressed, until the page it opens is painted.
-void analysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
-    auto form = openScreen();
-    selectWholePeriod(form.get(), kindButton);
-    auto* press = child<QPushButton>(form.get(), analysisButton);
-    for (auto _ : state) {
-        press->click();
-        settle();
-    }
-    checkOnScreen(form.get());
-}
-
 // A freshly opened screen with the whole period of a kind picked, as the user leaves it to
 // press an analysis: the event loop has had its passes meanwhile, as it has in the seconds a
 // user takes to pick two dates. They are run back to back here, not spread over seconds, so
@@ -158,60 +148,103 @@ std::unique_ptr<QDialog> periodPicked(const char* kindButton) {
     return form;
 }
 
-// The same, pressed once on a freshly opened screen.
-void firstAnalysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton) {
+// Milliseconds `work` takes.
+double msOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The core call a page makes, timed right after each timed press in the same situation (the
+// machine's speed drifts over seconds): its mean as "baseline_ms", and the mean of each press
+// over the call beside it as "x_baseline".
+struct Beside {
+    std::function<void()> call;
+    double ms = 0, ratio = 0;
+    void add(double pressMs) {
+        const double callMs = msOf(call);
+        ms += callMs;
+        ratio += pressMs / callMs;
+    }
+    void report(benchmark::State& state) const {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["baseline_ms"] = ms / n;
+        state.counters["x_baseline"] = ratio / n;
+    }
+};
+
+// An analysis button of the selection page pressed, until the page it opens is painted.
+void analysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton, Beside beside) {
+    auto form = periodPicked(kindButton);
+    auto* press = child<QPushButton>(form.get(), analysisButton);
+    for (auto _ : state) {
+        const double pressMs = msOf([&] {
+            press->click();
+            settle();
+        });
+        state.PauseTiming();
+        beside.add(pressMs);
+        state.ResumeTiming();
+    }
+    checkOnScreen(form.get());
+    beside.report(state);
+}
+
+// The same, pressed once on a freshly opened screen; the core call is timed on another freshly
+// opened screen with the same period picked.
+void firstAnalysisToScreen(benchmark::State& state, const char* kindButton, const char* analysisButton,
+                           Beside beside) {
     for (auto _ : state) {
         state.PauseTiming();
         auto form = periodPicked(kindButton);
         auto* press = child<QPushButton>(form.get(), analysisButton);
         state.ResumeTiming();
-        press->click();
-        settle();
+        const double pressMs = msOf([&] {
+            press->click();
+            settle();
+        });
         state.PauseTiming();
         checkOnScreen(form.get());
         form.reset();
         QCoreApplication::processEvents();
+        form = periodPicked(kindButton);
+        beside.add(pressMs);
+        form.reset();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    beside.report(state);
 }
 
 const int kFrom = base::dayNumber(kFirst);
 const int kTo = base::dayNumber(bench::kHistoryLastDay);
 
+Beside bodyStateQuery() {
+    return {[] { benchmark::DoNotOptimize(loggedIn().user->history().bodyStateRecords(kFrom, kTo)); }};
+}
+Beside dailyTotals() {
+    return {[] { benchmark::DoNotOptimize(loggedIn().user->history().dailyTotals(kFrom, kTo)); }};
+}
+
 void BM_BodyStateDetailed_ToScreen(benchmark::State& state) {
-    analysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
+    analysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1", bodyStateQuery());
 }
 void BM_BodyStateDetailed_FirstToScreen(benchmark::State& state) {
-    firstAnalysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1");
+    firstAnalysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1", bodyStateQuery());
 }
 void BM_BodyStateDetailed_Query(benchmark::State& state) {
     auto& records = loggedIn().user->history();
     for (auto _ : state) benchmark::DoNotOptimize(records.bodyStateRecords(kFrom, kTo));
 }
 void BM_DailyIntake_ToScreen(benchmark::State& state) {
-    analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
+    analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2", dailyTotals());
 }
 void BM_DailyIntake_FirstToScreen(benchmark::State& state) {
-    firstAnalysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2");
+    firstAnalysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2", dailyTotals());
 }
 void BM_DailyIntake_Analysis(benchmark::State& state) {
     auto& records = loggedIn().user->history();
     for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
-}
-// The analysis in the first press's situation: after the screen's opening and the pick of the
-// period have had the processor, its caches and the database's page cache.
-void BM_DailyIntake_FirstAnalysis(benchmark::State& state) {
-    auto& records = loggedIn().user->history();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = periodPicked("AdvGlowButtonIntakeTracking");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
-        state.PauseTiming();
-        form.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
 }
 
 BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -222,7 +255,6 @@ BENCHMARK(BM_BodyStateDetailed_ToScreen)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DailyIntake_FirstAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

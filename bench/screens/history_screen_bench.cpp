@@ -22,9 +22,9 @@
 #include "support/UserFiles.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <benchmark/benchmark.h>

@@ -440,6 +440,20 @@ ElidingItemDelegate* ElidingItemDelegate::install(QAbstractItemView* view) {
     return d;
 }
 
+namespace {
+
+// What stands for the words a cut row leaves out.
+const QString kCutMark = QStringLiteral(" \u2026 ");
+
+// The length of the start two texts share.
+int sharedStart(const QString& a, const QString& b) {
+    int i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return i;
+}
+
+} // namespace
+
 QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
     const QString text = index.data(Qt::DisplayRole).toString();
     QList<int> at;
@@ -448,9 +462,7 @@ QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
         if (!n.isValid()) continue;
         const QString other = n.data(Qt::DisplayRole).toString();
         if (other == text) continue;  // two equal rows: nothing tells them apart
-        int i = 0;
-        while (i < text.size() && i < other.size() && text[i] == other[i]) ++i;
-        at << i;
+        at << sharedStart(text, other);
     }
     return at;
 }
@@ -458,7 +470,6 @@ QList<int> ElidingItemDelegate::differences(const QModelIndex& index) {
 QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differAt, const QFontMetrics& fm,
                                    int width, int neighbours) {
     if (fm.horizontalAdvance(text) <= width) return text;
-    const QString gap = QStringLiteral(" \u2026 ");
     // The words of the text, [from, to).
     std::vector<std::pair<int, int>> words;
     for (int i = 0, size = static_cast<int>(text.size()); i < size;) {
@@ -486,7 +497,7 @@ QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differ
     }
     // The row shows words [0, a] and [b, n - 1] with one "…" between them. For each a the
     // longest end that fits; a longer start needs a shorter end.
-    const auto shown = [&](int a, int b) { return text.left(word(a).second) + gap + text.mid(word(b).first); };
+    const auto shown = [&](int a, int b) { return text.left(word(a).second) + kCutMark + text.mid(word(b).first); };
     struct Choice {
         int a = -1, b = -1, near = -1, visible = -1, inEnd = -1;
     } best;
@@ -528,7 +539,7 @@ QString ElidingItemDelegate::elide(const QString& text, const QList<int>& differ
         while (a + 2 <= first && fm.horizontalAdvance(text.left(word(a + 1).second)) <= width / 2) ++a;
         for (; a >= 0; --a) {
             const int kept = word(a).second;
-            const QString start = text.left(kept) + (a + 1 < first ? gap : text.mid(kept, from - kept));
+            const QString start = text.left(kept) + (a + 1 < first ? kCutMark : text.mid(kept, from - kept));
             const QString tail = fm.elidedText(text.mid(from), Qt::ElideRight, width - fm.horizontalAdvance(start));
             // The tail keeps those words whole ("…" stands for what it leaves out).
             if (tail == text.mid(from) || tail.size() - 1 >= to - from) return start + tail;
@@ -560,10 +571,10 @@ void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     option->text = elide(text, at, option->fontMetrics, width);
     // A row further away but in view at the same time that would read the same (the same
     // start before the cut, the same end after it) is told apart as a neighbour is.
-    const qsizetype cut = option->text.indexOf(QStringLiteral(" \u2026 "));
+    const qsizetype cut = option->text.indexOf(kCutMark);
     if (cut < 0 || option->text.endsWith(QChar(0x2026))) return;
     const QString start = option->text.left(cut);
-    const QString end = option->text.mid(cut + 3);
+    const QString end = option->text.mid(cut + kCutMark.size());
     int reach = 1;
     if (auto* view = qobject_cast<const QAbstractItemView*>(option->widget))
         reach = std::max(1, view->viewport()->height() / std::max(1, option->rect.height()));
@@ -572,9 +583,7 @@ void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
         if (step >= -1 && step <= 1) continue;
         const QString other = index.siblingAtRow(index.row() + step).data(Qt::DisplayRole).toString();
         if (other.isEmpty() || other == text || !other.startsWith(start) || !other.endsWith(end)) continue;
-        int i = 0;
-        while (i < text.size() && i < other.size() && text[i] == other[i]) ++i;
-        at << i;
+        at << sharedStart(text, other);
     }
     if (at.size() > before) option->text = elide(text, at, option->fontMetrics, width, static_cast<int>(before));
 }

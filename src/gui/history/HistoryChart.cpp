@@ -16,10 +16,6 @@
 
 namespace kestrova::gui {
 
-namespace {
-// Series colours in order: the first series stands out, targets and references follow.
-} // namespace
-
 // The view is made with its chart: the default one it would make first costs as much again.
 HistoryChart::HistoryChart(QWidget* parent, const QString& objectName) : QChartView(new QChart(), parent) {
     setObjectName(objectName);

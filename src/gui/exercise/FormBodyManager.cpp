@@ -56,7 +56,7 @@ FormBodyManager::FormBodyManager(const session::RunSettings& run, session::Windo
         views_->setCurrentWidget(bodyOptions_);
     }
 
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    noDefaultButtons(this);
     trackFullSizeScreen(this, window_);
 }
 

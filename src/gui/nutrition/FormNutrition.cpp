@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,10 +77,7 @@ FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPla
     connectPages();
 
     // Enter in an input must never press a button of the screen.
-    for (auto* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    noDefaultButtons(this);
     trackFullSizeScreen(this, window);
 
     if (!foods_.isOpen()) {

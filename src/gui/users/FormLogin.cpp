@@ -91,10 +91,7 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     connect(bodyState_, &BodyStatePage::closeClicked, this, &FormLogin::closePage);
 
     // Enter belongs to the boxes and their pages, never to a default button of the dialog.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    noDefaultButtons(this);
 
     trackFullSizeScreen(this, service_.window());
     updateLastUserLabel();

@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -54,10 +53,7 @@ FormUtilities::FormUtilities(const session::RunSettings& run, session::WindowPla
     connect(fitness_, &FitnessPage::closeClicked, this, &FormUtilities::showUtilities);
 
     // Enter in a box must never press a button of the screen.
-    for (auto* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    noDefaultButtons(this);
     trackFullSizeScreen(this, window);
     showUtilities();
 }

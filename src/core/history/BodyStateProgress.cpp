@@ -33,7 +33,7 @@ constexpr Wording kFitnessWords{kZeroValues, "Unchanged", "DOWN by ", "UP by "};
 // small for the decimals of its text reads as no change: never a red "GAIN of 0.0".
 enum class Change { None, Down, Up };
 Change changeOf(double from, double to, double shownDifference, int decimals) {
-    if (to == from || base::showsAsZero(shownDifference, decimals)) return Change::None;
+    if (base::showsAsZero(shownDifference, decimals)) return Change::None;
     return to < from ? Change::Down : Change::Up;
 }
 

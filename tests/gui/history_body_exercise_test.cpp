@@ -72,13 +72,13 @@ QStringList cutTexts(QWidget* page) {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));                                                           \
     } while (false)
 
-int dayOf(const QDate& d) { return base::dayNumber({d.year(), d.month(), d.day()}); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
 using test::child;
 using test::currentRow;
+using test::dayOf;
 using test::pickRow;
 using test::rowCount;
 using test::rowText;

@@ -48,7 +48,7 @@ class HistoryPrintLinksTest : public test::HistoryScreenTest {
         const QDate day(2011, 9, 15);
         store::Statement remove = session::userDatabase(*state_.user)
                                       .prepare(std::string("DELETE FROM ") + table + " WHERE LoginDate = ?");
-        remove.bind(1, base::dayNumber({day.year(), day.month(), day.day()}));
+        remove.bind(1, test::dayOf(day));
         remove.step();
         return day;
     }

@@ -34,6 +34,7 @@ using gui::MessageBox;
 
 using test::child;
 using test::currentRow;
+using test::dayOf;
 using test::pickRow;
 using test::rowCount;
 using test::rowText;
@@ -356,7 +357,7 @@ private slots:
     // period's days when the analysis runs again.
     void dailyOptionsBuiltLaterShowThePickedDayAndPeriod() {
         auto totalsOf = [this](const QDate& from) {
-            return history::dailyTotals(session::userDatabase(*state_.user), base::dayNumber({from.year(), from.month(), from.day()}),
+            return history::dailyTotals(session::userDatabase(*state_.user), dayOf(from),
                                         base::dayNumber(kLastDay));
         };
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));

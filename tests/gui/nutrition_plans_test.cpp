@@ -20,6 +20,7 @@
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "support/LoggedIn.h"
+#include "support/FoodNames.h"
 #include "support/MadePortions.h"
 #include "support/ScreenChecks.h"
 
@@ -450,15 +451,8 @@ private slots:
     // column, so that ten ingredients show at once; long descriptions that share their start
     // keep it and their end, each told apart from its neighbours.
     void itemListsTakeTheFreeHeight() {
-        const std::vector<std::string> brisket = {
-            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw",
-            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, choice, raw",
-            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, choice, raw",
-            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, select, raw",
-            "Beef, brisket, whole, separable lean and fat, trimmed to 0\" fat, all grades, cooked, braised",
-            "Beef, brisket, whole, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
-            "Beef, brisket, whole, separable lean and fat, trimmed to 1/8\" fat, all grades, cooked, braised",
-            "Carrots, raw", "Onions, raw", "Salt, table"};
+        std::vector<std::string> brisket = test::brisketCuts();
+        for (const char* more : {"Carrots, raw", "Onions, raw", "Salt, table"}) brisket.push_back(more);
         test::ScriptedMessages quiet;
         QCOMPARE(nutrition::createNamed(db(), nutrition::Collection::Recipes, "Braised brisket", 0, quiet),
                  nutrition::NameOutcome::Done);
@@ -518,7 +512,7 @@ private slots:
 
         // The browser's brisket items, from the meal plan.
         QVERIFY(press(f(), "AdvGlowButtonMealPlanGoToFoodDatabase"));
-        pick("Beef", "Brisket", "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw");
+        pick("Beef", "Brisket", test::brisketCuts().front().c_str());
         auto* items = child<QListView>(f(), "DBGridFoodItems");
         QVERIFY(items->model()->rowCount() > 20);
         test::expectFillsColumn(items, "PanelBrowserLists", 115);

@@ -10,6 +10,7 @@
 #include "screens/ScreenTour.h"
 #include "store/Database.h"
 #include "support/BuiltProgram.h"
+#include "support/FoodNames.h"
 #include "users/ProfileChecks.h"
 #include "users/UserProfile.h"
 
@@ -307,15 +308,9 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("endKept");
-        QTest::newRow("brisket cuts") << QStringList{
-            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, all grades, raw",
-            "Beef, brisket, flat half, boneless separable lean only, trimmed to 0\" fat, choice, raw",
-            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, choice, raw",
-            "Beef, brisket, flat half, separable lean and fat, trimmed to 0\" fat, select, raw",
-            "Beef, brisket, whole, separable lean and fat, trimmed to 0\" fat, all grades, cooked, braised",
-            "Beef, brisket, whole, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
-            "Beef, brisket, whole, separable lean and fat, trimmed to 1/8\" fat, all grades, cooked, braised"}
-                                      << 300 << false;
+        QStringList brisket;
+        for (const std::string& cut : test::brisketCuts()) brisket << QString::fromStdString(cut);
+        QTest::newRow("brisket cuts") << brisket << 300 << false;
         QTest::newRow("sub groups") << QStringList{"Burger King", "Campbell Soup Company: Chunky and other soups",
                                                    "Campbell Soup Company: condensed soups",
                                                    "Campbell Soup Company: Prego and Pace sauces"}

@@ -29,6 +29,7 @@
 namespace kestrova::test {
 
 inline QDate qdate(const base::CivilDate& d) { return QDate(d.year, d.month, d.day); }
+inline int dayOf(const QDate& d) { return base::dayNumber({d.year(), d.month(), d.day()}); }
 
 // Texts that do not fit their box, and what the screen tour finds: small text, cut list rows,
 // parts reaching out of their panel, captions touching their boxes.

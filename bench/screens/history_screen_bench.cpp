@@ -233,8 +233,8 @@ void BM_BodyStateDetailed_FirstToScreen(benchmark::State& state) {
     firstAnalysisToScreen(state, "AdvGlowButtonWeightTracking", "AdvGlowButtonWeight1", bodyStateQuery());
 }
 void BM_BodyStateDetailed_Query(benchmark::State& state) {
-    auto& records = loggedIn().user->history();
-    for (auto _ : state) benchmark::DoNotOptimize(records.bodyStateRecords(kFrom, kTo));
+    const auto query = bodyStateQuery().call;
+    for (auto _ : state) query();
 }
 void BM_DailyIntake_ToScreen(benchmark::State& state) {
     analysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2", dailyTotals());
@@ -243,8 +243,8 @@ void BM_DailyIntake_FirstToScreen(benchmark::State& state) {
     firstAnalysisToScreen(state, "AdvGlowButtonIntakeTracking", "AdvGlowButtonIntake2", dailyTotals());
 }
 void BM_DailyIntake_Analysis(benchmark::State& state) {
-    auto& records = loggedIn().user->history();
-    for (auto _ : state) benchmark::DoNotOptimize(records.dailyTotals(kFrom, kTo));
+    const auto analysis = dailyTotals().call;
+    for (auto _ : state) analysis();
 }
 
 BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -107,10 +107,8 @@ private:
 
     // Where a widget stands and how large it is, in the screen's coordinates.
     QRect placeOf(const char* name) {
-        auto* w = child<QWidget>(form(), name);
-        if (!w) return {};
         QCoreApplication::processEvents();
-        return QRect(w->mapTo(form(), QPoint(0, 0)), w->size());
+        return test::placeIn(form(), name);
     }
     // Picks each row of a list in turn and compares the places of `names` with those of the
     // first row: a panel and the fields every type shows stand still while the type changes.

@@ -562,10 +562,7 @@ private slots:
         QCOMPARE(rowCount(list), static_cast<int>(exercises.size()));
         // The parameters panel and the lines every type shows stand still while the type changes.
         const QStringList still{"PanelExerciseParameters", "EditExerciseIntensity", "EditExerciseFatigue"};
-        const auto placeOf = [this](const QString& name) {
-            auto* w = child<QWidget>(form_.get(), qPrintable(name));
-            return QRect(w->mapTo(form_.get(), QPoint(0, 0)), w->size());
-        };
+        const auto placeOf = [this](const QString& name) { return test::placeIn(form_.get(), qPrintable(name)); };
         QMap<QString, QRect> first;
         std::set<int> types;
         for (int i = 0; i < rowCount(list); ++i) {
@@ -576,6 +573,7 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString& name : still) {
                 if (i == 0) first[name] = placeOf(name);
+                QVERIFY2(!first[name].isEmpty(), qPrintable(name));
                 QVERIFY2(placeOf(name) == first[name], qPrintable(name + " moves with exercise " + QString::number(i)));
             }
             QCOMPARE(rowText(list, i), qs(e.activity));

@@ -162,6 +162,12 @@ inline QStringList overlapping(QWidget* page) {
     return out;
 }
 
+// Where the control named `name` stands in `window` and how large it is; empty when there is none.
+inline QRect placeIn(QWidget* window, const char* name) {
+    auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+    return w ? QRect(w->mapTo(window, QPoint(0, 0)), w->size()) : QRect();
+}
+
 // The rows of a list shown whole.
 inline int wholeRows(const QAbstractItemView* list) {
     int rows = 0;

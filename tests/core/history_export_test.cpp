@@ -214,6 +214,33 @@ TEST_F(ExportFile, AFailureWarnsAndLeavesTheEarlierFile) {
     EXPECT_EQ(progress.steps, "bwe");
 }
 
+// An export's name given to a user file (renamed, or another user's file) refuses the export
+// with the file's name and leaves it whole; a link at the name is replaced itself.
+TEST_F(ExportFile, AUserFileAtTheExportsNameIsNeverReplaced) {
+    const auto file = dir / "ANNA_INTAKE_DAILY.TXT";
+    {
+        store::Database other = store::Database::create(file);
+        other.executeScript("CREATE TABLE UserPersonalInfo ( Age REAL )");
+    }
+    const std::string before = test::slurp(file);
+    EXPECT_FALSE(run(ExportKind::IntakeDaily, [&] { return history::intakeDailyExport(*db, kSep5, kSep7, false); }));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().kind, ScriptedMessages::Kind::Warn);
+    EXPECT_EQ(messages.texts().back(), file.string() + " was not replaced: it is a Kestrova user file.");
+    EXPECT_EQ(test::slurp(file), before);
+
+    // Through a link: the link becomes the export, the user file stays.
+    const auto user = dir / "Other.kvu";
+    std::filesystem::rename(file, user);
+    std::filesystem::create_symlink(user, file);
+    messages.shown.clear();
+    EXPECT_TRUE(run(ExportKind::IntakeDaily, [&] { return history::intakeDailyExport(*db, kSep5, kSep7, false); }));
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(test::slurp(user), before);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 // A history far longer than the writer's buffer: the streamed file is byte for byte the text
 // of the same rows read whole first, with the detailed export's own query.
 TEST_F(ExportFile, ALongHistoryStreamsTheSameBytesAsItsRowsReadWhole) {

@@ -20,6 +20,7 @@
 #include "store/Database.h"
 #include "store/UserFile.h"
 #include "support/CommandRun.h"
+#include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/MadePortions.h"
 #include "support/ScriptedMessages.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace kestrova {
@@ -295,11 +297,14 @@ TEST_F(ReportPdfs, RefusalsNameWhatIsWrongAndWriteNothing) {
         {"program-week", "needs the name of the exercise program"},
         {"menu", "unknown report kind"},
         {"profile --date 2011-02-30", "wrong option or value: --date"},
+        // A name that would steer the terminal is shown escaped.
+        {"recipe \"$(printf 'Red\\033[31mX')\"", "no recipe named Red\\x1B[31mX"},
     };
     for (const auto& [args, message] : cases) {
         const CommandRun r = run(cli + args + " --pdf " + quoted(out));
         EXPECT_EQ(r.exitCode, 1) << args;
         EXPECT_NE(r.output.find(message), std::string::npos) << args << ": " << r.output;
+        EXPECT_EQ(r.output.find('\x1B'), std::string::npos) << args;
         EXPECT_FALSE(std::filesystem::exists(out)) << args;
     }
     const CommandRun noPdf = run(cli + "profile");
@@ -308,6 +313,45 @@ TEST_F(ReportPdfs, RefusalsNameWhatIsWrongAndWriteNothing) {
     const CommandRun blocked = run(cli + "profile --pdf " + quoted(dir_ / "no-such-folder" / "p.pdf"));
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.output.find("cannot be written"), std::string::npos) << blocked.output;
+}
+
+// The tool's report never replaces the user file it reads, another user's file (renamed or
+// not), an exchange file or a settings file; a link at the name is replaced itself, and the
+// report is its owner's only.
+TEST_F(ReportPdfs, AReportNeverReplacesTheProgramsFilesNorWritesThroughALink) {
+    const auto anna = test::makeUserFile(dir_.path(), "Anna");
+    std::filesystem::copy_file(anna, dir_ / "anna-renamed.pdf");
+    test::put(dir_ / "UsrSMTP.ksf", "mail.example.org\n");
+    test::put(dir_ / "Trip.kxf", "x");
+    std::filesystem::create_symlink(anna, dir_ / "k4-report.pdf");
+    std::map<std::filesystem::path, std::string> before;
+    for (const auto& f : {file_, anna, dir_ / "anna-renamed.pdf", dir_ / "UsrSMTP.ksf", dir_ / "Trip.kxf"})
+        before[f] = test::slurp(f);
+    const std::string cli = std::string(KESTROVA_PROGRAM_DIR) + "/kestrova-cli report " + quoted(file_) + " profile --pdf ";
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {file_, "it is a Kestrova user file"},
+        {anna, "it is a Kestrova user file"},
+        {dir_ / "anna-renamed.pdf", "it is a Kestrova user file"},
+        {dir_ / "UsrSMTP.ksf", "it is a Kestrova settings file"},
+        {dir_ / "Trip.kxf", "it is a Kestrova exchange file"},
+    };
+    for (const auto& [target, reason] : refused) {
+        const CommandRun r = run(cli + quoted(target));
+        EXPECT_EQ(r.exitCode, 1) << target;
+        EXPECT_NE(r.output.find(target.string()), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
+    }
+    for (const auto& [f, bytes] : before) EXPECT_TRUE(test::slurp(f) == bytes) << f << " was changed";
+
+    const ::mode_t mask = ::umask(022);
+    const CommandRun linked = run(cli + quoted(dir_ / "k4-report.pdf"));
+    ::umask(mask);
+    EXPECT_EQ(linked.exitCode, 0) << linked.output;
+    EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "k4-report.pdf"));
+    EXPECT_EQ(readPdf(dir_ / "k4-report.pdf").pageCount(), 1);
+    EXPECT_EQ(std::filesystem::status(dir_ / "k4-report.pdf").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0600));
+    EXPECT_TRUE(test::slurp(anna) == before[anna]);
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "history/ChartData.h"
 #include "reports/ProfileReport.h"
 #include "session/AppState.h"
+#include "store/Database.h"
+#include "store/UserFile.h"
+#include "support/FileText.h"
+#include "support/LoggedIn.h"
 #include "support/ScreenChecks.h"
 #include "users/Diet.h"
 
@@ -27,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -274,6 +279,106 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QVERIFY(MessageBox::shown().front().text.startsWith(QStringLiteral("Could not save the report as")));
         QVERIFY(!QFile::exists(lost));
+    }
+
+    // "Save as PDF" and printing to a file never replace a user file (logged in and held, or
+    // renamed), never write through a link, and write the report for its owner only.
+    void aReportNeverReplacesAUserFileNorWritesThroughALink() {
+        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        const auto sam = test::makeUserFile(folder, "Sam");
+        const std::string samBytes = test::slurp(sam);
+        std::filesystem::copy_file(sam, folder / "Sam copy.pdf");
+        std::filesystem::create_symlink(sam, folder / "k4-report.pdf");
+        std::filesystem::create_symlink(sam, folder / "k4-printed.pdf");
+        test::put(folder / "earlier.pdf", "%PDF-1.4 earlier");
+        std::filesystem::permissions(folder / "earlier.pdf", std::filesystem::perms(0644));
+        FormPrintPreview preview(pagedReport(2), Paper::Letter, dir.path());
+        preview.show();
+        const auto ownerOnly = [](const std::filesystem::path& file) {
+            return (std::filesystem::symlink_status(file).permissions() & std::filesystem::perms::all) ==
+                   std::filesystem::perms(0600);
+        };
+
+        struct Refused {
+            QString name;
+            QString reason;
+        };
+        std::filesystem::create_hard_link(sam, folder / "held.pdf");
+        {
+            store::UserFile held = store::UserFile::open(sam);  // logged in
+            const Refused refused[] = {{"Sam.kvu", "it is a Kestrova user file"},
+                                       {"held.pdf", "it is in use by Kestrova or kestrova-cli"},
+                                       {"Sam copy.pdf", "it is a Kestrova user file"}};
+            for (const auto& r : refused) {
+                MessageBox::clearShown();
+                QVERIFY(!preview.saveAs(dir.filePath(r.name)));
+                QCOMPARE(MessageBox::shown().size(), size_t(1));
+                const QString text = MessageBox::shown().front().text;
+                QVERIFY2(text.startsWith(QStringLiteral("Could not save the report as\n") + dir.filePath(r.name)),
+                         qPrintable(text));
+                QVERIFY2(text.endsWith(r.reason + "."), qPrintable(text));
+            }
+        }
+        QVERIFY(test::slurp(sam) == samBytes);
+        QVERIFY(test::slurp(folder / "Sam copy.pdf") == samBytes);
+
+        // A link at the name: the link itself becomes the report; an earlier report is replaced
+        // and is the owner's only now.
+        MessageBox::clearShown();
+        for (const char* name : {"k4-report.pdf", "earlier.pdf", "new.pdf"}) {
+            QVERIFY(preview.saveAs(dir.filePath(name)));
+            QVERIFY(!std::filesystem::is_symlink(folder / name));
+            QVERIFY2(ownerOnly(folder / name), name);
+            QCOMPARE(pdfPages(dir.filePath(name)), 2);
+        }
+        QVERIFY(test::slurp(sam) == samBytes);
+
+        // Printing to a file: the same rule for the file the print dialog names.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        preview.setPrinterForTests(&printer);
+        for (const QString& name : {QStringLiteral("Sam.kvu"), QStringLiteral("k4-printed.pdf")}) {
+            MessageBox::clearShown();
+            printer.setOutputFileName(dir.filePath(name));
+            onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+            click(&preview, "AdvGlowButtonPrint");
+        }
+        QVERIFY(test::slurp(sam) == samBytes);
+        QVERIFY(!std::filesystem::is_symlink(folder / "k4-printed.pdf"));
+        QVERIFY(ownerOnly(folder / "k4-printed.pdf"));
+        QCOMPARE(pdfPages(dir.filePath("k4-printed.pdf")), 2);
+    }
+
+    // A refused print to a file keeps the preview open with the reason; the dialog proposes the
+    // report's title as a PDF file in the documents folder, not a bare folder.
+    void printingToAFileProposesTheReportsNameInTheDocumentsFolder() {
+        FormPrintPreview preview(pagedReport(1), Paper::A4, QDir::tempPath());
+        QPrinter printer(QPrinter::HighResolution);
+        preview.setPrinterForTests(&printer);
+        preview.show();
+        QString proposed;
+        onNextDialog([&](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (name) proposed = name->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        click(&preview, "AdvGlowButtonPrint");
+        QCOMPARE(proposed, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("customized-food-list.pdf")));
+        QVERIFY(preview.isVisible());
+
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("folder.pdf")));
+        MessageBox::clearShown();
+        onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        click(&preview, "AdvGlowButtonPrint");
+        QVERIFY(preview.isVisible());
+        QCOMPARE(MessageBox::shown().size(), size_t(1));
+        QVERIFY(MessageBox::shown().front().text.endsWith(QStringLiteral("it is a folder.")));
     }
 
     void opensMaximisedOrAtTheScreensPlace() {

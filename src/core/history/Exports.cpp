@@ -295,11 +295,20 @@ std::string exportText(const ExportTable& table) {
     return out;
 }
 
-void writeExportFile(const std::filesystem::path& file, const std::string& text) { store::writeWholeFile(file, text); }
+void writeExportFile(const std::filesystem::path& file, const std::string& text) {
+    store::checkReplaceable(file);
+    store::NewFileWriter out(file);
+    out.append(text);
+    // Again: the name may have been given another file while this one was written.
+    store::checkReplaceable(file);
+    out.commit(true);
+}
 
 void writeExportFile(const std::filesystem::path& file, const ExportTable& table) {
+    store::checkReplaceable(file);
     store::NewFileWriter out(file);
     writeLines(table, out.buffer(), [&out] { out.flushIfFull(); });
+    store::checkReplaceable(file);
     out.commit(true);
 }
 
@@ -325,6 +334,10 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
             progress->end();
             shown = false;
         }
+    } catch (const store::ReplacementRefused& refused) {
+        if (shown) progress->end();
+        messages.warn(refused.what());
+        return false;
     } catch (const std::exception&) {
         if (shown) progress->end();
         messages.warn(exportTexts(kind).error);

@@ -88,7 +88,9 @@ std::string exportText(const ExportTable& table);
 std::string exportField(const store::Value& value);
 
 // Writes the text beside the target and renames it over the target. Throws on failure; an
-// earlier file stays as it was.
+// earlier file stays as it was. A file an export must not replace (a user file of that name,
+// a file in use, no regular file: store::replacementRefusal) is refused with
+// store::ReplacementRefused, whose text names the file and why.
 void writeExportFile(const std::filesystem::path& file, const std::string& text);
 // The same for a table, written as its rows are read: the same bytes as exportText(table).
 void writeExportFile(const std::filesystem::path& file, const ExportTable& table);

@@ -2,6 +2,7 @@
 
 #include "store/CrashPoints.h"
 #include "store/Database.h"
+#include "store/VerifiedFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -150,6 +151,68 @@ void copyToNewFile(const fs::path& source, const fs::path& target) {
         writeAll(out.fd, buffer, static_cast<std::size_t>(n), temp.path());
     }
     temp.commit(target, false);
+}
+
+namespace {
+
+bool endsWithNoCase(std::string_view name, std::string_view end) {
+    return name.size() >= end.size() && sameName(name.substr(name.size() - end.size()), end);
+}
+
+// What the program's own names say a file is; empty for any other name.
+std::string ownFileByName(std::string_view name) {
+    if (endsWithNoCase(name, ".kvu")) return "it is a Kestrova user file";
+    if (endsWithNoCase(name, ".kxf")) return "it is a Kestrova exchange file";
+    if (sameName(name, "FDB.db0")) return "it is the Kestrova food database";
+    if (endsWithNoCase(name, ".ksf") || sameName(name, kKeySettingFile) || sameName(name, kVerifiedFilesRecord))
+        return "it is a Kestrova settings file";
+    return {};
+}
+
+// What a database that opens with the key is, by its tables.
+std::string ownFileByContent(const fs::path& file) {
+    std::vector<std::string> tables;
+    try {
+        Database db = Database::open(file, OpenMode::Untouched);
+        tables = db.tableNames();
+    } catch (const std::exception&) {
+        return {};
+    }
+    for (const auto& t : tables)
+        if (sameName(t, "UserPersonalInfo")) return "it is a Kestrova user file";
+    for (const auto& t : tables)
+        if (!t.empty() && (t[0] == 'Z' || t[0] == 'z')) return "it is the Kestrova food database";
+    return "it is a Kestrova exchange file";
+}
+
+} // namespace
+
+std::string replacementRefusal(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return {};  // nothing there, or the writing says why
+    if (S_ISLNK(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (std::string own = ownFileByName(file.filename().string()); !own.empty()) return own;
+    // O_NONBLOCK: a file that is no regular file by now must not hold the check up.
+    Descriptor held{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    if (held.fd < 0) return {};  // unreadable here: its name has said all that can be known
+    struct stat opened {};
+    if (::fstat(held.fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return "it is not a regular file";
+    // Any lock on it (a user file logged in, by this program or another copy) meets this one.
+    if (::flock(held.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return "it is in use by Kestrova or kestrova-cli";
+    } else {
+        ::flock(held.fd, LOCK_UN);
+    }
+    // A database file is whole pages; anything else cannot open with the key, which costs a
+    // key derivation to try.
+    if (opened.st_size == 0 || opened.st_size % 512 != 0) return {};
+    return ownFileByContent(file);
+}
+
+void checkReplaceable(const fs::path& file) {
+    if (std::string reason = replacementRefusal(file); !reason.empty()) throw ReplacementRefused(file, reason);
 }
 
 bool isTempFileName(std::string_view name) {

@@ -4,6 +4,8 @@
 // (it does not end in their suffixes); its creator holds a lock on it for its whole life, so
 // a left-over is known by a lock nobody holds.
 
+#include "store/Database.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -72,6 +74,28 @@ void writeWholeFile(const std::filesystem::path& file, std::string_view text);
 // Copies `source` to `target` as a complete new file for its owner only, only where no file has
 // that name (DbError with EEXIST otherwise). Throws DbError; on failure nothing is left.
 void copyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Why a report or an export must not replace what `file` names, in words for a message ("it is
+// a Kestrova user file"); empty when it may. Refused: a database that opens with the key (a user
+// file, an exchange file or the food database, whatever its name), a name of such a file or of a
+// settings file, a file this program or another copy holds locked, and anything that is not a
+// regular file. A symbolic link at the name may be replaced: the link itself goes, never what it
+// points to (TempFile::commit).
+std::string replacementRefusal(const std::filesystem::path& file);
+
+// A report or an export refused by replacementRefusal; what() is the reason.
+class ReplacementRefused : public DbError {
+public:
+    ReplacementRefused(const std::filesystem::path& file, const std::string& reason)
+        : DbError(file.string() + " was not replaced: " + reason + "."), reason_(reason) {}
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
+// Throws ReplacementRefused when replacementRefusal has a reason.
+void checkReplaceable(const std::filesystem::path& file);
 
 // Whether a name is a temporary file of this program (or its journal).
 bool isTempFileName(std::string_view fileName);

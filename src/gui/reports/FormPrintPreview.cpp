@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +30,7 @@ namespace kestrova::gui {
 namespace {
 // The page's margin inside the view, in screen pixels.
 constexpr int kViewMargin = 12;
+const QString kSaveFailed = QStringLiteral("Could not save the report as\n%1\n\n%2");
 
 QString pdfFileName(const reports::Report& report) {
     QString name = QString::fromStdString(report.documentTitle()).toLower();
@@ -177,9 +181,28 @@ void FormPrintPreview::printReport() {
     dialog.setMinMax(1, pages_->pageCount());
     showPosition();
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    proposePrintFile(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
-    pages_->print(printer);
+    QString error;
+    if (!pages_->print(printer, &error)) {
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+        MessageBox::warning(this, toFile ? kSaveFailed.arg(QDir::toNativeSeparators(printer.outputFileName()), error)
+                                         : QStringLiteral("Could not print the report.\n\n%1").arg(error));
+        return;
+    }
     accept();
+}
+
+void FormPrintPreview::proposePrintFile(QPrintDialog& dialog) const {
+    // The dialog offers the file it prints to in a box of its own; without a name of ours it
+    // proposes a bare folder there, which cannot be printed to.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!name) return;
+    const QString now = name->text().trimmed();
+    if (!now.isEmpty() && !QFileInfo(now).isDir()) return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    name->setText(QDir(folder).filePath(pdfFileName(pages_->report())));
 }
 
 void FormPrintPreview::savePdf() {
@@ -196,7 +219,7 @@ void FormPrintPreview::savePdf() {
 bool FormPrintPreview::saveAs(const QString& file) {
     QString error;
     if (pages_->writePdf(file, &error)) return true;
-    MessageBox::warning(this, QStringLiteral("Could not save the report as\n%1\n\n%2").arg(QDir::toNativeSeparators(file), error));
+    MessageBox::warning(this, kSaveFailed.arg(QDir::toNativeSeparators(file), error));
     return false;
 }
 

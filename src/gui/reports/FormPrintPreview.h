@@ -16,6 +16,7 @@
 #include <optional>
 
 class QLabel;
+class QPrintDialog;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
@@ -63,6 +64,8 @@ private:
     // Lays out more of a long report between events, so that its count grows.
     void countPages();
     void printReport();
+    // Proposes the report's title as a PDF file in the documents folder for printing to a file.
+    void proposePrintFile(QPrintDialog& dialog) const;
     void savePdf();
     void resizeEvent(QResizeEvent* event) override;
 

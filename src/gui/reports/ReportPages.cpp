@@ -3,19 +3,22 @@
 #include "gui/common/Logo.h"
 #include "gui/reports/ReportCharts.h"
 #include "history/ChartData.h"
+#include "session/ReportFile.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <stdexcept>
 #include <map>
 
 namespace kestrova::gui {
@@ -578,47 +581,93 @@ QImage ReportPages::pageImage(int index, double dotsPerInch) const {
     return image;
 }
 
-bool ReportPages::writePdf(const QString& file, QString* error) const {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error) *error = out.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(static_cast<int>(U));
-        writer.setPageSize(pageSizeOf(paper_));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(report_.documentTitle()));
-        writer.setCreator(QStringLiteral("Kestrova"));
-        QPainter p(&writer);
-        for (int i = 0; i < pageCount(); ++i) {
-            if (i > 0) writer.newPage();
-            paintOn(p, i, writer.resolution() / U);
+namespace {
+
+// A QIODevice over a report file, for the PDF writer.
+class ReportFileDevice : public QIODevice {
+public:
+    explicit ReportFileDevice(session::ReportFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    // The first failure, if any.
+    const QString& failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!failure_.isEmpty()) return -1;
+        try {
+            file_.append(std::string_view(data, static_cast<std::size_t>(size)));
+            return size;
+        } catch (const std::exception& e) {
+            failure_ = QString::fromStdString(e.what());
+            setErrorString(failure_);
+            return -1;
         }
-        p.end();
     }
-    if (!out.commit()) {
-        if (error) *error = out.errorString();
+
+private:
+    session::ReportFile& file_;
+    QString failure_;
+};
+
+} // namespace
+
+bool ReportPages::writePdf(const QString& file, QString* error, int fromPage, int toPage) const {
+    try {
+        session::ReportFile out(std::filesystem::path(file.toStdString()));
+        ReportFileDevice device(out);
+        {
+            QPdfWriter writer(&device);
+            writer.setResolution(static_cast<int>(U));
+            writer.setPageSize(pageSizeOf(paper_));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(QString::fromStdString(report_.documentTitle()));
+            writer.setCreator(QStringLiteral("Kestrova"));
+            const int from = std::max(1, fromPage);
+            const int to = toPage > 0 ? std::min(pageCount(), toPage) : pageCount();
+            QPainter p(&writer);
+            for (int i = from; i <= to; ++i) {
+                if (i > from) writer.newPage();
+                paintOn(p, i - 1, writer.resolution() / U);
+            }
+            p.end();
+        }
+        if (!device.failure().isEmpty()) throw std::runtime_error(device.failure().toStdString());
+        out.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromStdString(e.what());
         return false;
     }
-    return true;
 }
 
-void ReportPages::print(QPrinter& printer) const {
-    printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(paper_));
-    printer.setDocName(QString::fromStdString(report_.documentTitle()));
+std::pair<int, int> ReportPages::pageRange(const QPrinter& printer) const {
     int from = 1, to = pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::max(1, printer.fromPage());
         to = std::min(pageCount(), printer.toPage() > 0 ? printer.toPage() : pageCount());
     }
+    return {from, to};
+}
+
+bool ReportPages::print(QPrinter& printer, QString* error) const {
+    const auto [from, to] = pageRange(printer);
+    // Printing to a file writes it as every report file is written, never through a link
+    // and never over a file a report must not replace.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return writePdf(printer.outputFileName(), error, from, to);
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(paper_));
+    printer.setDocName(QString::fromStdString(report_.documentTitle()));
     QPainter p(&printer);
+    if (!p.isActive()) {
+        if (error) *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
     for (int i = from; i <= to; ++i) {
         if (i > from) printer.newPage();
         paintPage(p, i - 1);
     }
+    return true;
 }
 
 std::vector<ReportPages::PlacedText> ReportPages::placedTexts() const {

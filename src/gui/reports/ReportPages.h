@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -56,12 +57,15 @@ public:
     // The page as a picture of `dotsPerInch` resolution on white.
     QImage pageImage(int index, double dotsPerInch) const;
 
-    // Writes every page to a PDF file with the report title as its document title; the file
-    // is written completely beside its place and then renamed over it. False with the reason
-    // when it cannot be written (nothing is left behind then).
-    bool writePdf(const QString& file, QString* error = nullptr) const;
-    // Prints on a printer set up by the caller (its page range if it has one, else every page).
-    void print(QPrinter& printer) const;
+    // Writes the pages `fromPage` to `toPage` (from 1; 0 for the first or the last) to a PDF
+    // file with the report title as its document title, as every report file is written
+    // (session::ReportFile: complete, for its owner only, never over a file a report must not
+    // replace, a link at the name replaced itself). False with the reason when it cannot be
+    // written (nothing is left behind then).
+    bool writePdf(const QString& file, QString* error = nullptr, int fromPage = 0, int toPage = 0) const;
+    // Prints on a printer set up by the caller (its page range if it has one, else every page);
+    // a printer that prints to a PDF file writes it as writePdf does. False with the reason.
+    bool print(QPrinter& printer, QString* error = nullptr) const;
 
     // What lies on the pages, for tests: each placed text in page order.
     struct PlacedText {
@@ -82,6 +86,8 @@ private:
     // Lays out until `pages` pages are complete or the report ends.
     void layoutPages(int pages) const;
     void paintOn(QPainter& painter, int index, double devicePerUnit) const;
+    // The pages a printer is set to print, from 1.
+    std::pair<int, int> pageRange(const QPrinter& printer) const;
 
     reports::Report report_;
     Paper paper_;

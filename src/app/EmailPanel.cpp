@@ -235,7 +235,7 @@ void EmailPanel::setSending(bool on) {
     stop_->setEnabled(on);
 }
 
-void EmailPanel::transferEnded(shell::TransferResult result, const QString&) {
+void EmailPanel::transferEnded(shell::TransferResult result, const QString& error) {
     setSending(false);
     sendingText_->hide();
     BoxMessages messages(console_);
@@ -246,8 +246,7 @@ void EmailPanel::transferEnded(shell::TransferResult result, const QString&) {
         emit closeRequested();
         break;
     case shell::TransferResult::Failed:
-        // The status line keeps the reason beside the general advice.
-        messages.error(shell::kSendFailed);
+        messages.error(shell::mailFailedText(error.toStdString()));
         break;
     case shell::TransferResult::Cancelled: break;
     }

@@ -183,7 +183,10 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
     prefsPanel_ = buildPrefsPanel();
     compactionPanel_ = buildCompactionPanel();
     emailPanel_ = new EmailPanel(session::EmailService(state_), this);
-    connect(emailPanel_, &EmailPanel::closeRequested, this, [this] { closeOverlay(emailPanel_); });
+    connect(emailPanel_, &EmailPanel::closeRequested, this, [this] {
+        closeOverlay(emailPanel_);
+        logout_->setVisible(state_.loggedIn());
+    });
     for (QFrame* panel : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_), compactionPanel_}) {
         markOverlay(panel);
         panel->hide();
@@ -756,6 +759,8 @@ void FormMain::LabelUpdateClick() { updates_->LabelUpdateClick(); }
 
 void FormMain::AdvGlowButtonEmailUserFileClick() {
     emailPanel_->prepare();
+    // The panel's "Close Email" stands for "Log Out" while it is open.
+    logout_->hide();
     openOverlay(emailPanel_);
     emailPanel_->focusFirstEmptyBox();
 }

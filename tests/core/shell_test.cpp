@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <regex>
+#include <thread>
 
 using namespace kestrova;
 using shell::HelpKind;
@@ -245,21 +248,23 @@ TEST(Mail, ChecksRefuseEmptyBoxesAndControlCharactersInPanelOrder) {
         {"all good, port", " mail.example.com:587 ", "a@example.org", "b@example.com", MailField::None, nullptr},
         {"all empty", "  ", "", "", MailField::Server, shell::kServerMissing},
         {"server no host", "mail example com", "a@example.org", "b@example.com", MailField::Server,
-         shell::kServerMissing},
+         shell::kServerInvalid},
         {"server bad port", "mail.example.com:70000", "a@example.org", "b@example.com", MailField::Server,
-         shell::kServerMissing},
+         shell::kServerInvalid},
         {"server with path", "mail.example.com/x", "a@example.org", "b@example.com", MailField::Server,
-         shell::kServerMissing},
+         shell::kServerInvalid},
+        {"server line break", "mail.example.com\r\nHELO x", "a@example.org", "b@example.com", MailField::Server,
+         shell::kServerInvalid},
         {"recipient empty", "mail.example.com", " ", "b@example.com", MailField::Recipient, shell::kRecipientMissing},
         {"recipient header", "mail.example.com", "a@example.org\r\nBcc: all@example.net", "b@example.com",
-         MailField::Recipient, shell::kRecipientMissing},
+         MailField::Recipient, shell::kRecipientInvalid},
         {"recipient tab", "mail.example.com", "a@exa\tmple.org", "b@example.com", MailField::Recipient,
-         shell::kRecipientMissing},
+         shell::kRecipientInvalid},
         {"sender empty", "mail.example.com", "a@example.org", "", MailField::Sender, shell::kSenderMissing},
         {"sender line break", "mail.example.com", "a@example.org", "b@example.com\nSubject: x", MailField::Sender,
-         shell::kSenderMissing},
+         shell::kSenderInvalid},
         {"sender C1 control", "mail.example.com", "a@example.org", "b@exam\xC2\x85ple.com", MailField::Sender,
-         shell::kSenderMissing},
+         shell::kSenderInvalid},
     };
     for (const Case& c : cases) {
         shell::MailRequest r;
@@ -336,9 +341,13 @@ TEST(Mail, MessageArrivesWithTheFileByteForByteAndTheTextsAsWritten) {
         const Sent s = send(r);
         ASSERT_EQ(s.result, TransferResult::Done) << s.error;
 
+        // A server without STARTTLS: asked first for an encrypted connection, which it cannot
+        // give, and left before any address; the message then goes on a plain connection.
         const auto sessions = server.sessionsWhenDone();
-        ASSERT_EQ(sessions.size(), 1u);
-        const auto& session = sessions[0];
+        ASSERT_EQ(sessions.size(), 2u);
+        EXPECT_FALSE(sessions[0].delivered);
+        for (const auto& c : sessions[0].commands) EXPECT_EQ(c.rfind("MAIL", 0), std::string::npos) << c;
+        const auto& session = sessions[1];
         ASSERT_TRUE(session.delivered);
         EXPECT_NE(std::find(session.commands.begin(), session.commands.end(), "MAIL FROM:<jane@example.com>"),
                   session.commands.end());
@@ -376,17 +385,23 @@ TEST(Mail, MessageArrivesWithTheFileByteForByteAndTheTextsAsWritten) {
     }
 }
 
-TEST(Mail, StartTlsIsAskedForWhenOfferedAndTheMessageStillGoesWhenRefused) {
+// A server that offers STARTTLS gets the file only encrypted: refused, the send ends with the
+// server's own reply, and neither an address nor the file goes out in plain text.
+TEST(Mail, WhenStartTlsIsOfferedARefusalEndsTheSend) {
     TempDir dir;
     test::LocalSmtpServer server({.offerStartTls = true});
     shell::MailRequest r = goodRequest(dir.path(), server.server());
     put(r.attachment(), "file");
     const Sent s = send(r);
-    ASSERT_EQ(s.result, TransferResult::Done) << s.error;
+    EXPECT_EQ(s.result, TransferResult::Failed);
+    EXPECT_EQ(s.error, "The server replied: 454 4.7.0 TLS not available");
+    EXPECT_EQ(shell::mailFailedText(s.error), std::string(shell::kSendFailed) + "\n\n" + s.error);
+    EXPECT_EQ(s.status.back(), "Not sent: " + s.error);
     const auto sessions = server.sessionsWhenDone();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(std::count(sessions[0].commands.begin(), sessions[0].commands.end(), "STARTTLS"), 1);
-    EXPECT_TRUE(sessions[0].delivered);
+    for (const auto& c : sessions[0].commands) EXPECT_EQ(c.rfind("MAIL", 0), std::string::npos) << c;
+    EXPECT_FALSE(sessions[0].delivered);
 }
 
 TEST(Mail, FailuresAndRefusalsSendNothing) {
@@ -404,9 +419,11 @@ TEST(Mail, FailuresAndRefusalsSendNothing) {
         test::LocalSmtpServer server({.rejectRecipient = true});
         const Sent s = send(goodRequest(dir.path(), server.server()));
         EXPECT_EQ(s.result, TransferResult::Failed);
+        // The reason is the server's own reply, not only the engine's "RCPT failed: 550".
+        EXPECT_EQ(s.error, "The server replied: 550 5.1.1 <nobody@example.org>: Recipient address rejected");
         const auto sessions = server.sessionsWhenDone();
-        ASSERT_EQ(sessions.size(), 1u);
-        EXPECT_FALSE(sessions[0].delivered);
+        ASSERT_FALSE(sessions.empty());
+        for (const auto& session : sessions) EXPECT_FALSE(session.delivered);
         EXPECT_NE(std::find_if(s.status.begin(), s.status.end(),
                                [](const std::string& l) { return l.rfind("Server: 550", 0) == 0; }),
                   s.status.end());
@@ -439,6 +456,40 @@ TEST(Mail, CancelStopsTheTransferBeforeTheMessageIsHandedOver) {
     EXPECT_EQ(s.result, TransferResult::Cancelled);
     EXPECT_EQ(s.status.back(), "Sending cancelled.");
     for (const auto& session : server.sessionsWhenDone()) EXPECT_FALSE(session.delivered);
+}
+
+// The connection has its own short bound, the greeting a longer one: a server that greets
+// after a few seconds gets the message. A stop while the server keeps the end of the message
+// unanswered ends the transfer at once instead of after the server's time-out.
+TEST(Mail, ASlowGreetingIsWaitedForAndAStopEndsAnyWait) {
+    TempDir dir;
+    {
+        test::LocalSmtpServer slow({.greetingDelayMs = 2500});
+        shell::MailRequest r = goodRequest(dir.path(), slow.server());
+        put(r.attachment(), "file");
+        const Sent s = send(r);
+        EXPECT_EQ(s.result, TransferResult::Done) << s.error;
+    }
+    {
+        test::LocalSmtpServer quiet({.quietAfterData = true});
+        shell::MailRequest r = goodRequest(dir.path(), quiet.server());
+        put(r.attachment(), randomBytes(2048, 3));
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point stopped;
+        std::thread stopper([&] {
+            for (int i = 0; i < 500 && !quiet.messageReceived(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stopped = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        const Sent s = send(r, &cancel);
+        const auto ended = std::chrono::steady_clock::now();
+        stopper.join();
+        EXPECT_TRUE(quiet.messageReceived());
+        EXPECT_EQ(s.result, TransferResult::Cancelled) << s.error;
+        // The server would keep it waiting a minute; the stop ends it within moments.
+        EXPECT_LT(ended - stopped, std::chrono::seconds(5));
+    }
 }
 
 // ---------------------------------------------------------------- update check

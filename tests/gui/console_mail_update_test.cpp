@@ -87,8 +87,11 @@ private slots:
         test::put(r.users / "Jane Sample.kvu.1.kestrova-tmp", "x");
         r.openPanel();
         QVERIFY(r.panel && r.panel->isVisible());
-        // The rest of the console is off while the panel is open.
+        // The rest of the console is off while the panel is open, and "Close Email" stands
+        // where "Log Out" was.
         QVERIFY(!r.find<QPushButton>("AdvGlowButtonLogout")->isEnabled());
+        QVERIFY(!r.find<QPushButton>("AdvGlowButtonLogout")->isVisible());
+        QVERIFY(r.in<QPushButton>("AdvGlowButtonEmailCancel")->isVisible());
         QVERIFY(r.in<QRadioButton>("RadioButtonEmailUserFile")->isChecked());
         QCOMPARE(test::textOf(r.panel, "LabelFileList"), QStringLiteral("Select User File to Email:"));
         auto* files = r.in<QComboBox>("ComboBoxFileList");
@@ -126,6 +129,7 @@ private slots:
         test::click(r.panel, "AdvGlowButtonEmailCancel");
         QVERIFY(!r.panel->isVisible());
         QVERIFY(r.find<QPushButton>("AdvGlowButtonLogout")->isEnabled());
+        QVERIFY(r.find<QPushButton>("AdvGlowButtonLogout")->isVisible());
     }
 
     void addressesAreKeptWhenLeftAndEnterMovesOn() {
@@ -175,10 +179,12 @@ private slots:
         QCOMPARE(MessageBox::shown().back().text, QStringLiteral("Kestrova User File JANE SAMPLE\nemailed to friend@example.org"));
         QVERIFY(!r.panel->isVisible());
 
+        // A server without encryption: asked for it first, then the message on a plain connection.
         const auto sessions = server.sessionsWhenDone();
-        QCOMPARE(sessions.size(), std::size_t(1));
-        QVERIFY(sessions[0].delivered);
-        const auto parts = test::mimeParts(sessions[0].message);
+        QCOMPARE(sessions.size(), std::size_t(2));
+        QVERIFY(!sessions[0].delivered);
+        QVERIFY(sessions[1].delivered);
+        const auto parts = test::mimeParts(sessions[1].message);
         QCOMPARE(parts.size(), std::size_t(2));
         // The user's own file, byte for byte, while the user is logged in.
         QVERIFY(test::decodeBase64(parts[1].body) == test::slurp(r.users / "Jane Sample.kvu"));
@@ -202,7 +208,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(server.connections(), 0);
 
-        // A server that refuses the recipient: the long failure text, the reason on the status line.
+        // A server that refuses the recipient: the long failure text and then the server's own
+        // reply; the reason on the status line too.
         test::LocalSmtpServer refusing({.rejectRecipient = true});
         MessageBox::clearShown();
         r.fill(refusing.server(), "nobody@example.org", "jane@example.com", "");
@@ -210,7 +217,9 @@ private slots:
         test::click(r.panel, "AdvGlowButtonEmailAccept");
         QTRY_VERIFY_WITH_TIMEOUT(MessageBox::shown().size() == 2, 20000);
         QCOMPARE(MessageBox::shown().back().kind, MessageBox::Kind::Error);
-        QCOMPARE(MessageBox::shown().back().text, QString::fromLatin1(shell::kSendFailed));
+        QCOMPARE(MessageBox::shown().back().text,
+                 QString::fromLatin1(shell::kSendFailed) +
+                     "\n\nThe server replied: 550 5.1.1 <nobody@example.org>: Recipient address rejected");
         QVERIFY(r.panel->isVisible());
         QVERIFY(!r.in<QLabel>("LabelSending")->isVisible());
         QVERIFY(test::textOf(r.panel, "LabelEmailStatus").startsWith("Status: Not sent: "));

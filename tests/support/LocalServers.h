@@ -148,6 +148,8 @@ struct SmtpScript {
     bool offerStartTls = false;   // advertised, then refused with 454 (no TLS here)
     bool rejectRecipient = false; // RCPT TO answered 550
     bool silent = false;          // accepts the connection and never answers
+    int greetingDelayMs = 0;      // a busy server: its greeting comes late
+    bool quietAfterData = false;  // takes the message and never answers its end
 };
 
 class LocalSmtpServer : public LocalServer {
@@ -168,6 +170,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return sessions_;
     }
+    // A whole message came in (the end of its data) on some connection.
+    bool messageReceived() const { return messageReceived_; }
     // Waits until the client has left: curl says goodbye after perform() returns.
     std::vector<Session> sessionsWhenDone() const {
         for (int i = 0; i < 100 && open_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -183,6 +187,7 @@ protected:
             open_ = false;
             return;
         }
+        if (script_.greetingDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(script_.greetingDelayMs));
         send("220 localhost ESMTP test server\r\n");
         std::string line;
         while (readLine(line)) {
@@ -205,6 +210,11 @@ protected:
                 std::string data;
                 while (readLine(line) && line != ".") data += (line.rfind("..", 0) == 0 ? line.substr(1) : line) + "\r\n";
                 s.message = data;
+                if (script_.quietAfterData) {
+                    messageReceived_ = true;
+                    stayQuiet();
+                    break;
+                }
                 s.delivered = true;
                 send("250 2.0.0 Ok: queued\r\n");
             } else if (verb == "QUIT") {
@@ -233,6 +243,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Session> sessions_;
     std::atomic<bool> open_{false};
+    std::atomic<bool> messageReceived_{false};
 };
 
 class LocalHttpServer : public LocalServer {

@@ -153,16 +153,17 @@ std::string mailDate() {
 } // namespace
 
 MailField checkMailRequest(const MailRequest& request, base::Messages& messages) {
+    const auto empty = [](std::string_view box) { return base::trimmed(box).empty(); };
     if (!usableBox(request.server) || !parseSmtpServer(request.server)) {
-        messages.warn(kServerMissing);
+        messages.warn(empty(request.server) ? kServerMissing : kServerInvalid);
         return MailField::Server;
     }
     if (!usableBox(request.recipient)) {
-        messages.warn(kRecipientMissing);
+        messages.warn(empty(request.recipient) ? kRecipientMissing : kRecipientInvalid);
         return MailField::Recipient;
     }
     if (!usableBox(request.sender)) {
-        messages.warn(kSenderMissing);
+        messages.warn(empty(request.sender) ? kSenderMissing : kSenderInvalid);
         return MailField::Sender;
     }
     return MailField::None;
@@ -213,6 +214,10 @@ std::string mailConfirmation(const MailRequest& request) {
 std::string mailSentText(const MailRequest& request) {
     return std::string(mailSubject(request.kind)) + " " + base::upper(request.entry) + "\n" + "emailed to " +
            request.recipient;
+}
+
+std::string mailFailedText(const std::string& reason) {
+    return reason.empty() ? std::string(kSendFailed) : std::string(kSendFailed) + "\n\n" + reason;
 }
 
 std::string mailBody(const MailRequest& request) {
@@ -293,10 +298,15 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-// The engine's conversation as status lines a user can follow.
+// The engine's conversation as status lines a user can follow, and what the server said that
+// decides how the message may go.
 struct Conversation {
-    const TransferControl* control;
+    const TransferControl* control = nullptr;
     std::string host;
+    bool greeted = false;       // it answered the greeting with 250
+    bool offersTls = false;     // and listed STARTTLS there
+    bool mailStarted = false;   // MAIL FROM went out
+    std::string refusal;        // its last 4xx or 5xx reply
 };
 
 int debugLine(CURL*, curl_infotype type, char* data, size_t size, void* user) {
@@ -309,20 +319,36 @@ int debugLine(CURL*, curl_infotype type, char* data, size_t size, void* user) {
         break;
     case CURLINFO_HEADER_OUT:
         if (starts("STARTTLS")) c->control->report("Asking the server for an encrypted connection...");
-        else if (starts("MAIL FROM")) c->control->report("Sending the sender's address...");
+        else if (starts("MAIL FROM")) {
+            c->mailStarted = true;
+            c->control->report("Sending the sender's address...");
+        }
         else if (starts("RCPT TO")) c->control->report("Sending the recipient's address...");
         else if (starts("DATA")) c->control->report("Sending the message...");
         else if (starts("QUIT")) c->control->report("Disconnecting...");
         break;
     case CURLINFO_HEADER_IN:
+        if (!c->mailStarted && (starts("250-") || starts("250 "))) {
+            c->greeted = true;
+            if (base::upper(base::trimmed(line.substr(4))) == "STARTTLS") c->offersTls = true;
+        }
         // A refusal names its reason.
-        if (!line.empty() && (line[0] == '4' || line[0] == '5')) c->control->report("Server: " + line);
+        if (!line.empty() && (line[0] == '4' || line[0] == '5')) {
+            c->refusal = line;
+            c->control->report("Server: " + line);
+        }
         break;
     default: break;
     }
     return 0;
 }
 
+} // namespace
+
+namespace {
+// One connection that sends the message: encrypted (STARTTLS required) or plain.
+TransferResult sendOnce(const SmtpServer& server, const MailRequest& request, Upload& upload,
+                        Conversation& conversation, bool tls, std::string& error);
 } // namespace
 
 TransferResult sendMail(const MailRequest& request, const TransferControl& control, std::string& error) {
@@ -346,9 +372,38 @@ TransferResult sendMail(const MailRequest& request, const TransferControl& contr
     }
     if (control.cancelled()) return TransferResult::Cancelled;
 
+    // The file goes encrypted whenever the server offers it: a refused or failed STARTTLS ends
+    // the send. Only a server that offers no STARTTLS gets it in plain text, on a second
+    // connection.
+    Conversation conversation;
+    conversation.control = &control;
+    conversation.host = server->host;
+    TransferResult result = sendOnce(*server, request, upload, conversation, true, error);
+    if (result == TransferResult::Failed && conversation.greeted && !conversation.offersTls &&
+        !conversation.mailStarted && conversation.refusal.empty()) {
+        control.report("The server offers no encryption: the message goes unencrypted.");
+        upload.sent = 0;
+        error.clear();
+        result = sendOnce(*server, request, upload, conversation, false, error);
+    }
+    // The server's own words say more than the engine's ("RCPT failed: 550").
+    if (result == TransferResult::Failed && !conversation.refusal.empty())
+        error = "The server replied: " + conversation.refusal;
+    switch (result) {
+    case TransferResult::Done: control.report("Message sent; disconnected."); break;
+    case TransferResult::Cancelled: control.report("Sending cancelled."); break;
+    case TransferResult::Failed: control.report("Not sent: " + error); break;
+    }
+    return result;
+}
+
+namespace {
+
+TransferResult sendOnce(const SmtpServer& server, const MailRequest& request, Upload& upload,
+                        Conversation& conversation, bool tls, std::string& error) {
+    const TransferControl& control = *conversation.control;
     CurlEasy curl(control);
-    Conversation conversation{&control, server->host};
-    const std::string url = "smtp://" + server->host + ":" + std::to_string(server->port);
+    const std::string url = "smtp://" + server.host + ":" + std::to_string(server.port);
     const std::string from = "<" + base::trimmed(request.sender) + ">";
     const std::string to = "<" + base::trimmed(request.recipient) + ">";
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, to.c_str()),
@@ -357,8 +412,11 @@ TransferResult sendMail(const MailRequest& request, const TransferControl& contr
         CURL* h = curl.get();
         curl_easy_setopt(h, CURLOPT_URL, url.c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
-        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kSmtpConnectTimeoutMs);
+        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(tls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+        // The connection has its own short bound; the greeting (and the encryption asked for
+        // after it) may take longer on a busy server.
+        curl.limitConnection(kSmtpConnectTimeoutMs);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kSmtpGreetingTimeoutMs);
         // A server that stops answering is given up after a minute.
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -382,14 +440,10 @@ TransferResult sendMail(const MailRequest& request, const TransferControl& contr
         control.report("Sending the message: " + std::to_string(percent) + " % of " +
                        base::fixed(static_cast<double>(total) / 1024.0, 0) + " KB");
     };
-    control.report("Connecting to " + server->host + ":" + std::to_string(server->port) + "...");
-    const TransferResult result = curl.perform(error);
-    switch (result) {
-    case TransferResult::Done: control.report("Message sent; disconnected."); break;
-    case TransferResult::Cancelled: control.report("Sending cancelled."); break;
-    case TransferResult::Failed: control.report("Not sent: " + error); break;
-    }
-    return result;
+    control.report("Connecting to " + server.host + ":" + std::to_string(server.port) + "...");
+    return curl.perform(error);
 }
+
+} // namespace
 
 } // namespace kestrova::shell

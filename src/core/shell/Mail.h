@@ -34,6 +34,17 @@ inline constexpr const char* kRecipientMissing =
 inline constexpr const char* kSenderMissing =
     "Your own email address is not specified.\n\nPlease specify a valid return email address\nfor the recipient "
     "to be able to reply.";
+// A box that is not empty but holds what no server name or address can (a line break, another
+// control character; a server that is no host name with an optional port).
+inline constexpr const char* kServerInvalid =
+    "Your ISP outgoing server host name is not valid: it holds a character\nor a port no server name "
+    "can have.\n\nPlease specify a valid SMTP server host name else\nyour messsage cannot be sent.";
+inline constexpr const char* kRecipientInvalid =
+    "The destination email address holds a line break or another\ncontrol character.\n\nPlease specify a "
+    "valid email address.";
+inline constexpr const char* kSenderInvalid =
+    "Your own email address holds a line break or another\ncontrol character.\n\nPlease specify a valid return "
+    "email address\nfor the recipient to be able to reply.";
 inline constexpr const char* kSendingText =
     "Sending email with attached user file. This may take several minutes,  please wait...";
 inline constexpr const char* kStatusPrefix = "Status: ";
@@ -73,8 +84,9 @@ struct MailRequest {
 enum class MailField { None, Server, Recipient, Sender };
 
 // The checks before anything is sent, in the panel's order: the server, then the recipient,
-// then the sender. A box that is empty (after trimming), or that holds a line break or any other
-// control character (it would end a header or a mail command early), gives that box's warning.
+// then the sender. A box that is empty (after trimming) gives that box's "not specified"
+// warning; one that holds a line break or any other control character (it would end a header
+// or a mail command early), or a server that is no host name with a port, its "not valid" one.
 // A server is a host name or address with an optional ":port". Returns the box to focus, or
 // None when the request may be sent.
 MailField checkMailRequest(const MailRequest& request, base::Messages& messages);
@@ -92,6 +104,9 @@ std::optional<SmtpServer> parseSmtpServer(std::string_view text);
 std::string mailConfirmation(const MailRequest& request);
 // The information after success.
 std::string mailSentText(const MailRequest& request);
+// The error after a failed send: the general advice, then the reason sendMail gave (the
+// server's own reply when it refused).
+std::string mailFailedText(const std::string& reason);
 // The message text: the user's text, the attachment's name and the recipient note.
 std::string mailBody(const MailRequest& request);
 
@@ -101,13 +116,15 @@ std::string mimeMessage(const MailRequest& request, std::string_view attachmentB
 // Standard base64 in lines of 76 characters, each ending in CR LF.
 std::string base64Lines(std::string_view bytes);
 
-// The outgoing server's connection time-out.
+// The outgoing server's connection time-out, and the bound of its greeting after it.
 inline constexpr long kSmtpConnectTimeoutMs = 1000;
+inline constexpr long kSmtpGreetingTimeoutMs = 30000;
 
-// Reads the file and sends the message to the server: encrypted (STARTTLS) when the server
-// offers it, plain SMTP otherwise; no log-in. Reports each step through `control`. On failure
-// `error` holds the reason (for the status line). The request must have passed
-// checkMailRequest().
+// Reads the file and sends the message to the server, with no log-in: when the server offers
+// STARTTLS, only encrypted (a refused or failed STARTTLS ends the send); plain SMTP only with a
+// server that offers no STARTTLS. Reports each step through `control`. On failure `error`
+// holds the reason: "The server replied: " and its last refusal when it gave one, else the
+// engine's text. The request must have passed checkMailRequest().
 TransferResult sendMail(const MailRequest& request, const TransferControl& control, std::string& error);
 
 } // namespace kestrova::shell

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -350,6 +352,43 @@ TEST_F(ExchangeTest, EveryKindGoesThroughAnExchangeFileWithEveryFieldKept) {
                                                      {"Day 1 - Monday", "Exercise 3"}}));
 }
 
+// A user whose last RecNo is the largest number there is: every kind's imported rows (all at
+// once, or one item) take the smallest free positive numbers instead of wrapping to negatives.
+TEST_F(ExchangeTest, ImportedRowsNearTheLargestRecNoNeverWrap) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    asBob([](store::Database& bob) {
+        test::addProgram(bob, "Strength", {"Day 1 - Monday", "Day 2 - Tuesday", "Day 3 - Wednesday"}, 45031, 1);
+        test::addRecipe(bob, "Cake", 3, "Whisk.");
+        test::addPlan(bob, "Monday", 45100, 1, 3);
+        test::addFoods(bob, 3);
+    });
+    // Anna has one row of each kind, numbered just below the largest.
+    test::addProgram(db(), "Mine", {"Day 1 - Monday"}, 45000, 1);
+    test::addRecipe(db(), "Mine", 1);
+    test::addPlan(db(), "Mine", 45000, 1, 1);
+    test::addFoods(db(), 1);
+    for (const store::ExchangeKind* kind : {&programs(), &recipes(), &mealPlans(), &foodList()}) {
+        SCOPED_TRACE(kind->itemTable);
+        db().execute(std::string("UPDATE ") + kind->itemTable + " SET RecNo = ?", {kMax - 1});
+        bobWrites(*kind, "From Bob");
+        auto source = pick(*kind, "From Bob", SourceType::ExchangeFile);
+        ASSERT_TRUE(source) << m.texts().back();
+        m.answers = {true, false};
+        ASSERT_EQ(store::importAll(db(), *source, "Anna", m).outcome, ExchangeOutcome::Done) << m.texts().back();
+        EXPECT_EQ(recNos(db(), kind->itemTable), (std::vector<std::int64_t>{1, 2, kMax - 1, kMax}));
+    }
+    // One item from another user's file, after the largest is taken.
+    db().execute("DELETE FROM UserRecipeName WHERE RecipeNo = 'Cake'");
+    db().execute("DELETE FROM UserFoodComposition WHERE RecNo < ?", {kMax - 1});
+    db().execute("UPDATE UserFoodComposition SET RecNo = 5 WHERE RecNo = ?", {kMax - 1});
+    auto bob = pick(recipes(), "Bob", SourceType::OtherUser);
+    ASSERT_TRUE(bob);
+    m = {};
+    m.answers = {true, false};
+    ASSERT_EQ(store::importItem(db(), *bob, "Cake", "Anna", m).outcome, ExchangeOutcome::Done);
+    EXPECT_EQ(recNos(db(), "UserFoodComposition"), (std::vector<std::int64_t>{1, 2, 3, 5, kMax}));
+}
+
 TEST_F(ExchangeTest, ARecipeFromAnotherUserFollowsTheUsersLastRecNoAndIsNeverImportedTwice) {
     test::addRecipe(db(), "Mine", 1);
     db().execute("UPDATE UserFoodComposition SET RecNo = 120");
@@ -585,7 +624,8 @@ TEST_F(ExchangeTest, ImportedNamesFollowTheNameRuleAndEachNameComesOnce) {
     const std::string huge(10 * 1024 * 1024, 'd');
     {
         store::Database x = store::Database::open(dir / "Crafted.kxf");
-        for (const std::string& name : {tooLong, std::string("Two\nLines"), std::string(" Padded"), std::string("Good")})
+        for (const std::string& name : {tooLong, std::string("Two\nLines"), std::string(" Padded"), std::string("Good"),
+                                        std::string("Cake\u202Egnp.exe"), std::string("Soup\u200B")})
             x.insertRow("UserRecipeName", {"RecipeNo", "RecipeMethod"}, {name, "crafted"});
         x.insertRow("UserFoodComposition", {"RecNo", "RecipeNo", "Description"}, {std::int64_t{3}, tooLong, "x"});
         x.insertRow("UserFoodComposition", {"RecNo", "RecipeNo", "Description"}, {std::int64_t{4}, "Two\nLines", "y"});
@@ -596,7 +636,8 @@ TEST_F(ExchangeTest, ImportedNamesFollowTheNameRuleAndEachNameComesOnce) {
     auto source = pick(recipes(), "Crafted", SourceType::ExchangeFile);
     ASSERT_TRUE(source);
     EXPECT_EQ(source->items(), std::vector<std::string>{"Good"});
-    EXPECT_EQ(source->refusedNames(), 3);
+    // Too long, two lines, blanks at an end, a direction override, a zero-width space.
+    EXPECT_EQ(source->refusedNames(), 5);
 
     // Asked for by name all the same (not through the list), a refused name is the source's fault.
     const std::string before = test::fingerprint(db());
@@ -610,9 +651,10 @@ TEST_F(ExchangeTest, ImportedNamesFollowTheNameRuleAndEachNameComesOnce) {
     const auto r = store::importAll(db(), *source, "Anna", m);
     EXPECT_EQ(r.outcome, ExchangeOutcome::Done);
     EXPECT_EQ(r.imported, 1);
-    EXPECT_EQ(r.skipped, 3);
-    EXPECT_EQ(m.texts().back(), "1 Recipes from exchange file CRAFTED\nimported successfully.\n\nDo you wish to import "
-                                "more recipes?");
+    EXPECT_EQ(r.skipped, 5);
+    EXPECT_EQ(m.texts().back(), "5 items were not imported: their names are empty or too long, or hold a\ncontrol, "
+                                "invisible or direction character.\n\n1 Recipes from exchange file CRAFTED\nimported "
+                                "successfully.\n\nDo you wish to import more recipes?");
     // The first of the two rows named Good, with its ingredients, once.
     EXPECT_EQ(test::rowsOf(db(), "SELECT RecipeNo, length(RecipeMethod) FROM UserRecipeName"),
               (std::vector<std::vector<std::string>>{{"Good", "300"}}));

@@ -161,3 +161,35 @@ TEST(Text, Utf8CharactersOnlyOfValidText) {
     }
     EXPECT_EQ(*utf8Characters("Ł\xF0\x9F\x98\x80"), std::u32string({U'Ł', U'\U0001F600'}));
 }
+
+// Names from files reach the terminal escaped: nothing in them steers it or hides, and the
+// line break and every visible character stay as they are.
+TEST(Text, TerminalTextEscapesControlsFormatCharactersAndBrokenBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Anna B", "Anna B"},
+        {"Łucja\nline two", "Łucja\nline two"},
+        {"red \x1B[31mX", "red \\x1B[31mX"},
+        {"bell\a tab\t cr\r", "bell\\x07 tab\\x09 cr\\x0D"},
+        {"del\x7F", "del\\x7F"},
+        {"c1 \xC2\x9B", "c1 \\u009B"},
+        {"Cake\xE2\x80\xAEgnp.exe", "Cake\\u202Egnp.exe"},
+        {"zero\xE2\x80\x8Bwidth", "zero\\u200Bwidth"},
+        {"broken \xFF\xC5", "broken \\xFF\\xC5"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(terminalText(text), shown) << shown;
+}
+
+// One name rule for every source: what a user name may not hold, no item name may either.
+TEST(Text, NamesRefuseInvisibleAndDirectionCharacters) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Cake", true},
+        {"Crème brûlée", true},
+        {"Cake\xE2\x80\xAEgnp", false},   // right-to-left override
+        {"Soup\xE2\x80\x8B", false},      // zero-width space
+        {"\xEF\xBB\xBFMenu", false},      // byte-order mark
+        {"Two\nLines", false},
+        {std::string(40, 'L'), true},
+        {std::string(41, 'L'), false},
+    };
+    for (const auto& [name, ok] : cases) EXPECT_EQ(isNameText(name, 40), ok) << terminalText(name);
+}

@@ -15,12 +15,17 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <fcntl.h>
+#include <limits>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kestrova::store;
 using kestrova::test::TempDir;
+namespace test = kestrova::test;
 
 namespace {
 
@@ -460,5 +465,122 @@ TEST(ExternalFile, AcceptsOnlyKeyedFilesOfOrdinaryTables) {
         else std::ofstream(file) << "SQLite format 3 pretender";
         ExternalCheck r = checkExternalFile(file);
         EXPECT_EQ(r.ok, c.ok) << c.name << ": " << r.problem;
+    }
+}
+
+// ---------------------------------------------------------------- what a report may replace
+
+namespace {
+// A keyed database holding the given tables, under any name.
+void makeDatabase(const std::filesystem::path& file, const char* script) {
+    Database db = Database::create(file);
+    db.executeScript(script);
+}
+} // namespace
+
+TEST(SafeFiles, AReportOrExportReplacesNoFileOfTheProgramWhateverItsName) {
+    TempDir dir;
+    makeDatabase(dir / "Sam report.pdf", "CREATE TABLE UserPersonalInfo ( Age REAL ); CREATE TABLE UserIntakeTracking ( RecNo INTEGER )");
+    makeDatabase(dir / "shared.txt", "CREATE TABLE UserRecipeName ( RecipeNo TEXT(40) )");
+    makeDatabase(dir / "foods.pdf", "CREATE TABLE ZMainFoodGroups ( GroupNo INTEGER )");
+    test::put(dir / "Anna.KVU", "a damaged user file is still a user file");
+    test::put(dir / "Trip.kxf", "x");
+    test::put(dir / "FDB.db0", "x");
+    test::put(dir / "UsrSMTP.ksf", "mail.example.org\n");
+    test::put(dir / "kestrova.conf", "DatabaseKey=x\n");
+    std::filesystem::create_directory(dir / "folder.pdf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.pdf").c_str(), 0600), 0);
+    test::put(dir / "old report.pdf", "%PDF-1.4 an earlier report");
+    test::put(dir / "page.bin", std::string(1024, 'x'));  // whole pages of something else
+    makeDatabase(dir / "Anna.data", "CREATE TABLE UserPersonalInfo ( Age REAL )");
+    std::filesystem::create_symlink(dir / "Anna.data", dir / "link.pdf");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sam report.pdf", "it is a Kestrova user file"},
+        {"shared.txt", "it is a Kestrova exchange file"},
+        {"foods.pdf", "it is the Kestrova food database"},
+        {"Anna.KVU", "it is a Kestrova user file"},
+        {"Trip.kxf", "it is a Kestrova exchange file"},
+        {"FDB.db0", "it is the Kestrova food database"},
+        {"UsrSMTP.ksf", "it is a Kestrova settings file"},
+        {"kestrova.conf", "it is a Kestrova settings file"},
+        {"folder.pdf", "it is a folder"},
+        {"pipe.pdf", "it is not a regular file"},
+        {"old report.pdf", ""},
+        {"page.bin", ""},
+        {"missing.pdf", ""},
+        // A link at the name is replaced itself: what it points to is never touched.
+        {"link.pdf", ""},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_EQ(replacementRefusal(dir / name), reason) << name;
+        if (*reason) {
+            EXPECT_THROW(checkReplaceable(dir / name), ReplacementRefused) << name;
+        } else {
+            EXPECT_NO_THROW(checkReplaceable(dir / name)) << name;
+        }
+    }
+    // Looking left nothing beside the databases.
+    for (const auto& name : entries(dir.path())) EXPECT_FALSE(name.ends_with("-journal") || name.ends_with("-shm")) << name;
+}
+
+TEST(SafeFiles, AFileHeldByThisOrAnotherProcessIsNotReplaced) {
+    TempDir dir;
+    const auto user = dir / "bob.kvu";
+    makeFileWithRows(user, 3);
+    const auto renamed = dir / "report.pdf";
+    {
+        // Logged in: the lock of the user file, met through any other name of the file.
+        UserFile held = UserFile::open(user);
+        std::filesystem::create_hard_link(user, renamed);
+        EXPECT_EQ(replacementRefusal(renamed), "it is in use by Kestrova or kestrova-cli");
+    }
+    std::filesystem::remove(renamed);
+    // Another process reading a file under a shared lock (an import from another user's file).
+    test::put(renamed, "%PDF-1.4 plain text");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(renamed.c_str(), O_RDONLY);
+        ::flock(fd, LOCK_SH);
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(replacementRefusal(renamed), "it is in use by Kestrova or kestrova-cli");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(replacementRefusal(renamed), "");
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(Database, RecNoSequenceNeverWrapsPastTheLargestNumber) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::vector<std::int64_t> next;
+    };
+    const Case cases[] = {
+        {"counting on", "(1), (5)", {6, 7, 8}},
+        {"reaching the largest", "(1), (2), (9223372036854775806)", {kMax, 3, 4, 5}},
+        {"the largest taken already", "(1), (3), (9223372036854775807)", {2, 4, 5}},
+        {"gaps filled in order", "(2), (4), (5), (9223372036854775807)", {1, 3, 6}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Database db = Database::create(dir / "n.kvu");
+        db.executeScript(std::string("CREATE TABLE T ( RecNo INTEGER ); INSERT INTO T VALUES ") + c.rows);
+        RecNoSequence numbers(db, "T");
+        std::vector<std::int64_t> got;
+        for (std::size_t i = 0; i < c.next.size(); ++i) {
+            got.push_back(numbers.next());
+            db.execute("INSERT INTO T VALUES (?)", {got.back()});
+        }
+        EXPECT_EQ(got, c.next) << c.what;
     }
 }

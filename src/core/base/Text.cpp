@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cwctype>
 #include <utility>
 #include <locale.h>
@@ -118,7 +119,7 @@ bool isNameText(std::string_view name, std::size_t maxCharacters) {
     const auto characters = utf8Characters(name);
     if (!characters || characters->size() > maxCharacters) return false;
     return std::none_of(characters->begin(), characters->end(), [](char32_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || isFormatCharacter(c);
     });
 }
 
@@ -170,6 +171,34 @@ bool isFormatCharacter(char32_t c) {
     for (const auto& [first, last] : kRanges)
         if (c >= first && c <= last) return true;
     return false;
+}
+
+std::string terminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    char escape[16];
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = validSequence(text, i);
+        if (n == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[i]));
+            out += escape;
+            ++i;
+            continue;
+        }
+        const auto c = utf8Characters(text.substr(i, n));
+        const char32_t code = c && !c->empty() ? c->front() : 0;
+        if ((code < 0x20 && code != '\n') || code == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(code));
+            out += escape;
+        } else if ((code >= 0x80 && code <= 0x9F) || isFormatCharacter(code)) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(code));
+            out += escape;
+        } else {
+            out.append(text.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
 }
 
 std::string startOfText(std::string_view text, std::size_t characters) {

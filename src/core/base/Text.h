@@ -28,9 +28,10 @@ std::optional<std::u32string> utf8Characters(std::string_view text);
 // separator (either slash), no NUL, not "." or "..".
 bool isSafeEntryName(std::string_view name);
 // A name as the program keeps the names people type (users, programs, recipes, meal plans,
-// exchange files): valid UTF-8 of 1 to maxCharacters characters (not bytes), without blanks
-// at either end and without a control character of either range or a Unicode line or
-// paragraph separator.
+// exchange files), whatever its source (typed, or read from an exchange file or another
+// user's file): valid UTF-8 of 1 to maxCharacters characters (not bytes), without blanks at
+// either end and without a control character of either range, a Unicode line or paragraph
+// separator or an invisible format character (isFormatCharacter).
 bool isNameText(std::string_view name, std::size_t maxCharacters);
 
 // The text as valid UTF-8: every byte sequence that is none becomes U+FFFD.
@@ -40,6 +41,11 @@ std::string validUtf8(std::string_view text);
 // zero-width characters, the byte-order mark, ...): invisible, they make a name read as
 // another.
 bool isFormatCharacter(char32_t c);
+
+// The text for a terminal: every control character but the line break (C0, DEL, C1), every
+// invisible format character and every byte that is no UTF-8 written as an escape ("\x1B",
+// "\u202E"), so that a name read from a file can neither steer the terminal nor hide itself.
+std::string terminalText(std::string_view text);
 
 // How much of a long text a list shows, and a tooltip: a list row or a label never spends
 // more than a moment on one text, however long the file's text is.

@@ -50,14 +50,14 @@ std::vector<std::vector<store::Value>> exerciseRows(store::Database& db, const s
 // highest onwards, so that they follow whatever the day already holds.
 void appendCopies(store::Database& db, const std::vector<std::vector<store::Value>>& rows, const std::string& program,
                   const std::string* day, const Progress& progress) {
-    std::int64_t recNo = db.nextRecNo("UserActivityPlan");
+    store::RecNoSequence recNo(db, "UserActivityPlan");
     std::vector<std::string> columns{"RecNo", "WeekNo"};
     columns.insert(columns.end(), copiedColumns().begin(), copiedColumns().end());
     const int total = static_cast<int>(rows.size());
     int done = 0;
     if (progress) progress(0, total);
     for (const auto& row : rows) {
-        std::vector<store::Value> values{recNo++, program};
+        std::vector<store::Value> values{recNo.next(), program};
         values.insert(values.end(), row.begin(), row.end());
         if (day) values[2] = *day;  // DayNo
         db.insertRow("UserActivityPlan", columns, values);

@@ -180,12 +180,12 @@ NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source
         auto st = db.prepare("SELECT * FROM " + items(k) + " WHERE " + k.nameColumn + " = ? ORDER BY RecNo");
         st.bind(1, source);
         const auto rows = readPortions(st);
-        std::int64_t recNo = db.nextRecNo(items(k));
+        store::RecNoSequence recNo(db, items(k));
         const int total = static_cast<int>(rows.size());
         int done = 0;
         if (progress) progress(0, total);
         for (const auto& item : rows) {
-            insertPortion(db, k.items, recNo++, item, name);
+            insertPortion(db, k.items, recNo.next(), item, name);
             if (progress) progress(++done, total);
         }
         tx.commit();

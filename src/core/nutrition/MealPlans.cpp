@@ -192,14 +192,14 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
     }
     try {
         store::Transaction tx(db);
-        std::int64_t recNo = db.nextRecNo("UserFoodMenu");
+        store::RecNoSequence recNo(db, "UserFoodMenu");
         const int total = static_cast<int>(rows.size());
         int done = 0;
         if (progress) progress(0, total);
         for (auto row : rows) {
             row.mealCode = targetMeal.code;
             row.mealName = targetMeal.name;
-            insertPortion(db, PortionTable::MealItems, recNo++, row, targetPlan);
+            insertPortion(db, PortionTable::MealItems, recNo.next(), row, targetPlan);
             if (progress) progress(++done, total);
         }
         tx.commit();

@@ -6,7 +6,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -271,6 +273,22 @@ Database Database::open(const std::filesystem::path& path, OpenMode mode) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw DbError("no such file: " + path.string(), kCantOpen);
+    if (mode == OpenMode::Untouched) {
+        // A URI with immutable=1; the characters a URI gives a meaning are written as escapes.
+        std::string uri = "file:";
+        for (const unsigned char c : path.string()) {
+            if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+                uri += escaped;
+            } else {
+                uri += static_cast<char>(c);
+            }
+        }
+        Database d = openWithFlags(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        d.path_ = path;
+        return d;
+    }
     return openWithFlags(path, mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
 }
 
@@ -357,14 +375,49 @@ std::int64_t Database::nextRecNo(std::string_view table) {
     if (const auto* d = std::get_if<double>(&last); d && *d >= -kLimit && *d < kLimit - 1024)
         return static_cast<std::int64_t>(std::floor(*d)) + 1;
     // The largest number cannot be counted on from: the smallest positive one no row has.
-    Statement used = prepare("SELECT RecNo FROM " + t + " WHERE typeof(RecNo) = 'integer' AND RecNo > 0 ORDER BY RecNo");
-    std::int64_t free = 1;
+    return freeRecNoAfter(table, 0);
+}
+
+std::int64_t Database::freeRecNoAfter(std::string_view table, std::int64_t after) {
+    Statement used = prepare("SELECT RecNo FROM " + quoteIdentifier(table) +
+                             " WHERE typeof(RecNo) = 'integer' AND RecNo > ?1 ORDER BY RecNo");
+    std::int64_t free = std::max<std::int64_t>(after, 0) + 1;
+    used.bind(1, free - 1);
     while (used.step()) {
         const std::int64_t n = used.integer(0);
-        if (n == free) ++free;
-        else if (n > free) break;
+        if (n > free) break;
+        if (n == free) {
+            if (free == std::numeric_limits<std::int64_t>::max()) throw DbError("no record number is free");
+            ++free;
+        }
     }
     return free;
+}
+
+RecNoSequence::RecNoSequence(Database& db, std::string_view table) : db_(&db), table_(table) {
+    next_ = db.nextRecNo(table);
+    // nextRecNo fell back on a free number below rows that are there: go on filling.
+    Statement above = db.prepare("SELECT 1 FROM " + quoteIdentifier(table) + " WHERE RecNo >= ?1 LIMIT 1");
+    above.bind(1, next_);
+    filling_ = above.step();
+}
+
+std::int64_t RecNoSequence::next() {
+    const std::int64_t n = next_;
+    if (!db_ || (!filling_ && n < std::numeric_limits<std::int64_t>::max())) {
+        if (n == std::numeric_limits<std::int64_t>::max()) throw DbError("no record number is free");
+        ++next_;
+        return n;
+    }
+    if (!filling_) {
+        // The largest number is this one: those after it are the free ones from the start.
+        filling_ = true;
+        next_ = db_->freeRecNoAfter(table_, 0);
+        return n;
+    }
+    // Each number is taken by the row it is given before the next is asked for.
+    next_ = db_->freeRecNoAfter(table_, n);
+    return n;
 }
 
 std::int64_t Database::changes() const { return sqlite3_changes(db_); }

@@ -47,7 +47,9 @@ bool loadKeySetting(const std::filesystem::path& programFolder);
 void setKey(std::string key);          // tests and tools
 const std::string& key();              // throws DbError when no key is loaded
 
-enum class OpenMode { ReadWrite, ReadOnly };
+// Untouched: read-only and as it lies, leaving nothing beside it (no journal, no -wal or -shm
+// file, no hot journal rolled back): for files that come from outside or are only looked at.
+enum class OpenMode { ReadWrite, ReadOnly, Untouched };
 
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 
@@ -154,6 +156,8 @@ public:
     // only (a text RecNo is none). When the largest cannot be incremented, the smallest
     // positive number no row has.
     std::int64_t nextRecNo(std::string_view table);
+    // The smallest positive record number above `after` that no row of the table has.
+    std::int64_t freeRecNoAfter(std::string_view table, std::int64_t after);
 
     std::int64_t changes() const;
     sqlite3* handle() const { return db_; }
@@ -175,6 +179,23 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     std::optional<std::int64_t> vouchedVersion_;
+};
+
+// The record numbers of the new rows of one table, one after another: from nextRecNo() on,
+// and once the largest number is reached (or was already taken), the smallest positive numbers
+// no row has, in order; never a number that wraps.
+class RecNoSequence {
+public:
+    RecNoSequence(Database& db, std::string_view table);
+    // Counts from `first` in a table that is new and gets only these rows.
+    explicit RecNoSequence(std::int64_t first) : next_(first) {}
+    std::int64_t next();
+
+private:
+    Database* db_ = nullptr;
+    std::string table_;
+    std::int64_t next_ = 1;
+    bool filling_ = false;
 };
 
 // A scoped transaction: rolls back unless committed. Within another it is a savepoint.

@@ -118,12 +118,12 @@ void appendRow(const Statement& from, Statement& insert, std::optional<std::int6
     insert.run();
 }
 
-// Copies every row `from` gives; RecNo from `recNo` on when the target table is numbered.
-int appendRows(Statement& from, Statement& insert, const TableDef& t, std::int64_t& recNo,
+// Copies every row `from` gives; RecNo from `recNo` when the target table is numbered.
+int appendRows(Statement& from, Statement& insert, const TableDef& t, RecNoSequence& recNo,
                const std::function<void()>& step = {}) {
     int rows = 0;
     while (nextSourceRow(from)) {
-        appendRow(from, insert, numbered(t) ? std::optional<std::int64_t>(recNo++) : std::nullopt);
+        appendRow(from, insert, numbered(t) ? std::optional<std::int64_t>(recNo.next()) : std::nullopt);
         ++rows;
         if (step) step();
     }
@@ -210,7 +210,9 @@ std::optional<OpenSource> openSource(const ExchangeKind& k, const fs::path& file
             return refuse(errno == EWOULDBLOCK ? sourceInUseWarning(file.stem().string()) : std::string(connect));
     }
     try {
-        s.db = Database::open(file, OpenMode::ReadOnly);
+        // Read as it lies, leaving no file beside it; one a crash left a journal beside is
+        // opened so that the engine sees the journal (and refuses to read a half change).
+        s.db = Database::open(file, fs::exists(file.string() + "-journal", ec) ? OpenMode::ReadOnly : OpenMode::Untouched);
     } catch (const std::exception&) {
         return refuse(connect);
     }
@@ -272,7 +274,7 @@ bool copyItem(Database& user, Database& source, const ExchangeKind& k, ImportSta
     Statement nameRow = sourceQuery(source, selectSql(st.names, k.key, false) + " LIMIT 1", &item);
     if (!nextSourceRow(nameRow)) return false;
     appendRow(nameRow, st.insertName, std::nullopt);
-    std::int64_t recNo = user.nextRecNo(st.items.name);
+    RecNoSequence recNo(user, st.items.name);
     Statement rows = sourceQuery(source, selectSql(st.items, k.key, true), &item);
     appendRows(rows, st.insertItem, st.items, recNo, rowDone);
     return true;
@@ -293,6 +295,16 @@ std::vector<std::string> itemNames(Database& source, const ExchangeKind& k, int&
             ++refused;
     }
     return names;
+}
+
+// The line an import's summary begins with when the source held names the name rule refuses;
+// empty when it held none.
+std::string refusedNamesLine(int refused) {
+    if (refused == 0) return {};
+    return refused == 1 ? std::string("1 item was not imported: its name is empty or too long, or holds a\n"
+                                      "control, invisible or direction character.\n\n")
+                        : std::to_string(refused) + " items were not imported: their names are empty or too long, or "
+                                                    "hold a\ncontrol, invisible or direction character.\n\n";
 }
 
 // The frame every import shares: the source checked anew, the confirmation, the work in one
@@ -336,7 +348,7 @@ ImportResult importFoodList(Database& user, const ImportSource& source, const st
     return runImport(user, source, k.confirmAll(names), k.readFailureAll, k.writeFailureAll, messages,
                      [&](Database& src, ImportResult& result) -> std::string {
         const TableDef& t = userTable(k.itemTable);
-        std::int64_t recNo = user.nextRecNo(t.name);
+        RecNoSequence recNo(user, t.name);
         const int total = sourceCount(src, countSql(t, nullptr), nullptr);
         if (total == 0) {
             messages.inform(k.nothingAll(names));
@@ -531,7 +543,7 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
         auto rowDone = [&] {
             if (progress) progress(++done, total);
         };
-        std::int64_t recNo = 1;
+        RecNoSequence recNo(1);
         if (k.hasNames()) {
             const TableDef& nameTable = userTable(k.nameTable);
             Statement from = sourceQuery(user, selectSql(nameTable, keyField, false), key);
@@ -670,7 +682,7 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
         const int keyColumn = static_cast<int>(
             std::find_if(fields.begin(), fields.end(), [&](const std::string& f) { return sameName(f, k.key); }) -
             fields.begin());
-        std::int64_t recNo = user.nextRecNo(st.items.name);
+        RecNoSequence recNo(user, st.items.name);
         Statement rows = sourceQuery(
             src, selectSql(st.items, nullptr, false) + " ORDER BY " + quoteIdentifier(k.key) + ", RecNo", nullptr);
         std::optional<std::string> current;
@@ -682,13 +694,13 @@ ImportResult importAll(Database& user, const ImportSource& source, const std::st
                 copying = !rows.isNull(keyColumn) && free.count(key) > 0;
                 current = std::move(key);
             }
-            if (copying) appendRow(rows, st.insertItem, recNo++);
+            if (copying) appendRow(rows, st.insertItem, recNo.next());
         }
         step(total);
         result.imported = static_cast<int>(wanted.size());
         names.count = result.imported;
         result.outcome = result.imported > 0 ? ExchangeOutcome::Done : ExchangeOutcome::Refused;
-        return result.imported > 0 ? k.importedAll(names) : k.noneImported(names);
+        return refusedNamesLine(refused) + (result.imported > 0 ? k.importedAll(names) : k.noneImported(names));
     });
 }
 

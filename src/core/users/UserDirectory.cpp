@@ -40,10 +40,7 @@ fs::path cleanFolder(const fs::path& folder) {
 }
 
 bool isValidUserName(std::string_view name) {
-    if (!isSafeEntryName(name) || !base::isNameText(name, kMaxUserNameLength)) return false;
-    // Nor an invisible format character, which would make the name read as another.
-    const auto characters = base::utf8Characters(name);
-    return std::none_of(characters->begin(), characters->end(), base::isFormatCharacter);
+    return isSafeEntryName(name) && base::isNameText(name, kMaxUserNameLength);
 }
 
 std::vector<std::string> listUsers(const fs::path& folder) { return base::namesWithExtension(folder, kUserFileExtension); }

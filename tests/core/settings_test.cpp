@@ -176,6 +176,28 @@ TEST(Settings, ErrorsGiveDefaultsAndNeverThrow) {
     EXPECT_TRUE(gone.settings.profileAtLogin);
 }
 
+// A settings file far longer than any setting (60 MB of server name) is damaged: it reads as
+// missing, gives the default, and the start-up rewrite puts the default in its place.
+TEST(Settings, AnOverlongSettingIsDamagedAndGivesTheDefault) {
+    test::TempDir dir;
+    const std::string limit(session::kSettingLineLimit, 's');
+    put(dir / "UsrSMTP.ksf", std::string(60 << 20, 'x'));
+    put(dir / "UsrEMF.ksf", limit + "\r\n");                 // the longest line that is kept
+    put(dir / "UsrEMT.ksf", limit + "t\nfriend@example.org\n");  // one byte too long
+    put(dir / "UsrUnits.ksf", "1" + std::string(8000, ' '));
+    EXPECT_EQ(session::readFirstLine(dir / "UsrSMTP.ksf"), std::nullopt);
+    EXPECT_EQ(session::readFirstLine(dir / "UsrEMF.ksf"), limit);
+    EXPECT_EQ(session::readFirstLine(dir / "UsrEMT.ksf"), std::nullopt);
+    auto s = stateIn(dir.path());
+    s.settings.metric = true;
+    session::loadAndNormaliseSettings(s);
+    EXPECT_EQ(s.settings.smtpServer, "");
+    EXPECT_EQ(s.settings.emailFrom, limit);
+    EXPECT_EQ(s.settings.emailTo, "");
+    EXPECT_FALSE(s.settings.metric);
+    EXPECT_EQ(slurp(dir / "UsrSMTP.ksf"), "\n");
+}
+
 TEST(Settings, SettingsFolderIsProgramFolderOnlyWhenWritable) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "prog");

@@ -38,13 +38,16 @@ std::optional<std::string> readFirstLine(const fs::path& file) {
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string line;
-    if (!std::getline(in, line)) {
-        // An empty file has an empty first line; anything else is a read error.
-        if (in.eof() && !in.bad()) return std::string();
-        return std::nullopt;
-    }
+    // Read no further than the longest line a setting can have, and one byte more.
+    std::string head(kSettingLineLimit + 2, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (in.bad()) return std::nullopt;
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t end = head.find('\n');
+    std::string line = head.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A first line past the limit is no setting this program wrote: damaged.
+    if (line.size() > kSettingLineLimit) return std::nullopt;
     return line;
 }
 

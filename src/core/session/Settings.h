@@ -29,7 +29,11 @@ inline std::filesystem::path settingPath(const AppState& s, SettingFile f) {
 // without a settings folder, so that every log-in then checks its file.
 std::filesystem::path verifiedFilesRecord(const AppState& s);
 
-// First line without its line ending; nothing when the file is missing or unreadable.
+// The longest first line a settings file may have (a folder path, a server or an address);
+// a longer one is damaged and reads as a missing file.
+inline constexpr std::size_t kSettingLineLimit = 4096;
+// First line without its line ending; nothing when the file is missing or unreadable or its
+// first line is longer than kSettingLineLimit. Reads at most that much of the file.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
 // Replaces the whole file with one line, through a complete new file renamed over it.
 // False on failure, the old content then unchanged (callers normally ignore it).

@@ -1,6 +1,7 @@
 // The content of the profile, exercise program and nutrition reports, built from a real user
 // file: captions, formats and the sections that come and go.
 
+#include "base/Text.h"
 #include "exercise/Planner.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
@@ -431,6 +432,28 @@ TEST_F(UserFileReports, RecipeReportListsIngredientsInstructionsAndTotals) {
     EXPECT_EQ(headerLines(ingredient),
               (std::vector<std::string>{"Recipe: SOUP", "LENTILS", "Energy and Nutrition Information:"}));
     EXPECT_EQ(linesOf(ingredient).front(), "Ingredient Quantity: 1.50 x cup = 300 g / 10.58 oz. ");
+}
+
+// Texts of 10 MB in the file (descriptions, a composition, a recipe's instructions) print as
+// far as a list shows them, the instructions to their own bound: a report never carries a
+// whole text of any length.
+TEST_F(UserFileReports, LongTextsPrintShortenedAsTheListsShowThem) {
+    const std::string huge(10 << 20, 'w');
+    nu::CaptureRecord big = food("Big " + huge, 100, 3, 1, 40);
+    big.composition = "Composite:\n" + huge;
+    nu::appendFood(db_, big);
+    test::ScriptedMessages messages;
+    ASSERT_EQ(nu::createNamed(db_, nu::Collection::Recipes, "Soup", 40791, messages), nu::NameOutcome::Done);
+    ASSERT_TRUE(nu::addIngredient(db_, "Soup", portion("Lentils " + huge, 300, 20, 8), messages));
+    const auto list = reports::foodListReport(db_, true, namedUser("Tester"), messages);
+    const auto recipe = reports::recipeReport(db_, "Soup", "Simmer " + huge, namedUser("Tester"), messages);
+    ASSERT_TRUE(list && recipe);
+    const std::string listShown = base::startOfText("Big " + huge);
+    EXPECT_EQ(test::fieldsCaptioned(*list, "Food Item:").at(0).value, listShown);
+    EXPECT_TRUE(hasText(*recipe, base::startOfText("Simmer " + huge, reports::kNoteCharacters)));
+    for (const auto* r : {&*list, &*recipe})
+        for (const auto& text : reports::reportTexts(*r))
+            EXPECT_LE(text.size(), reports::kNoteCharacters + 3) << text.substr(0, 40);
 }
 
 TEST(DietaryAllowancesReport, PrintsEveryValueWithItsLabelWhateverTheDisplay) {

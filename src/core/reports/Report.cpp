@@ -32,7 +32,24 @@ const char* previewTitle(ReportKind kind) {
     return "Kestrova Print Preview";
 }
 
+namespace {
+// A text as long as a list shows it; a paragraph of notes or instructions up to its own bound.
+void shorten(std::string& text, std::size_t characters = base::kListTextCharacters) {
+    // A character is at most four bytes: a shorter text needs no counting.
+    if (text.size() > characters) text = base::startOfText(text, characters);
+}
+} // namespace
+
 Block& Block::add(Item item, std::size_t column) {
+    // However long a text of the file is, a report prints no more of it than the screens show.
+    if (auto* t = std::get_if<Text>(&item)) {
+        shorten(t->text, t->style == TextStyle::Note ? kNoteCharacters : base::kListTextCharacters);
+    } else if (auto* f = std::get_if<Field>(&item)) {
+        shorten(f->caption);
+        shorten(f->value);
+    } else if (auto* row = std::get_if<TableRow>(&item)) {
+        for (auto& cell : row->cells) shorten(cell);
+    }
     if (columns.size() <= column) columns.resize(column + 1);
     columns[column].push_back(std::move(item));
     return *this;

@@ -99,6 +99,11 @@ struct TableRow {
 
 using Item = std::variant<Text, Field, Pie, LineChart, TableRow>;
 
+// How much of a paragraph of notes or instructions a report prints (some pages); every other
+// text of the file prints as long as a list shows it (base::kListTextCharacters). Block::add
+// shortens longer texts, with "…" at the end.
+inline constexpr std::size_t kNoteCharacters = 20000;
+
 struct Block {
     std::vector<std::vector<Item>> columns{1};
     // The share of the width each column takes; empty: equal shares.

@@ -107,11 +107,11 @@ constexpr const char* kUsage =
 
 // Messages go to the terminal, one line per line of text.
 struct ConsoleMessages : base::Messages {
-    void inform(const std::string& t) override { std::cout << t << "\n"; }
-    void warn(const std::string& t) override { std::cerr << "warning: " << t << "\n"; }
-    void error(const std::string& t) override { std::cerr << "error: " << t << "\n"; }
+    void inform(const std::string& t) override { std::cout << base::terminalText(t) << "\n"; }
+    void warn(const std::string& t) override { std::cerr << "warning: " << base::terminalText(t) << "\n"; }
+    void error(const std::string& t) override { std::cerr << "error: " << base::terminalText(t) << "\n"; }
     bool ask(const std::string& t) override {
-        std::cerr << t << "\n(answered No: no questions are asked here)\n";
+        std::cerr << base::terminalText(t) << "\n(answered No: no questions are asked here)\n";
         return false;
     }
 };
@@ -130,7 +130,7 @@ struct ToolMessages : base::Messages {
             out += d;
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
-        return out;
+        return base::terminalText(out);
     }
     void inform(const std::string& t) override { std::cout << oneLine(t) << "\n"; }
     void warn(const std::string& t) override {
@@ -415,6 +415,8 @@ int exportHistory(const std::vector<std::string>& args) {
                       ", whose name differs only in letter case; it was left as it was");
     try {
         history::writeExportFile(target.file(*kind), table);
+    } catch (const store::ReplacementRefused& e) {
+        throw Failure(e.what());
     } catch (const std::exception& e) {
         throw Failure(target.file(*kind).string() + " cannot be written: " + e.what());
     }
@@ -729,7 +731,7 @@ int writeReport(const fs::path& programFolder, const std::vector<std::string>& a
     QString error;
     if (!pages.writePdf(QString::fromStdString(r.pdf), &error))
         throw Failure(r.pdf + " cannot be written: " + error.toStdString());
-    std::cout << "Wrote " << r.pdf << " (" << pages.pageCount() << (pages.pageCount() == 1 ? " page" : " pages")
+    std::cout << "Wrote " << base::terminalText(r.pdf) << " (" << pages.pageCount() << (pages.pageCount() == 1 ? " page" : " pages")
               << ")\n";
     return 0;
 }
@@ -744,7 +746,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "exchange-write") return exchangeWrite(args);
     if (cmd == "exchange-import") return exchangeImport(args);
     if (cmd == "report") return writeReport(programFolder, args);
-    std::cerr << "error: unknown command or wrong arguments: " << cmd << "\n\n" << kUsage;
+    std::cerr << "error: unknown command or wrong arguments: " << base::terminalText(cmd) << "\n\n" << kUsage;
     return 2;
 }
 
@@ -774,11 +776,11 @@ int main(int argc, char** argv) {
     try {
         return run(programFolder, args);
     } catch (const Failure& e) {
-        std::cerr << "error: " << e.what() << "\n";
+        std::cerr << "error: " << base::terminalText(e.what()) << "\n";
     } catch (const fs::filesystem_error& e) {
-        std::cerr << "error: " << e.code().message() << ": " << e.path1().string() << "\n";
+        std::cerr << "error: " << e.code().message() << ": " << base::terminalText(e.path1().string()) << "\n";
     } catch (const std::exception& e) {
-        std::cerr << "error: " << e.what() << "\n";
+        std::cerr << "error: " << base::terminalText(e.what()) << "\n";
     }
     return 1;
 }

@@ -368,6 +368,25 @@ TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
     EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);
 }
 
+// A history added after a row numbered just below the largest RecNo numbers its rows on from
+// the free positive numbers instead of wrapping (which broke the file's unique indexes).
+TEST(Cli, GenerateHistoryNearTheLargestRecNoNeverWraps) {
+    TempDir dir;
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " d").exitCode, 0);
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(dir / "d.kvu");
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description) VALUES (?, 40000, 'last')",
+                   {std::int64_t{9223372036854775806}});
+    }
+    CliRun r = cli("generate-history " + quoted(dir / "d.kvu") + " --years 1 --end 2011-09-05 --seed 7");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    kestrova::store::Database db = kestrova::store::Database::open(dir / "d.kvu");
+    auto st = db.prepare("SELECT min(RecNo), count(*), count(DISTINCT RecNo) FROM UserIntakeTracking");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.integer(0), 1);
+    EXPECT_EQ(st.integer(1), st.integer(2));
+}
+
 TEST(Cli, ExportWritesTheHistoryScreensFilesBesideTheUserFile) {
     TempDir dir;
     ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " Anna").exitCode, 0);
@@ -449,6 +468,15 @@ TEST(Cli, ExchangeWriteAndImportShareProgramsBetweenUsers) {
     EXPECT_NE(again.output.find("Weekly Exercise Program CARDIO successfully written"), std::string::npos);
     EXPECT_NE(again.output.find("were replaced"), std::string::npos) << again.output;
 
+    // A kind the file never held is added, not "replaced".
+    {
+        Database db = Database::open(coach);
+        test::addRecipe(db, "Soup", 2);
+    }
+    CliRun added = cli("exchange-write " + quoted(coach) + " recipes --all " + quoted(club));
+    EXPECT_EQ(added.exitCode, 0) << added.output;
+    EXPECT_EQ(added.output.find("were replaced"), std::string::npos) << added.output;
+
     // One program straight from the other user's file; its name is taken: told, nothing written.
     CliRun clash = cli("exchange-import " + quoted(member) + " " + quoted(coach) + " programs Cardio");
     EXPECT_EQ(clash.exitCode, 1);
@@ -488,6 +516,11 @@ TEST(Cli, ExchangeErrorsAreOneLineEach) {
         {"exchange-import " + quoted(anna) + " " + quoted(dir / "Broken.kxf") + " recipes --all",
          "error: Could not connect to the exchange file - The file could be corrupted or read-only."},
         {"exchange-import " + quoted(anna) + " " + quoted(bob) + " recipes Cake", "no recipe named Cake in"},
+        // A name no item can have is said to be too long, not missing.
+        {"exchange-import " + quoted(anna) + " " + quoted(bob) + " recipes " + std::string(41, 'L'),
+         "is too long: the name of a recipe has at most 40 characters"},
+        {"exchange-write " + quoted(anna) + " recipes " + std::string(41, 'L') + " " + quoted(dir / "x.kxf"),
+         "is too long: the name of a recipe has at most 40 characters"},
         {"exchange-import " + quoted(anna) + " " + quoted(anna) + " recipes --all", "the user file itself"},
         {"exchange-import " + quoted(anna) + " " + quoted(dir / "Bob.txt") + " recipes --all", "(.kxf) or a user file"},
     };

@@ -584,3 +584,8 @@ TEST(Database, RecNoSequenceNeverWrapsPastTheLargestNumber) {
         EXPECT_EQ(got, c.next) << c.what;
     }
 }
+
+// A file system that takes no files is not "full" (the message would mislead).
+TEST(SafeFiles, APseudoFileSystemIsNotFull) {
+    for (const char* folder : {"/proc", "/sys"}) EXPECT_FALSE(diskFull(folder)) << folder;
+}

@@ -429,6 +429,15 @@ int exportHistory(const std::vector<std::string>& args) {
 
 // ---- exchange files ----
 
+// No item of that name: a name longer than any item's is said to be too long.
+Failure noSuchItem(const std::string& noun, const std::string& typed, std::size_t maxName, const std::string& where) {
+    const auto characters = base::utf8Characters(base::trimmed(typed));
+    if (characters && characters->size() > maxName)
+        return Failure("the name " + typed + " is too long: the name of a " + noun + " has at most " +
+                       std::to_string(maxName) + " characters");
+    return Failure("no " + noun + " named " + typed + (where.empty() ? "" : " in " + where));
+}
+
 struct ToolKind {
     const char* word;
     const char* noun;
@@ -502,10 +511,18 @@ int exchangeWrite(const std::vector<std::string>& args) {
     if (kind.names) {
         const auto names = kind.names(user.db());
         if (item && std::find(names.begin(), names.end(), base::trimmed(*item)) == names.end())
-            throw Failure("no " + std::string(kind.noun) + " named " + *item + " in " + args[1]);
+            throw noSuchItem(kind.noun, *item, kind.kind().maxName, args[1]);
         if (!item && names.empty()) throw Failure(args[1] + " holds no " + kind.noun + "s");
     }
-    const bool replacing = fs::exists(fs::symlink_status(out, ec));
+    // Whether the file holds the kind already (its tables are there): only then is it replaced.
+    struct Quiet : base::Messages {
+        void inform(const std::string&) override {}
+        void warn(const std::string&) override {}
+        void error(const std::string&) override {}
+        bool ask(const std::string&) override { return false; }
+    } quiet;
+    const bool replacing = fs::exists(fs::symlink_status(out, ec)) &&
+                           store::openImportSource(kind.kind(), out, store::SourceType::ExchangeFile, quiet).has_value();
     store::WriteRequest request{location, outName.substr(0, outName.size() - 4),
                                 item ? std::optional<std::string>(base::trimmed(*item)) : std::nullopt,
                                 fs::path(args[1]).stem().string()};
@@ -544,7 +561,7 @@ int exchangeImport(const std::vector<std::string>& args) {
     if (item) {
         const auto& items = source->items();
         if (std::find(items.begin(), items.end(), *item) == items.end())
-            throw Failure("no " + std::string(kind.noun) + " named " + *item + " in " + args[2]);
+            throw noSuchItem(kind.noun, *item, kind.kind().maxName, args[2]);
         r = store::importItem(user.db(), *source, *item, userName, messages);
     } else {
         r = store::importAll(user.db(), *source, userName, messages);
@@ -629,7 +646,7 @@ std::string storedName(const std::optional<std::vector<std::string>>& names, con
     if (!names) throw Failure(std::string("the ") + what + "s of the file cannot be read");
     for (const auto& n : *names)
         if (base::upper(n) == base::upper(base::trimmed(typed))) return n;
-    throw Failure(std::string("no ") + what + " named " + typed);
+    throw noSuchItem(what, typed, nutrition::kNameMaxLength, {});
 }
 
 std::optional<reports::Report> buildReport(store::Database& db, const ReportRequest& r, const reports::ReportUser& user,

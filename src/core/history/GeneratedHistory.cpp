@@ -75,9 +75,9 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
     GeneratedCounts counts;
 
     store::Transaction tx(db);
-    std::int64_t intakeNo = db.nextRecNo("UserIntakeTracking");
-    std::int64_t bodyNo = db.nextRecNo("UserWeightMeasureTracking");
-    std::int64_t exerciseNo = db.nextRecNo("UserActivityTracking");
+    store::RecNoSequence intakeNo(db, "UserIntakeTracking");
+    store::RecNoSequence bodyNo(db, "UserWeightMeasureTracking");
+    store::RecNoSequence exerciseNo(db, "UserActivityTracking");
 
     std::vector<std::string> intakeColumns, bodyColumns, exerciseColumns;
     store::Statement intake = insertStatement(db, "UserIntakeTracking", intakeColumns);
@@ -122,7 +122,7 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
             const auto portion = nutrition::computePortion(*e.item, units);
             dayKcal += portion.portion[nutrition::Energy];
             intake.reset();
-            intake.bind(indexOf(intakeColumns, "RecNo"), intakeNo++);
+            intake.bind(indexOf(intakeColumns, "RecNo"), intakeNo.next());
             intake.bind(indexOf(intakeColumns, "LoginDate"), static_cast<std::int64_t>(day));
             intake.bind(indexOf(intakeColumns, "Description"), e.item->description);
             intake.bind(indexOf(intakeColumns, nutrientColumns[0]), portion.portion.glycemicLoad);
@@ -142,7 +142,7 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
         const double fat = fatKg / weight * 100;
         if (day >= nextBodyDay || day == last) {  // the history ends with a weigh-in
             body.reset();
-            body.bind(indexOf(bodyColumns, "RecNo"), bodyNo++);
+            body.bind(indexOf(bodyColumns, "RecNo"), bodyNo.next());
             body.bind(indexOf(bodyColumns, "LoginDate"), static_cast<std::int64_t>(day));
             body.bind(indexOf(bodyColumns, "Age"), static_cast<std::int64_t>(40 - (last - day) / 365));
             body.bind(indexOf(bodyColumns, "Height_m"), 1.78);
@@ -170,7 +170,7 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
             for (const Exercise& e : kWeek) {
                 if (pick(0, 9) == 0) continue;  // a skipped exercise now and then
                 exercise.reset();
-                exercise.bind(indexOf(exerciseColumns, "RecNo"), exerciseNo++);
+                exercise.bind(indexOf(exerciseColumns, "RecNo"), exerciseNo.next());
                 exercise.bind(indexOf(exerciseColumns, "ExRecNo"), exRecNo++);
                 exercise.bind(indexOf(exerciseColumns, "LoginDate"), static_cast<std::int64_t>(day));
                 exercise.bind(indexOf(exerciseColumns, "WeekNo"), kProgram);

@@ -375,21 +375,12 @@ std::int64_t Database::nextRecNo(std::string_view table) {
     if (const auto* d = std::get_if<double>(&last); d && *d >= -kLimit && *d < kLimit - 1024)
         return static_cast<std::int64_t>(std::floor(*d)) + 1;
     // The largest number cannot be counted on from: the smallest positive one no row has.
-    return freeRecNoAfter(table, 0);
-}
-
-std::int64_t Database::freeRecNoAfter(std::string_view table, std::int64_t after) {
-    Statement used = prepare("SELECT RecNo FROM " + quoteIdentifier(table) +
-                             " WHERE typeof(RecNo) = 'integer' AND RecNo > ?1 ORDER BY RecNo");
-    std::int64_t free = std::max<std::int64_t>(after, 0) + 1;
-    used.bind(1, free - 1);
+    Statement used = prepare("SELECT RecNo FROM " + t + " WHERE typeof(RecNo) = 'integer' AND RecNo > 0 ORDER BY RecNo");
+    std::int64_t free = 1;
     while (used.step()) {
         const std::int64_t n = used.integer(0);
-        if (n > free) break;
-        if (n == free) {
-            if (free == std::numeric_limits<std::int64_t>::max()) throw DbError("no record number is free");
-            ++free;
-        }
+        if (n == free) ++free;
+        else if (n > free) break;
     }
     return free;
 }
@@ -397,30 +388,51 @@ std::int64_t Database::freeRecNoAfter(std::string_view table, std::int64_t after
 RecNoSequence::RecNoSequence(Database& db, std::string_view table) : db_(&db), table_(table) {
     next_ = db.nextRecNo(table);
     // nextRecNo fell back on a free number below rows that are there: go on filling.
-    Statement above = db.prepare("SELECT 1 FROM " + quoteIdentifier(table) + " WHERE RecNo >= ?1 LIMIT 1");
+    Statement above = db.prepare("SELECT 1 FROM " + quoteIdentifier(table) +
+                                 " WHERE typeof(RecNo) IN ('integer', 'real') AND RecNo >= ?1 LIMIT 1");
     above.bind(1, next_);
-    filling_ = above.step();
+    if (above.step()) startFilling(std::nullopt);
+}
+
+void RecNoSequence::startFilling(std::optional<std::int64_t> taken) {
+    // The numbers in use, read once: those given from here on lie in the gaps between them.
+    used_.clear();
+    Statement st = db_->prepare("SELECT RecNo FROM " + quoteIdentifier(table_) +
+                                " WHERE typeof(RecNo) = 'integer' AND RecNo > 0 ORDER BY RecNo");
+    while (st.step()) used_.push_back(st.integer(0));
+    if (taken) used_.push_back(*taken);  // given, not yet written
+    filling_ = true;
+    at_ = 0;
+    next_ = 1;
+    skipUsed();
+}
+
+void RecNoSequence::skipUsed() {
+    for (; at_ < used_.size() && used_[at_] <= next_; ++at_) {
+        if (used_[at_] != next_) continue;
+        if (next_ == std::numeric_limits<std::int64_t>::max()) throw DbError("no record number is free");
+        ++next_;
+    }
 }
 
 std::int64_t RecNoSequence::next() {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t n = next_;
-    if (!db_ || (!filling_ && n < std::numeric_limits<std::int64_t>::max())) {
-        if (n == std::numeric_limits<std::int64_t>::max()) throw DbError("no record number is free");
+    if (filling_) {
+        if (n == kLargest) throw DbError("no record number is free");
         ++next_;
+        skipUsed();
         return n;
     }
-    if (!filling_) {
-        // The largest number is this one: those after it are the free ones from the start.
-        filling_ = true;
-        next_ = db_->freeRecNoAfter(table_, 0);
+    if (n == kLargest) {
+        if (!db_) throw DbError("no record number is free");
+        // The largest number is this one: the free ones from the start follow.
+        startFilling(n);
         return n;
     }
-    // Each number is taken by the row it is given before the next is asked for.
-    next_ = db_->freeRecNoAfter(table_, n);
+    ++next_;
     return n;
 }
-
-std::int64_t Database::changes() const { return sqlite3_changes(db_); }
 
 // ---------------------------------------------------------------- Transaction
 

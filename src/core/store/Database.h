@@ -156,8 +156,6 @@ public:
     // only (a text RecNo is none). When the largest cannot be incremented, the smallest
     // positive number no row has.
     std::int64_t nextRecNo(std::string_view table);
-    // The smallest positive record number above `after` that no row of the table has.
-    std::int64_t freeRecNoAfter(std::string_view table, std::int64_t after);
 
     std::int64_t changes() const;
     sqlite3* handle() const { return db_; }
@@ -192,10 +190,15 @@ public:
     std::int64_t next();
 
 private:
+    void startFilling(std::optional<std::int64_t> taken);
+    void skipUsed();
+
     Database* db_ = nullptr;
     std::string table_;
     std::int64_t next_ = 1;
     bool filling_ = false;
+    std::vector<std::int64_t> used_;  // while filling: the numbers in use, ascending
+    std::size_t at_ = 0;              // the first of them above next_
 };
 
 // A scoped transaction: rolls back unless committed. Within another it is a savepoint.

@@ -281,6 +281,8 @@ std::string readOnlyReason(const fs::path& file) {
 bool diskFull(const fs::path& folder) {
     struct statvfs st {};
     if (::statvfs(folder.c_str(), &st) != 0) return false;
+    // A file system of no blocks at all (/proc, /sys) is not full: it takes no files.
+    if (st.f_blocks == 0) return false;
     // Less than a new user file needs.
     return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < 256 * 1024;
 }

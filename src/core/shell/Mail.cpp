@@ -303,8 +303,10 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
 struct Conversation {
     const TransferControl* control = nullptr;
     std::string host;
-    bool greeted = false;       // it answered the greeting with 250
-    bool offersTls = false;     // and listed STARTTLS there
+    bool greeted = false;       // it greeted (220)
+    bool offersTls = false;     // and listed STARTTLS in its answer to EHLO
+    bool ehloRefused = false;   // or knew no EHLO, so no STARTTLS either
+    std::string command;        // the last command sent
     bool mailStarted = false;   // MAIL FROM went out
     std::string refusal;        // its last 4xx or 5xx reply
 };
@@ -318,6 +320,7 @@ int debugLine(CURL*, curl_infotype type, char* data, size_t size, void* user) {
         if (starts("Connected to")) c->control->report("Connected to " + c->host + ".");
         break;
     case CURLINFO_HEADER_OUT:
+        c->command = base::upper(line.substr(0, line.find(' ')));
         if (starts("STARTTLS")) c->control->report("Asking the server for an encrypted connection...");
         else if (starts("MAIL FROM")) {
             c->mailStarted = true;
@@ -328,12 +331,13 @@ int debugLine(CURL*, curl_infotype type, char* data, size_t size, void* user) {
         else if (starts("QUIT")) c->control->report("Disconnecting...");
         break;
     case CURLINFO_HEADER_IN:
-        if (!c->mailStarted && (starts("250-") || starts("250 "))) {
-            c->greeted = true;
-            if (base::upper(base::trimmed(line.substr(4))) == "STARTTLS") c->offersTls = true;
-        }
+        if (c->command.empty() && starts("220")) c->greeted = true;
+        if (c->command == "EHLO" && (starts("250-") || starts("250 ")) &&
+            base::upper(base::trimmed(line.substr(4))) == "STARTTLS")
+            c->offersTls = true;
         // A refusal names its reason.
         if (!line.empty() && (line[0] == '4' || line[0] == '5')) {
+            if (c->command == "EHLO") c->ehloRefused = true;
             c->refusal = line;
             c->control->report("Server: " + line);
         }
@@ -380,10 +384,12 @@ TransferResult sendMail(const MailRequest& request, const TransferControl& contr
     conversation.host = server->host;
     TransferResult result = sendOnce(*server, request, upload, conversation, true, error);
     if (result == TransferResult::Failed && conversation.greeted && !conversation.offersTls &&
-        !conversation.mailStarted && conversation.refusal.empty()) {
+        !conversation.mailStarted && (conversation.refusal.empty() || conversation.ehloRefused)) {
         control.report("The server offers no encryption: the message goes unencrypted.");
         upload.sent = 0;
         error.clear();
+        conversation.refusal.clear();
+        conversation.command.clear();
         result = sendOnce(*server, request, upload, conversation, false, error);
     }
     // The server's own words say more than the engine's ("RCPT failed: 550").

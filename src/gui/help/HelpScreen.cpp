@@ -1,6 +1,7 @@
 #include "gui/help/HelpScreen.h"
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/ReportFileDevice.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/Widgets.h"
 
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -181,9 +181,10 @@ void HelpScreen::saveShownAsPdf() {
 
 bool HelpScreen::writePdf(const QString& file) {
     if (!shown_) return false;
-    // Written beside the file and put in its place only when complete.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    // Written as every file for the user: complete beside the name, for its owner only, never
+    // over a file of the program nor through a link.
+    ReportFileDevice out(file);
+    if (!out.isOpen()) return false;
     {
         QPdfWriter pdf(&out);
         pdf.setTitle(printTitle_);

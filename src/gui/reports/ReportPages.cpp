@@ -1,13 +1,12 @@
 #include "gui/reports/ReportPages.h"
 
 #include "gui/common/Logo.h"
+#include "gui/common/ReportFileDevice.h"
 #include "gui/reports/ReportCharts.h"
 #include "history/ChartData.h"
-#include "session/ReportFile.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <stdexcept>
 #include <map>
 
 namespace kestrova::gui {
@@ -581,63 +578,27 @@ QImage ReportPages::pageImage(int index, double dotsPerInch) const {
     return image;
 }
 
-namespace {
-
-// A QIODevice over a report file, for the PDF writer.
-class ReportFileDevice : public QIODevice {
-public:
-    explicit ReportFileDevice(session::ReportFile& file) : file_(file) { open(QIODevice::WriteOnly); }
-    // The first failure, if any.
-    const QString& failure() const { return failure_; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (!failure_.isEmpty()) return -1;
-        try {
-            file_.append(std::string_view(data, static_cast<std::size_t>(size)));
-            return size;
-        } catch (const std::exception& e) {
-            failure_ = QString::fromStdString(e.what());
-            setErrorString(failure_);
-            return -1;
-        }
-    }
-
-private:
-    session::ReportFile& file_;
-    QString failure_;
-};
-
-} // namespace
-
 bool ReportPages::writePdf(const QString& file, QString* error, int fromPage, int toPage) const {
-    try {
-        session::ReportFile out(std::filesystem::path(file.toStdString()));
-        ReportFileDevice device(out);
-        {
-            QPdfWriter writer(&device);
-            writer.setResolution(static_cast<int>(U));
-            writer.setPageSize(pageSizeOf(paper_));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(QString::fromStdString(report_.documentTitle()));
-            writer.setCreator(QStringLiteral("Kestrova"));
-            const int from = std::max(1, fromPage);
-            const int to = toPage > 0 ? std::min(pageCount(), toPage) : pageCount();
-            QPainter p(&writer);
-            for (int i = from; i <= to; ++i) {
-                if (i > from) writer.newPage();
-                paintOn(p, i - 1, writer.resolution() / U);
-            }
-            p.end();
+    ReportFileDevice device(file);
+    if (device.isOpen()) {
+        QPdfWriter writer(&device);
+        writer.setResolution(static_cast<int>(U));
+        writer.setPageSize(pageSizeOf(paper_));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QString::fromStdString(report_.documentTitle()));
+        writer.setCreator(QStringLiteral("Kestrova"));
+        const int from = std::max(1, fromPage);
+        const int to = toPage > 0 ? std::min(pageCount(), toPage) : pageCount();
+        QPainter p(&writer);
+        for (int i = from; i <= to; ++i) {
+            if (i > from) writer.newPage();
+            paintOn(p, i - 1, writer.resolution() / U);
         }
-        if (!device.failure().isEmpty()) throw std::runtime_error(device.failure().toStdString());
-        out.commit();
-        return true;
-    } catch (const std::exception& e) {
-        if (error) *error = QString::fromStdString(e.what());
-        return false;
+        p.end();
     }
+    if (device.commit()) return true;
+    if (error) *error = device.failure();
+    return false;
 }
 
 std::pair<int, int> ReportPages::pageRange(const QPrinter& printer) const {

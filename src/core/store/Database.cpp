@@ -385,6 +385,8 @@ std::int64_t Database::nextRecNo(std::string_view table) {
     return free;
 }
 
+std::int64_t Database::changes() const { return sqlite3_changes(db_); }
+
 RecNoSequence::RecNoSequence(Database& db, std::string_view table) : db_(&db), table_(table) {
     next_ = db.nextRecNo(table);
     // nextRecNo fell back on a free number below rows that are there: go on filling.

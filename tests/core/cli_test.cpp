@@ -16,6 +16,7 @@
 #include <tuple>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -368,23 +369,26 @@ TEST(Cli, GenerateHistoryAddsAReproducibleHistory) {
     EXPECT_NE(cli("generate-history " + quoted(dir / "a.kvu") + " --years 0").exitCode, 0);
 }
 
-// A history added after a row numbered just below the largest RecNo numbers its rows on from
-// the free positive numbers instead of wrapping (which broke the file's unique indexes).
+// A history added after a body state row numbered just below the largest RecNo numbers its
+// rows on from there and then from the free positive numbers, instead of wrapping to negative
+// numbers (which broke the file's unique indexes).
 TEST(Cli, GenerateHistoryNearTheLargestRecNoNeverWraps) {
     TempDir dir;
     ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " d").exitCode, 0);
     {
         kestrova::store::Database db = kestrova::store::Database::open(dir / "d.kvu");
-        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description) VALUES (?, 40000, 'last')",
+        db.execute("INSERT INTO UserWeightMeasureTracking (RecNo, LoginDate) VALUES (?, 40000)",
                    {std::int64_t{9223372036854775806}});
     }
     CliRun r = cli("generate-history " + quoted(dir / "d.kvu") + " --years 1 --end 2011-09-05 --seed 7");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     kestrova::store::Database db = kestrova::store::Database::open(dir / "d.kvu");
-    auto st = db.prepare("SELECT min(RecNo), count(*), count(DISTINCT RecNo) FROM UserIntakeTracking");
+    auto st = db.prepare("SELECT min(RecNo), max(RecNo), count(*), count(DISTINCT RecNo) FROM UserWeightMeasureTracking");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.integer(0), 1);
-    EXPECT_EQ(st.integer(1), st.integer(2));
+    EXPECT_EQ(st.integer(1), std::numeric_limits<std::int64_t>::max());
+    EXPECT_GT(st.integer(2), 3);
+    EXPECT_EQ(st.integer(2), st.integer(3));
 }
 
 TEST(Cli, ExportWritesTheHistoryScreensFilesBesideTheUserFile) {

@@ -370,15 +370,20 @@ private slots:
         QVERIFY(preview.isVisible());
 
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+        const QString exchange = dir.filePath(QStringLiteral("Club.kxf"));
+        test::put(exchange.toStdString(), "x");
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("folder.pdf")));
+        printer.setOutputFileName(exchange);
         MessageBox::clearShown();
         onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
         click(&preview, "AdvGlowButtonPrint");
         QVERIFY(preview.isVisible());
         QCOMPARE(MessageBox::shown().size(), size_t(1));
-        QVERIFY(MessageBox::shown().front().text.endsWith(QStringLiteral("it is a folder.")));
+        QCOMPARE(MessageBox::shown().front().text,
+                 QStringLiteral("Could not save the report as\n%1\n\nA report never replaces this file: it is a "
+                                "Kestrova exchange file.")
+                     .arg(exchange));
+        QVERIFY(test::slurp(exchange.toStdString()) == "x");
     }
 
     void opensMaximisedOrAtTheScreensPlace() {

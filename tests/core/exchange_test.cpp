@@ -352,6 +352,24 @@ TEST_F(ExchangeTest, EveryKindGoesThroughAnExchangeFileWithEveryFieldKept) {
                                                      {"Day 1 - Monday", "Exercise 3"}}));
 }
 
+// A source in WAL mode is read as it lies: picking and importing from it leave no -wal or -shm
+// file beside it.
+TEST_F(ExchangeTest, AWalModeSourceLeavesNoFilesBesideIt) {
+    asBob([](store::Database& bob) { test::addRecipe(bob, "Cake", 2); });
+    bobWrites(recipes(), "Wal");
+    {
+        store::Database x = store::Database::open(dir / "Wal.kxf");
+        x.executeScript("PRAGMA journal_mode=WAL");
+    }
+    ASSERT_FALSE(fs::exists(dir / "Wal.kxf-wal"));
+    auto source = pick(recipes(), "Wal", SourceType::ExchangeFile);
+    ASSERT_TRUE(source) << m.texts().back();
+    m.answers = {true, false};
+    EXPECT_EQ(store::importAll(db(), *source, "Anna", m).outcome, ExchangeOutcome::Done);
+    for (const auto& name : entries(dir.path()))
+        EXPECT_FALSE(name.ends_with("-wal") || name.ends_with("-shm")) << name;
+}
+
 // A user whose last RecNo is the largest number there is: every kind's imported rows (all at
 // once, or one item) take the smallest free positive numbers instead of wrapping to negatives.
 TEST_F(ExchangeTest, ImportedRowsNearTheLargestRecNoNeverWrap) {

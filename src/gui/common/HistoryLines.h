@@ -1,15 +1,27 @@
 #pragma once
-// The date axis of the history line charts, on screen and on paper: the points stand at their
-// days, the ticks on whole days, weeks, months or years, labelled upright and whole.
+// The history line charts as the screens and the printed reports both draw them: one point per
+// row of the date list at its place in the list, each series one line through its recorded
+// points in its colour, and under the points the dates of every k-th point ("ddMMMyy"), each
+// label upright and whole.
 
-#include <QCategoryAxis>
+#include "history/ChartData.h"
 
-#include <vector>
+class QCategoryAxis;
+class QChart;
+class QValueAxis;
 
 namespace kestrova::gui {
 
-// Sets the axis' range and labelled ticks for points on `days` across a plot `plotWidth` pixels
-// wide; a label may reach `rightRoom` pixels beyond the plot's right edge, no further.
-void setDateAxis(QCategoryAxis* axis, const std::vector<int>& days, double plotWidth, double rightRoom);
+// Replaces the chart's series by one line per series of `data`, attached to `x` and `y`, with
+// the points of each thinned to `columns` pixel columns; the points are marked while there are
+// few. Sets the value axis' range and labels.
+void drawHistoryLines(QChart* chart, QCategoryAxis* x, QValueAxis* y, const history::ChartData& data, int columns);
+// Gives the lines drawHistoryLines made their points again, thinned to `columns` columns.
+void refillHistoryLines(QChart* chart, const history::ChartData& data, int columns);
+
+// Sets the axis' range and its labels for points on `days` across a plot `plotWidth` pixels
+// wide; a label may reach `leftRoom` pixels before the plot's left edge and `rightRoom` beyond
+// its right edge, no further.
+void setPointAxis(QCategoryAxis* axis, const std::vector<int>& days, double plotWidth, double leftRoom, double rightRoom);
 
 } // namespace kestrova::gui

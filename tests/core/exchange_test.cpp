@@ -535,13 +535,27 @@ TEST_F(ExchangeTest, ImportingTheSameFoodListTwiceDoublesIt) {
     EXPECT_EQ(test::countOf(db(), "SELECT count(*) FROM UserFoods"), 8);
 }
 
+// A user file named as an exchange file is picked like any source, and its import is refused
+// before the question, leaving the user file as it was; read as another user's file it is
+// imported.
 TEST_F(ExchangeTest, AUserFileNamedAsAnExchangeFileIsRefusedButReadAsAnotherUser) {
     asBob([](store::Database& bob) { test::addRecipe(bob, "Cake", 2); });
     fs::copy_file(dir / "Bob.kvu", dir / "Bob copy.kxf");
     fs::copy_file(dir / "Bob.kvu", dir / "Bobby.kvu");
 
-    EXPECT_FALSE(pick(recipes(), "Bob copy", SourceType::ExchangeFile));
-    EXPECT_EQ(m.texts(), std::vector<std::string>{"Not a valid Kestrova exchange file - \nCannot import the data."});
+    auto disguised = pick(recipes(), "Bob copy", SourceType::ExchangeFile);
+    ASSERT_TRUE(disguised);
+    EXPECT_TRUE(m.shown.empty());
+    EXPECT_EQ(disguised->items(), std::vector<std::string>{"Cake"});
+    const std::string annaBefore = test::fingerprint(db());
+    for (const bool all : {false, true}) {
+        m = {};
+        m.answers = {true, false};
+        const auto r = all ? store::importAll(db(), *disguised, "Anna", m) : store::importItem(db(), *disguised, "Cake", "Anna", m);
+        EXPECT_EQ(r.outcome, ExchangeOutcome::Failed);
+        EXPECT_EQ(m.texts(), std::vector<std::string>{"Not a valid Kestrova exchange file - \nCannot import the data."});
+        EXPECT_EQ(test::fingerprint(db()), annaBefore);
+    }
 
     m = {};
     auto asUser = pick(recipes(), "Bobby", SourceType::OtherUser);

@@ -35,12 +35,7 @@ TEST(Dates, FormatsOfTheScreensAndReports) {
     EXPECT_EQ(formatDate(d, DateStyle::Compact), "05Sep11");
     EXPECT_EQ(formatDate({2026, 12, 13}, DateStyle::LongDate), "Sunday, 13 December 2026");
     EXPECT_EQ(formatDay(40791, DateStyle::DayMonYear), "05 Sep 2011");
-    // The chart axes: no leading zero on the day, the short year with one.
-    EXPECT_EQ(formatDate(d, DateStyle::DayMon), "5 Sep");
-    EXPECT_EQ(formatDate({2011, 12, 31}, DateStyle::DayMon), "31 Dec");
-    EXPECT_EQ(formatDate({2009, 1, 2}, DateStyle::DayMonShortYear), "2 Jan 09");
-    EXPECT_EQ(formatDate({2000, 2, 1}, DateStyle::MonYear), "Feb 2000");
-    EXPECT_EQ(formatDate(d, DateStyle::Year), "2011");
+    EXPECT_EQ(formatDate({2009, 1, 2}, DateStyle::Compact), "02Jan09");
 }
 
 TEST(Dates, IsoDatesAreParsedStrictly) {
@@ -49,6 +44,26 @@ TEST(Dates, IsoDatesAreParsedStrictly) {
     EXPECT_EQ(d, (CivilDate{2011, 9, 5}));
     for (const char* bad : {"2011-02-30", "2011-13-01", "05/09/2011", "2011-09-05x", ""})
         EXPECT_FALSE(parseIsoDate(bad, d)) << bad;
+}
+
+// The change between two values as their texts show them: 0 when both read the same, else
+// the difference of the shown values, whose own text is never zero.
+TEST(Numbers, AShownChangeIsTheDifferenceOfTheShownValues) {
+    struct Case {
+        double from, to;
+        int decimals;
+        const char* change;
+    };
+    const Case cases[] = {
+        {18.84, 18.86, 1, "0.1"},  {18.86, 18.94, 1, "0.0"},  {18.94, 18.86, 1, "0.0"},  {87.06, 87.04, 1, "-0.1"},
+        {0.125, 0.134, 2, "0.00"}, {0.124, 0.125, 2, "0.01"}, {-1.5, -1.4, 0, "1"},      {70, 70, 2, "0.00"},
+        {176.3696, 174.16498, 2, "-2.21"},
+    };
+    for (const auto& c : cases) {
+        const double change = shownChange(c.from, c.to, c.decimals);
+        EXPECT_EQ(fixed(change, c.decimals), c.change) << c.from << " to " << c.to;
+        EXPECT_EQ(change == 0, fixed(c.from, c.decimals) == fixed(c.to, c.decimals)) << c.from << " to " << c.to;
+    }
 }
 
 TEST(Numbers, FixedDecimalsRoundToNearest) {

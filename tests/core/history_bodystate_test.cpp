@@ -422,7 +422,9 @@ TEST(BodyStateProgress, EachParameterComparesItsOwnTwoValues) {
     const auto imperial = history::bodyStateProgress({s, e}, 31, {2, 0, 0}, BodyUnits{false, true});
     EXPECT_EQ(row(imperial, "Waist").progress, "LOSS of 0.8 inches");
     EXPECT_EQ(row(imperial, "CholTotal").start, "5.4");
-    EXPECT_EQ(row(imperial, "CholTotal").progress, " DOWN by 0.3 mmol/l");
+    // 5.4 to 5.2 as shown: the change of the shown values.
+    EXPECT_EQ(row(imperial, "CholTotal").end, "5.2");
+    EXPECT_EQ(row(imperial, "CholTotal").progress, " DOWN by 0.2 mmol/l");
     EXPECT_EQ(row(imperial, "RM1BenchPress").progress, "UP by 11 lbs");
     EXPECT_EQ(row(imperial, "FlexHam").progress, "UP by 1.0 inches");
     // Each table has the Part's parameters.
@@ -433,9 +435,10 @@ TEST(BodyStateProgress, EachParameterComparesItsOwnTwoValues) {
     EXPECT_EQ(p.table(ProgressOption::Fitness).size(), 16u);
 }
 
-// A stored change too small for the decimals of its text reads as no change, in the highlight
-// colour; the smallest change that shows keeps its direction and colour.
-TEST(BodyStateProgress, AChangeThatShowsAsZeroIsNoChange) {
+// A verdict agrees with the two values it stands beside: values that read the same are no
+// change, in the highlight colour; values that read differently are a gain or loss whose
+// shown size is the difference of the shown values, never 0.0.
+TEST(BodyStateProgress, AVerdictAgreesWithTheValuesAsShown) {
     struct Case {
         PV value;
         double from, to;
@@ -461,7 +464,18 @@ TEST(BodyStateProgress, AChangeThatShowsAsZeroIsNoChange) {
              {PV::CholTotal, 200.0, 200.4, kMetric, "CholTotal", "", "Unchanged", H},
              // 1 mg/dl is 0.03 mmol/l: shown with one decimal, no change.
              {PV::CholTotal, 200.0, 201.0, kMetricMmol, "CholTotal", "", "Unchanged", H},
-             {PV::CholTotal, 200.0, 203.0, kMetricMmol, "CholTotal", "", " UP by 0.1 mmol/l", R},
+             // 5.25 mmol/l reads 5.2 like 5.17: unchanged; 5.28 reads 5.3.
+             {PV::CholTotal, 200.0, 203.0, kMetricMmol, "CholTotal", "", "Unchanged", H},
+             {PV::CholTotal, 200.0, 204.0, kMetricMmol, "CholTotal", "", " UP by 0.1 mmol/l", R},
+             // 18.8 to 18.9 is a gain of 0.1 however small the stored change; 18.9 to 18.9 none,
+             // however large.
+             {PV::BodyFat, 18.84, 18.86, kMetric, "BodyFat", "Body Fat GAIN", "0.1", R},
+             {PV::BodyFat, 18.86, 18.94, kMetric, "BodyFat", "Body Fat Progress", "0.0", H},
+             {PV::BodyFat, 18.94, 18.86, kMetric, "BodyFat", "Body Fat Progress", "0.0", H},
+             {PV::Waist, 87.04, 87.06, kMetric, "Waist", "", "GAIN of 0.1 cm", R},
+             {PV::Waist, 87.06, 87.14, kMetric, "Waist", "", "Unchanged", H},
+             {PV::Weight, 80.004, 80.006, kMetric, "Weight", "Weight GAIN", "0.01", R},
+             {PV::Weight, 79.996, 80.004, kMetric, "Weight", "Weight Progress", "0.00", H},
              {PV::VO2max, 45.0, 45.004, kMetric, "VO2max", "", "Unchanged", H},
              {PV::VO2max, 45.0, 44.99, kMetric, "VO2max", "", "DOWN by 0.01 ml/kg/min", G},
          }) {
@@ -472,6 +486,7 @@ TEST(BodyStateProgress, AChangeThatShowsAsZeroIsNoChange) {
         const std::string trace = c.key + " " + std::to_string(c.from) + " to " + std::to_string(c.to);
         EXPECT_EQ(r.progress, c.progress) << trace;
         EXPECT_EQ(r.colour, c.colour) << trace;
+        EXPECT_EQ(r.start == r.end, c.colour == H) << trace << ": " << r.start << " and " << r.end;
         if (!c.label.empty()) EXPECT_EQ(r.label, c.label) << trace;
         if (c.value == PV::Weight && c.colour == H) {
             EXPECT_EQ(p.weightSummary.text, "Weight UNCHANGED in 31 days") << trace;

@@ -205,6 +205,10 @@ TEST_F(IntakeFile, ChartsHaveOnePointPerDayAndNetCarbohydrateNeverBelowZero) {
     EXPECT_EQ(energy.series[2].name, "Energy Requirement");
     EXPECT_EQ(energy.series[2].values, (std::vector<double>{8400, 8400}));
     EXPECT_EQ(history::intakeChart(history::IntakeChart::Energy, days, targets, false).axisTitle, "Energy (kCal)");
+    // A target or requirement that is not specified draws no line at 0: its series stays empty.
+    const auto unspecified = history::intakeChart(history::IntakeChart::Energy, days, {2000, 0, 0, 0, 0}, false);
+    EXPECT_EQ(unspecified.series[2].values, (std::vector<double>{2000, 2000}));
+    EXPECT_TRUE(history::chartPoints(unspecified.series[1]).empty());
 
     const auto macro = history::intakeChart(history::IntakeChart::MacroNutrients, days, targets, false);
     EXPECT_EQ(macro.axisTitle, "Intake (g)");
@@ -218,81 +222,82 @@ TEST_F(IntakeFile, ChartsHaveOnePointPerDayAndNetCarbohydrateNeverBelowZero) {
     EXPECT_EQ(gl.series[0].values, (std::vector<double>{4, 30}));
 }
 
-TEST(HistoryChart, AClickSelectsTheNearestDay) {
+// A click's horizontal position is a point index: the nearest whole index, halves upward,
+// kept within the points, whatever days the points stand for.
+TEST(HistoryChart, AClickSelectsTheNearestPoint) {
     struct Case {
         double x;
-        std::vector<int> days;
+        std::size_t points;
         int index;
     };
-    const std::vector<int> five{0, 1, 2, 3, 4};
-    // 1, 2 and 9 September, 14 October: the nearest in time, not in place in the list.
-    const std::vector<int> apart{day(2011, 9, 1), day(2011, 9, 2), day(2011, 9, 9), day(2011, 10, 14)};
     const double nan = std::nan("");
-    for (const Case& c : std::vector<Case>{{2.5, five, 3}, {2.49, five, 2}, {0.5, five, 1}, {-0.7, five, 0},
-                                           {4.6, five, 4}, {99, five, 4}, {0.2, {0}, 0}, {1, {}, -1},
-                                           {day(2011, 9, 5), apart, 1}, {day(2011, 9, 5) + 0.5, apart, 2},
-                                           {day(2011, 9, 26), apart, 2}, {day(2011, 9, 27), apart, 3},
-                                           {day(2012, 1, 1), apart, 3}, {nan, apart, 0}})
-        EXPECT_EQ(history::chartPointIndex(c.x, c.days), c.index) << c.x << " of " << c.days.size();
+    for (const Case& c : std::vector<Case>{{2.5, 5, 3}, {2.49, 5, 2}, {0.5, 5, 1}, {-0.5, 5, 0}, {-0.7, 5, 0},
+                                           {4.6, 5, 4}, {99, 5, 4}, {0.2, 1, 0}, {-3, 1, 0}, {1, 0, -1}, {nan, 5, 0}})
+        EXPECT_EQ(history::chartPointIndex(c.x, c.points), c.index) << c.x << " of " << c.points;
 }
 
-// The date axis picks the shortest step of whole days, Mondays, months or years whose labels
-// stand apart, labels them as short as the step allows, and leaves out a last label that
-// would reach out of the chart. Labels here take 7 pixels a character and 14 beside them.
-TEST(HistoryChart, DateTicksFallOnWholeStepsWithLabelsThatFit) {
+// The labels under the points: the date of every k-th point as "ddMMMyy", k the smallest step
+// at which neighbouring labels stand apart, starting at the first point whose label fits on
+// the left, and without a last label that would reach out on the right. Labels here take 7
+// pixels a character and 14 beside them: 63 pixels each.
+TEST(HistoryChart, PointLabelsAreTheDatesOfEveryKthPointThatFit) {
     const auto measure = [](const std::string& label) { return 7.0 * static_cast<double>(label.size()) + 14; };
     const auto everyDay = [](int from, int to) {
         std::vector<int> out;
         for (int d = from; d <= to; ++d) out.push_back(d);
         return out;
     };
+    using L = history::PointLabel;
+    const std::vector<int> september = everyDay(day(2011, 9, 1), day(2011, 9, 30));
     struct Case {
         const char* what;
         std::vector<int> days;
-        double width;
-        double rightRoom;
-        std::vector<std::string> labels;
-        std::vector<int> ticks;   // the days of the first and the last tick
+        double width, leftRoom, rightRoom;
+        int step;
+        std::vector<L> labels;
     };
     const Case cases[] = {
-        {"a month: Mondays", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 600, 0,
-         {"5 Sep", "12 Sep", "19 Sep", "26 Sep"}, {day(2011, 9, 5), day(2011, 9, 26)}},
-        {"half a year: the first of each month", everyDay(day(2011, 1, 1), day(2011, 6, 30)), 600, 0,
-         {"1 Jan", "1 Feb", "1 Mar", "1 Apr", "1 May", "1 Jun"}, {day(2011, 1, 1), day(2011, 6, 1)}},
-        {"a year over New Year: every other month with its year", everyDay(day(2010, 10, 1), day(2011, 9, 30)), 600, 0,
-         {"Nov 2010", "Jan 2011", "Mar 2011", "May 2011", "Jul 2011", "Sep 2011"}, {day(2010, 11, 1), day(2011, 9, 1)}},
-        {"twenty years: every other year", everyDay(day(1992, 1, 1), day(2011, 12, 31)), 600, 0,
-         {"1992", "1994", "1996", "1998", "2000", "2002", "2004", "2006", "2008", "2010"},
-         {day(1992, 1, 1), day(2010, 1, 1)}},
-        {"a week over New Year: days with their year", everyDay(day(2011, 12, 28), day(2012, 1, 3)), 600, 0,
-         {"28 Dec 11", "29 Dec 11", "30 Dec 11", "31 Dec 11", "1 Jan 12", "2 Jan 12", "3 Jan 12"},
-         {day(2011, 12, 28), day(2012, 1, 3)}},
-        {"narrow: the last label would reach out", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 120, 0, {"12 Sep"},
-         {day(2011, 9, 12), day(2011, 9, 12)}},
-        {"narrow with room beside the plot", everyDay(day(2011, 9, 1), day(2011, 9, 30)), 120, 10, {"12 Sep", "26 Sep"},
-         {day(2011, 9, 12), day(2011, 9, 26)}},
-        {"one day", {day(2011, 9, 5)}, 300, 0, {"5 Sep"}, {day(2011, 9, 5), day(2011, 9, 5)}},
-        {"records far apart", {day(2011, 9, 1), day(2011, 9, 2), day(2011, 11, 20)}, 600, 0,
-         {"12 Sep", "26 Sep", "10 Oct", "24 Oct", "7 Nov"}, {day(2011, 9, 12), day(2011, 11, 7)}},
+        {"records far apart stand side by side, each labelled", {day(2011, 9, 1), day(2011, 9, 2), day(2011, 11, 20)}, 600, 0,
+         0, 1, {{0, "01Sep11"}, {1, "02Sep11"}, {2, "20Nov11"}}},
+        {"a month: every fourth day from the first whose label fits", september, 600, 0, 0, 4,
+         {{2, "03Sep11"}, {6, "07Sep11"}, {10, "11Sep11"}, {14, "15Sep11"}, {18, "19Sep11"}, {22, "23Sep11"},
+          {26, "27Sep11"}}},
+        {"room on the left: from the first day; the last would reach out", september, 600, 40, 0, 4,
+         {{0, "01Sep11"}, {4, "05Sep11"}, {8, "09Sep11"}, {12, "13Sep11"}, {16, "17Sep11"}, {20, "21Sep11"},
+          {24, "25Sep11"}}},
+        {"room on both sides: the last too", september, 600, 40, 2, 4,
+         {{0, "01Sep11"}, {4, "05Sep11"}, {8, "09Sep11"}, {12, "13Sep11"}, {16, "17Sep11"}, {20, "21Sep11"},
+          {24, "25Sep11"}, {28, "29Sep11"}}},
+        {"a week over New Year", everyDay(day(2011, 12, 28), day(2012, 1, 3)), 600, 0, 0, 1,
+         {{0, "28Dec11"}, {1, "29Dec11"}, {2, "30Dec11"}, {3, "31Dec11"}, {4, "01Jan12"}, {5, "02Jan12"}, {6, "03Jan12"}}},
+        {"one day", {day(2011, 9, 5)}, 300, 0, 0, 1, {{0, "05Sep11"}}},
+        {"narrower than a label", {day(2011, 9, 5)}, 50, 0, 0, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const history::DateAxis axis = history::dateAxis(c.days, c.width, measure, c.rightRoom);
-        EXPECT_EQ(axis.low, c.days.front() - 0.5);
-        EXPECT_EQ(axis.high, c.days.back() + 0.5);
-        std::vector<std::string> labels;
-        for (const auto& t : axis.ticks) labels.push_back(t.label);
-        EXPECT_EQ(labels, c.labels);
-        ASSERT_FALSE(axis.ticks.empty());
-        EXPECT_EQ(axis.ticks.front().day, c.ticks[0]);
-        EXPECT_EQ(axis.ticks.back().day, c.ticks[1]);
-        // Neighbouring labels never touch.
-        const double perDay = c.width / (axis.high - axis.low);
-        for (std::size_t i = 1; i < axis.ticks.size(); ++i)
-            EXPECT_GE((axis.ticks[i].day - axis.ticks[i - 1].day) * perDay,
-                      (measure(axis.ticks[i].label) + measure(axis.ticks[i - 1].label)) / 2);
+        const history::PointAxis axis = history::pointAxis(c.days, c.width, measure, c.leftRoom, c.rightRoom);
+        EXPECT_EQ(axis.low, -0.5);
+        EXPECT_EQ(axis.high, static_cast<double>(c.days.size()) - 0.5);
+        EXPECT_EQ(axis.step, c.step);
+        EXPECT_EQ(axis.labels, c.labels);
     }
-    EXPECT_TRUE(history::dateAxis({}, 600, measure, 0).ticks.empty());
+    EXPECT_TRUE(history::pointAxis({}, 600, measure, 0, 0).labels.empty());
+
+    // Twenty years on 600 pixels: the smallest step whose labels stand apart, every label the
+    // date of its point, none reaching out.
+    const std::vector<int> years = everyDay(day(1992, 1, 1), day(2011, 12, 31));
+    const history::PointAxis axis = history::pointAxis(years, 600, measure, 0, 0);
+    const double perPoint = 600.0 / static_cast<double>(years.size());
+    EXPECT_GE(axis.step * perPoint, 63);
+    EXPECT_LT((axis.step - 1) * perPoint, 63);
+    ASSERT_GE(axis.labels.size(), 8u);
+    for (std::size_t i = 0; i < axis.labels.size(); ++i) {
+        const L& l = axis.labels[i];
+        EXPECT_EQ(l.label, base::formatDay(years[static_cast<std::size_t>(l.index)], base::DateStyle::Compact));
+        if (i > 0) EXPECT_EQ(l.index - axis.labels[i - 1].index, axis.step);
+        EXPECT_GE((l.index + 0.5) * perPoint - 31.5, 0);
+        EXPECT_LE((l.index + 0.5) * perPoint + 31.5, 600);
+    }
 }
 
 // A long series drawn into few pixel columns keeps each column's lowest and highest value at

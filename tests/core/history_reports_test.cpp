@@ -35,6 +35,14 @@ std::vector<std::string> cellsOf(const reports::Report& r) {
     return out;
 }
 
+// The heading each block repeats at the top of a page that begins in it, block by block.
+std::vector<std::string> continuedHeadings(const reports::Report& r) {
+    std::vector<std::string> out;
+    for (const auto& b : r.blocks)
+        if (b.continued) out.push_back(b.continued->text);
+    return out;
+}
+
 std::vector<reports::LineChart> chartsOf(const reports::Report& r) {
     std::vector<reports::LineChart> out;
     for (const auto& b : r.blocks)
@@ -178,6 +186,9 @@ TEST_F(HistoryReports, DetailedIntakeListByDateAndDescriptionOverAYearBreak) {
     EXPECT_EQ(cells[9], "Tea");
     EXPECT_EQ(cells[18], "Oats");
     EXPECT_EQ(cells[25], "Net Carb: 42.0 g");
+    // Each item carries its day's heading, which a page that begins with it repeats.
+    EXPECT_EQ(continuedHeadings(*r),
+              (std::vector<std::string>{"30 Dec 2011 (continued)", "30 Dec 2011 (continued)", "02 Jan 2012 (continued)"}));
 
     // A period without intake.
     const auto none = reports::intakeListReport(*db, period(day(2011, 6, 1), day(2011, 6, 30)), user(), messages);
@@ -334,7 +345,8 @@ TEST_F(HistoryReports, EnergyThresholdFromTheSameCalculation) {
     EXPECT_EQ(valueOf(*r, "Intake Data Days:"), "30");
     EXPECT_EQ(valueOf(*r, "Body State Data Days:"), "2");
     EXPECT_EQ(valueOf(*r, "Average Daily Energy Threshold:"), "2604 Calories (kCal)");
-    EXPECT_EQ(valueOf(*r, "Body Weight Change:"), "LOSS of 2.20 lbs    (0.07 lbs per day)");
+    // 176.37 lbs to 174.16 lbs as two decimals show them.
+    EXPECT_EQ(valueOf(*r, "Body Weight Change:"), "LOSS of 2.21 lbs    (0.07 lbs per day)");
     EXPECT_EQ(valueOf(*r, "Body Fat Change:"), "Zero value/s found");
     EXPECT_EQ(valueOf(*r, "Average Daily Energy Intake:"), "2500 Calories (kCal)");
     EXPECT_TRUE(hasText(*r, reports::kThresholdNote));
@@ -367,6 +379,9 @@ TEST_F(HistoryReports, ExerciseHistoryLinesByType) {
         "Sets: 3      Reps: 10       Equipment Weight: 88.2lbs       Total Workload: 2645.5lbs       Fatigue Level: Extreme",
     };
     EXPECT_EQ(linesOf(*r), expected);
+    EXPECT_EQ(continuedHeadings(*r),
+              (std::vector<std::string>{"Exercise Day: 05 Sep 2011 (continued)", "Exercise Day: 05 Sep 2011 (continued)",
+                                        "Exercise Day: 07 Sep 2011 (continued)"}));
 
     const auto d = reports::exerciseDayReport(*db, day(2011, 9, 7), user(true), messages);
     ASSERT_TRUE(d);
@@ -381,32 +396,33 @@ namespace kestrova {
 namespace {
 
 TEST(ChartValueAxis, AmountsFromZeroBodyValuesAroundTheirSpread) {
+    const double gap = history::kNoPoint;
     struct Case {
         std::vector<double> values;
-        bool fromZero, skipZeros;
+        bool fromZero;
         double low, high;
         int decimals;
     };
     const Case cases[] = {
-        {{1800, 2600}, true, false, 0, 2730, 0},      // intake: from 0, 5 % above the highest
-        {{0, 0}, true, false, 0, 1.05, 1},            // nothing eaten: still an axis
-        {{70, 80}, false, false, 69, 81, 1},          // weights: a tenth of the spread around them
-        {{0.5, 2}, false, false, 0.35, 2.15, 1},
-        {{2, 2}, false, false, 1, 3, 1},              // one value: room of at least 1
-        {{0.2, 0.3}, false, false, 0.19, 0.31, 1},
-        {{-5, 5}, false, false, -6, 6, 1},            // values below 0 keep their room below
-        {{100, 160}, false, false, 94, 166, 0},
-        {{0, 70, 0, 80}, false, true, 69, 81, 1},     // printed: an unrecorded 0 does not pull the axis down
-        {{0, 70, 0, 80}, false, false, 0, 88, 0},     // on screen the 0 is a point
-        {{0, 0}, false, true, 0, 1, 1},               // nothing recorded: still an axis
+        {{1800, 2600}, true, 0, 2730, 0},      // intake: from 0, 5 % above the highest
+        {{0, 0}, true, 0, 1.05, 1},            // nothing eaten: still an axis
+        {{70, 80}, false, 69, 81, 1},          // weights: a tenth of the spread around them
+        {{0.5, 2}, false, 0.35, 2.15, 1},
+        {{2, 2}, false, 1, 3, 1},              // one value: room of at least 1
+        {{0.2, 0.3}, false, 0.19, 0.31, 1},
+        {{-5, 5}, false, -6, 6, 1},            // values below 0 keep their room below
+        {{100, 160}, false, 94, 166, 0},
+        {{gap, 70, gap, 80}, false, 69, 81, 1},  // an unrecorded value does not pull the axis down
+        {{0, 70, 0, 80}, false, 0, 88, 0},     // a 0 is a point
+        {{gap, gap}, false, 0, 1, 1},          // nothing recorded: still an axis
     };
     for (const auto& c : cases) {
         history::ChartData data;
         data.fromZero = c.fromZero;
         data.series.push_back({"values", c.values});
         data.days.resize(c.values.size());
-        const auto a = history::valueAxis(data, c.skipZeros);
-        const std::string at = ::testing::PrintToString(c.values) + (c.skipZeros ? " skipping zeros" : "");
+        const auto a = history::valueAxis(data);
+        const std::string at = ::testing::PrintToString(c.values);
         EXPECT_NEAR(a.low, c.low, 1e-9) << at;
         EXPECT_NEAR(a.high, c.high, 1e-9) << at;
         EXPECT_EQ(a.decimals(), c.decimals) << at;

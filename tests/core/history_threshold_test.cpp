@@ -58,15 +58,20 @@ TEST(EnergyThreshold, FormulaAndItsTexts) {
     };
     for (const Case& c : std::vector<Case>{
              {80, 79, 30, true, "LOSS of 1.00 kg   (0.03 kg per day)", StatusColour::Green},
-             {80, 79, 30, false, "LOSS of 2.20 lbs    (0.07 lbs per day)", StatusColour::Green},
+             // 176.37 lbs to 174.16 lbs as shown.
+             {80, 79, 30, false, "LOSS of 2.21 lbs    (0.07 lbs per day)", StatusColour::Green},
              {70, 71.4, 28, true, "GAIN of 1.40 kg   (0.05 kg per day)", StatusColour::Red},
              {70, 70, 28, false, "UNCHANGED", StatusColour::Highlight},
              // Too small for the text's two decimals: no change, not a red gain of 0.00.
              {70, 70.004, 28, true, "UNCHANGED", StatusColour::Highlight},
-             {70, 70.002, 28, false, "UNCHANGED", StatusColour::Highlight},
+             {70, 69.999, 28, false, "UNCHANGED", StatusColour::Highlight},
              {70, 69.996, 28, true, "UNCHANGED", StatusColour::Highlight},
              {70, 70.006, 28, true, "GAIN of 0.01 kg   (0.00 kg per day)", StatusColour::Red},
-             {70, 70.004, 28, false, "GAIN of 0.01 lbs    (0.00 lbs per day)", StatusColour::Red}}) {
+             {70, 70.004, 28, false, "GAIN of 0.01 lbs    (0.00 lbs per day)", StatusColour::Red},
+             // The weights as two decimals show them decide: 70.00 to 70.01 is a gain, 70.01 to
+             // 70.01 none.
+             {70.004, 70.006, 28, true, "GAIN of 0.01 kg   (0.00 kg per day)", StatusColour::Red},
+             {70.006, 70.014, 28, true, "UNCHANGED", StatusColour::Highlight}}) {
         const auto t = history::weightChangeText(c.w1, c.w2, c.d, c.metric);
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(t.colour, c.colour) << c.text;
@@ -81,6 +86,9 @@ TEST(EnergyThreshold, FormulaAndItsTexts) {
     EXPECT_EQ(tiny.text, "UNCHANGED");
     EXPECT_EQ(tiny.colour, StatusColour::Highlight);
     EXPECT_EQ(history::bodyFatChangeText(20, 20.006, 10).text, "GAIN of 0.01 %   (0.00 % per day)");
+    EXPECT_EQ(history::bodyFatChangeText(18.84, 18.87, 10).text, "GAIN of 0.03 %   (0.00 % per day)");
+    EXPECT_EQ(history::bodyFatChangeText(18.836, 18.844, 10).text, "UNCHANGED");
+    EXPECT_EQ(history::bodyFatChangeText(18.844, 18.846, 10).text, "GAIN of 0.01 %   (0.00 % per day)");
 }
 
 TEST_F(ThresholdFile, CalculatesFromTheFirstAndLastRecordsOfThePeriodOverItsCalendarDays) {

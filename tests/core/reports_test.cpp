@@ -14,6 +14,7 @@
 #include "reports/NutrientBlock.h"
 #include "reports/NutritionReports.h"
 #include "reports/ProfileReport.h"
+#include "shell/HelpText.h"
 #include "store/Database.h"
 #include "support/ReportContent.h"
 #include "support/ScriptedMessages.h"
@@ -21,6 +22,9 @@
 #include "users/Diet.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
 
 namespace kestrova {
 namespace {
@@ -465,8 +469,16 @@ TEST(DietaryAllowancesReport, PrintsEveryValueWithItsLabelWhateverTheDisplay) {
     EXPECT_EQ(valueOf(r, "Dietary Fiber:"), "38 g/day (AI)");
     for (const char* caption : {"Vitamin C:", "Manganese:", "Linolenic (ALA):"}) EXPECT_NE(valueOf(r, caption), "<none>");
     EXPECT_FALSE(hasText(r, "Lycopene:"));
-    const auto lines = linesOf(r);
-    EXPECT_TRUE(contains(lines, "Chapter 11: The Nutrition Manager"));
+    // The note sends the reader to the guide's chapter on the nutrition screen, by its own title.
+    std::string note;
+    for (const auto& line : linesOf(r)) note += line + " ";
+    const std::regex cited("Chapter \\d+: [^)]*");
+    std::vector<std::string> chapters;
+    for (auto it = std::sregex_iterator(note.begin(), note.end(), cited); it != std::sregex_iterator(); ++it)
+        chapters.push_back(it->str());
+    ASSERT_EQ(chapters, std::vector<std::string>{"Chapter 12: My Nutrition"});
+    EXPECT_TRUE(std::any_of(shell::kGuideChapters.begin(), shell::kGuideChapters.end(),
+                            [&](const shell::GuideChapter& c) { return chapters[0] == c.caption; }));
 }
 
 } // namespace

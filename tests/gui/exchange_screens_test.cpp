@@ -3,7 +3,7 @@
 // daily meal plan into exchange files; Bob, logged in after her, imports them and a recipe
 // straight from Ann's user file. Each step goes through the screens' own controls, with the
 // questions answered through the message box wrapper, and is read back from Bob's screens and
-// file. A user file disguised as an exchange file is refused when it is picked.
+// file. A user file disguised as an exchange file is refused at Accept.
 
 #include "app/Modules.h"
 #include "exercise/Planner.h"
@@ -282,6 +282,8 @@ private slots:
         QVERIFY(textOf(f(), "LabelImportActivityPlanHelp").contains("rename"));
         const char* accept = "AdvGlowButtonImportOtherUserAccept";
         QVERIFY(!enabled(accept));
+        // "Import All ..." is off, like Accept, until a source with items is chosen.
+        QVERIFY(!enabled("CheckBoxImportActivityPlanAll"));
 
         auto* sources = child<QListWidget>(f(), "ListBoxImportActivityPlanSource");
         pick(sources, "Kitchen");
@@ -290,9 +292,11 @@ private slots:
         QVERIFY(sources->selectedItems().isEmpty());
         QVERIFY(items("ListBoxImportActivityPlanItems").isEmpty());
         QVERIFY(!enabled(accept));
+        QVERIFY(!enabled("CheckBoxImportActivityPlanAll"));
 
         pick(sources, "Club Programs");
         QVERIFY(takeMessages().isEmpty());
+        QVERIFY(enabled("CheckBoxImportActivityPlanAll"));
         QCOMPARE(items("ListBoxImportActivityPlanItems"), (QStringList{"Easy Week", "Spring Week"}));
         QVERIFY(!enabled(accept));
         auto* all = child<QCheckBox>(f(), "CheckBoxImportActivityPlanAll");
@@ -471,17 +475,24 @@ private slots:
         click("AdvGlowButtonMealPlanOpenClose");
     }
 
-    // A user file renamed as an exchange file is refused the moment it is picked; the same
-    // file read as another user's is accepted.
-    void aDisguisedUserFileIsRefusedWhenPicked() {
+    // A user file renamed as an exchange file is listed and picked like any source, with the
+    // import buttons as they always are; Accept refuses it before any question and imports
+    // nothing. The same file read as another user's is accepted.
+    void aDisguisedUserFileIsRefusedAtAccept() {
         fs::copy_file(folder_ / "Ann.kvu", folder_ / "Ann Shared.kxf");
         click("AdvGlowButtonMealPlanImport");
         auto* sources = child<QListWidget>(f(), "ListBoxImportMealPlanSource");
         pick(sources, "Ann Shared");
-        QCOMPARE(takeMessages(), QStringList{"Not a valid Kestrova exchange file - \nCannot import the data."});
-        QVERIFY(sources->selectedItems().isEmpty());
-        QVERIFY(items("ListBoxImportMealPlanItems").isEmpty());
+        QVERIFY(takeMessages().isEmpty());
+        QCOMPARE(items("ListBoxImportMealPlanItems"), QStringList{"Light Day"});
+        QVERIFY(enabled("CheckBoxImportMealPlanAll"));
         QVERIFY(!enabled("AdvGlowButtonImportMealPlanAccept"));
+        pick(child<QListWidget>(f(), "ListBoxImportMealPlanItems"), "Light Day");
+        QVERIFY(enabled("AdvGlowButtonImportMealPlanAccept"));
+        click("AdvGlowButtonImportMealPlanAccept");
+        // The warning alone: no question was asked, so nothing was imported; the view stays.
+        QCOMPARE(takeMessages(), QStringList{"Not a valid Kestrova exchange file - \nCannot import the data."});
+        QVERIFY(sources->isVisible());
         click("AdvGlowButtonImportMealPlanFromOtherUser");
         pick(sources, "Ann");
         QVERIFY(takeMessages().isEmpty());
@@ -523,6 +534,8 @@ private slots:
                 auto* all = f()->findChild<QCheckBox*>("CheckBox" + prefix + "All");
                 if (list) QVERIFY2(list->selectedItems().isEmpty(), v.prefix);
                 if (all) QVERIFY2(!all->isChecked(), v.prefix);
+                // "Import All ..." waits for a source with items, as Accept does.
+                if (all && import) QVERIFY2(!all->isEnabled(), v.prefix);
                 if (import) {
                     auto* sources = child<QListWidget>(f(), ("ListBox" + prefix + "Source").toLatin1().constData());
                     QVERIFY2(sources->selectedItems().isEmpty(), v.prefix);
@@ -531,6 +544,7 @@ private slots:
                     if (fromUser) click(("AdvGlowButton" + prefix + "FromOtherUser").toLatin1().constData());
                     pick(sources, QString::fromLatin1(v.source));
                     QVERIFY(takeMessages().isEmpty());
+                    if (all) QVERIFY2(all->isEnabled(), v.prefix);
                 }
                 if (list) {
                     QVERIFY2(!enabled(accept.constData()), v.prefix);

@@ -23,6 +23,7 @@
 #include "support/HistoryScreen.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -450,6 +451,83 @@ private slots:
         QCOMPARE(qobject_cast<QLineSeries*>(chart.chart()->series().last())->pen().color(), QColor(Qt::black));
     }
 
+    // A printed chart draws what the screen's chart draws from the same data: every line with
+    // the same points (a glycemic load of 0 is a point at 0, an unrecorded body value none, a
+    // target that is not specified no line), and the same dates under the points.
+    void printedChartsDrawWhatTheScreenDraws() {
+        const double gap = history::kNoPoint;
+        const int first = base::dayNumber({2011, 9, 1});
+        std::vector<history::DailyTotals> days(5);
+        const double loads[] = {12, 0, 30, 0, 7};
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            days[i].day = first + static_cast<int>(i) * 2;
+            days[i].totals[nutrition::Energy] = 1800 + 100 * static_cast<double>(i);
+            days[i].totals.glycemicLoad = loads[i];
+        }
+        history::ChartData body;
+        body.title = "Body Fat Profile";
+        body.fromZero = false;
+        body.days = {first, first + 9, first + 40, first + 41};
+        body.series = {{"Body Fat %", {21.5, gap, 20.9, 20.7}}, {"Target Body Fat %", {gap, gap, gap, gap}}};
+        history::ChartData year;
+        year.title = "Year";
+        for (int i = 0; i < 365; ++i) year.days.push_back(first + i);
+        year.series = {{"Energy Intake", std::vector<double>(365)}};
+        for (std::size_t i = 0; i < 365; ++i) year.series[0].values[i] = 2000 + static_cast<double>((i * 37) % 400);
+        struct Case {
+            const char* what;
+            history::ChartData data;
+        };
+        const Case cases[] = {
+            {"glycemic load", history::intakeChart(history::IntakeChart::GlycemicLoad, days, {}, false)},
+            {"energy without a target", history::intakeChart(history::IntakeChart::Energy, days, {2000, 0, 0, 0, 0}, false)},
+            {"body fat with gaps", body},
+            {"a year", year},
+        };
+        gui::HistoryChart screen(nullptr, "ChartScreen");
+        screen.resize(700, 320);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        gui::ReportCharts printed;
+        QImage page(700, 320, QImage::Format_RGB32);
+        for (const Case& c : cases) {
+            screen.setData(c.data);
+            QCoreApplication::processEvents();
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            printed.paintLineChart(painter, c.data, QRectF(0, 0, 700, 320), 96);
+            painter.end();
+            const QList<QAbstractSeries*> shown = screen.chart()->series();
+            const QList<QAbstractSeries*> print = printed.lineChart()->series();
+            QVERIFY2(print.size() >= static_cast<qsizetype>(c.data.series.size()), c.what);
+            for (std::size_t s = 0; s < c.data.series.size(); ++s) {
+                auto* a = qobject_cast<QLineSeries*>(shown.at(static_cast<qsizetype>(s)));
+                auto* b = qobject_cast<QLineSeries*>(print.at(static_cast<qsizetype>(s)));
+                QVERIFY2(a && b, c.what);
+                QCOMPARE(b->name(), a->name());
+                QCOMPARE(b->points(), a->points());
+                QCOMPARE(b->pen().color(), a->pen().color());
+                QCOMPARE(b->pointsVisible(), a->pointsVisible());
+            }
+            auto* printedAxis = qobject_cast<QCategoryAxis*>(printed.lineChart()->axes(Qt::Horizontal).value(0));
+            QVERIFY2(printedAxis, c.what);
+            for (const QString& label : printedAxis->categoriesLabels()) {
+                const double at = printedAxis->endValue(label);
+                QCOMPARE(label, QString::fromStdString(base::formatDay(c.data.days.at(static_cast<std::size_t>(at)),
+                                                                       base::DateStyle::Compact)));
+            }
+            QVERIFY2(!printedAxis->categoriesLabels().isEmpty(), c.what);
+        }
+        // The days whose load is 0 are drawn at 0.
+        screen.setData(cases[0].data);
+        const auto points = qobject_cast<QLineSeries*>(screen.chart()->series().first())->points();
+        QCOMPARE(points, (QList<QPointF>{{0, 12}, {1, 0}, {2, 30}, {3, 0}, {4, 7}}));
+        // An energy target that is not specified has no points; the requirement has one a day.
+        screen.setData(cases[1].data);
+        QCOMPARE(qobject_cast<QLineSeries*>(screen.chart()->series().at(1))->count(), 0);
+        QCOMPARE(qobject_cast<QLineSeries*>(screen.chart()->series().at(2))->count(), 5);
+    }
+
     void switchedOffGroupsAreOffInEveryPanel() {
         setDisplay(users::DisplayPref::Measure, 1);
         setDisplay(users::DisplayPref::Fitness, 1);
@@ -730,6 +808,39 @@ private slots:
         screenshot(form_.get(), "intake_list_empty_period");
         VERIFY_NOTHING_CUT(form_->currentPage());
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+
+        // Each export stays on: a list export asks, then says there is nothing to export and
+        // writes no file; the average writes what its panel shows.
+        struct Export {
+            const char* analysis;
+            const char* button;
+            const char* close;
+            const char* file;
+            bool written;
+        };
+        for (const Export& e : {Export{"AdvGlowButtonIntake1", "AdvGlowButtonIntake1Export", "AdvGlowButtonCloseIntakeList",
+                                       "ANNA_INTAKE_ALL.TXT", false},
+                                Export{"AdvGlowButtonIntake2", "AdvGlowButtonIntake2Export", "AdvGlowButtonCloseDailyIntake",
+                                       "ANNA_INTAKE_DAILY.TXT", false},
+                                Export{"AdvGlowButtonIntake3", "AdvGlowButtonIntake3Export", "AdvGlowButtonCloseAverageIntake",
+                                       "ANNA_INTAKE_AVG.TXT", true}}) {
+            std::filesystem::remove(dir_.path() / e.file);
+            QVERIFY(click(form_.get(), e.analysis));
+            QVERIFY2(child<QPushButton>(form_.get(), e.button)->isEnabled(), e.button);
+            MessageBox::clearShown();
+            MessageBox::queueAnswer(true);
+            QVERIFY(click(form_.get(), e.button));
+            const auto shown = MessageBox::shown();
+            QCOMPARE(shown.size(), std::size_t(2));
+            QCOMPARE(shown[0].kind, MessageBox::Kind::Question);
+            QCOMPARE(shown[1].kind, MessageBox::Kind::Information);
+            QCOMPARE(std::filesystem::exists(dir_.path() / e.file), e.written);
+            if (!e.written)
+                QCOMPARE(shown[1].text, QString("The intake history table for user ANNA\nis empty. There is nothing to export."));
+            else
+                QVERIFY(shown[1].text.contains("successfully exported"));
+            QVERIFY(click(form_.get(), e.close));
+        }
     }
 
     void deletingEverythingLeavesNoInformation() {
@@ -771,6 +882,17 @@ private slots:
         QCOMPARE(textOf(form_.get(), "LabelOverviewBMINote"), QString());
         screenshot(form_.get(), "body_empty_period");
         VERIFY_NOTHING_CUT(form_->currentPage());
+        // Its export stays on, asks, and says there is nothing to export.
+        QVERIFY(child<QPushButton>(form_.get(), "AdvGlowButtonWeight1Export")->isEnabled());
+        std::filesystem::remove(dir_.path() / "ANNA_BODYSTATE_ALL.TXT");
+        MessageBox::clearShown();
+        MessageBox::queueAnswer(true);
+        QVERIFY(click(form_.get(), "AdvGlowButtonWeight1Export"));
+        QCOMPARE(MessageBox::shown().size(), std::size_t(2));
+        QCOMPARE(MessageBox::shown()[0].kind, MessageBox::Kind::Question);
+        QCOMPARE(MessageBox::shownTexts().last(),
+                 QString("The body state history table for user ANNA\nis empty. There is nothing to export."));
+        QVERIFY(!std::filesystem::exists(dir_.path() / "ANNA_BODYSTATE_ALL.TXT"));
     }
 };
 

@@ -46,41 +46,46 @@ using test::textOf;
 
 namespace {
 
-// What is wrong with the date axis of a chart as drawn: a label that does not name its tick's
-// date in one of the axis' forms, ticks not one whole step apart, a label not standing on its
-// tick, cut, elided or hidden, or reaching out of the chart. The labels go to `labels`.
-QStringList dateAxisFaults(gui::HistoryChart* chart, QStringList& labels) {
+// What is wrong with the labels under a chart's points as drawn: a label that is not the
+// "ddMMMyy" date of the point it stands on, labels not every k-th point or far fewer than
+// fit, a label not standing on its point, cut, elided, hidden, reaching out of the
+// chart or touching its neighbour. The labels go to `labels`.
+QStringList pointAxisFaults(gui::HistoryChart* chart, QStringList& labels) {
     QStringList faults;
     QCoreApplication::processEvents();
     auto* axis = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
-    if (!axis) return {"no date axis"};
+    if (!axis) return {"no point axis"};
     labels = axis->categoriesLabels();
+    const auto& days = chart->data().days;
     if (labels.isEmpty()) faults << "no date labels";
-    std::vector<base::CivilDate> ticks;
+    std::vector<int> indices;
     for (const QString& label : labels) {
-        const double day = axis->endValue(label);
-        const base::CivilDate d = base::civilDate(day);
-        ticks.push_back(d);
-        bool named = false;
-        for (auto style : {base::DateStyle::DayMon, base::DateStyle::DayMonShortYear, base::DateStyle::MonYear,
-                           base::DateStyle::Year})
-            named = named || label == QString::fromStdString(base::formatDate(d, style));
-        if (!named) faults << label + " does not name its day " + QString::fromStdString(base::formatDay(day, base::DateStyle::DayMonYear));
+        const double at = axis->endValue(label);
+        const int index = static_cast<int>(at);
+        indices.push_back(index);
+        if (at != index || index < 0 || index >= static_cast<int>(days.size())) {
+            faults << label + " stands between points";
+            continue;
+        }
+        const QString date = QString::fromStdString(base::formatDay(days[static_cast<std::size_t>(index)], base::DateStyle::Compact));
+        if (label != date) faults << label + " does not name its point's date " + date;
     }
-    // One step apart: whole days (or weeks), whole months on their first, or whole years on 1 January.
-    std::set<int> days, months, years;
-    for (std::size_t i = 1; i < ticks.size(); ++i) {
-        days.insert(base::dayNumber(ticks[i]) - base::dayNumber(ticks[i - 1]));
-        months.insert((ticks[i].year - ticks[i - 1].year) * 12 + ticks[i].month - ticks[i - 1].month);
-        years.insert(ticks[i].year - ticks[i - 1].year);
-    }
-    const bool firsts = std::all_of(ticks.begin(), ticks.end(), [](const base::CivilDate& d) { return d.day == 1; });
-    const bool januaries = firsts && std::all_of(ticks.begin(), ticks.end(), [](const base::CivilDate& d) { return d.month == 1; });
-    if (ticks.size() > 1 && days.size() != 1 && !(firsts && months.size() == 1) && !(januaries && years.size() == 1))
-        faults << "ticks not evenly spaced: " + labels.join(", ");
-    // Each label drawn whole, upright, on its tick and inside the chart.
+    // Every k-th point, k no larger than the widest label needs.
+    std::set<int> steps;
+    for (std::size_t i = 1; i < indices.size(); ++i) steps.insert(indices[i] - indices[i - 1]);
+    if (steps.size() > 1) faults << "labels not evenly spaced: " + labels.join(", ");
+    const QRectF plot = chart->chart()->plotArea();
+    const QFontMetricsF metrics(axis->labelsFont());
+    double widest = 0;
+    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+    // As many labels as fit: at least half as many as the plot holds side by side.
+    if (!steps.empty() && *steps.begin() > 1 &&
+        static_cast<double>(labels.size() + 1) < plot.width() / (2 * (widest + 2 * metrics.averageCharWidth())))
+        faults << QStringLiteral("every %1th point labelled where more would fit").arg(*steps.begin());
+    // Each label drawn whole, upright, on its point, inside the chart and apart from the next.
     if (axis->labelsAngle() != 0) faults << "slanted labels";
     const QRect inside = chart->viewport()->rect();
+    QRect previous;
     for (const QString& label : labels) {
         const QGraphicsTextItem* drawn = nullptr;
         for (QGraphicsItem* item : chart->scene()->items()) {
@@ -92,22 +97,22 @@ QStringList dateAxisFaults(gui::HistoryChart* chart, QStringList& labels) {
             continue;
         }
         const QRect at = chart->mapFromScene(drawn->sceneBoundingRect()).boundingRect();
-        const double tick = chart->mapFromScene(chart->chart()->mapToScene(
-                                                    chart->chart()->mapToPosition(QPointF(axis->endValue(label), 0))))
-                                .x();
+        const double point = chart->positionOf(static_cast<int>(axis->endValue(label))).x();
         if (!inside.contains(at)) faults << label + " reaches out of the chart";
-        if (std::abs(at.center().x() - tick) > 2) faults << label + " not on its tick";
+        if (std::abs(at.center().x() - point) > 2) faults << label + " not on its point";
+        if (!previous.isNull() && previous.right() >= at.left()) faults << label + " touches the label before it";
+        previous = at;
     }
     // Below the plot, the date labels are the only texts (the value axis' lowest label
     // reaches half its height below the plot; the legend stands further down).
-    const QRectF plot = chart->chart()->mapRectToScene(chart->chart()->plotArea());
-    const double band = 2 * QFontMetricsF(axis->labelsFont()).height();
+    const QRectF scenePlot = chart->chart()->mapRectToScene(plot);
+    const double band = 2 * metrics.height();
     for (QGraphicsItem* item : chart->scene()->items()) {
         auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible()) continue;
         if (text->toPlainText().contains(QChar(0x2026))) faults << "elided " + text->toPlainText();
         const QRectF at = text->sceneBoundingRect();
-        if (at.top() >= plot.bottom() && at.top() < plot.bottom() + band && !labels.contains(text->toPlainText()))
+        if (at.top() >= scenePlot.bottom() && at.top() < scenePlot.bottom() + band && !labels.contains(text->toPlainText()))
             faults << "stray text under the plot: " + text->toPlainText();
     }
     return faults;
@@ -448,7 +453,7 @@ private slots:
         auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().front());
         QVERIFY(line->count() <= 2 * chart.width());
         const auto points = line->points();
-        QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF& p) { return p.x() == 32000 + 5000 && p.y() == 9000; }));
+        QVERIFY(std::any_of(points.begin(), points.end(), [](const QPointF& p) { return p.x() == 5000 && p.y() == 9000; }));
         QSignalSpy clicked(&chart, &gui::HistoryChart::rowClicked);
         for (const int day : {0, 1234, 5000, 7304}) {
             const QPoint at = chart.positionOf(day);
@@ -462,52 +467,64 @@ private slots:
         }
     }
 
-    // The energy chart over periods of a few days, a month and the generated year, and a chart
-    // of twenty years: dates read as days and months, one step apart, every label whole inside.
-    void dateAxesReadAsDatesOneStepApart() {
+    // The energy chart over periods of a few days, a month and the generated year, and charts
+    // of twenty years and of records far apart: one point per row of the list at its place, the
+    // dates of every k-th point, each label whole inside and on its point.
+    void pointAxesLabelEveryKthPointsDate() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         struct Case {
             const char* what;
             QDate from;
-            QRegularExpression form;
             int fewest;   // labels at least
+            bool everyPoint;
         };
-        const QRegularExpression dayMonth("^\\d{1,2} [A-Z][a-z]{2}$");
-        const QRegularExpression monthYear("^[A-Z][a-z]{2} \\d{4}$");
-        for (const Case& c : {Case{"days", QDate(2011, 9, 26), dayMonth, 5}, Case{"month", QDate(2011, 9, 1), dayMonth, 3},
-                              Case{"year", QDate(2010, 10, 1), monthYear, 4}}) {
+        for (const Case& c : {Case{"days", QDate(2011, 9, 26), 5, true}, Case{"month", QDate(2011, 9, 1), 5, false},
+                              Case{"year", QDate(2010, 10, 1), 5, false}}) {
             pickPeriod(c.from, qdate(kLastDay));
             QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
             QVERIFY(click(form_.get(), "AdvGlowButtonEnergyIntake"));
             auto* chart = child<gui::HistoryChart>(form_.get(), "ChartDailyEnergy");
             screenshot(form_.get(), QString("history_axis_") + c.what);
             QStringList labels;
-            const QStringList faults = dateAxisFaults(chart, labels);
+            const QStringList faults = pointAxisFaults(chart, labels);
             QVERIFY2(faults.isEmpty(), qPrintable(QString(c.what) + ": " + faults.join("; ")));
             QVERIFY2(labels.size() >= c.fewest, qPrintable(labels.join(", ")));
-            for (const QString& label : labels) QVERIFY2(c.form.match(label).hasMatch(), qPrintable(label));
-            // The chart's last point is the period's last day, half a day short of the plot's right end.
             const auto& days = chart->data().days;
+            if (c.everyPoint) QCOMPARE(labels.size(), static_cast<qsizetype>(days.size()));
+            // The labels start at the first point, or within the first step where its label
+            // would reach past the plot's left edge.
+            auto* axis = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+            const int firstAt = static_cast<int>(axis->endValue(labels.first()));
+            const int step = labels.size() > 1 ? static_cast<int>(axis->endValue(labels.at(1))) - firstAt : 1;
+            QVERIFY2(firstAt < step, qPrintable(labels.join(", ")));
+            // The last point is the period's last day, half a point short of the plot's right end.
             QCOMPARE(days.back(), base::dayNumber(kLastDay));
             const QRectF plot = chart->chart()->plotArea();
-            const double halfDay = plot.width() / (days.back() - days.front() + 1) / 2;
+            const double halfPoint = plot.width() / static_cast<double>(days.size()) / 2;
             const double right = chart->mapFromScene(chart->chart()->mapToScene(plot.topRight())).x();
-            QVERIFY(std::abs(right - chart->positionOf(static_cast<int>(days.size()) - 1).x() - halfDay) <= 1.5);
+            QVERIFY(std::abs(right - chart->positionOf(static_cast<int>(days.size()) - 1).x() - halfPoint) <= 1.5);
             QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
         }
 
-        // Periods whose first day takes a tick, and twenty years; each narrow and wide.
+        // Twenty years, a half year and records far apart; each narrow and wide.
         gui::HistoryChart chart(nullptr, "ChartPeriods");
         struct Period {
             const char* what;
-            base::CivilDate from, to;
+            std::vector<int> days;
         };
-        for (const Period& p : {Period{"twenty_years", {1991, 10, 1}, {2011, 9, 30}},
-                                Period{"half_year_from_new_year", {2011, 1, 1}, {2011, 6, 30}},
-                                Period{"month_from_a_monday", {2011, 8, 1}, {2011, 8, 31}}}) {
+        const auto everyDay = [](base::CivilDate from, base::CivilDate to) {
+            std::vector<int> out;
+            for (int d = base::dayNumber(from); d <= base::dayNumber(to); ++d) out.push_back(d);
+            return out;
+        };
+        const std::vector<int> apart{base::dayNumber({2011, 9, 1}), base::dayNumber({2011, 9, 2}),
+                                     base::dayNumber({2011, 11, 20}), base::dayNumber({2012, 3, 4})};
+        for (const Period& p : {Period{"twenty_years", everyDay({1991, 10, 1}, {2011, 9, 30})},
+                                Period{"half_year", everyDay({2011, 1, 1}, {2011, 6, 30})},
+                                Period{"records_apart", apart}}) {
             history::ChartData data;
             data.title = p.what;
-            for (int d = base::dayNumber(p.from); d <= base::dayNumber(p.to); ++d) data.days.push_back(d);
+            data.days = p.days;
             data.series.push_back({"Energy", std::vector<double>(data.days.size(), 2000)});
             for (std::size_t i = 0; i < data.days.size(); ++i) data.series[0].values[i] += static_cast<double>(i % 365);
             chart.setData(data);
@@ -518,11 +535,36 @@ private slots:
                 const QString what = QString("%1_%2").arg(p.what).arg(width);
                 screenshot(&chart, "history_axis_" + what);
                 QStringList labels;
-                const QStringList faults = dateAxisFaults(&chart, labels);
+                const QStringList faults = pointAxisFaults(&chart, labels);
                 QVERIFY2(faults.isEmpty(), qPrintable(what + ": " + faults.join("; ")));
-                QVERIFY2(labels.size() >= 3, qPrintable(what + ": " + labels.join(", ")));
+                QVERIFY2(labels.size() >= 2,
+                         qPrintable(what + ": " + labels.join(", ")));
             }
         }
+        // Records months apart stand one place apart, and a click halfway between two takes the
+        // later one.
+        history::ChartData data;
+        data.days = apart;
+        data.series.push_back({"Weight", {70, 71, 72, 73}});
+        chart.setData(data);
+        chart.resize(700, 300);
+        QTest::qWait(50);
+        const int step = chart.positionOf(1).x() - chart.positionOf(0).x();
+        QVERIFY(step > 50);
+        for (int i = 1; i < 4; ++i) QVERIFY(std::abs(chart.positionOf(i).x() - chart.positionOf(i - 1).x() - step) <= 1);
+        QSignalSpy clicked(&chart, &gui::HistoryChart::rowClicked);
+        const auto clickAt = [&](double x) {
+            QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, QPoint(static_cast<int>(std::lround(x)), chart.positionOf(0).y()));
+            return clicked.isEmpty() ? -1 : clicked.takeLast().at(0).toInt();
+        };
+        const double first = chart.chart()->mapToPosition(QPointF(0, 0)).x();
+        const double second = chart.chart()->mapToPosition(QPointF(1, 0)).x();
+        const auto view = [&](double x) { return chart.mapFromScene(chart.chart()->mapToScene(QPointF(x, 0))).x(); };
+        QCOMPARE(clickAt(view(first + (second - first) * 0.4)), 0);
+        QCOMPARE(clickAt(view(first + (second - first) * 0.6)), 1);
+        // Beside the plot: the first or the last.
+        QCOMPARE(clickAt(view(first - (second - first) * 0.6)), 0);
+        QCOMPARE(clickAt(chart.viewport()->width() - 3), 3);
     }
 
     void anExportIsWrittenAndReported() {

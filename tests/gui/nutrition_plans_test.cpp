@@ -498,14 +498,15 @@ private slots:
         MessageBox::queueAnswer(true);
         QVERIFY(press(f(), "AdvGlowButtonCloseRecipeMode"));
 
-        // Ten breakfast items of a meal plan, in a column that also holds the meal selectors
-        // and the intake panel: more than the five rows the list used to show, all there is room
-        // for (the way to the food database shares the close button's row).
+        // Ten breakfast items of a meal plan, in a column that also holds the meal selectors,
+        // the intake panel and the way to the food database on a row of its own: more than the
+        // five rows the list used to show, all there is room for.
         openDetails("MealPlan", "Big day");
         auto* meals = child<QListView>(f(), "ListBoxMealItems");
         QCOMPARE(meals->model()->rowCount(), 10);
         test::expectFillsColumn(meals, "PanelMealPlanDetailsLeft", 115);
-        QVERIFY2(test::wholeRows(meals) >= 8, qPrintable(QString::number(test::wholeRows(meals))));
+        QVERIFY2(test::wholeRows(meals) >= 6, qPrintable(QString::number(test::wholeRows(meals))));
+        QCOMPARE(textOf(f(), "AdvGlowButtonMealPlanGoToFoodDatabase"), QStringLiteral("Go To Food Database to Add Ingredients"));
         QVERIFY(expectRowsReadable(meals) >= 3);
         test::screenshot(f(), "plan_ten_items");
         expectPageFits("PageMealPlanDetails");

@@ -463,6 +463,50 @@ private slots:
         QCOMPARE(preview.currentPage(), 4);
     }
 
+    // A day whose items run on to the next page repeats the day's heading there, "(continued)";
+    // a page that begins with a day of its own shows just that day's heading.
+    void aDayRunningOnToTheNextPageRepeatsItsHeading() {
+        reports::Report r = pagedReport(0);
+        QStringList days;
+        for (int d = 0; d < 3; ++d) {
+            const reports::Text heading{"0" + std::to_string(d + 1) + " Sep 2011", reports::TextStyle::Subheading};
+            days << QString::fromStdString(heading.text);
+            r.block(true).add(heading);
+            for (int i = 0; i < 45; ++i) {
+                auto& b = r.block();
+                b.continued = reports::continuedHeading(heading);
+                b.add(reports::TableRow{{"Item " + std::to_string(i + 1) + " of day " + std::to_string(d + 1), "Quantity: 1"},
+                                        {},
+                                        true});
+                b.add(reports::TableRow{{"Energy: 100 Calories (kCal)", "Protein: 2.0 g"}, {}});
+            }
+        }
+        for (const Paper paper : {Paper::Letter, Paper::A4}) {
+            const ReportPages pages(r, paper);
+            QVERIFY(pages.pageCount() >= 3);
+            const auto texts = pages.placedTexts();
+            int continued = 0;
+            QString day;   // the day whose items came last
+            for (int page = 0; page < pages.pageCount(); ++page) {
+                QStringList onPage;
+                for (const auto& t : texts)
+                    if (t.page == page) onPage << t.text;
+                QVERIFY(!onPage.isEmpty());
+                // A page that does not begin with a day of its own begins with the day it
+                // continues, then that day's next item; no page holds the heading twice.
+                if (page > 0 && !days.contains(onPage.front())) {
+                    QCOMPARE(onPage.front(), day + " (continued)");
+                    QVERIFY2(onPage.at(1).endsWith("of day " + QString::number(days.indexOf(day) + 1)), qPrintable(onPage.at(1)));
+                    ++continued;
+                }
+                QVERIFY(onPage.filter("(continued)").size() <= 1);
+                for (const QString& t : onPage)
+                    if (days.contains(t)) day = t;
+            }
+            QVERIFY(continued >= 2);
+        }
+    }
+
     // A chart without a single recorded value prints as its title over the note in a low frame,
     // never as an empty frame of axes: ten of them take less room than three charts with values.
     void aChartWithoutValuesPrintsItsNoteInsteadOfAnEmptyFrame() {

@@ -88,6 +88,151 @@ std::unique_ptr<QWidget> lookWindow() {
     return w;
 }
 
+// The captions of the buttons the walk meets, letter for letter, as users and scripts know them.
+constexpr const char* kCaptions[] = {
+    "Accept",
+    "Accept, Save\nand Log In",
+    "Accept,\nSave Profile",
+    "Aerobic Capacity",
+    "Agility",
+    "Anaerobic Capacity",
+    "Average Daily Intake",
+    "Blood Glucose",
+    "Blood Glucose\nHistory",
+    "Blood Glucose\nProgress",
+    "Blood Pressure Profile",
+    "Body Fat\nHistory",
+    "Body Mass",
+    "Body Measures\nHistory",
+    "Body Measures\nProgress",
+    "Body State Detailed History",
+    "Body State Progress",
+    "Body State\nOverview",
+    "Body Weight\nHistory",
+    "Calculate Daily Energy Threshold",
+    "Calculate Daily Meal Plan Totals",
+    "Calculate Daily\nEnergy Threshold",
+    "Calculate Meal Totals",
+    "Calculate Recipe Totals",
+    "Cancel",
+    "Capture New Food Item",
+    "Cardio",
+    "Cardio\nHistory",
+    "Cardio\nProgress",
+    "Change Quantity",
+    "Cholesterol",
+    "Cholesterol\nHistory",
+    "Cholesterol\nProgress",
+    "Close",
+    "Close Average\nIntake",
+    "Close Body\nState Progress",
+    "Close Daily\nIntake",
+    "Close Detailed\nBody State",
+    "Close Email",
+    "Close Meal\nPlan Mode",
+    "Close Recipe\nCopy",
+    "Close Recipe\nCreate",
+    "Close Recipe\nDelete",
+    "Close Recipe\nMode",
+    "Close Recipe\nOpen",
+    "Close Recipe\nRename",
+    "Close \nPlanner",
+    "Close\nCalculation",
+    "Close\nDetailed List",
+    "Close\nExercise",
+    "Close\nIntake List",
+    "Close\nMy History",
+    "Close\nMy Nutrition",
+    "Close\nOptions",
+    "Consolidated Daily Intake",
+    "Copy Complete\nExercise Program",
+    "Copy Day in\nExercise Program",
+    "Copy this Food Item as Ingredient to Recipe ->",
+    "Copy this Food Item to Meal Plan ->",
+    "Copy this Food Item to My Customized Food List",
+    "Create Exercise Program Exchange File",
+    "Create New\nExercise Program",
+    "Create a Composite Food Item",
+    "Create a Copy of an Exercise Program",
+    "Create a Customized Food List Exchange File",
+    "Delete All Exercise History",
+    "Delete All Ingredients",
+    "Delete All Meal Items",
+    "Delete Exercise History by Date",
+    "Delete Exercise History by Date Prior",
+    "Delete Food Items",
+    "Delete Ingredient",
+    "Delete Meal Item",
+    "Delete Selected Exercise",
+    "Delete an Existing Exercise Program",
+    "Delete\nSelected User",
+    "Detailed Exercise History",
+    "Detailed Intake History",
+    "Display Body Measures",
+    "Display RDAs for Nutrients",
+    "Do not assign a date",
+    "Energy\nIntake",
+    "Exercise Planner",
+    "Exit Kestrova",
+    "Explosive Power",
+    "Export Average Daily Intake History",
+    "Export Body State Progress",
+    "Export Consolidated Daily Intake History",
+    "Export Food Items to Other Applications",
+    "Export Intake History",
+    "Fitness",
+    "Fitness\nHistory",
+    "Fitness\nProgress",
+    "Flexibility",
+    "Glycemic\nLoad",
+    "Go Back To\nMain Groups",
+    "Go Back To\nSub Groups",
+    "Go To Custom\nFood List",
+    "Go To Food Database to Add Ingredients",
+    "Go To Picked\nMain Group",
+    "Go To Picked\nSub Group",
+    "Heart Rate Profile",
+    "Import Exercise Programs into your User File",
+    "Import Food Items into your Customized Food List",
+    "Intake\nOverview",
+    "Joints Profile",
+    "Limbs Profile",
+    "Log In",
+    "Log In\nAnonymously",
+    "Log In\nSelected User",
+    "Log Out",
+    "Macro-Nutrient\nIntake",
+    "Measures",
+    "Modify Food Item",
+    "Muscle Strength",
+    "My Body",
+    "My Daily\nMeal Plans",
+    "My Exercise",
+    "My Food\nDatabase",
+    "My History",
+    "My Nutrition",
+    "My Recipes",
+    "My Utilities",
+    "No Specific Macro-nutrient Ratio",
+    "Open Existing\nExercise Program",
+    "Rename an Existing Exercise Program",
+    "Sedentary Activities",
+    "Speed",
+    "Sports && Recreation",
+    "Strength Endurance",
+    "Torso Profile",
+    "Undo Last Intake Recording",
+    "View Food\nDatabase",
+    "View Ingredients",
+    "View Meal Plan Instructions",
+    "View Recipe Instructions",
+    "View and Analyze\nBody State History",
+    "View and Analyze\nExercise History",
+    "View and Analyze\nIntake History",
+    "Weight && Body Fat\nProgress",
+    "Work Activities",
+};
+
 } // namespace
 
 class ScreenWalkerTest : public QObject {
@@ -155,14 +300,6 @@ private slots:
         auto* idle = gui::makeGlowButton(w.get(), "ButtonIdle", "Delete");
         idle->setGeometry(420, 220, 90, 32);
         gui::tieToRows(idle, emptyList, gui::ActsOn::AnyRow);
-        // An update button turned on beside an empty value box.
-        auto* emptyBox = new QLineEdit(w.get());
-        emptyBox->setObjectName("EditEmptyValue");
-        emptyBox->setGeometry(480, 270, 90, 28);
-        auto* idleUpdate = gui::makeGlowButton(w.get(), "ButtonIdleUpdate", "Update");
-        idleUpdate->setGeometry(480, 310, 90, 32);
-        gui::tieToText(idleUpdate, emptyBox);
-        idleUpdate->setEnabled(true);
         // An accept button turned on beside an empty combo box.
         auto* emptyCombo = new QComboBox(w.get());
         emptyCombo->setObjectName("ComboBoxEmpty");
@@ -194,7 +331,7 @@ private slots:
         const QStringList expected{"cut LabelCut",         "cut ButtonCut",          "small text LabelSmall",
                                    "overlap EditOver1 / EditOver2", "touching LabelTouching / EditTouched",
                                    "cut EditValueCut",     "outside LabelOutside",   "cut row ListCut",
-                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",    "idle ButtonIdleUpdate", "idle ButtonIdleAccept",
+                                   "same rows ListCut",    "marked PagesMarked",     "idle ButtonIdle",    "idle ButtonIdleAccept",
                                    "uneven rows PanelUneven: row 3"};
         for (const QString& e : expected) {
             bool hit = false;
@@ -244,25 +381,6 @@ private slots:
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList{"idle ButtonAct: on with nothing to act on"});
         act->setEnabled(false);
         QCOMPARE(gui::layoutProblems(sound.get()), QStringList());
-        // A button tied to a box follows the box: off while empty, on once something is typed.
-        auto tied = lookWindow();
-        auto* tiedRow = new QHBoxLayout(tied.get());
-        auto* valueBox = new QLineEdit(tied.get());
-        auto* update = gui::makeGlowButton(tied.get(), "ButtonUpdate", "Update");
-        tiedRow->addWidget(valueBox);
-        tiedRow->addWidget(update);
-        gui::tieToText(update, valueBox);
-        QVERIFY(!update->isEnabled());
-        tied->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tied.get()));
-        valueBox->setText("12");
-        QVERIFY(update->isEnabled());
-        QVERIFY2(gui::layoutProblems(tied.get()).isEmpty(), qPrintable(gui::layoutProblems(tied.get()).join(" | ")));
-        valueBox->clear();
-        QVERIFY(!update->isEnabled());
-        QCOMPARE(gui::layoutProblems(tied.get()), QStringList());
-        update->setEnabled(true);
-        QCOMPARE(gui::layoutProblems(tied.get()), QStringList{"idle ButtonUpdate: on with nothing to act on"});
         // A button tied to combo boxes is on exactly while each has an item chosen, whether a
         // list is filled, cleared or its choice taken back.
         auto chosen = lookWindow();
@@ -555,6 +673,25 @@ private slots:
         for (const QString& r : required) QVERIFY2(names.contains(r), qPrintable(r + " was not visited"));
         QVERIFY(std::any_of(names.begin(), names.end(), [](const QString& n) { return n.startsWith("message/"); }));
         if (!pendingFound.isEmpty()) qInfo("%lld problems left for screens still to be aligned", static_cast<long long>(pendingFound.size()));
+    }
+
+    // Every caption of the list is that of a button the walk meets, letter for letter (line
+    // breaks included): users and scripts find buttons by their captions.
+    void buttonsCarryTheirOwnCaptions() {
+        QSet<QString> captions;
+        std::string error;
+        const bool ok = gui::runScreenTour(
+            kBuiltProgram,
+            [&](const gui::TourStop& s) {
+                for (const QAbstractButton* b : s.window->findChildren<QAbstractButton*>()) captions.insert(b->text());
+            },
+            error);
+        QVERIFY2(ok, error.c_str());
+        QStringList missing;
+        for (const char* caption : kCaptions) {
+            if (!captions.contains(QString::fromUtf8(caption))) missing << QString::fromUtf8(caption).replace('\n', "\\n");
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable("\n" + missing.join("\n")));
     }
 
     // A message keeps its own line breaks: its box is as wide as its longest line. A message

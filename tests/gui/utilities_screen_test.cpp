@@ -438,22 +438,23 @@ private slots:
         QCOMPARE(selector->currentIndex(), 1);
         QCOMPARE(form->focusWidget()->objectName(), QString("EditFitnessValue"));
 
-        // Nothing typed: the button is off. Only blanks typed: the warning names the row.
+        // Nothing typed, or only blanks: the button stays on and its warning names the row; the
+        // box is cleared and focused again.
         auto* updateButton = child<QPushButton>(form.get(), "AdvGlowButtonFitnessUpdate");
         auto* valueBox = child<QLineEdit>(form.get(), "EditFitnessValue");
-        QVERIFY(!updateButton->isEnabled());
-        valueBox->setText("5");
-        QVERIFY(updateButton->isEnabled());
-        valueBox->clear();
-        QVERIFY(!updateButton->isEnabled());
-        selector->setCurrentIndex(6);
-        valueBox->setText("   ");
-        click(form.get(), "AdvGlowButtonFitnessUpdate");
-        QCOMPARE(MessageBox::shownTexts(),
-                 QStringList{"You have not specified a value for the Hamstring and LBack Flexibility\nparameter to be "
-                             "updated in your user profile\n\nPlease enter a value and try again."});
-        QCOMPARE(valueBox->text(), QString());
-        QVERIFY(!updateButton->isEnabled());
+        for (const QString& typed : {QString(), QString("   ")}) {
+            MessageBox::clearShown();
+            selector->setCurrentIndex(6);
+            valueBox->setText(typed);
+            QVERIFY(updateButton->isEnabled());
+            click(form.get(), "AdvGlowButtonFitnessUpdate");
+            QCOMPARE(MessageBox::shownTexts(),
+                     QStringList{"You have not specified a value for the Hamstring and LBack Flexibility\nparameter to be "
+                                 "updated in your user profile\n\nPlease enter a value and try again."});
+            QCOMPARE(valueBox->text(), QString());
+            QCOMPARE(form->focusWidget(), valueBox);
+            QVERIFY(updateButton->isEnabled());
+        }
 
         // Row 14 in inches: stored in cm; the box is cleared and focused again.
         MessageBox::clearShown();

@@ -75,14 +75,6 @@ std::string formatDate(const CivilDate& d, DateStyle style) {
         return std::string(kWeekday[weekday(d) - 1]) + ",  " + two(d.day) + " " + mon + " " + std::to_string(d.year);
     case DateStyle::Compact:
         return two(d.day) + mon + two(d.year % 100);
-    case DateStyle::DayMon:
-        return std::to_string(d.day) + " " + mon;
-    case DateStyle::DayMonShortYear:
-        return std::to_string(d.day) + " " + mon + " " + two(d.year % 100);
-    case DateStyle::MonYear:
-        return mon + " " + std::to_string(d.year);
-    case DateStyle::Year:
-        return std::to_string(d.year);
     }
     return {};
 }

@@ -36,11 +36,6 @@ enum class DateStyle {
     LongDate,         // "Monday, 5 September 2011"  (dddd, d mmmm yyyy)
     WeekdayDayMon,    // "Monday,  05 Sep 2011"  (dddd,  dd MMM yyyy: two blanks)
     Compact,          // "05Sep11"  (ddMMMyy)
-    // The date labels of chart axes: as short as the axis lets them be.
-    DayMon,           // "5 Sep"
-    DayMonShortYear,  // "5 Sep 11"
-    MonYear,          // "Sep 2011"
-    Year,             // "2011"
 };
 
 std::string formatDate(const CivilDate& d, DateStyle style);

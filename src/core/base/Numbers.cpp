@@ -33,7 +33,14 @@ std::string fixed(double value, int decimals) {
     return std::string(buf, end);
 }
 
-bool showsAsZero(double value, int decimals) { return fixed(std::fabs(value), decimals) == fixed(0, decimals); }
+double shownChange(double from, double to, int decimals) {
+    const std::string a = fixed(from, decimals), b = fixed(to, decimals);
+    if (a == b) return 0;
+    double x = from, y = to;
+    std::from_chars(a.data(), a.data() + a.size(), x);
+    std::from_chars(b.data(), b.data() + b.size(), y);
+    return y - x;
+}
 
 std::optional<double> parseDecimal(std::string_view text) {
     std::string t = trimmed(text);

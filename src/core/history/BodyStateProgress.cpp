@@ -29,12 +29,11 @@ constexpr Wording kCardioWords{kZeroValues, "Unchanged", "DOWN by ", "UP by "};
 constexpr Wording kBloodWords{" Zero value/s found", "Unchanged", " DOWN by ", " UP by "};
 constexpr Wording kFitnessWords{kZeroValues, "Unchanged", "DOWN by ", "UP by "};
 
-// Which way a change reads. The comparison is made on the stored values, but a difference too
-// small for the decimals of its text reads as no change: never a red "GAIN of 0.0".
+// Which way a change reads: that of the values as the table shows them (base::shownChange), so
+// that two equal numbers never read as a gain and two different ones never as unchanged.
 enum class Change { None, Down, Up };
-Change changeOf(double from, double to, double shownDifference, int decimals) {
-    if (base::showsAsZero(shownDifference, decimals)) return Change::None;
-    return to < from ? Change::Down : Change::Up;
+Change changeOf(double shownChange) {
+    return shownChange == 0 ? Change::None : shownChange < 0 ? Change::Down : Change::Up;
 }
 
 StatusColour colourOf(Change c) {
@@ -58,14 +57,14 @@ ProgressRow compared(PV v, const BodyStateRecord& s, const BodyStateRecord& e, c
         row.progress = w.zero;
         return row;
     }
-    const double change = std::fabs(displayValue(v, e[v], u) - displayValue(v, s[v], u));
     const int decimals = displayDecimals(v, u);
-    const Change c = changeOf(s[v], e[v], change, decimals);
+    const double change = base::shownChange(displayValue(v, s[v], u), displayValue(v, e[v], u), decimals);
+    const Change c = changeOf(change);
     if (c == Change::None) {
         row.progress = w.same;
         return row;
     }
-    row.progress = (c == Change::Down ? w.down : w.up) + base::fixed(change, decimals) + changeUnit(v, u);
+    row.progress = (c == Change::Down ? w.down : w.up) + base::fixed(std::fabs(change), decimals) + changeUnit(v, u);
     row.colour = colourOf(c);
     return row;
 }
@@ -96,7 +95,7 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         weight.label = "Weight Progress";
         weight.progress = base::kNotAvailable;
         p.weightSummary = {"Zero Weight value/s found", StatusColour::Highlight};
-    } else if (const double change = std::fabs(shown(w2) - shown(w1)); changeOf(w1, w2, change, 2) == Change::None) {
+    } else if (const double change = std::fabs(base::shownChange(shown(w1), shown(w2), 2)); change == 0) {
         weight.label = "Weight Progress";
         weight.progress = base::fixed(0, 2);
         p.weightSummary = {"Weight UNCHANGED in " + daysText(d) + " days", StatusColour::Highlight};
@@ -120,9 +119,9 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     target.label = "Weight Compared to Target";
     target.progress = base::kNotAvailable;
     if (weights && tw != 0) {
-        const double distance = std::fabs(shown(tw) - shown(w2));
-        const Change c = changeOf(tw, w2, distance, 2);
-        target.progress = base::fixed(distance, 2);
+        const double distance = base::shownChange(shown(tw), shown(w2), 2);
+        const Change c = changeOf(distance);
+        target.progress = base::fixed(std::fabs(distance), 2);
         // An end weight equal to the target is at the target, not above it.
         target.label = c == Change::None ? "Weight AT Target at End Date"
                        : c == Change::Up ? "Weight ABOVE Target at End Date"
@@ -143,8 +142,9 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         if (b2 != 0) bmi.end = base::fixed(b2, 2);
         if (b1 == 0 || b2 == 0) bmi.note = kBodyHeightZero;
         if (b1 != 0 && b2 != 0) {
-            const Change c = changeOf(b1, b2, b2 - b1, 2);
-            bmi.progress = base::fixed(std::fabs(b2 - b1), 2);
+            const double change = base::shownChange(b1, b2, 2);
+            const Change c = changeOf(change);
+            bmi.progress = base::fixed(std::fabs(change), 2);
             bmi.colour = colourOf(c);
             bmi.label = c == Change::None ? "BMI Progress" : c == Change::Down ? "BMI LOSS" : "BMI GAIN";
         }
@@ -163,8 +163,9 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         const double l1 = users::leanBodyMassKg(w1, f1), l2 = users::leanBodyMassKg(w2, f2);
         lbm.start = base::fixed(shown(l1), 2);
         lbm.end = base::fixed(shown(l2), 2);
-        const Change c = changeOf(l1, l2, shown(l2) - shown(l1), 2);
-        lbm.progress = base::fixed(std::fabs(shown(l2) - shown(l1)), 2);
+        const double change = base::shownChange(shown(l1), shown(l2), 2);
+        const Change c = changeOf(change);
+        lbm.progress = base::fixed(std::fabs(change), 2);
         lbm.colour = colourOf(c);
         lbm.label = c == Change::None ? "LBM Progress" : c == Change::Up ? "LBM GAIN" : "LBM LOSS";
     }
@@ -180,15 +181,16 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
         fat.progress = base::kNotAvailable;
         p.bodyFatSummary = {"Zero Body Fat value/s found", StatusColour::Highlight};
     } else {
-        const Change c = changeOf(f1, f2, f2 - f1, 1);
-        fat.progress = base::fixed(std::fabs(f2 - f1), 1);
+        const double change = base::shownChange(f1, f2, 1);
+        const Change c = changeOf(change);
+        fat.progress = base::fixed(std::fabs(change), 1);
         fat.colour = colourOf(c);
         if (c == Change::None) {
             p.bodyFatSummary = {"Body Fat UNCHANGED in " + daysText(d) + " days", StatusColour::Highlight};
         } else {
             const std::string word = c == Change::Up ? "GAIN" : "LOSS";
             fat.label = "Body Fat " + word;
-            p.bodyFatSummary = {"Body Fat " + word + " of " + base::fixed(perDay(std::fabs(f2 - f1), d), 2) +
+            p.bodyFatSummary = {"Body Fat " + word + " of " + base::fixed(perDay(std::fabs(change), d), 2) +
                                     " % per day in " + daysText(d) + " days",
                                 fat.colour};
         }
@@ -203,8 +205,10 @@ void weightAndBodyFat(BodyStateProgress& p, const BodyStateRecord& s, const Body
     fatTarget.label = "Body Fat Compared to Target";
     fatTarget.progress = base::kNotAvailable;
     if (fats && tb != 0) {
-        const Change c = changeOf(tb, f2, f2 - tb, 2);
-        fatTarget.progress = base::fixed(std::fabs(tb - f2), 2);
+        // Both are shown with one decimal; the distance between them with two.
+        const double distance = base::shownChange(tb, f2, 1);
+        const Change c = changeOf(distance);
+        fatTarget.progress = base::fixed(std::fabs(distance), 2);
         fatTarget.label = c == Change::None ? "Body Fat AT Target at End Date"
                           : c == Change::Up ? "Body Fat ABOVE Target at End Date"
                                             : "Body Fat BELOW Target at End Date";

@@ -1,9 +1,9 @@
 #pragma once
 // Body state progress: the first and the last record of a period compared, parameter by
 // parameter, with the daily rate of change of weight and body fat and their distance from the
-// user's targets at the end. Every comparison is made on the stored (metric, mg/dl) values;
-// the texts show the display unit. Green is a decrease, red an increase, highlight no change
-// or nothing to compare.
+// user's targets at the end. Every comparison is made on the values as the tables show them
+// (display unit, the text's decimals), so that a verdict always agrees with the numbers beside
+// it. Green is a decrease, red an increase, highlight no change or nothing to compare.
 
 #include "history/BodyStateHistory.h"
 

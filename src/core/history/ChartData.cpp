@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 
 namespace kestrova::history {
 
-int chartPointIndex(double day, const std::vector<int>& days) {
-    if (days.empty()) return -1;
-    if (!std::isfinite(day)) day = days.front();
-    // The first point at or after the day, then whichever of it and the one before is nearer.
-    const auto after = std::lower_bound(days.begin(), days.end(), day, [](int d, double x) { return d < x; });
-    if (after == days.begin()) return 0;
-    if (after == days.end()) return static_cast<int>(days.size()) - 1;
-    const auto before = after - 1;
-    const auto index = (day - *before < *after - day) ? before : after;
-    return static_cast<int>(index - days.begin());
+int chartPointIndex(double position, std::size_t points) {
+    if (points == 0) return -1;
+    if (!std::isfinite(position)) position = 0;
+    const double nearest = std::floor(position + 0.5);
+    return static_cast<int>(std::clamp(nearest, 0.0, static_cast<double>(points - 1)));
 }
 
 std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns) {
@@ -67,12 +64,12 @@ bool chartIsEmpty(const ChartData& data) {
     return true;
 }
 
-AxisRange valueAxis(const ChartData& data, bool skipZeros) {
+AxisRange valueAxis(const ChartData& data) {
     double lo = 0, hi = 0;
     bool any = false;
     for (const auto& series : data.series)
         for (const double v : series.values) {
-            if (!std::isfinite(v) || (skipZeros && v == 0)) continue;
+            if (!std::isfinite(v)) continue;
             lo = any ? std::min(lo, v) : v;
             hi = any ? std::max(hi, v) : v;
             any = true;
@@ -91,92 +88,46 @@ AxisRange valueAxis(const ChartData& data, bool skipZeros) {
     return {lo >= 0 ? std::max(0.0, lo - pad) : lo - pad, hi + pad};
 }
 
-namespace {
-
-enum class StepUnit { Day, Month, Year };
-struct DateStep {
-    StepUnit unit;
-    int count;
-    // The fewest days one step spans.
-    int shortest() const { return unit == StepUnit::Day ? count : unit == StepUnit::Month ? 28 * count : 365 * count; }
-};
-// Shortest first. Steps of 7 and 14 days fall on Mondays.
-constexpr DateStep kDateSteps[] = {
-    {StepUnit::Day, 1},    {StepUnit::Day, 2},    {StepUnit::Day, 7},     {StepUnit::Day, 14},   {StepUnit::Month, 1},
-    {StepUnit::Month, 2},  {StepUnit::Month, 3},  {StepUnit::Month, 6},   {StepUnit::Year, 1},   {StepUnit::Year, 2},
-    {StepUnit::Year, 5},   {StepUnit::Year, 10},  {StepUnit::Year, 20},   {StepUnit::Year, 50},  {StepUnit::Year, 100},
-};
-// Day 2 (1 January 1900) is a Monday.
-constexpr int kAMonday = 2;
-
-int floorMod(int a, int b) { return ((a % b) + b) % b; }
-
-// The tick days of a step from `first` to `last`.
-std::vector<int> tickDays(int first, int last, DateStep step) {
-    std::vector<int> out;
-    if (step.unit == StepUnit::Day) {
-        const int anchor = step.count >= 7 ? kAMonday : 0;
-        for (int d = first + floorMod(anchor - first, step.count); d <= last; d += step.count) out.push_back(d);
-        return out;
-    }
-    base::CivilDate at = base::civilDate(first);
-    at.day = 1;
-    if (step.unit == StepUnit::Month) {
-        int month = at.year * 12 + at.month - 1;
-        month += floorMod(-month, step.count);
-        for (;; month += step.count) {
-            const int d = base::dayNumber({month / 12, month % 12 + 1, 1});
-            if (d > last) break;
-            if (d >= first) out.push_back(d);
+PointAxis pointAxis(const std::vector<int>& days, double width, const std::function<double(const std::string&)>& labelWidth,
+                    double leftRoom, double rightRoom) {
+    PointAxis axis;
+    const int n = static_cast<int>(days.size());
+    axis.high = std::max(1, n) - 0.5;
+    if (n == 0) return axis;
+    width = std::max(width, 1.0);
+    const double perPoint = width / n;
+    // Labels of similar length recur: each is measured once.
+    std::unordered_map<int, std::pair<std::string, double>> measured;
+    const auto label = [&](int i) -> const std::pair<std::string, double>& {
+        auto it = measured.find(i);
+        if (it == measured.end()) {
+            std::string text = base::formatDay(days[static_cast<std::size_t>(i)], base::DateStyle::Compact);
+            const double w = labelWidth(text);
+            it = measured.emplace(i, std::make_pair(std::move(text), w)).first;
         }
-        return out;
+        return it->second;
+    };
+    // Neighbouring labels k points apart need k · perPoint of at least half of each; the
+    // first label alone bounds k from below.
+    int k = std::max(1, static_cast<int>(std::floor(label(0).second / 2 / perPoint)));
+    for (;; ++k) {
+        if (k >= n) break;
+        bool apart = true;
+        for (int i = k; i < n && apart; i += k) apart = k * perPoint >= (label(i - k).second + label(i).second) / 2;
+        if (apart) break;
     }
-    for (int year = at.year + floorMod(-at.year, step.count);; year += step.count) {
-        const int d = base::dayNumber({year, 1, 1});
-        if (d > last) break;
-        if (d >= first) out.push_back(d);
-    }
-    return out;
-}
-
-base::DateStyle labelStyle(DateStep step, bool crossesYears) {
-    switch (step.unit) {
-    case StepUnit::Day: return crossesYears ? base::DateStyle::DayMonShortYear : base::DateStyle::DayMon;
-    case StepUnit::Month: return crossesYears ? base::DateStyle::MonYear : base::DateStyle::DayMon;
-    case StepUnit::Year: break;
-    }
-    return base::DateStyle::Year;
-}
-
-} // namespace
-
-DateAxis dateAxis(const std::vector<int>& days, double width, const std::function<double(const std::string&)>& labelWidth,
-                  double rightRoom) {
-    DateAxis axis;
-    if (days.empty()) return axis;
-    const int first = days.front(), last = days.back();
-    axis.low = first - 0.5;
-    axis.high = last + 0.5;
-    const double perDay = std::max(width, 1.0) / (axis.high - axis.low);
-    std::vector<DateTick> ticks;
-    for (const DateStep& step : kDateSteps) {
-        // A step that would need more ticks than the axis has pixels cannot fit.
-        if ((last - first) / step.shortest() > width) continue;
-        const std::vector<int> at = tickDays(first, last, step);
-        const bool crosses = !at.empty() && base::civilDate(at.front()).year != base::civilDate(at.back()).year;
-        const base::DateStyle style = labelStyle(step, crosses);
-        ticks.clear();
-        double widest = 0;
-        for (const int d : at) {
-            ticks.push_back({d, base::formatDay(d, style)});
-            widest = std::max(widest, labelWidth(ticks.back().label));
-        }
-        if (step.shortest() * perDay >= widest) break;
-    }
-    // A label centred on its tick keeps its right half inside the chart.
-    while (!ticks.empty() && (ticks.back().day - axis.low) * perDay + labelWidth(ticks.back().label) / 2 > width + rightRoom)
-        ticks.pop_back();
-    axis.ticks = std::move(ticks);
+    axis.step = k;
+    // The first label whose left half stays within the room, then every k-th; a last one that
+    // would reach out on the right is left out.
+    const auto fits = [&](int i, bool left) {
+        const double centre = (i + 0.5) * perPoint, half = label(i).second / 2;
+        return left ? centre - half >= -leftRoom : centre + half <= width + rightRoom;
+    };
+    int first = 0;
+    while (first < std::min(k, n) - 1 && !fits(first, true)) ++first;
+    if (!fits(first, true)) return axis;
+    for (int i = first; i < n; i += k)
+        if (fits(i, false)) axis.labels.push_back({i, label(i).first});
     return axis;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What a history line chart shows: one point per row of a date list, placed at its day, and one
-// or more named series over those points. The screens draw it; the reports print the same data.
+// What a history line chart shows: one point per row of a date list, in list order, each
+// labelled with its date as "ddMMMyy", and one or more named series over those points. The
+// screens draw it; the reports print the same data.
 
 #include <functional>
 #include <limits>
@@ -17,7 +18,7 @@ struct ChartSeries {
 struct ChartData {
     std::string title;
     std::string axisTitle;                 // left axis
-    std::vector<int> days;                 // the day number of each point, in ascending order
+    std::vector<int> days;                 // the day number of each point, in list order
     std::vector<ChartSeries> series;
     // The value axis starts at 0 (amounts eaten); otherwise it spans the values (body values,
     // whose changes would vanish beside the distance to 0).
@@ -28,15 +29,14 @@ struct ChartData {
 // The value axis of a chart: over the finite values of every series only (a non-finite value
 // is left out of the chart: no point is drawn for it), from 0 when fromZero, otherwise
 // padded by a tenth of the values' spread, never below 0 for values that are never negative;
-// always a finite, non-empty range, however large the values. `skipZeros`: a value of 0 was
-// not recorded and is left out as well (the printed charts leave it out of their lines).
+// always a finite, non-empty range, however large the values.
 struct AxisRange {
     double low = 0;
     double high = 1;
     // Labels without decimals over a span of 20 or more.
     int decimals() const { return high - low >= 20 ? 0 : 1; }
 };
-AxisRange valueAxis(const ChartData& data, bool skipZeros = false);
+AxisRange valueAxis(const ChartData& data);
 
 // A stored 0 means "not recorded": such a value has no point, so that a line never drops to
 // the axis for a day nothing was measured. Screens and printed charts draw the same points.
@@ -56,10 +56,9 @@ inline constexpr const char* kNoValuesNote = "No values recorded in this period"
 // Up to this many points each point is marked, so that a lone value between gaps is seen.
 inline constexpr std::size_t kMarkedPointsMax = 31;
 
-// The point under a horizontal position given as a day number: the point of the nearest day
-// (halfway between two, the later one), the first or the last beyond the ends. -1 when there are
-// no points.
-int chartPointIndex(double day, const std::vector<int>& days);
+// The point under a horizontal position given in point indices: the nearest whole index
+// (halves upward), kept within 0 .. points − 1. -1 when there are no points.
+int chartPointIndex(double position, std::size_t points);
 
 // The points of a series worth drawing across `columns` pixel columns: every finite value while
 // there are at most two per column; beyond that, in each column the lowest and the highest (the
@@ -67,25 +66,26 @@ int chartPointIndex(double day, const std::vector<int>& days);
 // chart has pixels. Indices stay those of the full series, so a click still maps to its day.
 std::vector<ChartPoint> thinnedSeries(const std::vector<double>& values, int columns);
 
-// The date axis under a chart's points. Its ticks fall on whole days, Mondays, the first of
-// months or the first of January, one step apart, so that they stand evenly spaced in time; the
-// step is the shortest whose labels stand side by side without touching. Labels are as short as
-// the step allows: "5 Sep" (with the year, "5 Sep 11", when the ticks run into another year),
-// "1 Sep" or "Sep 2011" for steps of months, "2011" for steps of years.
-struct DateTick {
-    int day;
+// The labels under a chart's points: the date of every k-th point as "ddMMMyy", k the smallest
+// step at which neighbouring labels stand apart (every point's date while there is room).
+// Point i stands at i on an axis from -0.5 to points - 0.5. The labels start at the first
+// point, or at the first of the next k - 1 whose label reaches no more than `leftRoom`
+// pixels before the axis' start; a last label that would reach more than `rightRoom` beyond
+// its end is left out. No label is cut.
+struct PointLabel {
+    int index;
     std::string label;
-    bool operator==(const DateTick&) const = default;
+    bool operator==(const PointLabel&) const = default;
 };
-struct DateAxis {
-    double low = 0;    // the axis' range in day numbers: the points' days and half a day beside them
-    double high = 1;
-    std::vector<DateTick> ticks;
+struct PointAxis {
+    double low = -0.5;
+    double high = 0.5;
+    int step = 1;   // k
+    std::vector<PointLabel> labels;
 };
 // `width`: the axis' length in pixels; `labelWidth`: the pixels a label needs, room beside it
-// included. A label whose half would reach more than `rightRoom` pixels beyond the axis' end
-// is left out, so that the last label stays whole inside the chart.
-DateAxis dateAxis(const std::vector<int>& days, double width, const std::function<double(const std::string&)>& labelWidth,
-                  double rightRoom);
+// included.
+PointAxis pointAxis(const std::vector<int>& days, double width, const std::function<double(const std::string&)>& labelWidth,
+                    double leftRoom, double rightRoom);
 
 } // namespace kestrova::history

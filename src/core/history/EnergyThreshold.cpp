@@ -60,10 +60,10 @@ std::string thresholdText(double averageKcal, double thresholdKcal, bool metric)
 }
 
 ChangeText weightChangeText(double w1, double w2, int d, bool metric) {
-    const double change = w2 - w1;
-    // A change too small for the text's decimals reads as none, not as a red "GAIN of 0.00".
-    const double shown = metric ? std::fabs(change) : std::fabs(units::kgToLbs(w2) - units::kgToLbs(w1));
-    if (base::showsAsZero(shown, 2)) return {"UNCHANGED", StatusColour::Highlight};
+    // The change of the two weights as two decimals show them, as the progress tables compare.
+    const double change = metric ? base::shownChange(w1, w2, 2) : base::shownChange(units::kgToLbs(w1), units::kgToLbs(w2), 2);
+    if (change == 0) return {"UNCHANGED", StatusColour::Highlight};
+    const double shown = std::fabs(change);
     std::string amount, rate;
     if (metric) {
         amount = base::fixed(shown, 2) + " kg";
@@ -78,8 +78,8 @@ ChangeText weightChangeText(double w1, double w2, int d, bool metric) {
 
 ChangeText bodyFatChangeText(double b1, double b2, int d) {
     if (b1 == 0 || b2 == 0) return {"Zero value/s found", StatusColour::Highlight};
-    const double change = b2 - b1;
-    if (base::showsAsZero(change, 2)) return {"UNCHANGED", StatusColour::Highlight};
+    const double change = base::shownChange(b1, b2, 2);
+    if (change == 0) return {"UNCHANGED", StatusColour::Highlight};
     const std::string amount = base::fixed(std::fabs(change), 2) + " %";
     const std::string rate = "   (" + base::fixed(std::fabs(change) / d, 2) + " % per day)";
     if (change > 0) return {"GAIN of " + amount + rate, StatusColour::Red};

@@ -245,8 +245,10 @@ ChartData intakeChart(IntakeChart chart, const std::vector<DailyTotals>& days, c
         c.title = "Daily Energy Profile";
         c.axisTitle = metric ? "Energy (kJ)" : "Energy (kCal)";
         series("Energy Intake", [&](const NutrientValues& v) { return energy(v[nu::Energy]); });
-        series("Intake Target", [&](const NutrientValues&) { return energy(targets.targetKcal); });
-        series("Energy Requirement", [&](const NutrientValues&) { return energy(targets.requirementKcal); });
+        // A target or requirement of 0 is not specified: its line stays empty.
+        series("Intake Target", [&](const NutrientValues&) { return recordedPoint(targets.targetKcal, energy(targets.targetKcal)); });
+        series("Energy Requirement",
+               [&](const NutrientValues&) { return recordedPoint(targets.requirementKcal, energy(targets.requirementKcal)); });
         break;
     case IntakeChart::MacroNutrients:
         c.title = "Daily Macro-Nutrient Profile";

@@ -121,14 +121,17 @@ std::optional<Report> intakeListReport(store::Database& db, const hi::HistoryPer
     }
     r.block(true).text("Food Items Consumed:", TextStyle::Heading);
     int day = -1;
+    Text heading;
     for (const auto& i : items) {
         if (i.day != day) {
             day = i.day;
-            r.block(true).text(date(day), TextStyle::Subheading);
+            heading = {date(day), TextStyle::Subheading};
+            r.block(true).add(heading);
         }
         const auto& v = i.values;
         auto grams = [](const char* caption, double g) { return std::string(caption) + " " + base::fixed(g, 1) + " g"; };
         Block& b = r.block();
+        b.continued = continuedHeading(heading);
         b.add(TableRow{{i.description, "Quantity: " + base::fixed(i.portionSize, 2) + " x " + i.portion + " = " +
                                            weightText(i.portionSizeGrams)},
                        itemShares(), true});
@@ -196,8 +199,10 @@ std::optional<Report> intakeDailyReport(store::Database& db, const hi::HistoryPe
     NutrientBlockCaptions captions;
     captions.energy = "Energy Intake:";
     for (const auto& d : days) {
-        r.block(true).text("Date: " + date(d.day), TextStyle::Heading);
+        const Text heading{"Date: " + date(d.day), TextStyle::Heading};
+        r.block(true).add(heading);
         r.blocks.push_back(nutrientBlock(d.totals, nu::energyRatio(d.totals), user, captions));
+        r.blocks.back().continued = continuedHeading(heading);
         r.blocks.back().keepWithNext = true;
         auto requirement = dailyEnergyStatus(d.totals[nu::Energy], targets.requirementKcal,
                                              hi::EnergyReference::Requirement, user.metric);
@@ -205,6 +210,7 @@ std::optional<Report> intakeDailyReport(store::Database& db, const hi::HistoryPe
                                         user.metric);
         requirement.caption = "Energy Status:";
         Block& status = r.block();
+        status.continued = continuedHeading(heading);
         status.add(requirement);
         status.add(target);
     }

@@ -71,8 +71,8 @@ inline constexpr const char* kDietaryAllowanceNotes[] = {
     "an intake standard for Total Fat, called the Acceptable Macro-nutrient Distribution Range (AMDR), is shown for "
     "Total Fat values.",
     "PLEASE NOTE: The displayed DRI values are guidelines for average daily intake over a period of time, and NOT "
-    "necessarily requirements for each and every day. See the Kestrova User Guide (Chapter 11: The Nutrition "
-    "Manager) for more information.",
+    "necessarily requirements for each and every day. See the Kestrova User Guide (Chapter 12: My Nutrition) for "
+    "more information.",
 };
 
 } // namespace kestrova::reports

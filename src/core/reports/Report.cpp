@@ -81,6 +81,8 @@ std::string Report::documentTitle() const {
     return t;
 }
 
+Text continuedHeading(const Text& heading) { return {heading.text + " (continued)", heading.style, heading.indent}; }
+
 std::string forLine(const std::string& userName) { return "For: " + base::upper(userName); }
 
 std::vector<std::string> reportTexts(const Report& report) {

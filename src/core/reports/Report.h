@@ -2,13 +2,15 @@
 // The content of a printed report as plain data, built from the same results the screens show
 // and read by the page drawing, the PDF writer and the tests alike. A report is the page
 // header that every page repeats (title, the "For:" line, the date or the period) and a list
-// of blocks in reading order. A page break never cuts a block; a block may hold columns side
-// by side (the nutrient section). Every text, colour and chart series is final here: drawing
+// of blocks in reading order. A page break cuts a block only between its items, and a page
+// that begins inside a group repeats the group's heading; a block may hold columns side by
+// side (the nutrient section). Every text, colour and chart series is final here: drawing
 // only places it.
 
 #include "history/ChartData.h"
 #include "history/Status.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -110,6 +112,9 @@ struct Block {
     std::vector<double> shares;
     bool keepWithNext = false;   // a heading stays on the page of what follows it
     bool newPage = false;        // starts a page of its own (the chart pages)
+    // The heading of the group the block belongs to (the day of a dated list) as a page that
+    // begins in the block repeats it (continuedHeading).
+    std::optional<Text> continued;
 
     Block& add(Item item, std::size_t column = 0);
     Block& text(std::string text, TextStyle style = TextStyle::Body, int indent = 0, std::size_t column = 0);
@@ -130,6 +135,10 @@ struct Report {
     // The report title in one line (the PDF's document title).
     std::string documentTitle() const;
 };
+
+// The heading a page repeats when a group runs on to it: the group's own heading followed by
+// " (continued)".
+Text continuedHeading(const Text& heading);
 
 // "For: " + the name in capitals.
 std::string forLine(const std::string& userName);

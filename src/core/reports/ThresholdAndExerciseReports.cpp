@@ -133,12 +133,16 @@ std::optional<Report> exercisePeriodReport(store::Database& db, const hi::Histor
     periodHeader(r, period, static_cast<int>(days.size()));
     if (rows.empty()) r.block().text(hi::kExerciseListEmpty, TextStyle::Strong);
     int day = -1;
+    Text heading;
     for (const auto& e : rows) {
         if (e.day != day) {
             day = e.day;
-            r.block(true).text("Exercise Day: " + date(day), TextStyle::Heading);
+            heading = {"Exercise Day: " + date(day), TextStyle::Heading};
+            r.block(true).add(heading);
         }
-        exerciseLines(r.block(), e, user.metric);
+        Block& b = r.block();
+        b.continued = continuedHeading(heading);
+        exerciseLines(b, e, user.metric);
     }
     return r;
 }

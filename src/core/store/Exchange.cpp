@@ -230,7 +230,8 @@ std::optional<OpenSource> openSource(const ExchangeKind& k, const fs::path& file
     } catch (const std::exception&) {
         return refuse(unreadable);
     }
-    if (exchange && disguisedUserFile(tables)) return refuse(kNotAnExchangeFileWarning);
+    // A user file named as an exchange file is listed like any source; the import refuses it.
+    if (exchange && importing && disguisedUserFile(tables)) return refuse(kNotAnExchangeFileWarning);
     const bool present = hasTableIn(tables, k.itemTable) && (!k.hasNames() || hasTableIn(tables, k.nameTable));
     if (!present) return refuse(exchange ? k.noDataWarning : structure);
     try {

@@ -15,7 +15,7 @@
 //   the middle of a write is never read;
 // - every file from outside is checked first: the key, the whole-file check, only ordinary
 //   tables, the kind's tables with all their fields; a user file disguised as an exchange file
-//   is refused;
+//   is refused when it is imported (and never written into);
 // - names and values from any file are bound, never written into SQL; imported names follow
 //   the name rule (a crafted source can hold anything): those that do not are left out.
 //

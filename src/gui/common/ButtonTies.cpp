@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVariant>
@@ -17,7 +16,6 @@ constexpr const char* kPagesProperty = "optionPages";
 constexpr const char* kIndexProperty = "optionPage";
 constexpr const char* kRowsProperty = "actsOnRowsOf";
 constexpr const char* kPickedProperty = "actsOnPickedRow";
-constexpr const char* kTextProperty = "actsOnTextOf";
 constexpr const char* kChoicesProperty = "actsOnChoicesOf";
 
 std::vector<QComboBox*> choicesOf(const QAbstractButton* button) {
@@ -64,16 +62,6 @@ void tieToRows(QAbstractButton* button, QAbstractItemView* view, ActsOn what) {
     button->setProperty(kPickedProperty, what == ActsOn::PickedRow);
 }
 
-void tieToText(QAbstractButton* button, QLineEdit* box) {
-    button->setProperty(kTextProperty, QVariant::fromValue(static_cast<QObject*>(box)));
-    QPointer<QAbstractButton> tied(button);
-    auto follow = [tied](const QString& text) {
-        if (tied) tied->setEnabled(!text.isEmpty());
-    };
-    QObject::connect(box, &QLineEdit::textChanged, button, follow);
-    follow(box->text());
-}
-
 void tieToChoices(QAbstractButton* button, const std::vector<QComboBox*>& boxes) {
     QVariantList tied;
     for (QComboBox* box : boxes) tied << QVariant::fromValue(static_cast<QObject*>(box));
@@ -91,8 +79,6 @@ void followChoices(QAbstractButton* button) { button->setEnabled(allChosen(choic
 
 bool actsOnNothing(const QAbstractButton* button) {
     if (const auto boxes = choicesOf(button); !boxes.empty()) return button->isEnabled() && !allChosen(boxes);
-    if (auto* box = qobject_cast<QLineEdit*>(button->property(kTextProperty).value<QObject*>()))
-        return button->isEnabled() && box->text().isEmpty();
     auto* view = qobject_cast<QAbstractItemView*>(button->property(kRowsProperty).value<QObject*>());
     if (!view || !button->isEnabled() || !view->model()) return false;
     if (button->property(kPickedProperty).toBool()) return !view->currentIndex().isValid();

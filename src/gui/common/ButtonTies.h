@@ -2,15 +2,15 @@
 // Buttons tied to what they show or act on, so that the screens and the layout checks agree:
 // a row of option buttons each showing one page of a stacked widget (the button of the page
 // shown is the one marked, whoever changes the page), and buttons that act on the rows of a
-// list, the text of a box or the choice of a combo box (they are off while there is nothing
-// to act on).
+// list or the choice of a combo box, off while there is nothing to act on. Only a button whose
+// press on nothing has no message of its own is tied: one that answers such a press with its
+// message stays on.
 
 #include <vector>
 
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
-class QLineEdit;
 class QStackedWidget;
 class QWidget;
 
@@ -29,16 +29,13 @@ int optionPageIndex(const QAbstractButton* button);
 // checks report a button that is on with nothing to act on.
 enum class ActsOn { PickedRow, AnyRow };
 void tieToRows(QAbstractButton* button, QAbstractItemView* view, ActsOn what);
-// A button that acts on what is typed into one box is off while the box is empty
-// (whitespace still reaches the button, which then says what is missing).
-void tieToText(QAbstractButton* button, QLineEdit* box);
 // A button that acts on the items chosen in combo boxes is on exactly while every one of them
 // has an item chosen; an empty list has none.
 void tieToChoices(QAbstractButton* button, const std::vector<QComboBox*>& boxes);
 // Sets a button tied to choices by them again: after it was kept off while it acted, or after
 // its boxes changed with their signals blocked.
 void followChoices(QAbstractButton* button);
-// True when a button tied to a list or a box is on although it has nothing to act on.
+// True when a button tied to a list or to choices is on although it has nothing to act on.
 bool actsOnNothing(const QAbstractButton* button);
 
 } // namespace kestrova::gui

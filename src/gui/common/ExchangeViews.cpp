@@ -305,7 +305,8 @@ void ImportView::clearSelections() {
     progress_->setValue(0);
 }
 
-// The items of the source picked (none without one); the empty note and "all" follow them.
+// The items of the source picked (none without one); the empty note and "all" follow them:
+// "all" is on only with items to take.
 void ImportView::showItems() {
     if (choice_.list) {
         const std::vector<std::string> none;
@@ -315,7 +316,7 @@ void ImportView::showItems() {
         choice_.empty->setVisible(empty);
         const QSignalBlocker block(choice_.all);
         choice_.all->setChecked(false);
-        choice_.all->setEnabled(!empty);
+        choice_.all->setEnabled(source_ && !empty);
     }
     updateAccept();
 }

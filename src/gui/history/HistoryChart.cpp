@@ -1,7 +1,6 @@
 #include "gui/history/HistoryChart.h"
 
-#include "gui/common/ChartColours.h"
-#include "gui/common/DateAxis.h"
+#include "gui/common/HistoryLines.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -62,18 +61,10 @@ void HistoryChart::build() {
         c->addAxis(y, Qt::AlignLeft);
     }
     y->setTitleText(QString::fromStdString(data_.axisTitle));
-
-    for (std::size_t s = 0; s < data_.series.size(); ++s) {
-        auto* line = new QLineSeries();
-        line->setName(QString::fromStdString(data_.series[s].name));
-        line->setPointsVisible(data_.points() <= history::kMarkedPointsMax);
-        QPen pen(seriesColour(data_.series[s].name, s));
-        pen.setWidth(s == 0 || isMacroSeries(data_.series[s].name) ? 2 : 1);
-        line->setPen(pen);
-        c->addSeries(line);
-        line->attachAxis(x);
-        line->attachAxis(y);
-    }
+    // A few points per pixel column at most: a long history costs no more to draw than the
+    // chart has pixels, and a click still maps to the nearest point of the full list.
+    columns_ = plotColumns();
+    drawHistoryLines(c, x, y, data_, columns_);
     // The black line marks the day picked in the list: the legend names it.
     if (n > 0) {
         auto* marker = new QLineSeries();
@@ -83,11 +74,6 @@ void HistoryChart::build() {
         marker->attachAxis(x);
         marker->attachAxis(y);
     }
-    fillSeries();
-    const history::AxisRange axis = history::valueAxis(data_);
-    y->setRange(axis.low, axis.high);
-    y->applyNiceNumbers();
-    y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
     current_ = n == 0 ? 0 : std::clamp(current_, 0, n - 1);
     updateDateAxis();
     viewport()->update();
@@ -99,24 +85,6 @@ int HistoryChart::plotColumns() const {
     return std::max(100, width() - 110);
 }
 
-void HistoryChart::fillSeries() {
-    // A few points per pixel column at most: a long history costs no more to draw than the
-    // chart has pixels, and a click still maps to the nearest day of the full list.
-    columns_ = plotColumns();
-    const auto lines = chart()->series();
-    for (std::size_t s = 0; s < data_.series.size() && s < static_cast<std::size_t>(lines.size()); ++s) {
-        QList<QPointF> points;
-        for (const auto& p : history::thinnedSeries(data_.series[s].values, columns_))
-            points.append(QPointF(dayOf(p.index), p.value));
-        static_cast<QLineSeries*>(lines[static_cast<int>(s)])->replace(points);
-    }
-}
-
-double HistoryChart::dayOf(int index) const {
-    if (data_.days.empty()) return 0;
-    return data_.days[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(data_.points()) - 1))];
-}
-
 void HistoryChart::updateDateAxis() {
     auto axes = chart()->axes(Qt::Horizontal);
     if (axes.isEmpty()) return;
@@ -125,16 +93,20 @@ void HistoryChart::updateDateAxis() {
     const bool laidOut = plot.width() > 0;
     labelledWidth_ = laidOut ? plot.width() : 0;
     const double plotWidth = laidOut ? plot.width() : std::max(100, width() - 110);
-    // A label may reach into the chart's right margin, short of its edge.
+    // A label may reach into the chart's right margin, short of its edge; on the left the value
+    // axis' labels stand beside the plot, so it stays within the plot.
     const double rightRoom = laidOut ? chart()->size().width() - plot.right() - 2 : 0;
-    setDateAxis(static_cast<QCategoryAxis*>(axes.first()), data_.days, plotWidth, std::max(0.0, rightRoom));
+    setPointAxis(static_cast<QCategoryAxis*>(axes.first()), data_.days, plotWidth, 0, std::max(0.0, rightRoom));
 }
 
 void HistoryChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     // Thinned for a narrower plot, a wider one would show too few points.
     const int columns = plotColumns();
-    if (built_ && columns != columns_ && data_.points() > 2 * static_cast<std::size_t>(std::min(columns, columns_))) fillSeries();
+    if (built_ && columns != columns_ && data_.points() > 2 * static_cast<std::size_t>(std::min(columns, columns_))) {
+        columns_ = columns;
+        refillHistoryLines(chart(), data_, columns_);
+    }
 }
 
 void HistoryChart::setCurrent(int index) {
@@ -145,11 +117,11 @@ void HistoryChart::setCurrent(int index) {
 
 int HistoryChart::indexAt(const QPoint& position) const {
     const QPointF inChart = chart()->mapFromScene(mapToScene(position));
-    return history::chartPointIndex(chart()->mapToValue(inChart).x(), data_.days);
+    return history::chartPointIndex(chart()->mapToValue(inChart).x(), data_.points());
 }
 
 QPoint HistoryChart::positionOf(int index) const {
-    const QPointF inChart = chart()->mapToPosition(QPointF(dayOf(index), 0));
+    const QPointF inChart = chart()->mapToPosition(QPointF(index, 0));
     QPointF p = mapFromScene(chart()->mapToScene(inChart));
     p.setY(mapFromScene(chart()->mapToScene(chart()->plotArea().center())).y());
     return p.toPoint();
@@ -174,7 +146,7 @@ void HistoryChart::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->restore();
     }
     if (data_.points() == 0) return;
-    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(dayOf(current_), 0)));
+    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(current_, 0)));
     const QPointF top = chart()->mapToScene(plot.topLeft());
     const QPointF bottom = chart()->mapToScene(plot.bottomLeft());
     painter->save();

@@ -1,7 +1,7 @@
 #pragma once
-// A live line chart of a history: one point per row of a date list, standing at its day; a
-// click selects the row under the pointer, and a black vertical line two pixels wide marks the
-// current row after every redraw. The intake, body state and exercise pages all use it.
+// A live line chart of a history: one point per row of a date list, in list order; a click
+// selects the row under the pointer (the nearest point), and a black vertical line two pixels
+// wide marks the current row after every redraw. The intake and body state pages use it.
 
 #include "history/ChartData.h"
 
@@ -40,12 +40,10 @@ protected:
 private:
     // Axes and series from data_.
     void build();
-    // The date ticks for the plot's present width.
+    // The date labels for the plot's present width.
     void updateDateAxis();
-    double dayOf(int index) const;
-    // The plot's width in pixels, and the series' points thinned to it.
+    // The plot's width in pixels, to which the series' points are thinned.
     int plotColumns() const;
-    void fillSeries();
     history::ChartData data_;
     int current_ = 0;
     int columns_ = 0;

@@ -168,8 +168,8 @@ void ResultPage::addButtons(const QString& exportName, const QString& exportCapt
 }
 
 void ResultPage::showPeriod(const history::HistoryPeriod& period, int dataDays) {
+    // The export stays on over a period without data: it says there is nothing to export.
     summary_->show(period, dataDays);
-    if (export_) export_->setEnabled(dataDays > 0);
 }
 
 QPushButton* ResultPage::addDeleteButton(const QString& name, const QString& caption, int scope, int row, int column) {

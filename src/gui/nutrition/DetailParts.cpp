@@ -404,19 +404,15 @@ void DetailsPage::finishColumns() {
     const QString key = QString::fromLatin1(look_.key);
     // The room the item list leaves (a list with rows takes all of it).
     column_->addStretch();
-    // The way to the food database on two lines beside the close button: the row it had of
-    // its own goes to the item list.
+    // The way to the food database, its caption on one line, on a row of its own above the
+    // close button.
     auto* goTo = nutrition_ui::smallButton(left_, qPrintable("AdvGlowButton" + key + "GoToFoodDatabase"),
-                                           "Go To Food Database\nto Add Ingredients", "green");
+                                           "Go To Food Database to Add Ingredients", "green");
+    column_->addWidget(goTo);
     auto* close = nutrition_ui::button(left_, qPrintable("AdvGlowButtonClose" + key + "Mode"), look_.closeCaption, "red");
     setButtonHeight(close, 46);
     close->setFixedSize(140, 46);
-    setButtonHeight(goTo, 46);
-    auto* foot = new QHBoxLayout();
-    foot->setSpacing(6);
-    foot->addWidget(close);
-    foot->addWidget(goTo, 1);
-    column_->addLayout(foot);
+    column_->addWidget(close, 0, Qt::AlignLeft);
     auto* columns = static_cast<QBoxLayout*>(layout());
     columns->addWidget(left_);
 

@@ -1,22 +1,19 @@
 #include "gui/reports/ReportCharts.h"
 
 #include "gui/common/ChartColours.h"
-#include "gui/common/DateAxis.h"
+#include "gui/common/HistoryLines.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrova::gui {
 
@@ -108,8 +105,6 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     lines_->legend()->setAlignment(Qt::AlignBottom);
     lineScene_.addItem(lines_);
     lines_->setTitle(QString::fromStdString(data.title));
-    const int n = static_cast<int>(data.points());
-
     auto* x = new QCategoryAxis();
     x->setLabelsFont(pixelFont(10));
 
@@ -120,54 +115,13 @@ void ReportCharts::paintLineChart(QPainter& painter, const history::ChartData& d
     lines_->addAxis(x, Qt::AlignBottom);
     lines_->addAxis(y, Qt::AlignLeft);
 
-    // A value of 0 was not recorded: it is left out, and the line breaks there instead of
-    // dropping to zero; so is a value that is not a number.
-    for (std::size_t s = 0; s < data.series.size(); ++s) {
-        const auto& values = data.series[s].values;
-        QPen pen(seriesColour(data.series[s].name, s));
-        pen.setWidthF(s == 0 || isMacroSeries(data.series[s].name) ? 2 : 1.5);
-        QLineSeries* named = nullptr;
-        QLineSeries* run = nullptr;
-        for (int i = 0; i < n && i < static_cast<int>(values.size()); ++i) {
-            const double v = values[static_cast<std::size_t>(i)];
-            if (v == 0 || !std::isfinite(v)) {
-                run = nullptr;
-                continue;
-            }
-            if (!run) {
-                run = new QLineSeries();
-                run->setName(QString::fromStdString(data.series[s].name));
-                run->setPen(pen);
-                run->setPointsVisible(true);
-                lines_->addSeries(run);
-                run->attachAxis(x);
-                run->attachAxis(y);
-                if (named) {
-                    for (QLegendMarker* m : lines_->legend()->markers(run)) m->setVisible(false);
-                } else {
-                    named = run;
-                }
-            }
-            run->append(data.days[static_cast<std::size_t>(i)], v);
-        }
-        if (!named) {
-            // A series without a value still shows its name in the legend.
-            named = new QLineSeries();
-            named->setName(QString::fromStdString(data.series[s].name));
-            named->setPen(pen);
-            lines_->addSeries(named);
-            named->attachAxis(x);
-            named->attachAxis(y);
-        }
-    }
-    const history::AxisRange axis = history::valueAxis(data, true);
-    y->setRange(axis.low, axis.high);
-    y->applyNiceNumbers();
-    y->setLabelFormat(axis.decimals() == 0 ? "%.0f" : "%.1f");
-    // The date ticks need the plot's width: the chart is laid out at its size first.
-    layOut(lines_, chartSize(target, unitsPerInch));
+    // The lines of the screen's chart: the same points, thinned to the plot's columns alike.
+    const QSizeF size = chartSize(target, unitsPerInch);
+    drawHistoryLines(lines_, x, y, data, std::max(100, static_cast<int>(size.width()) - 110));
+    // The date labels need the plot's width: the chart is laid out at its size first.
+    layOut(lines_, size);
     const QRectF plot = lines_->plotArea();
-    setDateAxis(x, data.days, plot.width(), lines_->size().width() - plot.right() - 2);
+    setPointAxis(x, data.days, plot.width(), 0, lines_->size().width() - plot.right() - 2);
     render(painter, lineScene_, lines_, target, unitsPerInch);
 }
 

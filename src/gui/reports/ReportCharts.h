@@ -31,6 +31,8 @@ public:
     // texts, which the page prints beside it.
     void paintPie(QPainter& painter, const reports::Pie& pie, const QRectF& target, double unitsPerInch);
     void paintLineChart(QPainter& painter, const history::ChartData& data, const QRectF& target, double unitsPerInch);
+    // The line chart last painted, as it was drawn (its series, axes and labels).
+    const QChart* lineChart() const { return lines_; }
 
 private:
     // The chart's size for a target, as laid out on screen; a chart laid out at a size.

@@ -382,6 +382,18 @@ bool ReportPages::layoutStep() const {
     const rp::Block& block = blocks[i];
     const LaidBlock b = pg.block(report_, f, kMargin, width, i);
     pg.laid.erase(i);
+    // A page that begins in a group opens with the group's heading, continued; the page counts
+    // as empty still, since breaking it again would not make more room.
+    const auto newPage = [&] {
+        pg.newPage();
+        if (!block.continued) return;
+        rp::Block heading;
+        heading.add(*block.continued);
+        const LaidBlock h = layoutBlock(heading, f, kMargin, width);
+        pg.place(h, 0, h.height);
+        pg.y += kBlockGap;
+        pg.pageEmpty = true;
+    };
     if (block.newPage && !pg.pageEmpty) pg.newPage();
     // A heading needs the start of what follows it on the same page.
     double need = b.height;
@@ -391,7 +403,7 @@ bool ReportPages::layoutStep() const {
         need += kBlockGap + (next.height <= pageRoom || next.cuts.empty() ? next.height : next.cuts.front());
         if (!blocks[j + 1].keepWithNext) break;
     }
-    if (!pg.pageEmpty && pg.y + std::min(need, pageRoom) > pg.bottom) pg.newPage();
+    if (!pg.pageEmpty && pg.y + std::min(need, pageRoom) > pg.bottom) newPage();
     if (pg.y + b.height <= pg.bottom) {
         pg.place(b, 0, b.height);
     } else {
@@ -405,7 +417,7 @@ bool ReportPages::layoutStep() const {
                     if (c > from + 0.5 && pg.y + (c - from) <= pg.bottom) to = c;
                 if (to <= from) {
                     if (!pg.pageEmpty) {
-                        pg.newPage();
+                        newPage();
                         continue;
                     }
                     // A single item taller than a page is printed as far as it fits.
@@ -415,7 +427,7 @@ bool ReportPages::layoutStep() const {
             }
             pg.place(b, from, to);
             from = to;
-            if (from < b.height - 0.5) pg.newPage();
+            if (from < b.height - 0.5) newPage();
         }
     }
     pg.y += kBlockGap;

@@ -1,6 +1,5 @@
 #include "gui/utilities/FitnessPage.h"
 
-#include "gui/common/ButtonTies.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -92,7 +91,6 @@ FitnessPage::FitnessPage(const session::RunSettings& run, session::ProfileStore&
     updateBox->addWidget(value_);
     auto* update = makeGlowButton(updatePanel, "AdvGlowButtonFitnessUpdate", "Update\nFitness Parameter", "green");
     update->setMinimumWidth(220);
-    tieToText(update, value_);
     updateBox->addWidget(update, 0, Qt::AlignLeft);
     updateBox->addSpacing(8);
     updateBox->addWidget(note(qs(kUpdateNote), updatePanel, "LabelFitnessNote"));

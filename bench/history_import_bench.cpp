@@ -5,6 +5,8 @@
 // own peak.
 
 #include "history/HistoryImport.h"
+#include "store/IntakeTotals.h"
+#include "store/UserSchema.h"
 #include "support/Memory.h"
 #include "support/UserFiles.h"
 
@@ -106,7 +108,7 @@ void BM_ImportPreview(benchmark::State& state) {
 
 void BM_ImportWhole(benchmark::State& state) {
     const auto file = exportFile().string();
-    int n = 1;
+    static int n = 1;   // a new user for every run, across repetitions
     long peak = 0, before = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -121,6 +123,32 @@ void BM_ImportWhole(benchmark::State& state) {
     }
     state.counters["peakMiB"] = peak / 1024.0;
     state.counters["beforeMiB"] = before / 1024.0;
+}
+
+// The bare engine writing the same number of rows of 47 values in one transaction, for scale.
+void BM_BareInserts(benchmark::State& state) {
+    static int n = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto user = store::UserFile::open(emptyUser(n++));
+        state.ResumeTiming();
+        store::Database& db = user.db();
+        store::Transaction tx(db);
+        std::string names = "RecNo, LoginDate, Description, Portion", marks = "?, ?, ?, ?";
+        for (const auto& c : store::portionNutrientFields()) {
+            names += ", " + c;
+            marks += ", ?";
+        }
+        auto st = db.prepare("INSERT INTO UserIntakeTracking (" + names + ") VALUES (" + marks + ")");
+        for (int i = 0; i < kRows; ++i) {
+            st.bind(1, i + 1).bind(2, 42706 + i / 30).bind(3, "Food, cooked").bind(4, "1.00 serving");
+            for (int c = 0; c < 45; ++c) st.bind(5 + c, 1.5 * c);
+            st.run();
+            st.reset();
+        }
+        store::refreshIntakeTotals(db);
+        tx.commit();
+    }
 }
 
 // Python's csv module over the same file: every row read into a list of its fields, as our
@@ -156,6 +184,8 @@ double p90(const std::vector<double>& v) {
 BENCHMARK(BM_ImportPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
     ->ComputeStatistics("p90", p90);
 BENCHMARK(BM_ImportWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
+    ->ComputeStatistics("p90", p90);
+BENCHMARK(BM_BareInserts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
     ->ComputeStatistics("p90", p90);
 BENCHMARK(BM_PythonCsvModule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
     ->ComputeStatistics("p90", p90);

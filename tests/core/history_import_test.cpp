@@ -328,6 +328,17 @@ TEST_F(HistoryImport, AFileThatIsNoKnownExportOrNotOfTheKindAskedIsRefusedWhole)
     EXPECT_EQ(plan(std::string("\x7f" "ELF\x02\x01\x01\0\0", 9)).problem.rfind("Line 1: the file holds binary data", 0), 0u);
 }
 
+TEST_F(HistoryImport, AFileOfGigabytesIsRefusedBeforeItIsRead) {
+    // Sparse: the size is there without the disk space.
+    const auto huge = dir_ / "huge.csv";
+    test::put(huge, "Date,Food Name,Calories\n");
+    std::filesystem::resize_file(huge, 2ull << 30);
+    const auto p = history::planHistoryImportFile(db_, huge.string(), {});
+    EXPECT_EQ(p.problem, "The file is larger than 256 MB: no export of a tracker is that large.");
+    EXPECT_EQ(history::planHistoryImportFile(db_, (dir_ / "missing.csv").string(), {}).problem,
+              (dir_ / "missing.csv").string() + " is not a file that can be read.");
+}
+
 TEST_F(HistoryImport, RowsAlreadyInTheHistoryAreSkippedUnlessAskedFor) {
     const std::string text = "Date,Food Name,Calories\n2024-03-01,Apple,52\n2024-03-01,Apple,52\n2024-03-02,Pear,57\n";
     EXPECT_EQ(import(text), 3u);

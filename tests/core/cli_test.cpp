@@ -538,3 +538,48 @@ TEST(Cli, ExchangeErrorsAreOneLineEach) {
     EXPECT_EQ(kestrova::test::slurp(anna), annaBefore);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.kxf"));
 }
+
+TEST(Cli, ImportPreviewsThenWritesAndSaysWhyNothingCanBeImported) {
+    TempDir dir;
+    ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " Anna").exitCode, 0);
+    const auto file = dir / "Anna.kvu";
+    const auto source = dir / "MacroFactor export.csv";
+    kestrova::test::put(source, "Date,Time,Food Name,Calories,Protein (g),Carbs (g),Fat (g),Fiber (g)\n"
+                                "2024-03-01,07:45,Greek Yogurt,130,23,9,0,\n"
+                                "2024-03-02,12:00,\"Rice, white\",206,4.3,45,0.4,0.6\n"
+                                "2024-13-01,12:00,Bad,1,,,,\n");
+    CliRun dry = cli("import " + quoted(file) + " " + quoted(source) + " --dry-run");
+    ASSERT_EQ(dry.exitCode, 0) << dry.output;
+    EXPECT_NE(dry.output.find("Format: MacroFactor food log export (intake history)"), std::string::npos) << dry.output;
+    EXPECT_NE(dry.output.find("Rows: 3 read, 2 to import, 1 refused"), std::string::npos) << dry.output;
+    EXPECT_NE(dry.output.find("refused: line 4: the date \"2024-13-01\" is not a date"), std::string::npos) << dry.output;
+    auto rows = [&] {
+        auto db = kestrova::store::Database::open(file, kestrova::store::OpenMode::ReadOnly);
+        auto st = db.prepare("SELECT count(*), total(Kcal) FROM UserIntakeTracking");
+        st.step();
+        return std::pair{st.integer(0), st.real(1)};
+    };
+    EXPECT_EQ(rows(), (std::pair<std::int64_t, double>{0, 0}));
+
+    CliRun done = cli("import " + quoted(file) + " " + quoted(source));
+    ASSERT_EQ(done.exitCode, 0) << done.output;
+    EXPECT_NE(done.output.find("Imported 2 intake items"), std::string::npos) << done.output;
+    EXPECT_EQ(rows(), (std::pair<std::int64_t, double>{2, 336}));
+
+    // Again: every row is there already; and a file whose every row is refused.
+    CliRun again = cli("import " + quoted(file) + " " + quoted(source));
+    EXPECT_EQ(again.exitCode, 1) << again.output;
+    EXPECT_NE(again.output.find("error: nothing to import from"), std::string::npos) << again.output;
+    kestrova::test::put(source, "Date,Food Name,Calories\nsoon,A,1\n2024-03-01,B,-1\n");
+    CliRun refused = cli("import " + quoted(file) + " " + quoted(source));
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("refused: line 2: the date \"soon\" is not a date\n"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("refused: line 3: Calories \"-1\" is negative\n"), std::string::npos) << refused.output;
+    EXPECT_EQ(rows(), (std::pair<std::int64_t, double>{2, 336}));
+
+    for (const std::string& wrong : {std::string(" --kind food"), std::string(" --format excel"), std::string(" --kind body")}) {
+        CliRun r = cli("import " + quoted(file) + " " + quoted(source) + wrong);
+        EXPECT_EQ(r.exitCode, 1) << wrong << ": " << r.output;
+        EXPECT_EQ(r.output.rfind("error: ", 0), 0u) << r.output;
+    }
+}

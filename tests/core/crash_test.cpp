@@ -10,6 +10,7 @@
 #include "exercise/Recording.h"
 #include "exercise/Scales.h"
 #include "history/Deletion.h"
+#include "history/HistoryImport.h"
 #include "nutrition/Collections.h"
 #include "nutrition/Intake.h"
 #include "nutrition/Recipes.h"
@@ -18,6 +19,7 @@
 #include "session/Session.h"
 #include "session/UserFileAccess.h"
 #include "store/CrashPoints.h"
+#include "store/IntakeTotals.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
 #include "store/UserFile.h"
@@ -455,6 +457,82 @@ TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
                 test::put(file, original);
             });
         // A crash before the commit leaves nothing, after it everything.
+        EXPECT_GT(points, 3);
+        EXPECT_GT(whole, 0);
+        EXPECT_LT(whole, crashes);
+    }
+}
+
+// An import from a tracker's file, and the removal of the last import, are found after a crash
+// at any of their points whole or not at all: the rows, the daily totals and the record of the
+// import together.
+TEST(CrashSafety, AHistoryImportAndItsRemovalAreWholeOrAbsent) {
+    test::TempDir dir;
+    test::makeUserFile(dir.path(), "fay");
+    const fs::path file = dir / "fay.kvu";
+    const std::string text = "Date,Food Name,Calories,Protein (g)\n2011-09-05,Oats,150,5\n2011-09-06,\"Rice, white\",206,4\n";
+    auto import = [&](store::Database& db) {
+        const auto plan = history::planHistoryImport(db, text, {});
+        if (!plan.problem.empty() || !history::runHistoryImport(db, plan, "log.csv", static_cast<int>(kDay)))
+            throw std::runtime_error("the import failed");
+    };
+    {
+        store::UserFile user = store::UserFile::open(file);
+        fillHistoryAndPlans(user.db());
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The tables beside the eleven too: the totals and the record of imports.
+    const auto everything = [](store::Database& db) {
+        std::string out = fingerprint(db);
+        for (const std::string table : {store::kIntakeTotalsTable, history::kImportsTable}) {
+            out += table + ":\n";
+            if (!db.hasTable(table)) continue;
+            auto st = db.prepare("SELECT * FROM " + table + " ORDER BY rowid");
+            while (st.step())
+                for (int c = 0; c < st.columnCount(); ++c) out += (st.isNull(c) ? std::string("NULL") : st.text(c)) + '|';
+        }
+        return out;
+    };
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "import");
+        if (removal) {
+            store::UserFile user = store::UserFile::open(file);
+            import(user.db());
+        }
+        const std::string original = test::slurp(file);
+        std::string before, after;
+        const auto operation = [&] {
+            store::UserFile user = store::UserFile::open(file);
+            if (removal) {
+                if (history::undoLastImport(user.db()) != 2) throw std::runtime_error("nothing removed");
+            } else {
+                import(user.db());
+            }
+        };
+        {
+            store::UserFile user = store::UserFile::open(file);
+            before = everything(user.db());
+        }
+        operation();
+        {
+            store::UserFile user = store::UserFile::open(file);
+            after = everything(user.db());
+        }
+        ASSERT_NE(before, after);
+        test::put(file, original);
+        int crashes = 0, whole = 0;
+        const int points = crashAtEveryPoint(operation, [&](int) {
+            ++crashes;
+            expectSoundUserFile(dir.path(), "fay", {"fay"});
+            {
+                store::UserFile user = store::UserFile::open(file);
+                const std::string found = everything(user.db());
+                EXPECT_TRUE(found == before || found == after) << "a part of the change survived the crash";
+                if (found == after) ++whole;
+            }
+            fs::remove(dir / "fay.kvu-journal");
+            test::put(file, original);
+        });
         EXPECT_GT(points, 3);
         EXPECT_GT(whole, 0);
         EXPECT_LT(whole, crashes);

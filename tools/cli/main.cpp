@@ -11,6 +11,7 @@
 #include "history/ExerciseHistory.h"
 #include "history/Exports.h"
 #include "history/GeneratedHistory.h"
+#include "history/HistoryImport.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 #include "base/Dates.h"
@@ -99,6 +100,14 @@ constexpr const char* kUsage =
     "                         that kind): intake-list, intake-daily, intake-graphs, intake-avg,\n"
     "                         body-history, body-graphs, body-progress, threshold, exercise-period,\n"
     "                         exercise-day (--day, by default the last day with exercises)\n"
+    "  import FILE SOURCE [--kind intake|body] [--format auto|kestrova|myfitnesspal|cronometer|loseit|macrofactor]\n"
+    "         [--metric] [--keep-duplicates] [--dry-run]\n"
+    "                         import intake or body state history into FILE from SOURCE, a\n"
+    "                         delimited text export of Kestrova or another tracker; prints the\n"
+    "                         preview, and without --dry-run writes the rows in one transaction.\n"
+    "                         Rows already in the history for their day are skipped unless\n"
+    "                         --keep-duplicates; weights without a unit are pounds, kilograms\n"
+    "                         with --metric\n"
     "  --help                 show this text\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
@@ -753,6 +762,44 @@ int writeReport(const fs::path& programFolder, const std::vector<std::string>& a
     return 0;
 }
 
+int importHistory(const std::vector<std::string>& args) {
+    if (args.size() < 3) throw Failure("import needs a user file and the file to import");
+    history::ImportOptions options;
+    bool dryRun = false;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const bool value = i + 1 < args.size();
+        if (args[i] == "--dry-run") {
+            dryRun = true;
+        } else if (args[i] == "--metric") {
+            options.metric = true;
+        } else if (args[i] == "--keep-duplicates") {
+            options.skipDuplicates = false;
+        } else if (args[i] == "--kind" && value && (args[i + 1] == "intake" || args[i + 1] == "body")) {
+            options.kind = args[++i] == "intake" ? history::ImportKind::Intake : history::ImportKind::BodyState;
+        } else if (args[i] == "--format" && value && history::importFormatNamed(args[i + 1])) {
+            options.format = *history::importFormatNamed(args[++i]);
+        } else {
+            throw Failure("wrong option or value: " + args[i] + (value ? " " + args[i + 1] : ""));
+        }
+    }
+    requireFile(args[2]);
+    store::UserFile user = openCurrentUserFile(args[1]);
+    const history::ImportPlan plan = history::planHistoryImportFile(user.db(), args[2], options);
+    if (!plan.problem.empty()) throw Failure(args[2] + ": " + plan.problem);
+    for (const auto& line : history::previewLines(plan))
+        if (!line.starts_with("Refused: ")) std::cout << line << "\n";
+    for (const auto& r : plan.refused) std::cerr << "refused: line " << r.line << ": " << r.reason << "\n";
+    if (plan.toWrite() == 0)
+        throw Failure(std::string("nothing to import from ") + args[2] +
+                      (plan.duplicates ? ": every row is in the history already" : ""));
+    if (dryRun) return 0;
+    const auto written = history::runHistoryImport(user.db(), plan, fs::path(args[2]).filename().string(),
+                                                   base::dayNumber(base::localToday()));
+    std::cout << "Imported " << written.value_or(0) << (plan.kind == history::ImportKind::Intake ? " intake items" : " body state records")
+              << " into " << args[1] << ".\n";
+    return 0;
+}
+
 int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
@@ -763,6 +810,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "exchange-write") return exchangeWrite(args);
     if (cmd == "exchange-import") return exchangeImport(args);
     if (cmd == "report") return writeReport(programFolder, args);
+    if (cmd == "import") return importHistory(args);
     std::cerr << "error: unknown command or wrong arguments: " << base::terminalText(cmd) << "\n\n" << kUsage;
     return 2;
 }

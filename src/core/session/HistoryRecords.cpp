@@ -36,6 +36,19 @@ hi::ExportTable HistoryRecords::bodyStateAllExport(int dayFrom, int dayTo, const
 }
 hi::ExportTable HistoryRecords::customFoodListExport() { return hi::customFoodListExport(db_); }
 
+hi::ImportPlan HistoryRecords::planImport(const std::string& path, const hi::ImportOptions& options) {
+    return hi::planHistoryImportFile(db_, path, options);
+}
+std::optional<std::size_t> HistoryRecords::runImport(const hi::ImportPlan& plan, const std::string& source, int today,
+                                                     const hi::ImportProgress& progress) {
+    return hi::runHistoryImport(db_, plan, source, today, progress);
+}
+std::optional<hi::ImportRecord> HistoryRecords::lastImport() { return hi::lastImport(db_); }
+std::size_t HistoryRecords::undoLastImport() { return hi::undoLastImport(db_); }
+std::size_t HistoryRecords::daysWithUnmeasuredNutrients(int dayFrom, int dayTo) {
+    return hi::daysWithUnmeasuredNutrients(db_, dayFrom, dayTo);
+}
+
 hi::DeleteOutcome HistoryRecords::deleteHistory(const hi::DeleteRequest& request, Messages& messages) {
     return hi::deleteHistory(db_, request, messages);
 }

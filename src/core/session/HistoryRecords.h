@@ -9,6 +9,7 @@
 #include "history/EnergyThreshold.h"
 #include "history/ExerciseHistory.h"
 #include "history/Exports.h"
+#include "history/HistoryImport.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 
@@ -47,6 +48,14 @@ public:
     history::ExportTable intakeDailyExport(int dayFrom, int dayTo, bool metric);
     history::ExportTable bodyStateAllExport(int dayFrom, int dayTo, const history::BodyUnits& units);
     history::ExportTable customFoodListExport();
+
+    // ---- imports from delimited text files (throw store::DbError when the file cannot be written)
+    history::ImportPlan planImport(const std::string& path, const history::ImportOptions& options);
+    std::optional<std::size_t> runImport(const history::ImportPlan& plan, const std::string& source, int today,
+                                         const history::ImportProgress& progress = {});
+    std::optional<history::ImportRecord> lastImport();
+    std::size_t undoLastImport();
+    std::size_t daysWithUnmeasuredNutrients(int dayFrom, int dayTo);
 
     // ---- deletion
     history::DeleteOutcome deleteHistory(const history::DeleteRequest& request, Messages& messages);

@@ -6,6 +6,7 @@
 #include "gui/history/ExercisePage.h"
 #include "gui/common/ExportPanel.h"
 #include "gui/history/HistoryWidgets.h"
+#include "gui/history/ImportDialog.h"
 #include "gui/history/IntakePages.h"
 #include "gui/history/PeriodPanel.h"
 #include "history/Deletion.h"
@@ -14,6 +15,9 @@
 #include "session/Session.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,14 +69,25 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     auto* body = big("AdvGlowButtonWeightTracking", "View and Analyze\nBody State History", 2, 1);
     auto* exercise = big("AdvGlowButtonExerciseTracking", "View and Analyze\nExercise History", 3, 0);
     auto* compare = big("AdvGlowButtonCompare", "Calculate Daily\nEnergy Threshold", 3, 1);
+    // Imports from other trackers' exports and our own, under the analyses of their kind.
+    auto* importIntake = makeGlowButton(intro_, "AdvGlowButtonImportIntake", "Import Intake History...");
+    auto* importBody = makeGlowButton(intro_, "AdvGlowButtonImportBodyState", "Import Body State History...");
+    grid->addWidget(importIntake, 4, 0);
+    grid->addWidget(importBody, 4, 1);
+    auto* undoRow = new QHBoxLayout();
+    undoImport_ = makeGlowButton(intro_, "AdvGlowButtonImportUndo", "");
+    undoRow->addStretch();
+    undoRow->addWidget(undoImport_);
+    undoRow->addStretch();
+    grid->addLayout(undoRow, 5, 0, 1, 2);
     auto* closeRow = new QHBoxLayout();
     closeRow->addStretch();
     auto* close = makeGlowButton(intro_, "AdvGlowButtonCloseResults", "Close\nMy History", "red");
     close->setMinimumWidth(150);
     setButtonHeight(close, 52);
     closeRow->addWidget(close);
-    grid->addLayout(closeRow, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->addLayout(closeRow, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
     pages_->addWidget(intro_);
 
     select_ = new PeriodPanel(pages_, source_);
@@ -115,6 +130,14 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     connect(exercise, &QPushButton::clicked, this, [this] { AdvGlowButtonExerciseTrackingClick(); });
     connect(compare, &QPushButton::clicked, this, [this] { AdvGlowButtonCompareClick(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(importIntake, &QPushButton::clicked, this, [this] { importHistory(true); });
+    connect(importBody, &QPushButton::clicked, this, [this] { importHistory(false); });
+    connect(undoImport_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportUndoClick(); });
+    pickFile_ = [this](const QString& caption, const QString& folder) {
+        return QFileDialog::getOpenFileName(this, caption, folder,
+                                            "Exports (*.csv *.txt *.tsv *.TXT *.CSV);;All files (*)");
+    };
+    showUndo();
     connect(select_, &PeriodPanel::closeClicked, this, [this] { showPage(intro_); });
     connect(intake1, &QPushButton::clicked, this, [this] { AdvGlowButtonIntake1Click(); });
     connect(intake2, &QPushButton::clicked, this, [this] { AdvGlowButtonIntake2Click(); });
@@ -332,6 +355,52 @@ void FormResults::runExport(history::ExportKind kind, const std::function<histor
         },
         messages, exportPanel_);
     pages_->setEnabled(true);
+}
+
+void FormResults::importHistory(bool intake) {
+    const QString caption = intake ? "Import Intake History" : "Import Body State History";
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString file = pickFile_(caption, folder);
+    if (file.isEmpty()) return;
+    history::ImportOptions options;
+    options.kind = intake ? history::ImportKind::Intake : history::ImportKind::BodyState;
+    options.metric = source_.run.settings.metric;
+    HistoryImportDialog dialog(this, user_.history(), file, options, base::dayNumber(source_.run.today));
+    dialog.exec();
+    showUndo();
+}
+
+void FormResults::showUndo() {
+    std::optional<history::ImportRecord> last;
+    try {
+        last = user_.history().lastImport();
+    } catch (const std::exception&) {
+    }
+    undoImport_->setVisible(last.has_value());
+    if (last) undoImport_->setText(qs(history::undoCaption(*last)));
+}
+
+void FormResults::AdvGlowButtonImportUndoClick() {
+    std::optional<history::ImportRecord> last;
+    try {
+        last = user_.history().lastImport();
+    } catch (const std::exception&) {
+    }
+    if (!last) return showUndo();
+    const QString items = QString::number(last->items) + (last->items == 1 ? " item" : " items");
+    if (!MessageBox::question(this, "Remove the " + items + " imported from " + qs(last->source) + " on " +
+                                        qs(base::formatDay(last->importDay, base::DateStyle::DayMonYear)) +
+                                        "?\n\nDo you wish to continue?"))
+        return;
+    try {
+        const std::size_t removed = user_.history().undoLastImport();
+        MessageBox::information(this, QString::number(removed) + (removed == 1 ? " imported item" : " imported items") +
+                                          " removed from your history.");
+    } catch (const std::exception&) {
+        MessageBox::warning(this, "Could not remove the import from your user file.\nThe file is as it was.");
+    }
+    showUndo();
 }
 
 } // namespace kestrova::gui

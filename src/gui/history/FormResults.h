@@ -41,6 +41,10 @@ public:
     QWidget* currentPage() const;
     PeriodPanel* periodPanel() const { return select_; }
     ExportPanel* exportPanel() const { return exportPanel_; }
+    // How an import's file is picked: by default the file dialog, starting in the Downloads
+    // folder; tests give the file instead.
+    using FilePicker = std::function<QString(const QString& caption, const QString& folder)>;
+    void setFilePicker(FilePicker picker) { pickFile_ = std::move(picker); }
 
 signals:
     // A result page built, before it shows anything: while its kind's period is picked, or at the
@@ -99,6 +103,10 @@ private:
     // Exports of the result panels.
     void runExport(history::ExportKind kind, const std::function<history::ExportTable()>& build);
     void showPage(QWidget* page);
+    // Imports from other trackers' exports and our own, and the removal of the last one.
+    void importHistory(bool intake);
+    void AdvGlowButtonImportUndoClick();
+    void showUndo();
 
     session::LoggedInUser& user_;
     HistorySource source_;
@@ -113,6 +121,8 @@ private:
     LazyPage<BodyStateProgressPage> progress_;
     LazyPage<ExerciseHistoryPage> exercise_;
     ExportPanel* exportPanel_;
+    QPushButton* undoImport_;
+    FilePicker pickFile_;
     std::deque<std::function<void()>> toPrepare_;
     QTimer* prepare_;
 };

@@ -640,6 +640,10 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     for (auto* l : ratioStatus_) l->setMinimumWidth(250);
     fields_->addAside(statusBox);
     nc->addWidget(fields_);
+    unmeasured_ = new QLabel(nutrients);
+    unmeasured_->setObjectName("LabelAverageUnmeasured");
+    unmeasured_->hide();
+    nc->addWidget(unmeasured_);
     auto* pies = new QHBoxLayout();
     pie_ = historyPie(nutrients, "PieAverageRatio", "Average Daily Macro-Nutrient Energy Ratio", 70);
     targetPie_ = historyPie(nutrients, "PieAverageTarget", "Target Macro-Nutrient Energy Ratio", 70);
@@ -682,6 +686,13 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     const auto t = targets();
     empty_->setVisible(average.dataDays == 0);
     print_->setEnabled(average.dataDays > 0);
+    std::size_t unmeasured = 0;
+    try {
+        if (average.dataDays > 0) unmeasured = source_.records.daysWithUnmeasuredNutrients(period.dayFrom, period.dayTo);
+    } catch (const std::exception&) {
+    }
+    unmeasured_->setText(qs(history::unmeasuredNutrientsNote(unmeasured)));
+    unmeasured_->setVisible(unmeasured > 0);
     showOption(Option::Energy);
     if (average.dataDays == 0) {
         shown_ = history::emptyIntakeFields();

@@ -194,6 +194,7 @@ private:
     QLabel* heading_;
     QStackedWidget* options_;
     QLabel* empty_;
+    QLabel* unmeasured_;   // the days of the period with imported items that carry no vitamins and minerals
     QLineEdit* energy_;
     QLineEdit* requirement_;
     QLineEdit* target_;

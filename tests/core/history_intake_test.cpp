@@ -29,8 +29,11 @@ int day(int y, int m, int d) { return base::dayNumber({y, m, d}); }
 void addIntake(store::Database& db, int loginDate, std::int64_t recNo, const std::string& description,
                const std::map<std::string, double>& values) {
     std::vector<std::string> columns{"RecNo", "LoginDate", "Description", "Portion", "PortionSize", "PortionSize_g"};
-    std::vector<store::Value> row{recNo, static_cast<std::int64_t>(loginDate), description, std::string("cup"), 1.5,
-                                  150.0};
+    std::vector<store::Value> row{recNo, static_cast<std::int64_t>(loginDate)};
+    row.emplace_back(description);
+    row.emplace_back(std::string("cup"));
+    row.emplace_back(1.5);
+    row.emplace_back(150.0);
     for (const auto& [field, value] : values) {
         columns.push_back(field);
         row.push_back(value);
@@ -228,11 +231,12 @@ TEST(HistoryChart, AClickSelectsTheNearestDay) {
     // 1, 2 and 9 September, 14 October: the nearest in time, not in place in the list.
     const std::vector<int> apart{day(2011, 9, 1), day(2011, 9, 2), day(2011, 9, 9), day(2011, 10, 14)};
     const double nan = std::nan("");
+    const auto at = [](int y, int m, int d) { return static_cast<double>(day(y, m, d)); };
     for (const Case& c : std::vector<Case>{{2.5, five, 3}, {2.49, five, 2}, {0.5, five, 1}, {-0.7, five, 0},
                                            {4.6, five, 4}, {99, five, 4}, {0.2, {0}, 0}, {1, {}, -1},
-                                           {day(2011, 9, 5), apart, 1}, {day(2011, 9, 5) + 0.5, apart, 2},
-                                           {day(2011, 9, 26), apart, 2}, {day(2011, 9, 27), apart, 3},
-                                           {day(2012, 1, 1), apart, 3}, {nan, apart, 0}})
+                                           {at(2011, 9, 5), apart, 1}, {at(2011, 9, 5) + 0.5, apart, 2},
+                                           {at(2011, 9, 26), apart, 2}, {at(2011, 9, 27), apart, 3},
+                                           {at(2012, 1, 1), apart, 3}, {nan, apart, 0}})
         EXPECT_EQ(history::chartPointIndex(c.x, c.days), c.index) << c.x << " of " << c.days.size();
 }
 

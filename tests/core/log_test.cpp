@@ -135,6 +135,7 @@ TEST(LogFile, TheDatabaseKeyIsNeverWritten) {
 class FailureLog : public ::testing::Test {
 protected:
     void SetUp() override {
+        fs::create_directories(location);
         sink_ = base::addLogSink([this](base::LogLevel l, const std::string& line) { log_.write(l, line); });
         user_ = &test::logIn(state, location, "Anna");
     }

@@ -29,16 +29,21 @@ Registry& registry() {
     return r;
 }
 
-// One line, without the secrets.
+// The text without the secrets.
 std::string recordText(std::string_view text, const std::vector<std::string>& secrets) {
     std::string line(text);
     for (const std::string& secret : secrets) {
         for (std::size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at + 3))
             line.replace(at, secret.size(), "***");
     }
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::replace(line.begin(), line.end(), '\r', ' ');
     return line;
+}
+
+// A record is one line of the file, whatever its text holds.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
 }
 
 std::string utcNow() {
@@ -103,8 +108,12 @@ void logLine(LogLevel level, std::string_view text) {
 
 void logCause(const std::exception& cause, std::source_location where) {
     const std::string file = fs::path(where.file_name()).filename().string();
-    logLine(LogLevel::Warning,
-            file + ":" + std::to_string(where.line()) + " " + where.function_name() + ": " + cause.what());
+    // The function's qualified name, without its return type and parameters.
+    std::string_view function = where.function_name();
+    function = function.substr(0, function.find('('));
+    if (const auto space = function.rfind(' '); space != std::string_view::npos) function.remove_prefix(space + 1);
+    logLine(LogLevel::Warning, file + ":" + std::to_string(where.line()) + " " + std::string(function) + ": " +
+                                   cause.what());
 }
 
 LogFile::LogFile(fs::path path, std::uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}
@@ -131,7 +140,7 @@ void LogFile::write(LogLevel level, const std::string& line) {
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return;
     ::fchmod(fd, 0600);
-    const std::string record = utcNow() + " " + logLevelName(level) + ": " + line + "\n";
+    const std::string record = utcNow() + " " + logLevelName(level) + ": " + oneLine(line) + "\n";
     std::size_t done = 0;
     while (done < record.size()) {
         const ssize_t n = ::write(fd, record.data() + done, record.size() - done);

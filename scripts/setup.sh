@@ -31,12 +31,46 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
-build="$root/build"
+# What the build is for: the program (./run, the default), the tests (./test: warnings are
+# errors) or the sanitizer run (./test --sanitize: the core tests and the command-line tool with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own).
+mode="${1:-run}"
+case "$mode" in
+  run | --run) mode=run build="$root/build" ;;
+  --test) mode=test build="$root/build" ;;
+  --sanitize) mode=sanitize build="$root/build-sanitize" ;;
+  *) echo "usage: $0 [--run|--test|--sanitize]" >&2; exit 2 ;;
+esac
 # ccache keeps its cache under the home folder; without one (some CI runners) it would fail.
 if [ -z "${HOME:-}" ] && [ -z "${CCACHE_DIR:-}" ]; then
-  export CCACHE_DIR="$build/ccache"
+  export CCACHE_DIR="$root/build/ccache"
 fi
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$build" -j "$(nproc)"
+
+# The cached value of an option of the build folder, empty before the first configure.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null; }
+configure() { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"; }
+
+case "$mode" in
+  test)
+    # ./test and ./run share build/: the tests turn warnings into errors, and keep them so.
+    if [ ! -f "$build/build.ninja" ] || [ "$(cached KESTROVA_WERROR)" != ON ]; then
+      configure -DKESTROVA_WERROR=ON
+    fi
+    cmake --build "$build" -j "$(nproc)"
+    ;;
+  run)
+    [ -f "$build/build.ninja" ] || configure -DKESTROVA_WERROR=OFF
+    if ! cmake --build "$build" -j "$(nproc)"; then
+      # A build the tests left refusing warnings: a newer compiler's warning must not stop
+      # the program, so build it once more with warnings shown only.
+      [ "$(cached KESTROVA_WERROR)" = ON ] || exit 1
+      echo "Building again with warnings not treated as errors."
+      configure -DKESTROVA_WERROR=OFF
+      cmake --build "$build" -j "$(nproc)"
+    fi
+    ;;
+  sanitize)
+    [ -f "$build/build.ninja" ] || configure -DKESTROVA_SANITIZE=ON
+    cmake --build "$build" -j "$(nproc)" --target core_tests kestrova-cli
+    ;;
+esac

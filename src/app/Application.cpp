@@ -4,6 +4,7 @@
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
+#include "base/Log.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -98,6 +99,18 @@ fs::path findProgramFolder(const std::string& requested) {
     return found.empty() ? fs::current_path(ec) : found;
 }
 
+// Why an operation failed, beside the message the user sees: appended to the log file under
+// the user's state folder and handed to Qt's message handler.
+void startLog() {
+    static base::LogFile file(base::defaultLogPath());
+    if (!file.path().empty())
+        base::addLogSink([](base::LogLevel level, const std::string& line) { file.write(level, line); });
+    base::addLogSink([](base::LogLevel level, const std::string& line) {
+        if (level == base::LogLevel::Info) qInfo("%s", line.c_str());
+        else qWarning("%s", line.c_str());
+    });
+}
+
 } // namespace
 
 void configureApplication() {
@@ -140,6 +153,7 @@ int runKestrova(int argc, char** argv) {
 
     QApplication application(argc, argv);
     configureApplication();
+    startLog();
 
     std::error_code ec;
     const fs::path programFolder = findProgramFolder(options->programFolder);

@@ -199,7 +199,9 @@ TEST(CrashSafety, IndexesOfAnEarlierBuildsFileAndAnIntakeRecording) {
             const auto indexes = scalar(user.db(), "SELECT count(*) FROM sqlite_master WHERE type = 'index'");
             const bool totals = user.db().hasTable("UserIntakeDailyTotals");
             EXPECT_TRUE((indexes == 0 && !totals) || (indexes == 7 && totals)) << indexes << " " << totals;
-            if (totals) EXPECT_TRUE(totalsMatch(user.db()));
+            if (totals) {
+                EXPECT_TRUE(totalsMatch(user.db()));
+            }
             user.close();
             test::put(file, original);  // the next trial starts from the earlier build's file again
         });
@@ -640,7 +642,9 @@ TEST(CrashSafety, ExchangeFileWriteLeavesTheOldFileOrTheWholeNewOne) {
         [&](int) {
             expectSoundUserFile(dir.path(), "gus", {"gus"});
             EXPECT_EQ(fileFingerprint(dir / "gus.kvu"), gusBefore);
-            if (fs::exists(dir / "New.kxf")) EXPECT_EQ(fileFingerprint(dir / "New.kxf"), whole);
+            if (fs::exists(dir / "New.kxf")) {
+                EXPECT_EQ(fileFingerprint(dir / "New.kxf"), whole);
+            }
             const std::string now = fileFingerprint(dir / "Shared.kxf");
             EXPECT_TRUE(now == sharedBefore || now == sharedAfter) << now;
             EXPECT_EQ(store::listExchangeFiles(dir.path()).names.size(), fs::exists(dir / "New.kxf") ? 2u : 1u);

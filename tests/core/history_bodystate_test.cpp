@@ -51,9 +51,10 @@ TEST(BodyStateValues, ShownAsTheProfileShowsThem) {
         SCOPED_TRACE(def.column);
         EXPECT_EQ(history::valueText(def.id, profile[def.id], blood ? kImperial : kMetric),
                   users::boxText(profile, def.id, users::Box::Metric));
-        if (partnerUnit)
+        if (partnerUnit) {
             EXPECT_EQ(history::valueText(def.id, profile[def.id], blood ? kMetricMmol : kImperial),
                       users::boxText(profile, def.id, users::Box::Partner));
+        }
     }
 }
 
@@ -487,13 +488,17 @@ TEST(BodyStateProgress, AVerdictAgreesWithTheValuesAsShown) {
         EXPECT_EQ(r.progress, c.progress) << trace;
         EXPECT_EQ(r.colour, c.colour) << trace;
         EXPECT_EQ(r.start == r.end, c.colour == H) << trace << ": " << r.start << " and " << r.end;
-        if (!c.label.empty()) EXPECT_EQ(r.label, c.label) << trace;
+        if (!c.label.empty()) {
+            EXPECT_EQ(r.label, c.label) << trace;
+        }
         if (c.value == PV::Weight && c.colour == H) {
             EXPECT_EQ(p.weightSummary.text, "Weight UNCHANGED in 31 days") << trace;
             // The BMI of a weight that did not change did not change either.
             EXPECT_EQ(row(p, "BMI").colour, H) << trace;
         }
-        if (c.value == PV::BodyFat && c.colour == H) EXPECT_EQ(p.bodyFatSummary.text, "Body Fat UNCHANGED in 31 days");
+        if (c.value == PV::BodyFat && c.colour == H) {
+            EXPECT_EQ(p.bodyFatSummary.text, "Body Fat UNCHANGED in 31 days");
+        }
     }
     // At a target within what the distance shows: at the target, not above or below it.
     const auto near = history::bodyStateProgress({record(1, {{PV::Weight, 78}, {PV::BodyFat, 25}}),

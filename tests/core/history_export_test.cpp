@@ -3,6 +3,7 @@
 
 #include "base/Dates.h"
 #include "history/Exports.h"
+#include "history/ExportField.h"
 #include "history/GeneratedHistory.h"
 #include "history/IntakeHistory.h"
 #include "session/AppState.h"

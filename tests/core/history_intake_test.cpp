@@ -29,8 +29,11 @@ int day(int y, int m, int d) { return base::dayNumber({y, m, d}); }
 void addIntake(store::Database& db, int loginDate, std::int64_t recNo, const std::string& description,
                const std::map<std::string, double>& values) {
     std::vector<std::string> columns{"RecNo", "LoginDate", "Description", "Portion", "PortionSize", "PortionSize_g"};
-    std::vector<store::Value> row{recNo, static_cast<std::int64_t>(loginDate), description, std::string("cup"), 1.5,
-                                  150.0};
+    std::vector<store::Value> row{recNo, static_cast<std::int64_t>(loginDate)};
+    row.emplace_back(description);
+    row.emplace_back(std::string("cup"));
+    row.emplace_back(1.5);
+    row.emplace_back(150.0);
     for (const auto& [field, value] : values) {
         columns.push_back(field);
         row.push_back(value);

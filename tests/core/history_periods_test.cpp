@@ -251,10 +251,11 @@ TEST(HistoryEntry, LastNoDaysBoxIsJudgedWhenLeft) {
         auto r = history::readLastNoDays(c.text, m);
         EXPECT_EQ(r.accepted, c.accepted) << c.text;
         EXPECT_EQ(r.value, c.value) << c.text;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(m.shown.empty()) << c.text;
-        else
+        } else {
             EXPECT_EQ(m.texts(), std::vector<std::string>{"Invalid entry - only whole numbers allowed here."});
+        }
     }
 }
 

@@ -167,7 +167,7 @@ TEST(SessionStartUp, ProgramAndSettingsFolderOfABuildAndOfAnInstall) {
         EXPECT_EQ(fs::exists(program / "UsrUnits.ksf"), c.settingsInProgramFolder);
     }
     // The same folder named by hand, with or without a trailing separator, is an installed one.
-    for (const std::string named : {(usr / "share" / "kestrova").string(), (usr / "share" / "kestrova").string() + "/"}) {
+    for (const std::string& named : {(usr / "share" / "kestrova").string(), (usr / "share" / "kestrova").string() + "/"}) {
         SCOPED_TRACE(named);
         EXPECT_EQ(session::chooseSettingsFolder(named, dir / "h" / ".config" / "kestrova"), dir / "h" / ".config" / "kestrova");
     }

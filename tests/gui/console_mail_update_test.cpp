@@ -52,7 +52,8 @@ struct MailRun : ConsoleRun {
         start();
         // Focus moves are only seen in the active window.
         console->activateWindow();
-        QTest::qWaitForWindowActive(console.get());
+        // Without it no step below means anything: the whole test stops.
+        if (!QTest::qWaitForWindowActive(console.get())) qFatal("the console window never became active");
         logIn("Jane Sample");
         if (open) openPanel();
     }

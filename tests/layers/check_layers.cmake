@@ -1,16 +1,25 @@
 # The layering of the program, read from the sources and from the build: run by CTest with
 # -DLAYERS=<layer>@<layer>... (each name|folder|include prefix|level|linked libraries, comma
-# separated) -DSOURCE=<source folder>.
+# separated) -DSOURCE=<source folder>, and optionally -DPLANTED=<file>=<path under the source
+# folder>;... to read further files as if they stood there (the test of the rules themselves).
 #
-# Every source and header under src belongs to one library. Its quoted includes name a folder
-# of its own library or of one it links (directly or not); an include that climbs out of its
-# folder ("../history/Status.h") is refused, so is an include of a folder it does not link.
-# No library but the store includes the database engine's header, and the screens and the
-# console include nothing of the store, nor the logged-in user's connection: they reach the
-# user file through the user's services only. A library links only libraries of a lower level
-# than its own (nothing runs back up, nor sideways between the module screens).
+# Every source and header under src belongs to one library. Its includes, quoted or in angle
+# brackets, name a folder of its own library or of one it links (directly or not); an include
+# that climbs out of its folder ("../history/Status.h") is refused, so is an include of a folder
+# it does not link. No library but the store includes the database engine's header, and no
+# core library includes a Qt header. The screens and the console include nothing of the store,
+# name nothing of it (not even through `using namespace` or a namespace alias), and neither
+# include nor name the logged-in user's connection (session/UserFileAccess.h, its key): they
+# reach the user file through the user's services only. A library links only libraries of a
+# lower level than its own (nothing runs back up, nor sideways between the module screens).
 
 cmake_minimum_required(VERSION 3.25)
+
+# A breach of the rules; a semicolon of a quoted line is kept through the list of them.
+function(breach text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  set(failures ${failures} "${text}" PARENT_SCOPE)
+endfunction()
 
 string(REPLACE "@" ";" entries "${LAYERS}")
 set(names "")
@@ -46,10 +55,9 @@ endforeach()
 foreach(name ${names})
   foreach(dep ${links_${name}})
     if(NOT DEFINED level_${dep})
-      list(APPEND failures "kestrova_${name} links kestrova_${dep}, which is no layer of the drawing")
+      breach("kestrova_${name} links kestrova_${dep}, which is no layer of the drawing")
     elseif(NOT level_${dep} LESS level_${name})
-      list(APPEND failures
-           "kestrova_${name} (level ${level_${name}}) links kestrova_${dep} (level ${level_${dep}}): a link must run down")
+      breach("kestrova_${name} (level ${level_${name}}) links kestrova_${dep} (level ${level_${dep}}): a link must run down")
     endif()
   endforeach()
 endforeach()
@@ -82,15 +90,25 @@ function(library_of kind path out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# ---- includes: every file under src
+# ---- includes: every file under src (and the planted ones, read as if they stood there)
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
 list(SORT files)
+foreach(file ${files})
+  set(read_${file} ${SOURCE}/${file})
+endforeach()
+foreach(plant ${PLANTED})
+  if(NOT plant MATCHES "^(.+)=(src/.+)$")
+    message(FATAL_ERROR "bad planted file: ${plant}")
+  endif()
+  list(APPEND files ${CMAKE_MATCH_2})
+  set(read_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
+endforeach()
 set(count 0)
 foreach(file ${files})
   math(EXPR count "${count} + 1")
   library_of(folder "${file}" owner)
   if(owner STREQUAL "")
-    list(APPEND failures "${file} belongs to no library of the build")
+    breach("${file} belongs to no library of the build")
     continue()
   endif()
   closure(${owner} allowed)
@@ -98,57 +116,85 @@ foreach(file ${files})
   if(owner STREQUAL "app" OR owner MATCHES "^gui_")
     set(screens TRUE)
   endif()
+  set(core FALSE)
+  if(file MATCHES "^src/core/")
+    set(core TRUE)
+  endif()
   get_filename_component(here ${SOURCE}/${file} DIRECTORY)
 
-  file(STRINGS ${SOURCE}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+  file(STRINGS ${read_${file}} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "sqlite3\\.h" AND NOT owner STREQUAL "store")
-      list(APPEND failures "${file}: ${line}: only the store includes the database engine")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]*)[\">]")
+      breach("${file}: ${line}: an include this test cannot read")
       continue()
     endif()
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
+    set(quoted FALSE)
+    if(CMAKE_MATCH_1 STREQUAL "\"")
+      set(quoted TRUE)
+    endif()
+    set(path "${CMAKE_MATCH_2}")
+    if(path MATCHES "(^|/)sqlite3\\.h$" AND NOT owner STREQUAL "store")
+      breach("${file}: ${line}: only the store includes the database engine")
       continue()
     endif()
-    set(path "${CMAKE_MATCH_1}")
+    if(core AND path MATCHES "^(Qt[A-Za-z0-9]*/)?(Q[A-Za-z0-9_]*|q[a-z0-9_]*\\.h)$")
+      breach("${file}: ${line}: the core is standard C++ and never includes Qt")
+      continue()
+    endif()
     if(path MATCHES "(^|/)\\.\\.(/|$)")
-      list(APPEND failures "${file}: \"${path}\" climbs out of its folder; name the folder from its library instead")
-      continue()
-    endif()
-    if(NOT path MATCHES "/")
-      # A file beside it; nothing else may be named without its folder.
-      if(NOT EXISTS ${here}/${path})
-        list(APPEND failures "${file}: \"${path}\" is not beside it; name its folder")
-      endif()
+      breach("${file}: \"${path}\" climbs out of its folder; name the folder from its library instead")
       continue()
     endif()
     library_of(prefix "${path}" target)
     if(target STREQUAL "")
-      list(APPEND failures "${file}: \"${path}\" is in no folder of a library")
+      if(quoted AND NOT path MATCHES "/")
+        # A file beside it; nothing else may be named without its folder.
+        if(NOT EXISTS ${here}/${path})
+          breach("${file}: \"${path}\" is not beside it; name its folder")
+        endif()
+      elseif(quoted)
+        breach("${file}: \"${path}\" is in no folder of a library")
+      endif()
+      # Anything else in angle brackets is a header of the system or of a package.
       continue()
     endif()
     list(FIND allowed ${target} i)
     if(i EQUAL -1)
-      list(APPEND failures "${file}: \"${path}\": ${owner} does not link ${target}")
+      breach("${file}: \"${path}\": ${owner} does not link ${target}")
       continue()
     endif()
     if(screens AND target STREQUAL "store")
-      list(APPEND failures "${file}: \"${path}\": the screens and the console never see the store")
+      breach("${file}: \"${path}\": the screens and the console never see the store")
     endif()
     if(screens AND path STREQUAL "session/UserFileAccess.h")
-      list(APPEND failures "${file}: \"${path}\": screens reach the user file through the user's services")
+      breach("${file}: \"${path}\": screens reach the user file through the user's services")
     endif()
     if(owner MATCHES "^gui_" AND path STREQUAL "session/AppState.h")
-      list(APPEND failures "${file}: \"${path}\": a screen gets the run's settings and services, not the run")
+      breach("${file}: \"${path}\": a screen gets the run's settings and services, not the run")
     endif()
   endforeach()
 
   # The screens and the console name nothing of the store, even through an include of a layer
-  # between.
+  # between, nor the key to the user's connection.
   if(screens)
-    file(STRINGS ${SOURCE}/${file} named REGEX "store::")
+    file(STRINGS ${read_${file}} named REGEX "store::")
     foreach(line ${named})
       string(STRIP "${line}" line)
-      list(APPEND failures "${file}: ${line}: the screens and the console never use the store")
+      breach("${file}: ${line}: the screens and the console never use the store")
+    endforeach()
+    file(STRINGS ${read_${file}} named
+         REGEX "(using[ \t]+namespace|namespace[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=)[ \t]*(::)?([A-Za-z_][A-Za-z0-9_]*::)*store[ \t]*;")
+    foreach(line ${named})
+      string(STRIP "${line}" line)
+      breach("${file}: ${line}: the screens and the console never open the store's namespace")
+    endforeach()
+    file(STRINGS ${read_${file}} named REGEX "(^|[^A-Za-z0-9_])(userDatabase|UserFileKey|UserFileAccess)([^A-Za-z0-9_]|$)")
+    foreach(line ${named})
+      string(STRIP "${line}" line)
+      if(line MATCHES "^#[ \t]*include")
+        continue()
+      endif()
+      breach("${file}: ${line}: screens reach the user file through the user's services")
     endforeach()
   endif()
 endforeach()
@@ -156,6 +202,7 @@ endforeach()
 if(failures)
   list(REMOVE_DUPLICATES failures)
   foreach(f ${failures})
+    string(REPLACE "<semicolon>" ";" f "${f}")
     message(NOTICE "${f}")
   endforeach()
   list(LENGTH failures n)

@@ -4,6 +4,7 @@
 
 #include "session/AppState.h"
 #include "session/Login.h"
+#include "store/UserFile.h"
 #include "support/ScriptedMessages.h"
 #include "users/ProfileStore.h"
 #include "users/UserDirectory.h"

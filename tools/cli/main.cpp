@@ -1,6 +1,7 @@
 // kestrova-cli: user files from the command line, for people who script and for us.
 
 #include "base/Dates.h"
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -59,7 +60,7 @@ using namespace kestrova;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrova-cli [--program-folder DIR] COMMAND ARGS\n"
+    "Usage: kestrova-cli [--program-folder DIR] [--verbose] COMMAND ARGS\n"
     "\n"
     "Commands:\n"
     "  create-user DIR NAME   create DIR/NAME.kvu with a new user's profile\n"
@@ -109,6 +110,7 @@ constexpr const char* kUsage =
     "                         --keep-duplicates; weights without a unit are pounds, kilograms\n"
     "                         with --metric\n"
     "  --help                 show this text\n"
+    "  --verbose              also print on stderr why an operation failed (the program's log)\n"
     "\n"
     "The database key is read from kestrova.conf in the program folder (the folder of this\n"
     "program, or ../share/kestrova beside it when installed, unless --program-folder is\n"
@@ -821,10 +823,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     programFolder = session::locateProgramFolder(executableFolder());
     if (programFolder.empty()) programFolder = executableFolder();
+    const auto takeVerbose = [&args] {
+        if (args.empty() || args[0] != "--verbose") return;
+        args.erase(args.begin());
+        base::addLogSink([](base::LogLevel level, const std::string& line) {
+            std::cerr << base::logLevelName(level) << ": " << line << '\n';
+        });
+    };
+    takeVerbose();
     if (args.size() >= 2 && args[0] == "--program-folder") {
         programFolder = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
+    takeVerbose();
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return args.empty() ? 2 : 0;

@@ -12,6 +12,9 @@ inline constexpr const char* kConfigFileName = "kestrova.conf";
 
 enum class ConfigRead { Found, FileMissing, NotAFile, Unreadable, NotSet };
 
+// How the database key setting was read at start-up (read by the store, shown by the console).
+enum class KeySetting { Loaded, FileMissing, NotAFile, Unreadable, NoKey };
+
 // The value of the first line "<name>=..." of the file, without outer blanks (of the line and
 // of the value); a byte-order mark at the start of the file is ignored. Found also for an
 // empty value.

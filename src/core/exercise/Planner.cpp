@@ -1,5 +1,6 @@
 #include "exercise/Planner.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "exercise/Programs.h"
@@ -87,7 +88,8 @@ std::optional<std::vector<PlannedExercise>> loadDay(store::Database& db, std::st
                                                     std::string_view day, base::Messages& messages) {
     try {
         return loadDay(db, program, day);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.error(kPlannerFileError);
         return std::nullopt;
     }
@@ -118,9 +120,7 @@ ListButtons listButtons(int count, int selected) {
 }
 
 ExerciseDetails detailsOf(const PlannedExercise& e, bool metric) {
-    ExerciseDetails d{shownEntry(e, metric, kPlannerDisplay)};
-    d.instructions = e.instructions;
-    return d;
+    return ExerciseDetails{shownEntry(e, metric, kPlannerDisplay), e.instructions};
 }
 
 // ---- the edit panel ----
@@ -182,7 +182,8 @@ std::optional<std::int64_t> addExercise(store::Database& db, std::string_view pr
         const std::int64_t row = db.lastInsertRowId();
         tx.commit();
         return row;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kAddFailedWarning);
         return std::nullopt;
     }
@@ -203,7 +204,8 @@ bool modifyExercise(store::Database& db, const PlannedExercise& exercise, Exerci
         for (std::size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i + 1), values[i]);
         st.bind(static_cast<int>(values.size() + 1), exercise.row);
         st.run();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kModifyFailedWarning);
         return false;
     }
@@ -217,7 +219,8 @@ bool deleteExercise(store::Database& db, const PlannedExercise& exercise, base::
         return false;
     try {
         db.execute("DELETE FROM UserActivityPlan WHERE rowid = ?1", {exercise.row});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kDeleteFailedWarning);
         return false;
     }
@@ -231,7 +234,8 @@ bool deleteDay(store::Database& db, std::string_view program, std::string_view d
     try {
         db.execute("DELETE FROM UserActivityPlan WHERE WeekNo = ?1 AND DayNo = ?2",
                    {base::trimmed(program), base::trimmed(day)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kDeleteDayFailedWarning);
         return false;
     }
@@ -253,7 +257,8 @@ bool moveExercise(store::Database& db, const std::vector<PlannedExercise>& day, 
                    "WHERE WeekNo = ?3 AND DayNo = ?4 AND ExRecNo IN (?1, ?2)",
                    {a.recNo, b.recNo, a.program, a.day});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     return true;

@@ -3,10 +3,10 @@
 // exercises of UserActivityPlan linked by it, with the texts of the exercise screen's exchange
 // panel and import view. Exercise history is never exchanged.
 
-#include "store/Exchange.h"
+#include "base/ExchangeKinds.h"
 
 namespace kestrova::exercise {
 
-const store::ExchangeKind& programExchange();
+const base::ExchangeKind& programExchange();
 
 } // namespace kestrova::exercise

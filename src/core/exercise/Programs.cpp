@@ -1,5 +1,6 @@
 #include "exercise/Programs.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "exercise/Scales.h"
@@ -92,7 +93,8 @@ std::vector<std::string> programNames(store::Database& db) {
 std::optional<std::vector<std::string>> programNames(store::Database& db, base::Messages& messages) {
     try {
         return programNames(db);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kProgramListWarning);
         return std::nullopt;
     }
@@ -108,7 +110,8 @@ Result createProgram(store::Database& db, std::string_view typedName, const base
         db.insertRow("UserActivityWeekName", {"WeekNo", "StartDate", "IgnoreDate"},
                      {name, static_cast<std::int64_t>(base::dayNumber(startUp)), std::int64_t{0}});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
     messages.inform("Exercise Program " + base::upper(name) + "\n" + "successfully created!");
@@ -126,7 +129,8 @@ Result renameProgram(store::Database& db, std::string_view program, std::string_
         db.execute("UPDATE UserActivityWeekName SET WeekNo = ?1 WHERE WeekNo = ?2", {name, old});
         db.execute("UPDATE UserActivityPlan SET WeekNo = ?1 WHERE WeekNo = ?2", {name, old});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
     const bool again = messages.ask("Exercise Program " + base::upper(old) + "\n" + "successfully renamed to " +
@@ -152,13 +156,15 @@ Result copyProgram(store::Database& db, std::string_view source, std::string_vie
         const store::Value start = st.value("StartDate");
         const store::Value ignore = st.value("IgnoreDate");
         db.insertRow("UserActivityWeekName", {"WeekNo", "StartDate", "IgnoreDate"}, {name, start, ignore});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
     try {
         appendCopies(db, exerciseRows(db, from, nullptr), name, nullptr, progress);
         tx->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(name, kCopyProgramWarning, messages);
     }
     const bool again = messages.ask("Exercise Program " + base::upper(from) + "\n" + "successfully copied to " +
@@ -175,7 +181,8 @@ Result copyDay(store::Database& db, const ProgramDay& from, const ProgramDay& to
     std::vector<std::vector<store::Value>> rows;
     try {
         rows = exerciseRows(db, source, &sourceDay);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(target, kProgramAccessWarning, messages);
     }
     if (rows.empty()) {
@@ -187,7 +194,8 @@ Result copyDay(store::Database& db, const ProgramDay& from, const ProgramDay& to
         store::Transaction tx(db);
         appendCopies(db, rows, target, &targetDay, progress);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(target, kCopyDayWarning, messages);
     }
     const bool again = messages.ask(base::upper(sourceDay) + "\n" + "of Exercise Program " + base::upper(source) +
@@ -208,7 +216,8 @@ Result deleteProgram(store::Database& db, std::string_view program, base::Messag
         db.execute("DELETE FROM UserActivityWeekName WHERE WeekNo = ?1", {name});
         db.execute("DELETE FROM UserActivityPlan WHERE WeekNo = ?1", {name});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
     const bool again = messages.ask("Exercise Program " + base::upper(name) + "\n" + "successfully deleted. " + "\n" +
@@ -239,7 +248,8 @@ bool setStartDate(store::Database& db, std::string_view program, const base::Civ
     try {
         db.execute("UPDATE UserActivityWeekName SET StartDate = ?1, IgnoreDate = 1 WHERE WeekNo = ?2",
                    {static_cast<std::int64_t>(base::dayNumber(date)), base::trimmed(program)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.error(kPlannerFileError);
         return false;
     }
@@ -250,7 +260,8 @@ bool setNoStartDate(store::Database& db, std::string_view program, bool noStartD
     try {
         db.execute("UPDATE UserActivityWeekName SET IgnoreDate = ?1 WHERE WeekNo = ?2",
                    {std::int64_t{noStartDate ? 0 : 1}, base::trimmed(program)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.error(kPlannerFileError);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "exercise/Recording.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "exercise/Scales.h"
@@ -100,7 +101,8 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
             result.kind = RecordResult::Kind::Declined;
             return result;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kHistoryTableWarning);
         return result;
     }
@@ -121,7 +123,8 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
                       p.distanceKm, static_cast<std::int64_t>(p.setsMax), static_cast<std::int64_t>(p.repsMax),
                       p.weightKg, workloadKg(p.setsMax, p.repsMax, p.weightKg)});
         undo.row = db.lastInsertRowId();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kHistoryTableWarning);
         return result;
     }
@@ -134,13 +137,15 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
             update.commit();
             result.planUpdated = true;
             undo.planBefore = planned;
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             updateFailed = true;
         }
     }
     try {
         tx->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kHistoryTableWarning);
         result.planUpdated = false;
         return result;
@@ -171,7 +176,8 @@ bool undoLastSave(store::Database& db, const UndoRecord& undo, base::Messages& m
         db.execute("DELETE FROM UserActivityTracking WHERE rowid = ?1", {undo.row});
         if (undo.planBefore) writePlanValues(db, *undo.planBefore);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kUndoFailedWarning);
         return false;
     }

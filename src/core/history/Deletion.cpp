@@ -1,6 +1,7 @@
 #include "history/Deletion.h"
 
 #include "base/Dates.h"
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "store/Database.h"
 #include "store/IntakeTotals.h"
@@ -168,7 +169,8 @@ DeleteOutcome deleteHistory(store::Database& db, const DeleteRequest& r, base::M
         }
         if (r.kind == DeleteKind::Intake) store::refreshIntakeTotals(db, first, last);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(deleteFailure(r));
         return DeleteOutcome::Failed;
     }

@@ -1,5 +1,6 @@
 #include "history/EnergyThreshold.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "history/BodyStateHistory.h"
 #include "base/Numbers.h"
@@ -145,7 +146,8 @@ std::optional<ThresholdResult> calculateEnergyThreshold(store::Database& db, His
     std::vector<DailyTotals> days;
     try {
         days = dailyTotals(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kIntakeTableFailure);
         return std::nullopt;
     }
@@ -156,7 +158,8 @@ std::optional<ThresholdResult> calculateEnergyThreshold(store::Database& db, His
     std::vector<WeighIn> body;
     try {
         body = weighIns(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kBodyStateHistoryFailure);
         return std::nullopt;
     }

@@ -68,10 +68,8 @@ std::string exerciseListTitle(int day) {
 }
 
 ExerciseParameters exerciseParameters(const ExerciseRecord& r, bool metric) {
-    ExerciseParameters p{exercise::shownEntry(r, metric, kHistoryDisplay)};
-    p.workload = exercise::shownWeight(r.workloadKg, metric);
-    p.shown = exercise::fieldsOf(r.type);
-    return p;
+    return ExerciseParameters{exercise::shownEntry(r, metric, kHistoryDisplay),
+                              exercise::shownWeight(r.workloadKg, metric), exercise::fieldsOf(r.type)};
 }
 
 } // namespace kestrova::history

@@ -1,9 +1,11 @@
 #include "history/Exports.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
+#include "history/ExportField.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
 #include "store/UserSchema.h"
@@ -276,17 +278,19 @@ std::string exportField(const store::Value& v) {
 }
 
 ExportQuery::ExportQuery(store::Statement statement, bool dated)
-    : st_(std::move(statement)), dated_(dated), hasRow_(st_.step()) {}
+    : st_(std::make_unique<store::Statement>(std::move(statement))), dated_(dated), hasRow_(st_->step()) {}
+
+ExportQuery::~ExportQuery() = default;
 
 void ExportQuery::appendLineAndStep(std::string& out) {
-    const int columns = st_.columnCount();
+    const int columns = st_->columnCount();
     for (int c = 0; c < columns; ++c) {
         if (c) out += '\t';
-        const store::Value v = st_.value(c);
+        const store::Value v = st_->value(c);
         appendField(out, c == 0 && dated_ ? dateField(v) : exportField(v));
     }
     out += "\r\n";
-    hasRow_ = st_.step();
+    hasRow_ = st_->step();
 }
 
 std::string exportText(const ExportTable& table) {
@@ -338,7 +342,8 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
         if (shown) progress->end();
         messages.warn(refused.what());
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         if (shown) progress->end();
         messages.warn(exportTexts(kind).error);
         return false;

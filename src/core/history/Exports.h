@@ -7,7 +7,6 @@
 #include "history/BodyStateProgress.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
-#include "store/Database.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 namespace kestrova::base { class Messages; }
+namespace kestrova::store { class Statement; }
 
 namespace kestrova::history {
 
@@ -56,12 +56,13 @@ class ExportQuery {
 public:
     // `dated`: the first column is a day number, written as a date.
     ExportQuery(store::Statement statement, bool dated);
+    ~ExportQuery();
     bool hasRow() const { return hasRow_; }
     // Appends the current row as a line of the file and moves to the next row.
     void appendLineAndStep(std::string& out);
 
 private:
-    store::Statement st_;
+    std::unique_ptr<store::Statement> st_;
     bool dated_;
     bool hasRow_;
 };
@@ -74,7 +75,7 @@ struct ExportTable {
     std::shared_ptr<ExportQuery> query = {};
     // Rows of the table left out for their unreadable date (see unreadableDatesNote), told
     // after the done message; empty when none were.
-    std::string note;
+    std::string note = {};
     bool empty() const { return rows.empty() && !(query && query->hasRow()); }
 };
 
@@ -82,10 +83,6 @@ struct ExportTable {
 // would split its line or column, so it is written as a blank, and so is a NUL; bytes that are
 // no UTF-8 are written as U+FFFD. The rows of a query are read (and so used up) here.
 std::string exportText(const ExportTable& table);
-
-// A value as the export writes it: nothing for null, whole numbers without a point, other
-// numbers with up to 15 significant digits and no exponent, text as it is.
-std::string exportField(const store::Value& value);
 
 // Writes the text beside the target and renames it over the target. Throws on failure; an
 // earlier file stays as it was. A file an export must not replace (a user file of that name,

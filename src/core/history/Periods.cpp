@@ -1,5 +1,6 @@
 #include "history/Periods.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
@@ -132,7 +133,8 @@ std::optional<SelectionPanel> searchAvailablePeriod(store::Database& db, History
             end = s.last;
         }
         unreadable = unreadableDates(db, kind);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kindTexts(kind).searchFailure);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "nutrition/Browser.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "nutrition/FoodRows.h"
 #include "store/Database.h"
@@ -110,7 +111,8 @@ bool Browser::selectMainGroup(std::string_view name) {
     std::vector<std::string> names;
     try {
         names = fdb_->subGroups(*table);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     mainGroupName_ = std::string(name);
@@ -127,7 +129,8 @@ bool Browser::selectSubGroup(std::string_view name) {
     std::vector<FoodItem> items;
     try {
         items = foodItems(*fdb_, foodTable_, name);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     subGroupName_ = std::string(name);
@@ -147,7 +150,8 @@ bool Browser::selectCustomList() {
     std::vector<FoodItem> items;
     try {
         items = readCustomFoodList(*userFile_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     customItems_ = std::move(items);
@@ -167,7 +171,8 @@ bool Browser::reloadCustomList() {
     std::vector<FoodItem> items;
     try {
         items = readCustomFoodList(*userFile_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     customItems_ = std::move(items);
@@ -247,7 +252,8 @@ bool Browser::readCredit(const FoodItem& item, std::string& notice, std::string&
             credits_.push_back({item.credit, credit ? credit->notice : std::string(),
                                 credit ? credit->webAddress : std::string()});
             cached = credits_.end() - 1;
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             return false;
         }
     }

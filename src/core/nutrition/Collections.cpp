@@ -1,5 +1,6 @@
 #include "nutrition/Collections.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
@@ -122,7 +123,8 @@ std::optional<std::vector<std::string>> listNames(store::Database& db, Collectio
         std::vector<std::string> names;
         while (st.step()) names.push_back(base::trimmed(st.text(0)));
         return names;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.listFailure);
         return std::nullopt;
     }
@@ -139,7 +141,8 @@ NameOutcome createNamed(store::Database& db, Collection c, std::string_view type
         else
             db.insertRow(k.nameTable, {"MenuNo", "MenuMethod", "MenuDate", "IgnoreDate"},
                          {name, std::string(), today, std::int64_t{0}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
@@ -154,7 +157,8 @@ NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source
     const std::string name = base::trimmed(typed);
     try {
         if (!nameFree(db, k, name, k.emptyCopyName, messages)) return NameOutcome::Refused;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
@@ -189,7 +193,8 @@ NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source
             if (progress) progress(++done, total);
         }
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(failure);
         return NameOutcome::Failed;
     }
@@ -212,7 +217,8 @@ NameOutcome renameNamed(store::Database& db, Collection c, std::string_view oldN
             db.execute("UPDATE " + items(k) + " SET " + k.nameColumn + " = ? WHERE " + k.nameColumn + " = ?",
                        {name, old});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
@@ -231,7 +237,8 @@ NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view name
         db.execute("DELETE FROM " + std::string(k.nameTable) + " WHERE " + k.nameColumn + " = ?", {name});
         if (hasItems(db, k, name)) db.execute("DELETE FROM " + items(k) + " WHERE " + k.nameColumn + " = ?", {name});
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
@@ -248,7 +255,8 @@ std::optional<std::string> saveInstructions(store::Database& db, Collection c, s
                        " = ?",
                    {stored, base::trimmed(nameIn)});
         if (db.changes() == 0) throw store::DbError("no such row");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(k.instructionsFailure);
         return std::nullopt;
     }
@@ -259,7 +267,8 @@ bool changeItemQuantity(store::Database& db, Collection c, std::int64_t recNo, d
                         base::Messages& messages) {
     try {
         scaleStoredPortion(db, kind(c).items, recNo, newGrams);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kind(c).quantityFailure);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "nutrition/CustomFoods.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
@@ -55,7 +56,8 @@ bool copyToCustomList(store::Database& db, const FoodItem& item, base::Messages&
         store::Transaction tx(db);
         appendFood(db, r);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kCopyWriteFailure);
         return false;
     }
@@ -235,7 +237,8 @@ bool saveNewFood(store::Database& db, const CaptureRecord& record, base::Message
         store::Transaction tx(db);
         appendFood(db, r);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kSaveNewFailure);
         return false;
     }
@@ -264,7 +267,8 @@ bool saveChangedFood(store::Database& db, std::int64_t recNo, const CaptureRecor
         st.bind(index, recNo);
         st.run();
         if (db.changes() == 0) throw store::DbError("the item is no longer in the list");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kSaveChangedFailure);
         return false;
     }
@@ -292,7 +296,8 @@ DeleteOutcome deleteFoods(store::Database& db, const std::vector<std::int64_t>& 
             st.run();
         }
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kDeleteFoodsFailure);
         return DeleteOutcome::Failed;
     }

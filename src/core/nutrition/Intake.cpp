@@ -1,6 +1,7 @@
 #include "nutrition/Intake.h"
 
 #include "base/Dates.h"
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
@@ -22,7 +23,8 @@ std::string dayText(double day) { return base::formatDay(std::floor(day), base::
 std::optional<std::int64_t> IntakeRecorder::nextRecNo(store::Database& db, Place place, base::Messages& messages) {
     try {
         return db.nextRecNo("UserIntakeTracking");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(place == Place::Browser ? "Could not open intake history file. "
                                               : "Could not open intake history table. ");
         return std::nullopt;
@@ -53,7 +55,8 @@ bool IntakeRecorder::recordItem(store::Database& db, Place place, const StoredPo
     if (!first) return false;
     try {
         lastOf(place) = {write(db, {item}, day, *first), false};
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(browser ? std::string("Could not write intake history info in the database - \n") +
                                     kWriteFailureEnd
                               : std::string("Could not write intake history info to the table - \n") +
@@ -79,7 +82,8 @@ bool IntakeRecorder::recordMeal(store::Database& db, const std::vector<StoredPor
     if (!first) return false;
     try {
         mealPlan_ = {write(db, items, day, *first), true};
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(std::string("Could not write intake history info to the table - \n") + kWriteFailureEnd);
         return false;
     }
@@ -108,7 +112,8 @@ bool IntakeRecorder::undo(store::Database& db, Place place, base::Messages& mess
         }
         for (const double d : days) store::refreshIntakeTotals(db, d, d);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(last.wholeMeal ? "Could not delete intake history entries in the database."
                                      : "Could not delete intake history entry in the database.");
         return false;

@@ -1,5 +1,6 @@
 #include "nutrition/MealPlans.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
@@ -28,7 +29,8 @@ std::optional<PlanDetails> openPlan(store::Database& db, std::string_view nameIn
         if (!st.step()) throw store::DbError("no such plan");
         return PlanDetails{st.text("MenuNo"), st.text("MenuMethod"), st.real("MenuDate"),
                            st.integer("IgnoreDate") != 0};
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kPlanAccessFailure);
         return std::nullopt;
     }
@@ -40,7 +42,8 @@ std::optional<std::vector<StoredPortion>> mealItems(store::Database& db, std::st
         auto st = db.prepare("SELECT * FROM UserFoodMenu WHERE MenuNo = ? AND MealCode = ? ORDER BY Description");
         st.bind(1, plan).bind(2, mealCode);
         return readPortions(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(failure);
         return std::nullopt;
     }
@@ -62,7 +65,8 @@ bool updatePlanRow(store::Database& db, std::string_view plan, const char* sql, 
         st.bind(i, plan);
         st.run();
         if (db.changes() == 0) throw store::DbError("no such plan");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kPlanDateFailure);
         return false;
     }
@@ -92,7 +96,8 @@ bool addMealItem(store::Database& db, std::string_view plan, const Meal& meal, S
     std::int64_t recNo = 0;
     try {
         recNo = db.nextRecNo("UserFoodMenu");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not open meal plan records. ");
         return false;
     }
@@ -100,7 +105,8 @@ bool addMealItem(store::Database& db, std::string_view plan, const Meal& meal, S
         store::Transaction tx(db);
         insertPortion(db, PortionTable::MealItems, recNo, portion, plan);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kAddFailure);
         return false;
     }
@@ -116,7 +122,8 @@ bool deleteMealItem(store::Database& db, std::string_view plan, const Meal& meal
         return false;
     try {
         db.execute("DELETE FROM UserFoodMenu WHERE RecNo = ? AND MenuNo = ?", {recNo, std::string(plan)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not delete the meal item.\nThe user file could be read-only - \n(Maybe copied from CD?).");
         return false;
     }
@@ -130,7 +137,8 @@ bool deleteMealItems(store::Database& db, std::string_view plan, const Meal& mea
     try {
         db.execute("DELETE FROM UserFoodMenu WHERE MenuNo = ? AND MealCode = ?",
                    {std::string(plan), std::int64_t{meal.code}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(
             "Could not delete the meal items.\nThe user file could be read-only - \n(Maybe copied from CD?).");
         return false;
@@ -144,7 +152,8 @@ std::optional<PortionTotals> mealTotals(store::Database& db, std::string_view pl
         auto st = db.prepare(totalsStatement(PortionTable::MealItems, "MenuNo = ? AND MealCode = ?"));
         st.bind(1, plan).bind(2, mealCode);
         return readTotals(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kPlanTotalsFailure);
         return std::nullopt;
     }
@@ -155,7 +164,8 @@ std::optional<PortionTotals> dayTotals(store::Database& db, std::string_view pla
         auto st = db.prepare(totalsStatement(PortionTable::MealItems, "MenuNo = ?"));
         st.bind(1, plan);
         return readTotals(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kPlanTotalsFailure);
         return std::nullopt;
     }
@@ -181,7 +191,8 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
         auto st = db.prepare("SELECT * FROM UserFoodMenu WHERE MenuNo = ? AND MealName = ? ORDER BY RecNo");
         st.bind(1, sourcePlan).bind(2, sourceMeal.name);
         rows = readPortions(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kPlanAccessFailure);
         return NameOutcome::Failed;
     }
@@ -203,7 +214,8 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
             if (progress) progress(++done, total);
         }
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not copy the meal - \nThe user file may be corrupted.");
         return NameOutcome::Failed;
     }

@@ -5,12 +5,12 @@
 // and import views. Items carry their own nutrient values, so an import needs nothing else
 // from the source.
 
-#include "store/Exchange.h"
+#include "base/ExchangeKinds.h"
 
 namespace kestrova::nutrition {
 
 enum class ExchangeItems { FoodList, Recipes, MealPlans };
 
-const store::ExchangeKind& nutritionExchange(ExchangeItems items);
+const base::ExchangeKind& nutritionExchange(ExchangeItems items);
 
 } // namespace kestrova::nutrition

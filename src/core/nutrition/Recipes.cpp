@@ -1,5 +1,6 @@
 #include "nutrition/Recipes.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
@@ -22,7 +23,8 @@ std::optional<RecipeDetails> openRecipe(store::Database& db, std::string_view na
         st.bind(1, base::trimmed(nameIn));
         if (!st.step()) throw store::DbError("no such recipe");
         return RecipeDetails{st.text("RecipeNo"), st.text("RecipeMethod")};
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kRecipeAccessFailure);
         return std::nullopt;
     }
@@ -34,7 +36,8 @@ std::optional<std::vector<StoredPortion>> recipeIngredients(store::Database& db,
         auto st = db.prepare("SELECT * FROM  UserFoodComposition WHERE RecipeNo = ? ORDER BY Description");
         st.bind(1, name);
         return readPortions(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kRecipeIngredientsFailure);
         return std::nullopt;
     }
@@ -47,7 +50,8 @@ bool addIngredient(store::Database& db, std::string_view recipe, const StoredPor
     std::int64_t recNo = 0;
     try {
         recNo = db.nextRecNo("UserFoodComposition");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not open recipe records. ");
         return false;
     }
@@ -55,7 +59,8 @@ bool addIngredient(store::Database& db, std::string_view recipe, const StoredPor
         store::Transaction tx(db);
         insertPortion(db, PortionTable::RecipeIngredients, recNo, portion, recipe);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kAddFailure);
         return false;
     }
@@ -69,7 +74,8 @@ bool deleteIngredient(store::Database& db, std::string_view recipe, std::int64_t
         return false;
     try {
         db.execute("DELETE FROM UserFoodComposition WHERE RecNo = ? AND RecipeNo = ?", {recNo, std::string(recipe)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not delete the ingredient.\nThe user file could be read-only - \n(Maybe copied from CD?).");
         return false;
     }
@@ -82,7 +88,8 @@ bool deleteAllIngredients(store::Database& db, std::string_view recipe, base::Me
         return false;
     try {
         db.execute("DELETE FROM UserFoodComposition WHERE RecipeNo = ?", {std::string(recipe)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(
             "Could not delete the ingredients.\nThe user file could be read-only - \n(Maybe copied from CD?).");
         return false;
@@ -95,7 +102,8 @@ std::optional<PortionTotals> recipeTotals(store::Database& db, std::string_view 
         auto st = db.prepare(totalsStatement(PortionTable::RecipeIngredients, "RecipeNo = ?"));
         st.bind(1, recipe);
         return readTotals(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not combine the food items.");
         return std::nullopt;
     }
@@ -176,7 +184,8 @@ bool saveComposite(store::Database& db, std::string_view recipe, const Composite
             "SELECT RecNo, Description, PortionSize_g FROM  UserFoodComposition WHERE RecipeNo = ? ORDER BY RecNo");
         st.bind(1, recipe);
         ingredients = readPortions(st);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not access the recipe ingredients.");
         return false;
     }
@@ -191,7 +200,8 @@ bool saveComposite(store::Database& db, std::string_view recipe, const Composite
         store::Transaction tx(db);
         appendFood(db, r);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn("Could not save recipe. ");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "reports/HistoryReports.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
@@ -30,7 +31,8 @@ std::optional<std::vector<hi::BodyStateRecord>> records(store::Database& db, con
                                                         base::Messages& messages) {
     try {
         return hi::bodyStateRecords(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kBodyStateFailure);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "reports/ExerciseSheets.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
@@ -127,7 +128,8 @@ std::optional<Report> sheet(store::Database& db, std::string_view program, const
                 for (const auto& e : exercises) addExercise(r.block(), e, o);
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.error(ex::kPlannerFileError);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "reports/HistoryReports.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "nutrition/Portion.h"
@@ -107,7 +108,8 @@ std::optional<Report> intakeListReport(store::Database& db, const hi::HistoryPer
     std::vector<hi::IntakeItem> items;
     try {
         items = hi::intakeItemsBetween(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(hi::kIntakeTableFailure);
         return std::nullopt;
     }
@@ -161,7 +163,8 @@ std::optional<Report> intakeDailyReport(store::Database& db, const hi::HistoryPe
     std::vector<hi::DailyTotals> days;
     try {
         days = hi::dailyTotals(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kDailyTotalsFailure);
         return std::nullopt;
     }
@@ -223,7 +226,8 @@ std::optional<Report> intakeAverageReport(store::Database& db, const hi::History
     hi::IntakeAverage average;
     try {
         average = hi::averageIntake(hi::dailyTotals(db, period.dayFrom, period.dayTo));
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(hi::kIntakeTableFailure);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "reports/NutritionReports.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
@@ -116,7 +117,8 @@ std::optional<Report> foodListReport(store::Database& db, bool showingIngredient
     std::vector<nu::FoodItem> items;
     try {
         items = nu::readCustomFoodList(db);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(nu::kCustomListFailure);
         return std::nullopt;
     }

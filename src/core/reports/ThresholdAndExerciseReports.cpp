@@ -1,5 +1,6 @@
 #include "reports/HistoryReports.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Units.h"
@@ -123,7 +124,8 @@ std::optional<Report> exercisePeriodReport(store::Database& db, const hi::Histor
     std::vector<hi::ExerciseRecord> rows;
     try {
         rows = hi::exercisesBetween(db, period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(hi::kExerciseTableFailure);
         return std::nullopt;
     }
@@ -151,7 +153,8 @@ std::optional<Report> exerciseDayReport(store::Database& db, int day, const Repo
     std::vector<hi::ExerciseRecord> rows;
     try {
         rows = hi::exercisesOn(db, day);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(hi::kExerciseTableFailure);
         return std::nullopt;
     }

@@ -5,12 +5,14 @@
 // the settings read-only, the window place, the logged-in user's services.
 
 #include "session/LoggedInUser.h"
+#include "base/FoodCatalogue.h"
 #include "session/RunSettings.h"
-#include "store/FoodDatabase.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+namespace kestrova::store { class FoodDatabase; }
 
 namespace kestrova::session {
 
@@ -23,7 +25,7 @@ struct AppState : RunSettings {
 
     // The food database, opened once for the run by the first log-in preparation.
     std::shared_ptr<store::FoodDatabase> foodDatabase;
-    store::FoodDatabaseVersion foodDbVersion;
+    base::FoodDatabaseVersion foodDbVersion;
 
     // The named user logged in, or nobody.
     std::unique_ptr<LoggedInUser> user;

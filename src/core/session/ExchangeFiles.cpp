@@ -6,6 +6,7 @@
 #include "exercise/Programs.h"
 #include "nutrition/Collections.h"
 #include "nutrition/NutritionExchange.h"
+#include "store/Exchange.h"
 
 namespace kestrova::session {
 

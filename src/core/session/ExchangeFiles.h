@@ -5,7 +5,7 @@
 // the imports into it. Each operation is the exchange engine's on the user's own file, under
 // the user's name; a screen sees the kinds' texts and the picked source, never a connection.
 
-#include "store/Exchange.h"
+#include "base/ExchangeKinds.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,30 +20,30 @@ namespace kestrova::session {
 
 // The four kinds, and what the screens read of one: its tables' texts and captions.
 enum class ExchangeItems { Programs, FoodList, Recipes, MealPlans };
-using ExchangeKind = store::ExchangeKind;
+using ExchangeKind = base::ExchangeKind;
 const ExchangeKind& exchangeKind(ExchangeItems items);
 
 // The captions the panels and import views of every kind share.
-using store::exchangePanelHelp;
-using store::kChooseSourceCaption;
-using store::kCloseFileCreateCaption;
-using store::kFromExchangeFileCaption;
-using store::kFromOtherUserCaption;
-using store::kMaxExchangeName;
-using store::kOrCaption;
-using store::kSelectExchangeFileCaption;
-using store::kSelectOtherUserCaption;
+using base::exchangePanelHelp;
+using base::kChooseSourceCaption;
+using base::kCloseFileCreateCaption;
+using base::kFromExchangeFileCaption;
+using base::kFromOtherUserCaption;
+using base::kMaxExchangeName;
+using base::kOrCaption;
+using base::kSelectExchangeFileCaption;
+using base::kSelectOtherUserCaption;
 
 class ExchangeFiles {
 public:
     using Messages = base::Messages;
-    using SourceType = store::SourceType;
-    using SourceList = store::SourceList;
-    using Source = store::ImportSource;
-    using Outcome = store::ExchangeOutcome;
-    using ImportResult = store::ImportResult;
-    using WriteResult = store::WriteResult;
-    using Progress = store::ExchangeProgress;
+    using SourceType = base::SourceType;
+    using SourceList = base::SourceList;
+    using Source = base::ImportSource;
+    using Outcome = base::ExchangeOutcome;
+    using ImportResult = base::ImportResult;
+    using WriteResult = base::WriteResult;
+    using Progress = base::ExchangeProgress;
 
     // Accept of an exchange panel and of an import view, by the same rule for every screen.
     static bool writeAcceptEnabled(ExchangeItems items, bool itemChosen, bool allChecked, bool listEmpty);

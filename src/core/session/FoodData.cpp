@@ -1,7 +1,9 @@
 #include "session/FoodData.h"
 
+#include "base/Log.h"
 #include "session/AppState.h"
 #include "session/UserFileAccess.h"
+#include "store/FoodDatabase.h"
 
 namespace kestrova::session {
 
@@ -13,7 +15,8 @@ std::optional<std::vector<std::string>> FoodData::mainGroupNames(int edition) co
         std::vector<std::string> names;
         for (const auto& g : db_->mainGroups(edition)) names.push_back(g.name);
         return names;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return std::nullopt;
     }
 }

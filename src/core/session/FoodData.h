@@ -5,7 +5,7 @@
 // it while it is open. A run whose food database is not open has none of these.
 
 #include "nutrition/Browser.h"
-#include "store/FoodDatabase.h"
+#include "base/FoodCatalogue.h"
 #include "utilities/Energy.h"
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace kestrova::base { class Messages; }
+namespace kestrova::store { class FoodDatabase; }
 
 namespace kestrova::session {
 
@@ -39,9 +40,9 @@ public:
 
     // The exercise catalogue; empty when the database is not open. Throws store::DbError
     // when it cannot be read.
-    std::vector<store::CatalogueExercise> cardioExercises() const;
-    std::vector<store::MuscleGroup> muscleGroups(int exerciseType) const;
-    std::vector<store::CatalogueExercise> exercisesOf(std::string_view muscleGroup) const;
+    std::vector<base::CatalogueExercise> cardioExercises() const;
+    std::vector<base::MuscleGroup> muscleGroups(int exerciseType) const;
+    std::vector<base::CatalogueExercise> exercisesOf(std::string_view muscleGroup) const;
     std::optional<std::string> instructions(std::string_view muscleGroup, std::string_view exercise) const;
 
     // The activities of an energy category (see utilities::energyActivities).

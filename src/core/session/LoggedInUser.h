@@ -1,7 +1,7 @@
 #pragma once
 // The named user logged in: the one read-write connection to the user file, held from log-in
-// to log-out, and the only door to it. The connection stays inside; screens call the user's
-// operations, grouped per subsystem in small services reached from the user:
+// to log-out. The connection stays inside; screens call the user's operations, grouped per
+// subsystem in small services reached from the user:
 //
 //   profileStore()  the profile, the display preferences and the reference values that follow
 //                   it, every write of the profile row, body state records
@@ -12,7 +12,9 @@
 //   reports()       the printed reports that read the file
 //   exchange()      exchange files and imports from them or from other users' files
 //
-// One object, one owner (the run's AppState).
+// One object, one owner (the run's AppState). The connection itself is handed out only for a
+// UserFileKey, which only session/UserFileAccess.h makes (for the command-line tool, the tests
+// and the benchmarks); the layer test refuses that header, and the key, in the screens.
 
 #include "session/ExchangeFiles.h"
 #include "session/ExercisePrograms.h"
@@ -21,14 +23,22 @@
 #include "session/IntakeRecording.h"
 #include "session/PrintedReports.h"
 #include "session/ProfileStore.h"
-#include "store/UserFile.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace kestrova::store { class Database; class UserFile; }
+
 namespace kestrova::session {
+
+class LoggedInUser;
+
+class UserFileKey {
+    UserFileKey() = default;
+    friend class UserFileAccess;
+};
 
 class LoggedInUser {
 public:
@@ -36,11 +46,12 @@ public:
     LoggedInUser(std::string name, std::filesystem::path location, store::UserFile file, users::UserProfile profile);
     LoggedInUser(const LoggedInUser&) = delete;
     LoggedInUser& operator=(const LoggedInUser&) = delete;
+    ~LoggedInUser();
 
     const std::string& name() const { return name_; }
     // "<name>.kvu"
     std::string fileName() const;
-    const std::filesystem::path& filePath() const { return file_.path(); }
+    const std::filesystem::path& filePath() const;
     const std::filesystem::path& location() const { return location_; }
 
     // The profile as it stands in the file, and what follows from it.
@@ -62,12 +73,13 @@ public:
     // False when that failed; the file is then as it was, and closed all the same.
     bool compactAndClose(const std::function<void(double)>& progress = {});
 
+    store::Database& database(UserFileKey);
+
 private:
-    friend store::Database& userDatabase(LoggedInUser& user);
 
     std::string name_;
     std::filesystem::path location_;
-    store::UserFile file_;
+    std::unique_ptr<store::UserFile> file_;
     ProfileStore profile_;
     FoodCollections foods_;
     ExercisePrograms programs_;

@@ -1,5 +1,6 @@
 #include "session/Login.h"
 
+#include "base/Log.h"
 #include "session/AppState.h"
 #include "base/Messages.h"
 #include "session/Settings.h"
@@ -45,7 +46,8 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         } catch (const store::UserFileInUse&) {
             messages.warn(store::kUserFileInUse);
             return refuse();
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             // The conversion cannot start, and the log-in's own read cannot either.
             messages.warn(store::kConversionFailedWarning);
             messages.warn(kOpenUserFileWarning);

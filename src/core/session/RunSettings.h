@@ -3,8 +3,8 @@
 // settings of the settings files and the window placement; and the window place, the one part
 // of them that full-size screens change.
 
+#include "base/ConfigFile.h"
 #include "base/Dates.h"
-#include "store/Database.h"
 
 #include <filesystem>
 #include <string>
@@ -44,7 +44,7 @@ struct RunSettings {
     std::string versionText = kVersionText;
     ProgramSettings settings;
     // How the database key setting was read at start-up.
-    store::KeySetting keySetting = store::KeySetting::Loaded;
+    base::KeySetting keySetting = base::KeySetting::Loaded;
 
     std::filesystem::path foodDatabasePath() const { return programFolder / "FDB.db0"; }
 };

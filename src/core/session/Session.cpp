@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "base/Log.h"
 #include "session/Settings.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
@@ -105,7 +106,8 @@ std::string foodDatabaseProblem(const AppState& s) {
         // A key that opens the file but finds no version row: the file itself is at fault.
         store::Database::open(s.foodDatabasePath(), store::OpenMode::ReadOnly);
         return kFoodDatabaseCorrupted;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return kKeyDoesNotOpen;
     }
 }
@@ -116,7 +118,8 @@ bool openFoodDatabase(AppState& s) {
             s.foodDatabase = std::make_shared<store::FoodDatabase>(store::FoodDatabase::open(s.foodDatabasePath()));
         s.foodDbVersion = s.foodDatabase->version();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         s.foodDatabase.reset();
         return false;
     }

@@ -14,7 +14,7 @@ namespace kestrova::session {
 inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
 // The key setting was not usable, or does not open the food database: what is wrong, instead
 // of a damaged food database.
-std::string keySettingProblem(store::KeySetting setting, const std::filesystem::path& programFolder);
+std::string keySettingProblem(base::KeySetting setting, const std::filesystem::path& programFolder);
 // A food database the key does not open is damaged, or the key is wrong: both are said.
 inline constexpr const char* kKeyDoesNotOpen =
     "Food Database corrupted - \nPlease reinstall Kestrova.\n\nIf the food database is intact, the database key\n"

@@ -1,5 +1,6 @@
 #include "session/Settings.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "store/SafeFiles.h"
@@ -57,7 +58,8 @@ bool writeLine(const fs::path& file, const std::string& line) {
     try {
         store::writeWholeFile(file, line + '\n');
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
 }

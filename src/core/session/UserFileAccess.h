@@ -1,14 +1,18 @@
 #pragma once
 // The logged-in user's connection itself, for the command-line tool, the tests and the
-// benchmarks, which call the core rules directly. The program's screens never include this:
-// they reach the file through the user's services (LoggedInUser.h).
+// benchmarks, which call the core rules directly. Only this header makes the key that
+// LoggedInUser::database asks for; the layer test refuses it in the program's screens and
+// console, which reach the file through the user's services.
 
-namespace kestrova::store { class Database; }
+#include "session/LoggedInUser.h"
 
 namespace kestrova::session {
 
-class LoggedInUser;
+class UserFileAccess {
+public:
+    static store::Database& database(LoggedInUser& user) { return user.database(UserFileKey{}); }
+};
 
-store::Database& userDatabase(LoggedInUser& user);
+inline store::Database& userDatabase(LoggedInUser& user) { return UserFileAccess::database(user); }
 
 } // namespace kestrova::session

@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "base/ConfigFile.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "store/CrashPoints.h"
 
@@ -40,6 +41,7 @@ KeySetting readKeySetting(const std::filesystem::path& programFolder) {
     }
     if (value.empty()) return KeySetting::NoKey;
     keyStorage() = value;
+    base::addSecret(value);
     return KeySetting::Loaded;
 }
 
@@ -47,7 +49,10 @@ bool loadKeySetting(const std::filesystem::path& programFolder) {
     return readKeySetting(programFolder) == KeySetting::Loaded;
 }
 
-void setKey(std::string k) { keyStorage() = std::move(k); }
+void setKey(std::string k) {
+    base::addSecret(k);
+    keyStorage() = std::move(k);
+}
 
 const std::string& key() {
     if (keyStorage().empty())

@@ -40,7 +40,7 @@ private:
 // ("DatabaseKey=..."), overridden by the environment variable KESTROVA_DB_KEY. The key is
 // never logged or shown.
 inline constexpr const char* kKeySettingFile = base::kConfigFileName;
-enum class KeySetting { Loaded, FileMissing, NotAFile, Unreadable, NoKey };
+using base::KeySetting;
 KeySetting readKeySetting(const std::filesystem::path& programFolder);
 // readKeySetting() == KeySetting::Loaded.
 bool loadKeySetting(const std::filesystem::path& programFolder);

@@ -1,6 +1,7 @@
 #include "store/Exchange.h"
 
 #include "base/FileNames.h"
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "store/SafeFiles.h"
@@ -213,7 +214,8 @@ std::optional<OpenSource> openSource(const ExchangeKind& k, const fs::path& file
         // Read as it lies, leaving no file beside it; one a crash left a journal beside is
         // opened so that the engine sees the journal (and refuses to read a half change).
         s.db = Database::open(file, fs::exists(file.string() + "-journal", ec) ? OpenMode::ReadOnly : OpenMode::Untouched);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return refuse(connect);
     }
     if (!exchange) {
@@ -227,7 +229,8 @@ std::optional<OpenSource> openSource(const ExchangeKind& k, const fs::path& file
     try {
         if (!wholeFileProblem(s.db).empty()) return refuse(unreadable);
         tables = s.db.tableNames();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return refuse(unreadable);
     }
     // A user file named as an exchange file is listed like any source; the import refuses it.
@@ -236,7 +239,8 @@ std::optional<OpenSource> openSource(const ExchangeKind& k, const fs::path& file
     if (!present) return refuse(exchange ? k.noDataWarning : structure);
     try {
         if (!kindFieldsPresent(s.db, k)) return refuse(structure);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return refuse(structure);
     }
     return s;
@@ -330,10 +334,12 @@ ImportResult runImport(Database& user, const ImportSource& source, const std::st
         question = work(opened->db, result);
         if (question.empty()) return result;
         tx.commit();
-    } catch (const SourceFailure&) {
+    } catch (const SourceFailure& cause) {
+        base::logCause(cause);
         messages.warn(readFailure);
         return {};
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(writeFailure);
         return {};
     }
@@ -387,32 +393,6 @@ std::string sourceInUseWarning(std::string_view otherUser) {
     return "The user file of " + base::upper(otherUser) + " is in use - \n" +
            "that user is logged in on another copy of Kestrova\nor the file is open in kestrova-cli.\n\n" +
            "Please try again when the file has been closed.";
-}
-
-std::string exchangeWrittenEnding(const ExchangeNames& n) {
-    return "successfully written to exchange file " + n.file + ".KXF" + "\n" +
-           "which can be found in your default user file location" + "\n" + n.folder + "/." + "\n" + "\n" +
-           "This exchange file can be distributed to other Kestrova users " + "\n" + "for importing into their user files.";
-}
-
-std::string exchangePanelHelp(const ExchangeKind& kind) {
-    return std::string(kind.panelHelp) +
-           " Type a name for the file: it is saved in your user file location with the ending .kxf, ready to be "
-           "e-mailed or copied to the user file location of another Kestrova user, who imports it from there.\n\n"
-           "When an exchange file of that name is there already, only what it holds of this kind is replaced; "
-           "everything else in it stays as it is.";
-}
-
-bool writeAcceptEnabled(const ExchangeKind& kind, bool itemChosen, bool allChecked, bool listEmpty) {
-    if (!kind.hasNames()) return true;
-    return itemChosen || (allChecked && !listEmpty);
-}
-
-bool importAcceptEnabled(const ExchangeKind& kind, bool sourceChosen, bool itemChosen, bool allChecked,
-                         bool listEmpty) {
-    if (!sourceChosen) return false;
-    if (!kind.hasNames()) return true;
-    return allChecked ? !listEmpty : itemChosen;
 }
 
 // ---- listing ----
@@ -474,7 +454,8 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
                 result.outcome = ExchangeOutcome::Nothing;
                 return result;
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             return fail(k.sourceTableWarning);
         }
     }
@@ -503,21 +484,24 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
         if (::access(result.file.c_str(), W_OK) != 0) return fail(kWriteExchangeWarning);
         try {
             temp.emplace(result.file);
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             return fail(kWriteExchangeWarning);
         }
         if (const char* failed = copyFile(result.file, temp->path())) return fail(failed);
         try {
             db = Database::open(temp->path(), OpenMode::ReadWrite);
             if (!wholeFileProblem(db).empty() || disguisedUserFile(db.tableNames())) return fail(kOpenExchangeWarning);
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             return fail(kOpenExchangeWarning);
         }
     } else {
         try {
             temp.emplace(result.file);
             db = Database::create(temp->path());
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             return fail(kCreateExchangeWarning);
         }
     }
@@ -555,15 +539,18 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
         Statement insert = insertStatement(db, items);
         result.rows += appendRows(from, insert, items, recNo, rowDone);
         tx.commit();
-    } catch (const SourceFailure&) {
+    } catch (const SourceFailure& cause) {
+        base::logCause(cause);
         return fail(k.sourceTableWarning);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return fail(failure);
     }
     db.close();
     try {
         temp->commit(result.file, exists);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return fail(exists ? kWriteExchangeWarning : kCreateExchangeWarning);
     }
     names.count = result.rows;
@@ -574,28 +561,22 @@ WriteResult writeExchangeFile(Database& user, const ExchangeKind& k, const Write
 
 // ---- opening a source ----
 
-std::string ImportSource::emptyNote() const {
-    return type_ == SourceType::ExchangeFile ? kind_->emptyNoteExchange : kind_->emptyNoteUser;
-}
-
 std::optional<ImportSource> openImportSource(const ExchangeKind& kind, const fs::path& file, SourceType type,
                                              base::Messages& messages) {
     auto opened = openSource(kind, file, type, Stage::Pick, messages);
     if (!opened) return std::nullopt;
-    ImportSource source;
-    source.kind_ = &kind;
-    source.type_ = type;
-    source.path_ = file;
-    source.name_ = file.stem().string();
+    std::vector<std::string> items;
+    int refused = 0;
     if (kind.hasNames()) {
         try {
-            source.items_ = itemNames(opened->db, kind, source.refused_);
-        } catch (const std::exception&) {
+            items = itemNames(opened->db, kind, refused);
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             messages.warn(type == SourceType::ExchangeFile ? kind.listFailureExchange : kind.listFailureUser);
             return std::nullopt;
         }
     }
-    return source;
+    return ImportSource(kind, type, file, std::move(items), refused);
 }
 
 // ---- importing ----

@@ -4,6 +4,7 @@
 // and the energy expenditure table. Table names used in SQL come only from the fixed lists
 // below, never from data or input.
 
+#include "base/FoodCatalogue.h"
 #include "store/Database.h"
 
 #include <array>
@@ -90,10 +91,10 @@ bool isFoodTable(std::string_view table);
 bool isBrandList(std::string_view table);
 std::string_view placeholderOf(std::string_view table);
 
-struct FoodDatabaseVersion {
-    std::string version;
-    std::string completionDate;
-};
+using base::CatalogueExercise;
+using base::EnergyActivity;
+using base::FoodDatabaseVersion;
+using base::MuscleGroup;
 
 struct MainGroup {
     std::string name;          // Maingroup
@@ -103,26 +104,6 @@ struct MainGroup {
 struct FoodCredit {
     std::string notice;
     std::string webAddress;
-};
-
-struct CatalogueExercise {
-    int type = 0;              // 1 cardiovascular, 2 weight training, 3 custom muscle group
-    std::string exercise;
-    int muscleGroupType = 0;
-    std::string muscleGroup;
-    int exerciseNo = 0;
-    std::string instructions;
-};
-
-struct MuscleGroup {
-    int type = 0;              // MuscleGroupType: the sort key
-    std::string name;
-};
-
-struct EnergyActivity {
-    int recordNo = 0;
-    std::string activity;
-    double kjPerKgPer10Min = 0;
 };
 
 // Read side of FDB.db0. Every query binds its values; a table argument must be one of the

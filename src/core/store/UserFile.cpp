@@ -1,5 +1,6 @@
 #include "store/UserFile.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "store/CrashPoints.h"
 #include "store/SafeFiles.h"
@@ -132,6 +133,7 @@ bool UserFile::compactAndClose(std::string* error, const std::function<void(doub
             return problem.empty();
         }
     } catch (const std::exception& e) {
+        base::logCause(e);
         if (error) *error = e.what();
         close();
         return false;
@@ -191,6 +193,7 @@ bool UserFile::compactAndClose(std::string* error, const std::function<void(doub
             if (::ftruncate(oldFile, 0) == 0) ::fsync(oldFile);
         }
     } catch (const std::exception& e) {
+        base::logCause(e);
         if (error) *error = e.what();
     }
     close();

@@ -1,5 +1,6 @@
 #include "store/UserIndexes.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "store/Database.h"
 #include "store/IntakeTotals.h"
@@ -97,7 +98,8 @@ bool ensureUserIndexes(Database& db, base::Messages* messages) {
         // Made from the rows just now, the totals need no comparison with them.
         if (m.totals) db.vouchForDerivedData(version);
         return m.complete;
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "store/UserSchema.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/NutrientSet.h"
 #include "store/Database.h"
@@ -184,7 +185,8 @@ std::optional<UserFile> createUserFile(const std::filesystem::path& path, base::
         try {
             temp.emplace(path);
             db = Database::create(temp->path());
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             messages.warn(kCreateFileWarning);
             return std::nullopt;
         }
@@ -193,24 +195,28 @@ std::optional<UserFile> createUserFile(const std::filesystem::path& path, base::
             createUserTables(db);
             if (fill && !fill(db)) return std::nullopt;
             tx.commit();
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             messages.warn(kCreateTablesWarning);
             return std::nullopt;
         }
         db.close();
         try {
             temp->commit(path, false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
             messages.warn(kCreateFileWarning);
             return std::nullopt;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kCreateFileWarning);
         return std::nullopt;
     }
     try {
         return UserFile::open(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kConnectWarning);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "store/VerifiedFiles.h"
 
+#include "base/Log.h"
 #include "store/SafeFiles.h"
 
 #include <fstream>
@@ -70,7 +71,8 @@ void writeRecord(const fs::path& record, const std::vector<Stamp>& stamps) {
     }
     try {
         writeWholeFile(record, text);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "users/ProfileStore.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "store/Database.h"
 #include "store/UserFile.h"
@@ -83,14 +84,16 @@ ProfileWriteStage replaceProfileRow(store::Database& db, const UserProfile& p, c
     try {
         tx.emplace(db);
         db.execute("DELETE FROM UserPersonalInfo");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return ProfileWriteStage::Access;
     }
     // The old row goes only together with the new one: a failed insert rolls the delete back.
     try {
         db.insertRow("UserPersonalInfo", columns, values);
         tx->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return ProfileWriteStage::Insert;
     }
     return ProfileWriteStage::None;
@@ -100,7 +103,8 @@ bool loadProfile(store::Database& db, UserProfile& p, base::Messages& messages) 
     UserProfile loaded;
     try {
         readProfileRow(db, loaded);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kOpenUserFileWarning);
         return false;
     }
@@ -138,7 +142,8 @@ bool updateProfileColumn(store::Database& db, const char* column, const store::V
         st.run();
         if (db.changes() < 1) return false;
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     return true;
@@ -180,13 +185,15 @@ bool writeBodyStateRecord(store::Database& db, const UserProfile& p, const base:
     try {
         tx.emplace(db);
         recNo = db.nextRecNo("UserWeightMeasureTracking");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kOpenHistoryWarning);
         return false;
     }
     try {
         db.execute("DELETE FROM UserWeightMeasureTracking WHERE LoginDate = ?", {day});
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kDeleteRecordsWarning);
         return false;
     }
@@ -202,7 +209,8 @@ bool writeBodyStateRecord(store::Database& db, const UserProfile& p, const base:
     try {
         db.insertRow("UserWeightMeasureTracking", columns, values);
         tx->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kWriteHistoryWarning);
         return false;
     }

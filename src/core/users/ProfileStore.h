@@ -4,7 +4,6 @@
 // them and keeps the profile it holds in step.
 
 #include "base/Dates.h"
-#include "store/UserFile.h"
 #include "users/UserProfile.h"
 
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include <string>
 
 namespace kestrova::base { class Messages; }
-namespace kestrova::store { class Database; }
+namespace kestrova::store { class Database; class UserFile; }
 
 namespace kestrova::users {
 

@@ -1,6 +1,7 @@
 #include "users/UserDirectory.h"
 
 #include "base/FileNames.h"
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -111,7 +112,8 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
     try {
         // A complete copy for its owner only, under the new name only when nobody took it.
         store::copyToNewFile(userFilePath(sourceFolder, sourceName), target);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }

@@ -1,7 +1,9 @@
 #include "utilities/Energy.h"
 
+#include "base/Log.h"
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "store/FoodDatabase.h"
 #include "base/Units.h"
 
 namespace kestrova::utilities {
@@ -23,7 +25,8 @@ std::optional<std::vector<store::EnergyActivity>> energyActivities(store::FoodDa
     try {
         if (!fdb) throw store::DbError("the food database is not open");
         return fdb->energyActivities(static_cast<int>(category));
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.error(kEnergyTableError);
         return std::nullopt;
     }

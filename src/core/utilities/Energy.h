@@ -2,7 +2,7 @@
 // Energy spent on an activity: the table's kJ per kg of body weight per 10 minutes, scaled by
 // the user's weight and the chosen duration. Nothing is written.
 
-#include "store/FoodDatabase.h"
+#include "base/FoodCatalogue.h"
 
 #include <array>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace kestrova::base { class Messages; }
+namespace kestrova::store { class FoodDatabase; }
 
 namespace kestrova::utilities {
 
@@ -50,7 +51,7 @@ std::string weightText(double weightKg, bool metric);
 const char* weightUnit(bool metric);
 
 // One activity of the energy expenditure table.
-using EnergyActivity = store::EnergyActivity;
+using EnergyActivity = base::EnergyActivity;
 
 // The activities of a category in list order. A food database that is missing or cannot be
 // read gives the energy table's error and nothing.

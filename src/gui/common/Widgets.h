@@ -2,8 +2,10 @@
 // The common look of every screen: the palette and fonts, roles that screens give their
 // controls (a read-only value, the current button of a group, notes, headings...), glow
 // buttons (styled push buttons), text links that light up under the mouse, list rows cut so
-// that they stay apart, and the placement of full-size screens. Screens name a role here and
-// never a colour or a font size of their own.
+// that they stay apart, and the placement of full-size screens. A screen gives its controls a
+// role here rather than a colour or a font size of its own; what paints its own artwork (the
+// splash window) and the charts (ChartColours.h) are the exceptions, and a few rows of buttons
+// set their padding to fit.
 
 #include "session/RunSettings.h"
 

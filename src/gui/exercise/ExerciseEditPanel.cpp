@@ -1,5 +1,6 @@
 #include "gui/exercise/ExerciseEditPanel.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "exercise/Reference.h"
 #include "exercise/Scales.h"
@@ -197,7 +198,8 @@ void ExerciseEditPanel::fillCardio() {
     try {
         for (const auto& e : foods_.cardioExercises())
             exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         // A catalogue that cannot be read leaves the selector empty.
     }
     exercises_->setCurrentIndex(0);
@@ -209,7 +211,8 @@ void ExerciseEditPanel::fillMuscleGroups(int catalogueType, const QString& curre
     try {
         for (const auto& g : foods_.muscleGroups(catalogueType))
             muscleGroups_->addItem(QString::fromStdString(base::trimmed(g.name)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
     if (current.isEmpty()) {
         muscleGroups_->setCurrentIndex(muscleGroups_->count() > 0 ? 0 : -1);
@@ -230,7 +233,8 @@ void ExerciseEditPanel::fillExercises() {
     try {
         for (const auto& e : foods_.exercisesOf(muscleGroups_->currentText().trimmed().toStdString()))
             exercises_->addItem(QString::fromStdString(base::trimmed(e.exercise)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
     exercises_->setCurrentIndex(-1);
 }
@@ -250,7 +254,8 @@ void ExerciseEditPanel::ComboBoxExerciseSelect() {
             const auto text =
                 foods_.instructions(muscleGroups_->currentText().trimmed().toStdString(), chosen.toStdString());
             if (text) instructions_->setPlainText(QString::fromStdString(base::trimmed(*text)));
-        } catch (const std::exception&) {
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
         }
     }
     if (!chosen.isEmpty()) activity_->setText(chosen.left(activity_->maxLength()));

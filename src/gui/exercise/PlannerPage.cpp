@@ -1,5 +1,6 @@
 #include "gui/exercise/PlannerPage.h"
 
+#include "base/Log.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
@@ -244,7 +245,8 @@ void PlannerPage::showStartDate() {
     std::optional<ex::StartDate> s;
     try {
         s = programs_.readStartDate(program());
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(this).error(ex::kPlannerFileError);
     }
     const ex::StartDateView view = ex::startDateView(s.value_or(ex::StartDate{}), run_.today);

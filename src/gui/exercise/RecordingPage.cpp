@@ -1,5 +1,6 @@
 #include "gui/exercise/RecordingPage.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
@@ -269,7 +270,8 @@ void RecordingPage::ComboBoxWeekRecordSelect() {
     try {
         const auto s = programs_.readStartDate(week_->currentText().toStdString());
         startDate_->setText(s ? QString::fromStdString(ex::startDateText(*s)) : QString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         startDate_->clear();
     }
     loadDay();
@@ -281,7 +283,8 @@ void RecordingPage::loadDay() {
     loading_ = true;
     try {
         rows_ = programs_.loadDay(week_->currentText().toStdString(), day_->currentText().toStdString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         rows_.clear();
         BoxMessages(this).error(ex::kPlannerTableError);
     }
@@ -299,7 +302,8 @@ void RecordingPage::reloadRows(int select) {
     loading_ = true;
     try {
         rows_ = programs_.loadDay(week_->currentText().toStdString(), day_->currentText().toStdString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         // The list keeps what it showed.
     }
     for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(rows_.size()); ++i)

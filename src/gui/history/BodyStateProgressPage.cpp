@@ -1,6 +1,7 @@
 #include "gui/history/BodyStatePages.h"
 
 #include "base/Dates.h"
+#include "base/Log.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/ButtonTies.h"
 #include "gui/common/Widgets.h"
@@ -169,7 +170,8 @@ bool BodyStateProgressPage::open(const history::HistoryPeriod& period) {
     std::vector<history::BodyStateRecord> records;
     try {
         records = source_.records.bodyStateRecords(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kBodyStateHistoryFailure);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "gui/history/ExercisePage.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "exercise/Values.h"
 #include "gui/common/MessageBox.h"
@@ -161,7 +162,8 @@ bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
     std::vector<int> days;
     try {
         days = source_.records.exerciseDays(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kExerciseTableFailure);
         return false;
     }
@@ -195,7 +197,8 @@ void ExerciseHistoryPage::dayChanged(int row) {
     std::vector<history::ExerciseRecord> list;
     try {
         list = source_.records.exercisesOn(day);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return;   // the previous contents stay
     }
     printDay_->setEnabled(true);

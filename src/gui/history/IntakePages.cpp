@@ -1,5 +1,6 @@
 #include "gui/history/IntakePages.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "base/Dates.h"
 #include "base/Numbers.h"
@@ -295,7 +296,8 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     std::vector<int> days;
     try {
         days = source_.records.intakeDates(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
     }
@@ -325,7 +327,8 @@ void IntakeListPage::dateChanged(int row) {
     std::vector<history::IntakeItem> items;
     try {
         items = source_.records.intakeItemsOn(day);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return;
     }
@@ -525,7 +528,8 @@ bool DailyIntakePage::open(const history::HistoryPeriod& period) {
     std::vector<history::DailyTotals> days;
     try {
         days = source_.records.dailyTotals(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
     }
@@ -674,7 +678,8 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     std::vector<history::DailyTotals> days;
     try {
         days = source_.records.dailyTotals(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return false;
     }

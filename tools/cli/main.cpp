@@ -789,8 +789,8 @@ int importHistory(const std::vector<std::string>& args) {
     const history::ImportPlan plan = history::planHistoryImportFile(user.db(), args[2], options);
     if (!plan.problem.empty()) throw Failure(args[2] + ": " + plan.problem);
     for (const auto& line : history::previewLines(plan))
-        if (!line.starts_with("Refused: ")) std::cout << line << "\n";
-    for (const auto& r : plan.refused) std::cerr << "refused: line " << r.line << ": " << r.reason << "\n";
+        if (!line.starts_with("Refused: ")) std::cout << base::terminalText(line) << "\n";
+    for (const auto& r : plan.refused) std::cerr << "refused: line " << r.line << ": " << base::terminalText(r.reason) << "\n";
     if (plan.toWrite() == 0)
         throw Failure(std::string("nothing to import from ") + args[2] +
                       (plan.duplicates ? ": every row is in the history already" : ""));

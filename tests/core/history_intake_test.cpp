@@ -297,7 +297,9 @@ TEST(HistoryChart, PointLabelsAreTheDatesOfEveryKthPointThatFit) {
     for (std::size_t i = 0; i < axis.labels.size(); ++i) {
         const L& l = axis.labels[i];
         EXPECT_EQ(l.label, base::formatDay(years[static_cast<std::size_t>(l.index)], base::DateStyle::Compact));
-        if (i > 0) EXPECT_EQ(l.index - axis.labels[i - 1].index, axis.step);
+        if (i > 0) {
+            EXPECT_EQ(l.index - axis.labels[i - 1].index, axis.step);
+        }
         EXPECT_GE((l.index + 0.5) * perPoint - 31.5, 0);
         EXPECT_LE((l.index + 0.5) * perPoint + 31.5, 600);
     }

@@ -4,6 +4,7 @@
 #include "base/NutrientSet.h"
 #include "base/Text.h"
 #include "base/Units.h"
+#include "history/ExportField.h"
 #include "history/Exports.h"
 #include "store/Database.h"
 #include "store/IntakeTotals.h"

@@ -369,6 +369,8 @@ std::int64_t Database::nextRecNo(std::string_view table) {
 
 std::int64_t Database::changes() const { return sqlite3_changes(db_); }
 
+bool Database::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
 // ---------------------------------------------------------------- Transaction
 
 // Inside another transaction a savepoint stands in, so that operations compose: an inner one

@@ -22,8 +22,10 @@ const std::string& groupedRowsSql() {
     return sql;
 }
 
-// Up to this many days asked, vouched-for totals are compared with the rows in every column.
-constexpr int kEveryColumnDays = 400;
+// Up to this many days asked (about three months), vouched-for totals are compared with the
+// rows in every column, which reads only the rows of those days; for a longer period that costs
+// about what summing the rows does, many times the LoginDate index.
+constexpr int kEveryColumnDays = 92;
 
 // Whether two queries over the days from `from` to `to` give the same rows, value for value.
 bool sameRows(Database& db, const std::string& rowsSql, const std::string& totalsSql, double from, double to) {

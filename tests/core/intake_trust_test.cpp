@@ -58,10 +58,10 @@ std::string summedColumns() {
 
 using DayFigures = std::vector<std::pair<int, std::vector<double>>>;
 
-DayFigures rowSums(store::Database& db) {
+// Each row of `sql`: a day, then its figures.
+DayFigures readDays(store::Database& db, const std::string& sql) {
     DayFigures out;
-    store::Statement st = db.prepare("SELECT LoginDate" + summedColumns() +
-                                     " FROM UserIntakeTracking GROUP BY LoginDate ORDER BY LoginDate");
+    store::Statement st = db.prepare(sql);
     while (st.step()) {
         std::vector<double> v;
         for (int c = 1; c < st.columnCount(); ++c) v.push_back(st.real(c));
@@ -70,17 +70,14 @@ DayFigures rowSums(store::Database& db) {
     return out;
 }
 
+DayFigures rowSums(store::Database& db) {
+    return readDays(db, "SELECT LoginDate" + summedColumns() + " FROM UserIntakeTracking GROUP BY LoginDate ORDER BY LoginDate");
+}
+
 DayFigures storedTotals(store::Database& db) {
     std::string columns;
     for (const auto& n : base::kNutrientSet) columns += ", " + std::string(n.portionColumn);
-    DayFigures out;
-    store::Statement st = db.prepare("SELECT LoginDate" + columns + ", GL_g FROM UserIntakeDailyTotals ORDER BY LoginDate");
-    while (st.step()) {
-        std::vector<double> v;
-        for (int c = 1; c < st.columnCount(); ++c) v.push_back(st.real(c));
-        out.emplace_back(static_cast<int>(st.real(0)), v);
-    }
-    return out;
+    return readDays(db, "SELECT LoginDate" + columns + ", GL_g FROM UserIntakeDailyTotals ORDER BY LoginDate");
 }
 
 DayFigures analysed(store::Database& db) {
@@ -263,7 +260,9 @@ TEST(IntakeTrust, EveryFigureIsTheRowsAfterAnotherProgramsChange) {
             // The file is left as one to trust only with the rows' own totals.
             const bool trusted = t.remembered();
             store::Database read = store::Database::open(t.file, store::OpenMode::ReadOnly);
-            if (trusted) EXPECT_EQ(storedTotals(read), rowSums(read));
+            if (trusted) {
+                EXPECT_EQ(storedTotals(read), rowSums(read));
+            }
             // Only a change after the log-out's last look leaves it untrusted.
             EXPECT_EQ(trusted, c.when != When::AtTheRename);
         }

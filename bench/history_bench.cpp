@@ -1,9 +1,9 @@
 // The intake analyses of the history screen over a generated 20-year user file (some 150,000
 // intake rows), each beside the bare SQL statement it runs, in the same run: the consolidated
-// daily and the average intake over the whole history and over its last year (read from the
-// daily totals kept beside the rows, after their check), and the detailed intake export, with
-// the peak of the process's memory during it. The user file is the benchmarks' shared 20-year
-// file, with the indexes and totals every file made by this version has.
+// daily and the average intake over the whole history and over its last year, month and week
+// (read from the daily totals kept beside the rows, after their check), and the detailed intake
+// export, with the peak of the process's memory during it. The user file is the benchmarks'
+// shared 20-year file, with the indexes and totals every file made by this version has.
 
 #include "base/Dates.h"
 #include "support/Memory.h"
@@ -55,7 +55,8 @@ Fixture& fixture() {
 
 store::Database& db() { return fixture().file->db(); }
 
-int periodStart(bool wholeHistory) { return wholeHistory ? fixture().first : fixture().last - 364; }
+// The first day of a period of `days` days ending on the history's last day.
+int periodStart(std::int64_t days) { return std::max(fixture().first, fixture().last - static_cast<int>(days) + 1); }
 
 // The consolidated daily query as the history screen always wrote it, every column read.
 std::string bareDailySql(int from, int to, bool noIndex) {
@@ -90,10 +91,9 @@ std::int64_t bareRun(const std::string& sql) {
 }
 
 void BM_DailyIntake(benchmark::State& state) {
-    const bool whole = state.range(0) != 0;
     std::size_t days = 0;
     for (auto _ : state) {
-        const auto totals = history::dailyTotals(db(), periodStart(whole), fixture().last);
+        const auto totals = history::dailyTotals(db(), periodStart(state.range(0)), fixture().last);
         days = totals.size();
         benchmark::DoNotOptimize(totals.data());
     }
@@ -102,8 +102,7 @@ void BM_DailyIntake(benchmark::State& state) {
 }
 
 void BM_DailyIntakeBareSql(benchmark::State& state) {
-    const bool whole = state.range(0) != 0;
-    const std::string sql = bareDailySql(periodStart(whole), fixture().last, false);
+    const std::string sql = bareDailySql(periodStart(state.range(0)), fixture().last, false);
     std::int64_t days = 0;
     for (auto _ : state) days = bareRun(sql);
     state.counters["days"] = static_cast<double>(days);
@@ -111,8 +110,7 @@ void BM_DailyIntakeBareSql(benchmark::State& state) {
 
 // The same statement made to read the whole table, as without the LoginDate index.
 void BM_DailyIntakeBareSqlWithoutIndex(benchmark::State& state) {
-    const bool whole = state.range(0) != 0;
-    const std::string sql = bareDailySql(periodStart(whole), fixture().last, true);
+    const std::string sql = bareDailySql(periodStart(state.range(0)), fixture().last, true);
     std::int64_t days = 0;
     for (auto _ : state) days = bareRun(sql);
     state.counters["days"] = static_cast<double>(days);
@@ -120,9 +118,8 @@ void BM_DailyIntakeBareSqlWithoutIndex(benchmark::State& state) {
 
 // The average daily intake: the daily totals, their mean and every text the panel shows.
 void BM_AverageIntake(benchmark::State& state) {
-    const bool whole = state.range(0) != 0;
     for (auto _ : state) {
-        const auto average = history::averageIntake(history::dailyTotals(db(), periodStart(whole), fixture().last));
+        const auto average = history::averageIntake(history::dailyTotals(db(), periodStart(state.range(0)), fixture().last));
         auto fields = history::intakeFields(average.mean, true);
         const auto ratio = kestrova::nutrition::energyRatio(average.mean);
         const auto status = history::energyStatus(average.mean[kestrova::nutrition::Energy], 2000,
@@ -198,11 +195,11 @@ void BM_CreateHistoryIndexes(benchmark::State& state) {
     }
 }
 
-// Argument 1: the whole 20 years; 0: the last year.
-BENCHMARK(BM_DailyIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyIntakeBareSql)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyIntakeBareSqlWithoutIndex)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AverageIntake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// The argument: the days of the period, which ends on the history's last day (7305: all 20 years).
+BENCHMARK(BM_DailyIntake)->Arg(7305)->Arg(365)->Arg(30)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyIntakeBareSql)->Arg(7305)->Arg(365)->Arg(30)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyIntakeBareSqlWithoutIndex)->Arg(7305)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AverageIntake)->Arg(7305)->Arg(365)->Arg(30)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedIntakeExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DetailedIntakeExportHeldWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DetailedIntakeExportBareSql)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,15 @@
 // Log-out of a user with a 20-year history (the benchmarks' shared file): with nothing to
-// compact (the file is only checked whole) and with free pages left by deleted history (the
-// file is compacted), each beside the bare statements it comes down to, in the same run.
+// compact and with free pages left by deleted history (the file is compacted), of a file the
+// log-in found as the last log-out left it and of one copied in from elsewhere, beside the bare
+// statements it comes down to, in the same run.
 
 #include "base/Messages.h"
 #include "session/AppState.h"
 #include "session/Login.h"
 #include "session/Session.h"
+#include "session/Settings.h"
 #include "store/Database.h"
+#include "store/VerifiedFiles.h"
 #include "support/UserFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +44,10 @@ fs::path freshCopy(bool freed) {
     return copy;
 }
 
-void logOut(benchmark::State& state, bool freed) {
+// `asLeft`: the copy is remembered as the last log-out left it, so that its log-in trusts it and
+// its log-out has nothing to look at again; otherwise it is one copied in from elsewhere,
+// checked whole at log-in, whose totals the log-out compares.
+void logOut(benchmark::State& state, bool freed, bool asLeft) {
     session::AppState s;
     s.settingsFolder = bench::benchFolder();
     s.settings.profileAtLogin = false;
@@ -50,6 +56,7 @@ void logOut(benchmark::State& state, bool freed) {
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path file = freshCopy(freed);
+        if (asLeft) store::rememberVerified(session::verifiedFilesRecord(s), file);
         s.userFileLocation = file.parent_path();
         session::LoginSession login(s);
         if (!login.logInExistingUser(file.stem().string(), messages) || login.saveProfile(messages) != session::SaveResult::Saved)
@@ -91,14 +98,18 @@ void bareCheck(benchmark::State& state) {
     }
 }
 
-void BM_LogOut_NothingToCompact(benchmark::State& state) { logOut(state, false); }
+void BM_LogOut_NothingToCompact(benchmark::State& state) { logOut(state, false, false); }
+void BM_LogOut_NothingToCompactAsLeft(benchmark::State& state) { logOut(state, false, true); }
 void BM_BareCheck(benchmark::State& state) { bareCheck(state); }
-void BM_LogOut_FreePages(benchmark::State& state) { logOut(state, true); }
+void BM_LogOut_FreePages(benchmark::State& state) { logOut(state, true, false); }
+void BM_LogOut_FreePagesAsLeft(benchmark::State& state) { logOut(state, true, true); }
 void BM_BareCompaction(benchmark::State& state) { bareCompaction(state); }
 
 BENCHMARK(BM_LogOut_NothingToCompact)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LogOut_NothingToCompactAsLeft)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_BareCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_LogOut_FreePages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LogOut_FreePagesAsLeft)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BareCompaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
 #include "support/ScriptedMessages.h"
+#include "support/SqlShell.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,21 +31,9 @@ namespace {
 int day(int y, int m, int d) { return base::dayNumber({y, m, d}); }
 const int kMar1 = day(2011, 3, 1), kMar5 = day(2011, 3, 5), kMar9 = day(2011, 3, 9), kMar12 = day(2011, 3, 12);
 
-// What the sqlcipher shell reads from a user file: the output of `sql` after the key. The key
-// reaches the shell through its standard input only.
+// What the sqlcipher shell reads from a user file.
 std::string shell(const test::TempDir& dir, const std::filesystem::path& file, const std::string& sql) {
-    std::string key = store::key();
-    for (std::size_t i = key.find('\''); i != std::string::npos; i = key.find('\'', i + 2)) key.insert(i, "'");
-    const auto out = dir / "shell.out";
-    const std::string command = "sqlcipher -batch '" + file.string() + "' > '" + out.string() + "' 2>&1";
-    FILE* p = popen(command.c_str(), "w");
-    if (!p) return "popen failed";
-    const std::string input = "PRAGMA key = '" + key + "';\nSELECT 'BEGIN';\n" + sql + "\n";
-    fwrite(input.data(), 1, input.size(), p);
-    if (pclose(p) != 0) return "shell failed: " + test::slurp(out);
-    const std::string text = test::slurp(out);
-    const auto begin = text.find("BEGIN\n");
-    return begin == std::string::npos ? "no output: " + text : text.substr(begin + 6);
+    return test::sqlShell(dir.path(), file, sql);
 }
 
 const char* table(DeleteKind kind) {

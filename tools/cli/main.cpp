@@ -218,15 +218,9 @@ store::UserFile openUserFile(const fs::path& file, bool wholeFile = false, const
     requireFile(file);
     try {
         store::UserFile user = store::UserFile::open(file);
-        // As the program or the tool left it, the file's daily intake totals are as they were
-        // kept (see session's log-in); the count is read before the file is looked at.
-        const std::int64_t version = user.db().dataVersion();
-        if (wholeFile && store::unchangedSinceVerified(record, user.path())) {
-            user.db().vouchForDerivedData(version);
-        } else if (wholeFile) {
-            if (const std::string problem = store::wholeFileProblem(user.db()); !problem.empty())
+        if (wholeFile)
+            if (const std::string problem = user.checkUnlessAsLeft(record); !problem.empty())
                 throw Failure(file.string() + " failed the integrity check and was left as it was: " + problem);
-        }
         if (const std::string why = store::userFileProblem(user.db(), false); !why.empty())
             throw Failure(file.string() + " is not a Kestrova user file: " + why);
         return user;
@@ -348,8 +342,8 @@ int generate(const fs::path& programFolder, const std::vector<std::string>& args
         throw Failure(args[1] + " has an older layout: run convert first");
     store::FoodDatabase foods = store::FoodDatabase::openInProgramFolder(programFolder);
     const auto counts = history::generateHistory(user.db(), foods, end, years, seed);
-    // Checked whole as the tool leaves it, the file needs no check at its next use.
-    if (store::wholeFileProblem(user.db()).empty()) store::rememberVerified(record, user.path());
+    // Left as one its next use may trust, the file needs no check then.
+    user.closeVerified(record, store::UserFile::Compaction::Never);
     std::cout << "Added " << counts.intakeRows << " intake rows, " << counts.bodyStateRows
               << " body state records and " << counts.exerciseRows << " exercise records.\n";
     return 0;
@@ -431,9 +425,8 @@ int exportHistory(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         throw Failure(target.file(*kind).string() + " cannot be written: " + e.what());
     }
-    // Found sound and left so (the daily totals may have been put right), the file needs no
-    // check at its next use.
-    if (!store::unchangedSinceVerified(record, user.path())) store::rememberVerified(record, user.path());
+    // Left as one its next use may trust, the file needs no check then.
+    user.closeVerified(record, store::UserFile::Compaction::Never);
     std::cout << history::exportDone(*kind, target) << "\n";
     return 0;
 }

@@ -111,10 +111,11 @@ std::array<double, DailyTotals::kColumns> DailyTotals::row() const {
 std::vector<DailyTotals> dailyTotals(store::Database& db, int dayFrom, int dayTo) {
     std::vector<DailyTotals> out;
     // The totals kept beside the rows give the same sums, a row a day.
-    if (auto totals = store::checkedIntakeTotals(db, dayFrom, dayTo)) {
-        while (totals->step()) out.push_back({static_cast<int>(totals->real(0)), readSums(*totals, 1)});
+    if (store::readCheckedIntakeTotals(db, dayFrom, dayTo, [&](const store::Statement& day) {
+            out.push_back({static_cast<int>(day.real(0)), readSums(day, 1)});
+        }))
         return out;
-    }
+    out.clear();
     store::Statement st = db.prepare("SELECT LoginDate, " + sumColumns() +
                                      " FROM UserIntakeTracking WHERE LoginDate >= ? AND LoginDate <= ? "
                                      "GROUP BY LoginDate ORDER BY LoginDate");

@@ -49,17 +49,26 @@ TableSpan span(store::Database& db, const char* table, int rows) {
     count.bind(1, rows);
     count.step();
     if (count.integer(0) < rows) return s;
-    store::Statement ends = db.prepare("SELECT min(LoginDate), max(LoginDate)" + from);
-    ends.step();
+    // Each end on its own: the LoginDate index then gives it from its first or last page,
+    // where both in one statement would read all of the index.
+    store::Statement first = db.prepare("SELECT min(LoginDate)" + from);
+    store::Statement last = db.prepare("SELECT max(LoginDate)" + from);
+    first.step();
+    last.step();
     s.enough = true;
-    s.first = static_cast<int>(std::floor(ends.real(0)));
-    s.last = static_cast<int>(std::floor(ends.real(1)));
+    s.first = static_cast<int>(std::floor(first.real(0)));
+    s.last = static_cast<int>(std::floor(last.real(0)));
     return s;
 }
 
+// The rows outside the readable dates: without a date, before the first, and from the day after
+// the last on (a text or blob sorts after every number). Each part is a range of the LoginDate
+// index, normally empty, so that the rows with readable dates are not counted one by one.
 std::int64_t unreadableIn(store::Database& db, const char* table) {
-    store::Statement st = db.prepare(std::string("SELECT (SELECT count(*) FROM ") + table + ") - (SELECT count(*) FROM " +
-                                     table + " WHERE " + readableDate() + ")");
+    const std::string count = std::string("(SELECT count(*) FROM ") + table + " WHERE LoginDate ";
+    store::Statement st = db.prepare("SELECT " + count + "IS NULL) + " + count + "< " +
+                                     std::to_string(base::kFirstShownDay) + ") + " + count +
+                                     ">= " + std::to_string(base::kLastShownDay + 1) + ")");
     st.step();
     return st.integer(0);
 }

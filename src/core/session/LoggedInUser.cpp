@@ -27,8 +27,8 @@ std::unique_ptr<IntakeRecording> LoggedInUser::newIntake() {
     return std::unique_ptr<IntakeRecording>(new IntakeRecording(file_->db()));
 }
 
-bool LoggedInUser::compactAndClose(const std::function<void(double)>& progress) {
-    return file_->compactAndClose(nullptr, progress);
+bool LoggedInUser::compactAndClose(const std::filesystem::path& record, const std::function<void(double)>& progress) {
+    return file_->closeVerified(record, store::UserFile::Compaction::IfDue, nullptr, progress);
 }
 
 store::Database& LoggedInUser::database(UserFileKey) { return file_->db(); }

@@ -69,9 +69,10 @@ public:
     ExchangeFiles& exchange() { return exchange_; }
 
     // Log-out: compacts the file into a complete new copy when that gives back more than a
-    // small share of it, else checks it whole, and closes it; `progress` hears the share done.
-    // False when that failed; the file is then as it was, and closed all the same.
-    bool compactAndClose(const std::function<void(double)>& progress = {});
+    // small share of it, and closes it as one its next log-in may trust, remembered so in
+    // `record` (store::UserFile::closeVerified); `progress` hears the share done. False when
+    // that failed; the file is then as it was, and closed all the same.
+    bool compactAndClose(const std::filesystem::path& record, const std::function<void(double)>& progress = {});
 
     store::Database& database(UserFileKey);
 

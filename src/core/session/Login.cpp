@@ -54,13 +54,15 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
             return refuse();
         }
         // Nothing is written to a file that is damaged or no user file: it is checked whole
-        // first, unless it is exactly as the program left it after its last verified compaction.
-        // Such a file's daily intake totals are as the program kept them, until another
-        // connection commits (the count is read before the file is looked at).
-        const std::int64_t version = file.db().dataVersion();
-        const bool verified = store::unchangedSinceVerified(verifiedFilesRecord(state_), file.path());
-        if (verified) file.db().vouchForDerivedData(version);
-        if (!store::userFileProblem(file.db(), !verified).empty()) {
+        // first, unless it is exactly as the program left it at its last verified log-out.
+        std::string problem;
+        try {
+            problem = file.checkUnlessAsLeft(verifiedFilesRecord(state_));
+            if (problem.empty()) problem = store::userFileProblem(file.db(), false);
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        if (!problem.empty()) {
             store::forgetVerified(verifiedFilesRecord(state_), file.path());
             messages.warn(store::kConversionFailedWarning);
             messages.warn(kOpenUserFileWarning);

@@ -4,7 +4,6 @@
 #include "session/Settings.h"
 #include "store/Database.h"
 #include "store/SafeFiles.h"
-#include "store/VerifiedFiles.h"
 #include "store/FoodDatabase.h"
 #include "base/Numbers.h"
 #include "users/UserDirectory.h"
@@ -186,15 +185,9 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
 
 void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress) {
     if (s.user) {
-        const fs::path file = s.user->filePath();
         // The file as it is left now (a compacted copy, or the file itself when there was
-        // nothing to compact) passed the whole-file check: its next log-in needs none.
-        if (s.user->compactAndClose(progress)) {
-            store::rememberVerified(verifiedFilesRecord(s), file);
-        } else {
-            store::forgetVerified(verifiedFilesRecord(s), file);
-            messages.warn(kCompactionFailed);
-        }
+        // nothing to compact) is remembered as one its next log-in may trust.
+        if (!s.user->compactAndClose(verifiedFilesRecord(s), progress)) messages.warn(kCompactionFailed);
         s.user.reset();
     }
     s.anonymous = false;

@@ -80,9 +80,9 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 bool prepareLogin(AppState& s, base::Messages& messages);
 
 // Log-out: compacts a named user's file when that gives back more than a small share of it
-// (store::UserFile::compactAndClose, which reports the share done to `progress`), else checks
-// it whole, and closes it (warning on failure, the log-out goes on); then the not-logged-in
-// state.
+// and closes it as one its next log-in may trust (store::UserFile::closeVerified, which
+// reports the share done to `progress`; warning on failure, the log-out goes on); then the
+// not-logged-in state.
 void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress = {});
 
 } // namespace kestrova::session

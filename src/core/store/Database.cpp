@@ -441,6 +441,8 @@ std::int64_t RecNoSequence::next() {
     return n;
 }
 
+bool Database::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
 // ---------------------------------------------------------------- Transaction
 
 // Inside another transaction a savepoint stands in, so that operations compose: an inner one

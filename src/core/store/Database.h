@@ -158,6 +158,8 @@ public:
     std::int64_t nextRecNo(std::string_view table);
 
     std::int64_t changes() const;
+    // Whether a transaction of this connection is open.
+    bool inTransaction() const;
     sqlite3* handle() const { return db_; }
 
     // The engine's count of commits other connections made to the file (PRAGMA data_version):

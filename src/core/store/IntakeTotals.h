@@ -3,17 +3,18 @@
 // long history are read a row a day instead of every item eaten. The table holds nothing of
 // its own: every writer of intake rows refreshes the days it touched in the same transaction.
 // A reader trusts the totals only while the connection vouches for them (Database::
-// vouchForDerivedData: the file is exactly as this program left it, or every day was compared
-// in full, and no other connection has committed since); otherwise every column of every day
-// is compared with the rows once and the totals rebuilt when any differs. Trusted totals are
-// still checked against the rows of the days asked for (each day's number of rows, record
-// numbers and energy, read from the LoginDate index alone), which finds the rows an earlier
-// build added or removed. So a file changed by another program or an earlier build still
-// answers with the rows' own sums.
+// vouchForDerivedData: the file is exactly as a verified close left it, see VerifiedFiles.h, or
+// every day was compared in full, and no other connection has committed since); otherwise every
+// column of every day is compared with the rows once and the totals rebuilt when any differs.
+// Trusted totals are still compared with the rows of the days asked for: in every column for a
+// short period, by each day's number of rows, record numbers and energy (read from the
+// LoginDate index alone) for a long one; any difference means a comparison of every day. So a
+// file changed by another program or an earlier build still answers with the rows' own sums.
 
 #include "store/Database.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,18 @@ bool hasIntakeTotals(Database& db);
 // rows, within the caller's transaction; a file without the table is left alone.
 void refreshIntakeTotals(Database& db, double from = -HUGE_VAL, double to = HUGE_VAL);
 
-// The totals of the days with intake from `from` to `to`, in day order: LoginDate, then the
+// Compares every column of every day with the rows, rebuilds the totals when any differs, and
+// vouches for them (Database::vouchForDerivedData) until another connection commits; in one
+// transaction, so that no other connection commits between the comparison and the count it
+// holds for. Called within a transaction of the caller it vouches for nothing, as that one
+// may still be rolled back. A file without the table is left alone. Throws DbError.
+void vouchForIntakeTotals(Database& db);
+
+// Calls `day` with each day's totals from `from` to `to`, in day order: LoginDate, then the
 // columns of intakeTotalColumns(). Checked against the rows first (in full when not vouched
-// for), and what differs refreshed in one transaction. Nothing when the file has no totals or they cannot be put
-// right (a read-only file): the caller then sums the rows itself.
-std::optional<Statement> checkedIntakeTotals(Database& db, int from, int to);
+// for), what differs put right, and read, in one transaction. False when the file has no
+// totals or they cannot be put right (a read-only file): the caller then sums the rows itself,
+// dropping what `day` was given.
+bool readCheckedIntakeTotals(Database& db, int from, int to, const std::function<void(const Statement&)>& day);
 
 } // namespace kestrova::store

@@ -3,7 +3,9 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "store/CrashPoints.h"
+#include "store/IntakeTotals.h"
 #include "store/SafeFiles.h"
+#include "store/VerifiedFiles.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -74,10 +76,19 @@ struct CopyProgress {
     }
 };
 
+// A file in write-ahead-log mode keeps its latest commits in a second file beside it, which its
+// stamp does not cover: such a file is never remembered as verified.
+bool writesAheadLog(Database& db) {
+    Statement st = db.prepare("PRAGMA journal_mode");
+    return st.step() && st.text(0) == "wal";
+}
+
 } // namespace
 
-UserFile::UserFile(UserFile&& o) noexcept : db_(std::move(o.db_)), path_(std::move(o.path_)), lockFd_(o.lockFd_) {
+UserFile::UserFile(UserFile&& o) noexcept
+    : db_(std::move(o.db_)), path_(std::move(o.path_)), lockFd_(o.lockFd_), soundAt_(o.soundAt_) {
     o.lockFd_ = -1;
+    o.soundAt_.reset();
 }
 
 UserFile& UserFile::operator=(UserFile&& o) noexcept {
@@ -86,7 +97,9 @@ UserFile& UserFile::operator=(UserFile&& o) noexcept {
         db_ = std::move(o.db_);
         path_ = std::move(o.path_);
         lockFd_ = o.lockFd_;
+        soundAt_ = o.soundAt_;
         o.lockFd_ = -1;
+        o.soundAt_.reset();
     }
     return *this;
 }
@@ -97,6 +110,7 @@ void UserFile::close() {
     // The connection goes first: closing the lock's descriptor would otherwise also drop the
     // engine's own locks on the file.
     db_.close();
+    soundAt_.reset();
     if (lockFd_ >= 0) {
         ::close(lockFd_);
         lockFd_ = -1;
@@ -123,81 +137,102 @@ bool UserFile::compactionDue() {
     return static_cast<double>(pragmaNumber(db_, "freelist_count")) > kCompactionFreeShare * static_cast<double>(pages);
 }
 
-bool UserFile::compactAndClose(std::string* error, const std::function<void(double)>& progress) {
-    try {
-        if (!compactionDue()) {
-            // Nothing to give back: the file stays as it is and passes the check a copy would.
-            const std::string problem = wholeFileProblem(db_);
-            if (!problem.empty() && error) *error = problem;
-            close();
-            return problem.empty();
-        }
-    } catch (const std::exception& e) {
-        base::logCause(e);
-        if (error) *error = e.what();
-        close();
-        return false;
+std::string UserFile::checkUnlessAsLeft(const fs::path& record) {
+    // Read before the file is looked at: a commit of another connection from here on ends
+    // what is vouched for.
+    const std::int64_t version = db_.dataVersion();
+    if (!writesAheadLog(db_) && unchangedSinceVerified(record, path_, lockFd_)) {
+        db_.vouchForDerivedData(version);
+        soundAt_ = version;
+        return {};
     }
+    std::string problem = wholeFileProblem(db_);
+    if (problem.empty()) soundAt_ = version;
+    return problem;
+}
+
+void UserFile::holdExclusively() {
+    // Another program writing through the engine (it does not know our lock) must wait or
+    // fail from here until the connection closes: the engine's exclusive lock is taken now and
+    // kept. Such a writer leaves the file free only for moments between its transactions, and
+    // the engine's wait for a lock grows its pauses: the lock is asked for anew until a
+    // deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        try {
+            db_.executeScript("PRAGMA main.locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
+            return;
+        } catch (const DbError& e) {
+            if ((e.code() & 0xFF) != kBusy || std::chrono::steady_clock::now() >= deadline) throw;
+        }
+    }
+}
+
+bool UserFile::closeVerified(const fs::path& record, Compaction compaction, std::string* error,
+                             const std::function<void(double)>& progress) {
     bool done = false;
+    // The file as this close leaves it, stamped while no other connection can write.
+    std::optional<FileStamp> left;
     // A descriptor of the file as it is now, to disable it once its copy has taken its name;
     // closed only after the connection (closing it earlier would drop the engine's locks).
     int oldFile = -1;
     try {
-        // Another program writing through the engine (it does not know our lock) must wait or
-        // fail from the start of the copy until the copy has replaced the file: the engine's
-        // exclusive lock on the source is taken now and kept until the connection closes.
-        // Such a writer leaves the file free only for moments between its transactions, and
-        // the engine's wait for a lock grows its pauses: the lock is asked for anew until a
-        // deadline.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
+        holdExclusively();
+        // Sound at log-in, and since then written only through this connection: the file needs
+        // no second look. A commit of another connection, or no look yet, means a whole check.
+        if (!soundAt_ || db_.dataVersion() != *soundAt_)
+            if (const std::string problem = wholeFileProblem(db_); !problem.empty()) throw DbError(problem);
+        if (!record.empty() && !db_.derivedDataVouched()) vouchForIntakeTotals(db_);
+        if (compaction == Compaction::Never || !compactionDue()) {
+            if (!writesAheadLog(db_)) left = fileStamp(path_, lockFd_);
+        } else {
+            oldFile = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+            TempFile copy(path_);
+            // The export writes every table into the empty file, keyed with the same key.
+            db_.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.path().string(), key()});
+            const double expected = static_cast<double>(pragmaNumber(db_, "page_count") - pragmaNumber(db_, "freelist_count")) *
+                                    static_cast<double>(pragmaNumber(db_, "page_size"));
+            CopyProgress copied{progress, copy.path(), expected};
+            if (progress) {
+                progress(0);
+                sqlite3_progress_handler(db_.handle(), 20000, &CopyProgress::onStep, &copied);
+            }
             try {
-                db_.executeScript("PRAGMA main.locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
-                break;
-            } catch (const DbError& e) {
-                if ((e.code() & 0xFF) != kBusy || std::chrono::steady_clock::now() >= deadline) throw;
+                db_.prepare("SELECT sqlcipher_export('compacted')").step();
+                sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+                // The copy must pass the integrity check before it replaces anything.
+                Statement check = db_.prepare("PRAGMA compacted.quick_check");
+                if (!check.step() || check.text(0) != "ok") throw DbError("the compacted copy failed its check");
+            } catch (...) {
+                sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+                db_.executeScript("DETACH DATABASE compacted");
+                throw;
+            }
+            db_.executeScript("DETACH DATABASE compacted");
+            left = fileStamp(copy.path());
+            copy.commit(path_, true);
+            if (progress) progress(1);
+            // A writer that opened the old file before the rename and waits for the lock would
+            // write into a file no name leads to any more. Emptied, the old file makes it fail
+            // (its tables are gone) instead. Only a file without another name is emptied.
+            struct stat old {};
+            if (oldFile >= 0 && ::fstat(oldFile, &old) == 0 && old.st_nlink == 0) {
+                crash::point();
+                if (::ftruncate(oldFile, 0) == 0) ::fsync(oldFile);
             }
         }
-        oldFile = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-        TempFile copy(path_);
-        // The export writes every table into the empty file, keyed with the same key.
-        db_.execute("ATTACH DATABASE ? AS compacted KEY ?", {copy.path().string(), key()});
-        const double expected = static_cast<double>(pragmaNumber(db_, "page_count") - pragmaNumber(db_, "freelist_count")) *
-                                static_cast<double>(pragmaNumber(db_, "page_size"));
-        CopyProgress copied{progress, copy.path(), expected};
-        if (progress) {
-            progress(0);
-            sqlite3_progress_handler(db_.handle(), 20000, &CopyProgress::onStep, &copied);
-        }
-        try {
-            db_.prepare("SELECT sqlcipher_export('compacted')").step();
-            sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
-            // The copy must pass the integrity check before it replaces anything.
-            Statement check = db_.prepare("PRAGMA compacted.quick_check");
-            if (!check.step() || check.text(0) != "ok") throw DbError("the compacted copy failed its check");
-        } catch (...) {
-            sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
-            db_.executeScript("DETACH DATABASE compacted");
-            throw;
-        }
-        db_.executeScript("DETACH DATABASE compacted");
-        copy.commit(path_, true);
         done = true;
-        if (progress) progress(1);
-        // A writer that opened the old file before the rename and waits for the lock would
-        // write into a file no name leads to any more. Emptied, the old file makes it fail
-        // (its tables are gone) instead. Only a file without another name is emptied.
-        struct stat old {};
-        if (oldFile >= 0 && ::fstat(oldFile, &old) == 0 && old.st_nlink == 0) {
-            crash::point();
-            if (::ftruncate(oldFile, 0) == 0) ::fsync(oldFile);
-        }
     } catch (const std::exception& e) {
         base::logCause(e);
         if (error) *error = e.what();
     }
     close();
     if (oldFile >= 0) ::close(oldFile);
+    // Remembered only as it was left: a writer that came after the connection closed has
+    // rewritten the first page.
+    const auto now = done && left ? fileStamp(path_) : std::nullopt;
+    if (now && sameContent(*left, *now)) rememberVerified(record, *now);
+    else forgetVerified(record, path_);
     return done;
 }
 

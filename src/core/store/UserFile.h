@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kestrova::store {
@@ -44,24 +45,45 @@ public:
     // The real file (a symbolic link resolved).
     const std::filesystem::path& path() const { return path_; }
 
+    // Checks the file whole (wholeFileProblem), unless it is exactly as a verified close left
+    // it by `record` (VerifiedFiles.h); such a file's daily intake totals are vouched for as
+    // well. Either way the file counts as sound from here until another connection commits.
+    // Returns the problem found, empty when the file is sound. Throws DbError.
+    std::string checkUnlessAsLeft(const std::filesystem::path& record);
+
     // Whether compacting would give back more than a small share of the file: free pages
     // above kCompactionFreeShare of all. Below it the file is as compact as a copy would be
     // (within that share).
     bool compactionDue();
 
-    // Compacts the file into a complete new copy beside it, checks the copy and renames it
-    // over the file, holding the lock throughout; then closes. `progress` hears the share of
-    // the copy written, from 0 to 1. A file with nothing to compact (compactionDue) is not
-    // copied: it is only checked whole, as the copy would be. On failure the file stays as it
-    // was, is closed all the same, and the engine's text is returned in `error`.
-    bool compactAndClose(std::string* error = nullptr, const std::function<void(double)>& progress = {});
+    enum class Compaction { IfDue, Never };
+    // Closes the file after making sure it is one a later use may trust as it is left, and
+    // remembers it so in `record` (none: nothing is remembered): checked whole unless it is
+    // known sound since another connection last committed (checkUnlessAsLeft), its daily intake
+    // totals compared with the rows unless vouched for, and, with Compaction::IfDue, compacted
+    // into a complete new copy beside it when compactionDue(): the copy is checked and renamed
+    // over the file. No other connection writes from the check until the connection closes,
+    // and a file written to after that is not remembered. `progress` hears the share of the
+    // copy written, from 0 to 1. On failure the file stays as it was, is closed all the same
+    // and forgotten by `record`, and the engine's text is returned in `error`.
+    bool closeVerified(const std::filesystem::path& record, Compaction compaction, std::string* error = nullptr,
+                       const std::function<void(double)>& progress = {});
+    bool compactAndClose(std::string* error = nullptr, const std::function<void(double)>& progress = {}) {
+        return closeVerified({}, Compaction::IfDue, error, progress);
+    }
     // Closes the connection, then releases the lock.
     void close();
 
 private:
+    // Takes the engine's exclusive lock, kept until the connection closes.
+    void holdExclusively();
+
     Database db_;
     std::filesystem::path path_;
     int lockFd_ = -1;
+    // The count of other connections' commits (Database::dataVersion) as of which the file was
+    // found sound.
+    std::optional<std::int64_t> soundAt_;
 };
 
 // A view, trigger or virtual table the file holds: SQL or code the file brought along, which

@@ -3,11 +3,12 @@
 #include "base/Log.h"
 #include "store/SafeFiles.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
-#include <optional>
 #include <sstream>
-#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kestrova::store {
@@ -16,42 +17,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One line per file: "dev ino size mtime-s mtime-ns ctime-s ctime-ns path".
-struct Stamp {
-    unsigned long long dev = 0, ino = 0, size = 0;
-    long long mtimeS = 0, mtimeNs = 0, ctimeS = 0, ctimeNs = 0;
-    std::string path;
-    bool operator==(const Stamp&) const = default;
-};
+// One line per file: "dev ino size mtime-s mtime-ns ctime-s ctime-ns head path". A line of an
+// earlier build, without the head, reads as garbled: its file is checked again.
 
 // Only files that cannot name more than one path in the record are remembered.
 constexpr std::size_t kMaxEntries = 200;
 
-std::optional<Stamp> stampOf(const fs::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    Stamp s;
-    s.dev = st.st_dev;
-    s.ino = st.st_ino;
-    s.size = static_cast<unsigned long long>(st.st_size);
-    s.mtimeS = st.st_mtim.tv_sec;
-    s.mtimeNs = st.st_mtim.tv_nsec;
-    s.ctimeS = st.st_ctim.tv_sec;
-    s.ctimeNs = st.st_ctim.tv_nsec;
-    std::error_code ec;
-    const fs::path real = fs::canonical(file, ec);
-    s.path = ec ? file.string() : real.string();
-    return s;
+// The bytes digested: the first page at the engine's default page size, or all of a shorter
+// file.
+constexpr std::size_t kHeadBytes = 4096;
+
+// FNV-1a over the first bytes, read through `fd`; nothing when they cannot be read.
+std::optional<std::uint64_t> headDigest(int fd) {
+    char buffer[kHeadBytes];
+    std::size_t have = 0;
+    while (have < sizeof buffer) {
+        const ssize_t n = ::pread(fd, buffer + have, sizeof buffer - have, static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::size_t i = 0; i < have; ++i) {
+        h ^= static_cast<unsigned char>(buffer[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
-std::vector<Stamp> readRecord(const fs::path& record) {
-    std::vector<Stamp> out;
+std::string realPath(const fs::path& file) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(file, ec);
+    return ec ? file.string() : real.string();
+}
+
+std::vector<FileStamp> readRecord(const fs::path& record) {
+    std::vector<FileStamp> out;
     std::ifstream in(record, std::ios::binary);
     std::string line;
     while (in && std::getline(in, line) && out.size() < kMaxEntries) {
         std::istringstream fields(line);
-        Stamp s;
-        if (!(fields >> s.dev >> s.ino >> s.size >> s.mtimeS >> s.mtimeNs >> s.ctimeS >> s.ctimeNs)) continue;
+        FileStamp s;
+        if (!(fields >> s.dev >> s.ino >> s.size >> s.mtimeS >> s.mtimeNs >> s.ctimeS >> s.ctimeNs >> s.head)) continue;
         if (fields.get() != ' ') continue;
         std::getline(fields, s.path);
         if (s.path.empty() || s.path.front() != '/') continue;
@@ -60,14 +68,14 @@ std::vector<Stamp> readRecord(const fs::path& record) {
     return out;
 }
 
-void writeRecord(const fs::path& record, const std::vector<Stamp>& stamps) {
+void writeRecord(const fs::path& record, const std::vector<FileStamp>& stamps) {
     std::string text;
     for (const auto& s : stamps) {
         // A path with a line break cannot be kept on one line; it is simply checked each time.
         if (s.path.find('\n') != std::string::npos) continue;
         text += std::to_string(s.dev) + ' ' + std::to_string(s.ino) + ' ' + std::to_string(s.size) + ' ' +
                 std::to_string(s.mtimeS) + ' ' + std::to_string(s.mtimeNs) + ' ' + std::to_string(s.ctimeS) + ' ' +
-                std::to_string(s.ctimeNs) + ' ' + s.path + '\n';
+                std::to_string(s.ctimeNs) + ' ' + std::to_string(s.head) + ' ' + s.path + '\n';
     }
     try {
         writeWholeFile(record, text);
@@ -76,14 +84,10 @@ void writeRecord(const fs::path& record, const std::vector<Stamp>& stamps) {
     }
 }
 
-void update(const fs::path& record, const fs::path& file, bool remember) {
+void update(const fs::path& record, const std::string& path, const std::optional<FileStamp>& remembered) {
     if (record.empty()) return;
-    const auto now = stampOf(file);
-    std::error_code ec;
-    const fs::path real = fs::canonical(file, ec);
-    const std::string path = ec ? file.string() : real.string();
-    std::vector<Stamp> kept;
-    if (remember && now) kept.push_back(*now);
+    std::vector<FileStamp> kept;
+    if (remembered) kept.push_back(*remembered);
     for (auto& s : readRecord(record))
         if (s.path != path && kept.size() < kMaxEntries) kept.push_back(std::move(s));
     writeRecord(record, kept);
@@ -91,17 +95,49 @@ void update(const fs::path& record, const fs::path& file, bool remember) {
 
 } // namespace
 
-bool unchangedSinceVerified(const fs::path& record, const fs::path& file) {
+std::optional<FileStamp> fileStamp(const fs::path& file, int fd) {
+    // Without waiting on a named pipe put at the file's name.
+    const int own = fd < 0 ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+    const int from = fd < 0 ? own : fd;
+    struct stat st {};
+    const bool regular = from >= 0 && ::fstat(from, &st) == 0 && S_ISREG(st.st_mode);
+    const auto head = regular ? headDigest(from) : std::nullopt;
+    if (own >= 0) ::close(own);
+    if (!head) return std::nullopt;
+    FileStamp s;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = static_cast<unsigned long long>(st.st_size);
+    s.mtimeS = st.st_mtim.tv_sec;
+    s.mtimeNs = st.st_mtim.tv_nsec;
+    s.ctimeS = st.st_ctim.tv_sec;
+    s.ctimeNs = st.st_ctim.tv_nsec;
+    s.head = *head;
+    s.path = realPath(file);
+    return s;
+}
+
+bool sameContent(const FileStamp& a, const FileStamp& b) {
+    return a.dev == b.dev && a.ino == b.ino && a.size == b.size && a.mtimeS == b.mtimeS && a.mtimeNs == b.mtimeNs &&
+           a.head == b.head;
+}
+
+bool unchangedSinceVerified(const fs::path& record, const fs::path& file, int fd) {
     if (record.empty()) return false;
-    const auto now = stampOf(file);
+    const auto now = fileStamp(file, fd);
     if (!now) return false;
     for (const auto& s : readRecord(record))
         if (s.path == now->path) return s == *now;
     return false;
 }
 
-void rememberVerified(const fs::path& record, const fs::path& file) { update(record, file, true); }
+void rememberVerified(const fs::path& record, const FileStamp& stamp) { update(record, stamp.path, stamp); }
 
-void forgetVerified(const fs::path& record, const fs::path& file) { update(record, file, false); }
+void rememberVerified(const fs::path& record, const fs::path& file) {
+    if (const auto now = fileStamp(file)) rememberVerified(record, *now);
+    else forgetVerified(record, file);
+}
+
+void forgetVerified(const fs::path& record, const fs::path& file) { update(record, realPath(file), std::nullopt); }
 
 } // namespace kestrova::store

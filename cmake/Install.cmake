@@ -23,6 +23,9 @@ install(CODE "
     file(INSTALL \${help_texts} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/kestrova\")
   endif()")
 
+# The terms and the sources of the data, where Debian keeps every package's.
+install(FILES ${KESTROVA_PACKAGING_DIR}/copyright DESTINATION share/doc/kestrova)
+
 # ---- desktop integration ----
 install(FILES ${KESTROVA_PACKAGING_DIR}/${KESTROVA_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${KESTROVA_PACKAGING_DIR}/${KESTROVA_APP_ID}.mime.xml

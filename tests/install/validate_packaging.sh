@@ -8,8 +8,14 @@ install_into "$build" "$work/root"
 usr="$work/root/usr"
 
 # Desktop entry: errors and warnings fail (hints, such as a further category, are advice).
-out=$(desktop-file-validate "$usr/share/applications/$app_id.desktop" 2>&1) || true
+entry="$usr/share/applications/$app_id.desktop"
+out=$(desktop-file-validate "$entry" 2>&1) || true
 if grep -E "error|warning" <<<"$out"; then fail "desktop-file-validate"; fi
+# It opens both of the program's file types, one file at a time, as the program takes them.
+grep -qx "Exec=kestrova %f" "$entry" || fail "the desktop entry does not pass the file: $(grep '^Exec=' "$entry")"
+for type in application/x-kestrova-user application/x-kestrova-exchange; do
+  grep -q "^MimeType=\(.*;\)\?$type;" "$entry" || fail "the desktop entry does not open $type"
+done
 
 # AppStream metadata with the desktop entry and icons beside it, as a software centre reads them.
 appstreamcli validate --no-net --explain "$usr/share/metainfo/$app_id.metainfo.xml" ||

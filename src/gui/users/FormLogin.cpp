@@ -176,6 +176,8 @@ void FormLogin::showLogInOptions() {
     activateWindow();
 }
 
+void FormLogin::showUserList() { AdvGlowButtonLoginExistingUserClick(); }
+
 void FormLogin::openFromExercise(users::EntryReason reason) {
     nav_.openForUser(reason);
     session_ = newVisit();

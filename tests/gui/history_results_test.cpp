@@ -655,8 +655,8 @@ private slots:
         db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");
     }
 
-    // A day with liver: six digits of vitamin A (IU) in the daily overview, in kCal and in kJ,
-    // whole in its box beside captions that keep their whole text.
+    // A day with liver: six digits of vitamin A (IU) in the daily overview and in the list of the
+    // day's items, in kCal and in kJ, whole in its box beside captions that keep their whole text.
     void aDayOfSixDigitVitaminAShowsWhole() {
         store::Database& db = session::userDatabase(*state_.user);
         const int last = base::dayNumber(kLastDay);
@@ -673,6 +673,19 @@ private slots:
             QVERIFY(textOf(form_.get(), "EditDailyIntakeVitAIU").size() == 6);
             QVERIFY(textOf(form_.get(), "EditDailyIntakeVitAIU").startsWith("18"));
             screenshot(form_.get(), metric ? "history_daily_liver_kj" : "history_daily_liver");
+            { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+            // The liver alone in the list of the day's items.
+            QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+            auto* dates = child<QListView>(form_.get(), "ListIntakeDates");
+            pickRow(dates, rowCount(dates) - 1);
+            auto* items = child<QListView>(form_.get(), "ListIntakeItems");
+            int liver = 0;
+            while (liver < rowCount(items) && rowText(items, liver) != "beef liver") ++liver;
+            QVERIFY(liver < rowCount(items));
+            pickRow(items, liver);
+            QCOMPARE(textOf(form_.get(), "EditIntakeListVitAIU"), QString("187654"));
+            screenshot(form_.get(), metric ? "history_intake_list_liver_kj" : "history_intake_list_liver");
             { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         }
         db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");

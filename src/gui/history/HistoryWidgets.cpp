@@ -258,7 +258,7 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
         grid->setColumnStretch(3, 1);
         return macros;
     }
-    // Three groups of caption, value and unit, an empty column of air between two groups.
+    // Three groups of caption, value and unit, an empty column between two groups.
     auto at = [](int group) { return group * 4; };
     auto nutrients = [&](std::size_t first, std::size_t last, int r, int group) {
         for (auto n = first; n <= last; ++n) place(grid, r++, at(group), captions_[n], values_[n], units_[n]);
@@ -273,12 +273,13 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
     grid->addWidget(groups_[2], 4, at(2), 1, 3);
     nutrients(nu::Sodium, nu::kNutrientCount - 1, 5, 2);
     grid->setColumnMinimumWidth(at(0) + 2, 66);
-    for (int group : {1, 2}) {
-        grid->setColumnMinimumWidth(at(group) - 1, 6);
-        grid->setColumnMinimumWidth(at(group) + 2, 78);
-    }
-    // The amounts of a day in the narrow boxes, so that the longest captions keep their text.
-    for (auto n = static_cast<std::size_t>(nu::Saturated); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
+    // No air column between the groups: the vitamin and mineral boxes take that room.
+    for (int group : {1, 2}) grid->setColumnMinimumWidth(at(group) + 2, 78);
+    // The amounts of a day in the narrow boxes, so that the longest captions keep their text:
+    // fatty acids come in grams, vitamins and minerals up to six digits.
+    for (auto n = static_cast<std::size_t>(nu::Saturated); n <= nu::ALA; ++n) values_[n]->setFixedWidth(48);
+    const int width = widthForADaysAmount(values_[nu::VitaminAIU]);
+    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(width);
     return macros;
 }
 

@@ -23,6 +23,9 @@ install(CODE "
     file(INSTALL \${help_texts} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/kestrova\")
   endif()")
 
+# The terms and the sources of the data, where Debian keeps every package's.
+install(FILES ${KESTROVA_PACKAGING_DIR}/copyright DESTINATION share/doc/kestrova)
+
 # ---- desktop integration ----
 install(FILES ${KESTROVA_PACKAGING_DIR}/${KESTROVA_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${KESTROVA_PACKAGING_DIR}/${KESTROVA_APP_ID}.mime.xml
@@ -62,6 +65,7 @@ foreach(size ${KESTROVA_ICON_SIZES})
   set(icon ${KESTROVA_STAGING_DIR}/icons/${size}x${size}/${KESTROVA_APP_ID}.png)
   add_custom_command(
       OUTPUT ${icon}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${KESTROVA_STAGING_DIR}/icons/${size}x${size}
       COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --keep-aspect-ratio
               --output ${icon} ${KESTROVA_PACKAGING_DIR}/kestrova.svg
       DEPENDS ${KESTROVA_PACKAGING_DIR}/kestrova.svg
@@ -124,5 +128,7 @@ add_test(NAME Install.InstalledProgramNeverWritesIntoItsTree
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed_program.sh ${CMAKE_BINARY_DIR})
 add_test(NAME Install.DebianPackage
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/debian_package.sh ${CMAKE_BINARY_DIR})
+add_test(NAME Install.MakeBuildsTheDesktopFiles
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/make_build.sh ${CMAKE_SOURCE_DIR})
 set_tests_properties(Install.InstalledProgramNeverWritesIntoItsTree Install.DebianPackage
-                     PROPERTIES TIMEOUT 300)
+                     Install.MakeBuildsTheDesktopFiles PROPERTIES TIMEOUT 300)

@@ -5,6 +5,7 @@
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
 #include "base/Log.h"
+#include "session/OpenedFile.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@ struct CommandLine {
     CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
         parser.setApplicationDescription(QStringLiteral("Kestrova, a nutrition and fitness organizer."));
         parser.addOptions({programFolder, today, screenshot});
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("A user file (.kvu) to log in, or an exchange file (.kxf) to "
+                                                    "import from after the log-in."),
+                                     QStringLiteral("[FILE]"));
     }
 };
 
@@ -67,11 +72,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = line.parser.errorText().toStdString();
         return std::nullopt;
     }
-    if (const QStringList extra = line.parser.positionalArguments(); !extra.isEmpty()) {
-        error = "unknown argument \"" + extra.first().toStdString() + "\"";
+    const QStringList files = line.parser.positionalArguments();
+    if (files.size() > 1) {
+        error = "unknown argument \"" + files[1].toStdString() + "\"";
         return std::nullopt;
     }
     Options o;
+    if (!files.isEmpty()) o.file = files.first().toStdString();
     o.help = line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"));
     o.version = line.parser.isSet(line.version);
     o.programFolder = line.parser.value(line.programFolder).toStdString();
@@ -150,6 +157,11 @@ int runKestrova(int argc, char** argv) {
         std::printf("%s %s\n", session::kProductName, session::kVersionText);
         return 0;
     }
+    std::optional<session::OpenedFile> opened;
+    if (!options->file.empty() && !(opened = session::openedFile(options->file, error))) {
+        std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+        return 2;
+    }
 
     QApplication application(argc, argv);
     configureApplication();
@@ -171,10 +183,11 @@ int runKestrova(int argc, char** argv) {
     FormMain console(state, env);
 
     // The console follows the splash once its minimum time has passed.
-    const auto showConsole = [&console, &splash, screenshot] {
+    const auto showConsole = [&console, &splash, screenshot, opened] {
         splash->hide();
         splash.release()->deleteLater();
         console.show();
+        if (opened) console.openAtStart(*opened);
         if (screenshot.empty()) return;
         QTimer::singleShot(400, &console, [&console, screenshot] {
             const bool saved = console.grab().save(QString::fromStdString(screenshot.string()), "PNG");

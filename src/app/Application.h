@@ -14,6 +14,7 @@ struct Options {
     std::string programFolder;            // --program-folder DIR
     std::optional<base::CivilDate> today; // --today YYYY-MM-DD
     std::string screenshot;               // --screenshot FILE
+    std::string file;                     // FILE: a user file (.kvu) or an exchange file (.kxf)
     bool help = false;                    // -h, --help (or --help-all)
     bool version = false;                 // -v, --version
     int splashMs = 3000;

@@ -3,6 +3,7 @@
 #include "app/EmailPanel.h"
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
+#include "session/LoggedInUser.h"
 #include "session/LoginService.h"
 #include "app/UpdateChecker.h"
 #include "gui/help/FormDisclaimer.h"
@@ -30,9 +31,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kestrova::gui {
 
@@ -219,10 +223,15 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
         showConsoleMode();
         refreshDisplayIndicators();
         showConsoleAgain();
+        // An exchange file given at start waits for a named user (an anonymous one has no file
+        // to import into).
+        if (const auto file = std::exchange(pendingExchange_, {}); !file.empty() && state_.user)
+            QTimer::singleShot(0, this, [this, file] { importExchangeFile(file); });
     });
     connect(login_, &FormLogin::loginClosed, this, [this] {
         if (!loginFromConsole_) return;
         loginFromConsole_ = false;
+        pendingExchange_.clear();
         showConsoleMode();
         showConsoleAgain();
     });
@@ -765,7 +774,8 @@ void FormMain::AdvGlowButtonEmailUserFileClick() {
     emailPanel_->focusFirstEmptyBox();
 }
 
-void FormMain::openModule(Module module, QPushButton* button) {
+void FormMain::openModule(Module module, QPushButton* button, std::function<void(QDialog*)> shown,
+                          std::function<void()> after) {
     // Disabled first, so a double click cannot open the screen twice.
     button->setEnabled(false);
     QDialog* screen = createModuleScreen(module, state_, this, login_);
@@ -774,11 +784,46 @@ void FormMain::openModule(Module module, QPushButton* button) {
         return;
     }
     QPointer<QPushButton> guard(button);
-    showScreen(screen, [this, guard] {
+    showScreen(screen, [this, guard, after] {
         if (guard) guard->setEnabled(true);
         showConsoleMode();
         refreshDisplayIndicators();
+        if (after) QTimer::singleShot(0, this, after);
     });
+    if (shown) shown(screen);
+}
+
+void FormMain::openAtStart(const session::OpenedFile& file) {
+    // The user came with a file: no welcome page.
+    state_.begun = true;
+    showConsoleMode();
+    if (file.kind == session::OpenedFile::Kind::UserFile) session::chooseUserFile(state_, file);
+    else pendingExchange_ = file.path;
+    AdvGlowButtonLoginClick();
+    if (file.kind == session::OpenedFile::Kind::UserFile && loginFromConsole_) login_->showUserList();
+}
+
+void FormMain::importExchangeFile(const std::filesystem::path& file) {
+    if (!state_.user) return;
+    BoxMessages messages(this);
+    const auto found = session::exchangeToImport(file, state_.user->exchange(), messages);
+    if (!found) return;
+    const QString name = QString::fromStdString(found->name);
+    const auto kinds = found->kinds;
+    const auto openOn = [name, kinds](QDialog* screen) { openImportsOn(screen, name, kinds); };
+    const auto buttonOf = [this](Module m) {
+        return modules_[static_cast<std::size_t>(std::find(std::begin(kModuleOrder), std::end(kModuleOrder), m) -
+                                                 std::begin(kModuleOrder))];
+    };
+    // The exercise screen for programs first, then the nutrition screen for the other kinds.
+    const bool programs = importModule(kinds.front()) == Module::Exercise;
+    const bool food = importModule(kinds.back()) == Module::Nutrition;
+    const auto nutrition = [this, openOn, buttonOf] { openModule(Module::Nutrition, buttonOf(Module::Nutrition), openOn); };
+    if (programs)
+        openModule(Module::Exercise, buttonOf(Module::Exercise), openOn,
+                   food ? std::function<void()>(nutrition) : std::function<void()>());
+    else
+        nutrition();
 }
 
 void FormMain::showScreen(QDialog* screen, std::function<void()> closed) {

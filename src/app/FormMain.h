@@ -3,11 +3,13 @@
 // changes the program settings and display preferences.
 
 #include "session/AppState.h"
+#include "session/OpenedFile.h"
 #include "session/Session.h"
 #include "app/Modules.h"
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 
 class QButtonGroup;
@@ -37,6 +39,11 @@ public:
 
     FormLogin* loginScreen() const { return login_; }
     session::AppState& state() { return state_; }
+
+    // A file the program was started with, once the console is shown: a user file opens the
+    // log-in on the list of its folder's users with it chosen; an exchange file opens the log-in
+    // options, and after a named log-in the import views of the kinds it holds.
+    void openAtStart(const session::OpenedFile& file);
 
     // Shows exactly the controls and texts of the console mode the log-in state gives.
     void showConsoleMode();
@@ -74,7 +81,11 @@ private:
     QFrame* buildPrefsPanel();
     QFrame* buildCompactionPanel();
 
-    void openModule(Module module, QPushButton* button);
+    // `shown` runs on the screen once it is shown, `after` once it has closed.
+    void openModule(Module module, QPushButton* button, std::function<void(QDialog*)> shown = {},
+                    std::function<void()> after = {});
+    // The import views of an exchange file given at start, for the user now logged in.
+    void importExchangeFile(const std::filesystem::path& file);
     // Hides the console while a full-size screen is shown; `closed` runs when it closes.
     void showScreen(QDialog* screen, std::function<void()> closed = {});
     // What the help viewers read of the run.
@@ -91,6 +102,7 @@ private:
     session::AppState& state_;
     FormLogin* login_ = nullptr;
     bool loginFromConsole_ = false;  // the user directory screen was opened by "Log In"
+    std::filesystem::path pendingExchange_;  // given at start, imported after the next log-in
 
     QWidget* header_ = nullptr;
     QWidget* body_ = nullptr;

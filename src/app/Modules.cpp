@@ -9,6 +9,8 @@
 #include "session/FoodData.h"
 #include "session/LoginService.h"
 
+#include <algorithm>
+
 namespace kestrova::gui {
 
 namespace {
@@ -48,6 +50,19 @@ QDialog* createModuleScreen(Module module, session::AppState& state, QWidget* co
         return user ? new FormUtilities(state, state.window(), session::FoodData(state), *user, console) : nullptr;
     }
     return nullptr;
+}
+
+Module importModule(session::ExchangeItems items) {
+    return items == session::ExchangeItems::Programs ? Module::Exercise : Module::Nutrition;
+}
+
+void openImportsOn(QDialog* screen, const QString& exchangeFile, const std::vector<session::ExchangeItems>& kinds) {
+    if (auto* exercise = qobject_cast<FormBodyManager*>(screen)) {
+        if (std::find(kinds.begin(), kinds.end(), session::ExchangeItems::Programs) != kinds.end())
+            exercise->openImportOf(exchangeFile);
+    } else if (auto* nutrition = qobject_cast<FormNutrition*>(screen)) {
+        nutrition->openImportsOf(exchangeFile, kinds);
+    }
 }
 
 } // namespace kestrova::gui

@@ -1,5 +1,8 @@
+#include "base/Text.h"
 #include "history/EnergyThreshold.h"
+#include "nutrition/FoodRows.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
 #include "support/CommandRun.h"
 #include "support/ExchangeItems.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <tuple>
 #include <fstream>
 #include <functional>
@@ -389,6 +393,104 @@ TEST(Cli, GenerateHistoryNearTheLargestRecNoNeverWraps) {
     EXPECT_EQ(st.integer(1), std::numeric_limits<std::int64_t>::max());
     EXPECT_GT(st.integer(2), 3);
     EXPECT_EQ(st.integer(2), st.integer(3));
+}
+
+// The example history is one a reviewer believes: what an adult eats, the person of the
+// profile where there is one, body values that move as slowly as a body's, and a 0 where
+// nothing was measured, as a record the program writes holds it.
+TEST(Cli, GeneratedHistoryIsAnAdultsWithBodyValuesThatChangeSlowly) {
+    TempDir dir;
+    auto foods = kestrova::store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+    std::set<std::string> babyFoods;
+    for (const auto& f : kestrova::nutrition::foodItems(foods, "1_AbbreviatedFoodList", "Baby Foods"))
+        babyFoods.insert(f.description);
+    ASSERT_GT(babyFoods.size(), 100u);
+
+    struct Person {
+        const char* name;
+        const char* profile;  // set before the history is made
+        int gender, ageAtEnd;
+        double height, weight;
+    };
+    const Person people[] = {
+        {"Plain", "", 1, 40, 1.78, 0},
+        {"Jane", "UPDATE UserPersonalInfo SET Gender = 2, Age = 42, Height_m = 1.68, Weight_kg = 64.5, BodyFat = 24.5",
+         2, 42, 1.68, 64.5},
+    };
+    for (const Person& p : people) {
+        SCOPED_TRACE(p.name);
+        const auto file = dir / (std::string(p.name) + ".kvu");
+        ASSERT_EQ(cli("create-user " + quoted(dir.path()) + " " + p.name).exitCode, 0);
+        if (*p.profile) kestrova::store::Database::open(file).execute(p.profile);
+        ASSERT_EQ(cli("generate-history " + quoted(file) + " --years 2 --end 2011-09-04 --seed 7").exitCode, 0);
+        kestrova::store::Database db = kestrova::store::Database::open(file, kestrova::store::OpenMode::ReadOnly);
+
+        // Foods: none from the baby food sub group, no formula, supplement or protein powder.
+        auto eaten = db.prepare("SELECT DISTINCT Description FROM UserIntakeTracking");
+        std::size_t kinds = 0;
+        while (eaten.step()) {
+            ++kinds;
+            const std::string food = eaten.text(0);
+            EXPECT_EQ(babyFoods.count(food), 0u) << food;
+            const std::string lower = kestrova::base::lowerAscii(food);
+            for (const char* word : {"infant", "formula", "babyfood", "supplement", "protein powder", "meal replacement"})
+                EXPECT_EQ(lower.find(word), std::string::npos) << food;
+        }
+        EXPECT_GT(kinds, 150u);  // still a varied diet
+
+        // Every field of every record holds a value; the values never measured are 0.
+        for (const auto& field : kestrova::store::userTable("UserWeightMeasureTracking").fields) {
+            auto nulls = db.prepare("SELECT count(*) FROM UserWeightMeasureTracking WHERE " + field.name + " IS NULL");
+            ASSERT_TRUE(nulls.step());
+            EXPECT_EQ(nulls.integer(0), 0) << field.name;
+        }
+        for (const char* unmeasured : {"Chest_cm", "Neck_cm", "VO2max", "GlucMeal_mg", "AgilityTime"}) {
+            auto st = db.prepare(std::string("SELECT max(abs(") + unmeasured + ")) FROM UserWeightMeasureTracking");
+            ASSERT_TRUE(st.step());
+            EXPECT_EQ(st.real(0), 0) << unmeasured;
+        }
+
+        // The profile's person: height, age at the end, a weight that stays near the profile's.
+        auto last = db.prepare("SELECT Height_m, Age, min(Weight_kg), max(Weight_kg) FROM UserWeightMeasureTracking "
+                               "WHERE LoginDate = (SELECT max(LoginDate) FROM UserWeightMeasureTracking)");
+        ASSERT_TRUE(last.step());
+        EXPECT_DOUBLE_EQ(last.real(0), p.height);
+        EXPECT_EQ(last.integer(1), p.ageAtEnd);
+        if (p.weight > 0) {
+            auto range = db.prepare("SELECT min(Weight_kg), max(Weight_kg) FROM UserWeightMeasureTracking");
+            ASSERT_TRUE(range.step());
+            EXPECT_GT(range.real(0), p.weight - 10);
+            EXPECT_LT(range.real(1), p.weight + 10);
+        }
+
+        // From one record to the next (2 to 4 days), each value moves at most as far as a body's
+        // does; blood values come from a test every few months and stay until the next.
+        struct Limit {
+            const char* field;
+            double step;      // largest change between two records
+            int changesIn;    // it changes on at most one record in this many (1: on any)
+        };
+        const Limit limits[] = {
+            {"Weight_kg", 2.0, 1}, {"BodyFat", 1.0, 1},     {"Waist_cm", 1.5, 1},       {"Hips_cm", 1.0, 1},
+            {"BPUpper", 10, 1},    {"BPLower", 8, 1},       {"HR", 6, 1},               {"CholTotal_mg", 20, 15},
+            {"CholHDL_mg", 8, 15}, {"CholTri_mg", 25, 15},  {"GlucFast_mg", 8, 15},     {"MaxPushups", 5, 8},
+        };
+        for (const Limit& l : limits) {
+            auto st = db.prepare(std::string("SELECT ") + l.field + " FROM UserWeightMeasureTracking ORDER BY LoginDate");
+            std::vector<double> v;
+            while (st.step()) v.push_back(st.real(0));
+            ASSERT_GT(v.size(), 150u);
+            int changes = 0;
+            double largest = 0;
+            for (std::size_t i = 1; i < v.size(); ++i) {
+                largest = std::max(largest, std::abs(v[i] - v[i - 1]));
+                if (v[i] != v[i - 1]) ++changes;
+            }
+            EXPECT_GT(*std::min_element(v.begin(), v.end()), 0) << l.field << " is measured";
+            EXPECT_LE(largest, l.step) << l.field;
+            EXPECT_LE(changes, static_cast<int>(v.size()) / l.changesIn) << l.field;
+        }
+    }
 }
 
 TEST(Cli, ExportWritesTheHistoryScreensFilesBesideTheUserFile) {

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
+#include "session/OpenedFile.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
@@ -12,14 +13,18 @@
 #include "store/Database.h"
 #include "store/UserSchema.h"
 #include "support/BuiltProgram.h"
+#include "support/CommandRun.h"
+#include "support/ExchangeItems.h"
 #include "support/FileText.h"
 #include "support/LoggedIn.h"
+#include "support/ScreenChecks.h"
 #include "support/Slack.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -899,6 +904,114 @@ private slots:
         }
     }
 
+    // A user file opened from the file manager: the log-in page lists its folder's users with it
+    // chosen, without the first-run message; one press logs it in.
+    void aUserFileGivenAtStartIsChosenOnTheLogInPage() {
+        Run run;
+        auto* console = run.start();
+        run.state.settings.profileAtLogin = false;
+        const fs::path elsewhere = run.root / "Shared Users";
+        fs::create_directories(elsewhere);
+        QVERIFY(!run.makeUser(elsewhere, "amy").empty());
+        QVERIFY(!run.makeUser(elsewhere, "Zed").empty());
+        std::string error;
+        const auto opened = session::openedFile((elsewhere / "Zed.kvu").string(), error);
+        QVERIFY2(opened, error.c_str());
+        MessageBox::clearShown();
+        console->openAtStart(*opened);
+
+        auto* login = console->loginScreen();
+        QVERIFY(login->isVisible());
+        QVERIFY(!console->isVisible());
+        QCOMPARE(login->currentPage(), QStringLiteral("PickUser"));
+        auto* users = login->findChild<QComboBox*>("ComboBoxUserList");
+        QVERIFY(users);
+        QCOMPARE(users->count(), 2);
+        QCOMPARE(users->currentText(), QStringLiteral("Zed"));
+        QCOMPARE(login->findChild<QLabel*>("LabelLoginLocationPath")->text(),
+                 "Location of user files: \n" + QString::fromStdString(elsewhere.string()));
+        QCOMPARE(run.ksf("UsrDir.ksf"), elsewhere.string() + "\n");
+        QCOMPARE(run.ksf("UsrLogin.ksf"), std::string("Zed\n"));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        test::screenshot(login, "opened_user_file");
+
+        click(login->findChild<QPushButton*>("AdvGlowButtonLoginSelectedUser"));
+        QTRY_VERIFY(console->isVisible());
+        QVERIFY(run.state.user);
+        QCOMPARE(run.state.consoleMode(), session::ConsoleMode::UserLoggedIn);
+        QCOMPARE(run.find<QLabel>("LabelLoggedIn")->text(), QStringLiteral("Current User: ZED"));
+    }
+
+    // An exchange file opened from the file manager: after the log-in, the import view of each
+    // kind it holds opens with the file picked (programs on the exercise screen, then recipes on
+    // the nutrition screen), the file copied into the user's location for it.
+    void anExchangeFileGivenAtStartOpensItsImportViewsAfterTheLogIn() {
+        Run run;
+        auto* console = run.start();
+        run.state.settings.profileAtLogin = false;
+        const fs::path location = run.root / "users", downloads = run.root / "Downloads";
+        fs::create_directories(location);
+        fs::create_directories(downloads);
+        QVERIFY(!run.makeUser(location, "amy").empty());
+        const fs::path coach = run.makeUser(run.root, "coach");
+        {
+            store::Database db = store::Database::open(coach);
+            test::addProgram(db, "Strength", {"Day 1 - Monday"});
+            test::addRecipe(db, "Porridge", 2);
+        }
+        const fs::path club = downloads / "Club.kxf";
+        for (const char* kind : {"programs", "recipes"})
+            QCOMPARE(test::runCli("exchange-write " + test::quoted(coach) + " " + kind + " --all " + test::quoted(club))
+                         .exitCode,
+                     0);
+        test::put(run.program / "UsrDir.ksf", location.string() + "\n");
+        test::put(run.program / "UsrLogin.ksf", "amy\n");
+        std::string error;
+        const auto opened = session::openedFile(club.string(), error);
+        QVERIFY2(opened, error.c_str());
+        console->openAtStart(*opened);
+
+        // First the log-in, on its options page.
+        auto* login = console->loginScreen();
+        QVERIFY(login->isVisible());
+        QCOMPARE(login->currentPage(), QStringLiteral("LogInOptions"));
+        click(login->findChild<QPushButton*>("AdvGlowButtonLoginExistingUser"));
+        QCOMPARE(login->findChild<QComboBox*>("ComboBoxUserList")->currentText(), QStringLiteral("amy"));
+        click(login->findChild<QPushButton*>("AdvGlowButtonLoginSelectedUser"));
+
+        struct Step {
+            const char* screen;
+            const char* key;   // of the import view's controls
+            const char* item;  // listed from the file
+            const char* close;
+        };
+        const Step steps[] = {{"TFormBodyManager", "ActivityPlan", "Strength", "AdvGlowButtonCloseMyExercise"},
+                              {"TFormNutrition", "Recipe", "Porridge", nullptr}};
+        for (const Step& s : steps) {
+            QDialog* screen = nullptr;
+            QTRY_VERIFY((screen = console->findChild<QDialog*>(s.screen)) && screen->isVisible());
+            QVERIFY(!console->isVisible());
+            const QString prefix = QStringLiteral("Import") + s.key;
+            auto* view = screen->findChild<QWidget*>("Panel" + prefix);
+            QVERIFY2(view && view->isVisible(), s.screen);
+            auto* sources = screen->findChild<QListWidget*>("ListBox" + prefix + "Source");
+            QVERIFY(sources->currentItem());
+            QCOMPARE(sources->currentItem()->text(), QStringLiteral("Club"));
+            auto* items = screen->findChild<QListWidget*>("ListBox" + prefix + "Items");
+            QVERIFY(items);
+            QCOMPARE(items->count(), 1);
+            QCOMPARE(items->item(0)->text(), QString::fromLatin1(s.item));
+            test::screenshot(screen, QStringLiteral("opened_exchange_file_") + s.key);
+            click(screen->findChild<QPushButton*>("AdvGlowButton" + prefix + "Close"));
+            QVERIFY(!view->isVisible());
+            if (s.close) click(screen->findChild<QPushButton*>(s.close));
+            else screen->close();
+        }
+        QTRY_VERIFY(console->isVisible());
+        QCOMPARE(slurp(location / "Club.kxf"), slurp(club));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
     void commandLineOptions() {
         struct Case {
             std::vector<std::string> args;
@@ -919,6 +1032,12 @@ private slots:
         }
         QVERIFY(gui::parseOptions({"--help"}, error)->help);
         QVERIFY(gui::parseOptions({"--version"}, error)->version);
+        // One file may follow the options: a user or exchange file to open.
+        QCOMPARE(gui::parseOptions({"--today", "2011-09-05", "Anna.kvu"}, error)->file, std::string("Anna.kvu"));
+        QVERIFY(gui::parseOptions({}, error)->file.empty());
+        error.clear();
+        QVERIFY(!gui::parseOptions({"Anna.kvu", "Club.kxf"}, error));
+        QVERIFY(!error.empty());
     }
 
     // The home folder and the settings folder come from the platform's standard locations,

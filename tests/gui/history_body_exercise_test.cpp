@@ -148,7 +148,8 @@ private slots:
         // The overview opens on Body Mass with the first record.
         QCOMPARE(textOf(form_.get(), "EditOverviewWeight"), qs(history::valueText(PV::Weight, recs[0][PV::Weight], u)));
         QCOMPARE(textOf(form_.get(), "EditOverviewGender"), QString("Female"));
-        QCOMPARE(textOf(form_.get(), "EditOverviewHeightM"), QString("1.78"));
+        QCOMPARE(textOf(form_.get(), "EditOverviewHeightM"), qs(base::fixed(recs[0][PV::Height], 2)));
+        QVERIFY(recs[0][PV::Height] > 1.2);
         const auto ind = history::recordIndicators(recs[0], 2, u);
         QCOMPARE(textOf(form_.get(), "EditOverviewBMI"), qs(ind.bmi));
         QCOMPARE(textOf(form_.get(), "EditOverviewLBM"), qs(ind.lbm));

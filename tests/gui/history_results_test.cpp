@@ -634,6 +634,13 @@ private slots:
             QVERIFY2(test::largestGap(w) <= 16, qPrintable(w->objectName() + ": " + QString::number(test::largestGap(w))));
         screenshot(form_.get(), "history_intake_list_macro_only");
         { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        // The daily overview: the energy and macro-nutrients with the pie beside them.
+        QVERIFY(click(form_.get(), "AdvGlowButtonCloseIntakeList"));
+        QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+        QVERIFY(child<QLineEdit>(form_.get(), "EditDailyIntakeFiber")->isVisible());
+        QVERIFY(!child<QLineEdit>(form_.get(), "EditDailyIntakeVitAIU")->isVisible());
+        screenshot(form_.get(), "history_daily_macro_only");
+        { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
         QVERIFY(state_.user->profileStore().changeDisplayPref(users::DisplayPref::Nutri, 0, quiet));
     }
 
@@ -687,6 +694,42 @@ private slots:
         QVERIFY(click(form_.get(), "AdvGlowButtonAverageNutrients"));
         form_->grab();
         QVERIFY(click(form_.get(), "AdvGlowButtonCloseAverageIntake"));
+        db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");
+    }
+
+    // A day with liver: six digits of vitamin A (IU) in the daily overview and in the list of the
+    // day's items, in kCal and in kJ, whole in its box beside captions that keep their whole text.
+    void aDayOfSixDigitVitaminAShowsWhole() {
+        store::Database& db = session::userDatabase(*state_.user);
+        const int last = base::dayNumber(kLastDay);
+        db.execute("INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal, VitAIU_IU) "
+                   "VALUES (900005, ?, 'beef liver', 300, 187654)", {std::int64_t{last}});
+        for (const bool metric : {false, true}) {
+            state_.settings.metric = metric;
+            QVERIFY(openForm());
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
+            pickLastMonth();
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake2"));
+            auto* days = child<QListView>(form_.get(), "ListDailyDates");
+            pickRow(days, rowCount(days) - 1);
+            QVERIFY(textOf(form_.get(), "EditDailyIntakeVitAIU").size() == 6);
+            QVERIFY(textOf(form_.get(), "EditDailyIntakeVitAIU").startsWith("18"));
+            screenshot(form_.get(), metric ? "history_daily_liver_kj" : "history_daily_liver");
+            { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+            // The liver alone in the list of the day's items.
+            QVERIFY(click(form_.get(), "AdvGlowButtonCloseDailyIntake"));
+            QVERIFY(click(form_.get(), "AdvGlowButtonIntake1"));
+            auto* dates = child<QListView>(form_.get(), "ListIntakeDates");
+            pickRow(dates, rowCount(dates) - 1);
+            auto* items = child<QListView>(form_.get(), "ListIntakeItems");
+            int liver = 0;
+            while (liver < rowCount(items) && rowText(items, liver) != "beef liver") ++liver;
+            QVERIFY(liver < rowCount(items));
+            pickRow(items, liver);
+            QCOMPARE(textOf(form_.get(), "EditIntakeListVitAIU"), QString("187654"));
+            screenshot(form_.get(), metric ? "history_intake_list_liver_kj" : "history_intake_list_liver");
+            { const QStringList cut = layoutFaults(form_->currentPage()); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+        }
         db.executeScript("DELETE FROM UserIntakeTracking WHERE RecNo > 900000");
     }
 

@@ -763,10 +763,24 @@ private slots:
         auto* combo = child<QComboBox>(&login, "ComboBoxUserList");
         auto* pick = child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser");
         auto* del = child<QPushButton>(&login, "AdvGlowButtonDeleteSelectedUser");
+        auto* note = child<QLabel>(&login, "LabelNoUsersNote");
+        QVERIFY(note);
         for (const char* page : {"AdvGlowButtonLoginExistingUser", "AdvGlowButtonDeleteExistingUser"}) {
+            const bool logIn = page == std::string("AdvGlowButtonLoginExistingUser");
             click(child<QPushButton>(&login, page));
             QCOMPARE(combo->count(), 0);
             QVERIFY(textOf(&login, "LabelLoginLocationPath").startsWith("No users found in \n"));
+            // A new user is shown the way on, under the location's line: the caption of the
+            // button that makes a user, as it reads on the options page.
+            QCOMPARE(note->isVisible(), logIn);
+            if (logIn) {
+                const QString make =
+                    child<QPushButton>(&login, "AdvGlowButtonAddNewUser")->text().replace('\n', ' ').replace("&&", "&");
+                QVERIFY2(note->text().contains('"' + make + '"'), qPrintable(note->text()));
+                QVERIFY(note->geometry().top() >= child<QLabel>(&login, "LabelLoginLocationPath")->geometry().bottom());
+                QVERIFY(test::cutTexts(&login).isEmpty());
+                test::screenshot(&login, "login_no_users");
+            }
             QVERIFY(!pick->isEnabled());
             QVERIFY(!del->isEnabled());
             click(child<QPushButton>(&login, page == std::string("AdvGlowButtonLoginExistingUser")
@@ -778,6 +792,7 @@ private slots:
         state_->lastUserName = "bob";
         click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
         QCOMPARE(combo->count(), 1);
+        QVERIFY(!note->isVisible());
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(!pick->isEnabled());
         combo->setCurrentIndex(0);

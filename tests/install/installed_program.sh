@@ -13,7 +13,7 @@ install_into "$build" "$root"
 expected=(bin/kestrova bin/kestrova-cli share/kestrova/FDB.db0 share/kestrova/kestrova.conf
           "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
           "share/mime/packages/$app_id.xml" "share/icons/hicolor/scalable/apps/$app_id.svg"
-          share/man/man1/kestrova.1.gz share/man/man1/kestrova-cli.1.gz)
+          share/man/man1/kestrova.1.gz share/man/man1/kestrova-cli.1.gz share/doc/kestrova/copyright)
 for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png"); done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "not installed: $f"; done
 [ "$(ls "$usr/bin")" = "$(printf 'kestrova\nkestrova-cli')" ] || fail "bin holds: $(ls "$usr/bin" | tr '\n' ' ')"

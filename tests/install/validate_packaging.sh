@@ -8,8 +8,14 @@ install_into "$build" "$work/root"
 usr="$work/root/usr"
 
 # Desktop entry: errors and warnings fail (hints, such as a further category, are advice).
-out=$(desktop-file-validate "$usr/share/applications/$app_id.desktop" 2>&1) || true
+entry="$usr/share/applications/$app_id.desktop"
+out=$(desktop-file-validate "$entry" 2>&1) || true
 if grep -E "error|warning" <<<"$out"; then fail "desktop-file-validate"; fi
+# It opens both of the program's file types, one file at a time, as the program takes them.
+grep -qx "Exec=kestrova %f" "$entry" || fail "the desktop entry does not pass the file: $(grep '^Exec=' "$entry")"
+for type in application/x-kestrova-user application/x-kestrova-exchange; do
+  grep -q "^MimeType=\(.*;\)\?$type;" "$entry" || fail "the desktop entry does not open $type"
+done
 
 # AppStream metadata with the desktop entry and icons beside it, as a software centre reads them.
 appstreamcli validate --no-net --explain "$usr/share/metainfo/$app_id.metainfo.xml" ||
@@ -53,4 +59,24 @@ for page in kestrova kestrova-cli; do
   [ -z "$out" ] || { echo "$out"; fail "groff warns about $manual"; }
   zcat "$manual" | grep -q "^$page \\\\- " || fail "$manual has no NAME line for $page"
 done
-echo "desktop entry, AppStream metadata, MIME package, icons and manual pages are valid"
+# The command-line tool's manual page describes every command its --help names.
+commands=$("$usr/bin/kestrova-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' | sort -u)
+[ -n "$commands" ] || fail "kestrova-cli --help names no command"
+described=$(zcat "$usr/share/man/man1/kestrova-cli.1.gz" | groff -man -Tascii 2>/dev/null | col -b |
+              sed -n '/^COMMANDS/,/^[A-Z]/s/^       \([a-z][a-z-]*\)\( .*\)\?$/\1/p' | sort -u)
+for command in $commands; do
+  grep -qx "$command" <<<"$described" || fail "the manual page of kestrova-cli lacks the command $command"
+done
+
+# The user file has no password (the key is a setting of the installation); the metadata a
+# software centre shows must not promise one.
+if grep -qi "password" "$usr/share/metainfo/$app_id.metainfo.xml"; then fail "the AppStream text speaks of a password"; fi
+
+# Debian's copyright file: machine-readable, naming the program and the sources of its data.
+copyright="$usr/share/doc/kestrova/copyright"
+[ -f "$copyright" ] || fail "no $copyright"
+head -n 1 "$copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "$copyright is not in the machine-readable format"
+grep -q "^Upstream-Name: Kestrova$" "$copyright" || fail "$copyright names no upstream"
+grep -q "USDA National Nutrient Database" "$copyright" || fail "$copyright does not credit the food data"
+echo "desktop entry, AppStream metadata, MIME package, icons, manual pages and copyright are valid"

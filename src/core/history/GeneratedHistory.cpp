@@ -2,8 +2,10 @@
 
 #include "history/EnergyThreshold.h"
 
+#include "base/Text.h"
 #include "nutrition/FoodRows.h"
 #include "nutrition/Portion.h"
+#include "users/ProfileStore.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/IntakeTotals.h"
@@ -54,6 +56,36 @@ constexpr Exercise kWeek[] = {
     {3, "Plank", "Core", 120, 0, 0, 3, 1, 0},
 };
 
+// What an adult eats: no baby food or infant formula, no supplement, protein powder or meal
+// replacement, nothing eaten only as an ingredient (dry mixes, powders, raw meat and fish).
+bool eatenByAnAdult(const nutrition::FoodItem& item) {
+    if (item.subgroup == "Baby Foods") return false;
+    const std::string name = base::lowerAscii(item.description);
+    const auto has = [&name](std::string_view word) { return name.find(word) != std::string::npos; };
+    for (const char* word : {"babyfood", "infant", "formula", "toddler", "supplement", "protein powder", "whey",
+                             "meal replacement", "nutritional", "ensure", "slimfast", "shake mix", "dry mix",
+                             "unprepared", "uncooked", "dehydrated", "leavening", "gelatins, dry", "yeast extract"})
+        if (has(word)) return false;
+    if ((has("powder") || has("condensed")) && !has("prepared")) return false;
+    static const char* const kMeats[] = {"Beef Products", "Pork Products", "Poultry Products",
+                                         "Lamb, Veal, and Game Products", "Finfish and Shellfish Products",
+                                         "Sausages and Luncheon Meats"};
+    const bool meat = std::find(std::begin(kMeats), std::end(kMeats), item.subgroup) != std::end(kMeats) ||
+                      name.starts_with("egg,");
+    return !(meat && (has(", raw") || name.ends_with(" raw")));
+}
+
+// A value that wanders slowly around where it started: each step moves it by at most `step`,
+// pulled back a little towards `centre`, and keeps it within [lo, hi].
+struct SlowValue {
+    double value, centre, step, lo, hi;
+    template <class Uniform>
+    double next(Uniform& uniform) {
+        value = std::clamp(value + 0.1 * (centre - value) + uniform(-step, step), lo, hi);
+        return value;
+    }
+};
+
 } // namespace
 
 GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods, const base::CivilDate& lastDay,
@@ -64,7 +96,9 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
 
     std::vector<nutrition::FoodItem> items = nutrition::allFoodItems(foods, "1_AbbreviatedFoodList");
     items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const nutrition::FoodItem& f) { return f.per100g[nutrition::Energy] <= 0; }),
+                               [](const nutrition::FoodItem& f) {
+                                   return f.per100g[nutrition::Energy] <= 0 || !eatenByAnAdult(f);
+                               }),
                 items.end());
     if (items.empty()) throw store::DbError("the food database lists no foods to eat");
     std::shuffle(items.begin(), items.end(), rng);
@@ -90,12 +124,38 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
         db.execute("INSERT INTO UserActivityWeekName (WeekNo, StartDate, IgnoreDate) VALUES (?, ?, 0)",
                    {std::string(kProgram), static_cast<std::int64_t>(first)});
 
-    // The person: an appetite a little over or under the energy need at the start, and a need
-    // that follows the weight, so that the weight settles where the two meet instead of drifting.
-    auto need = [](double kg) { return 22 * kg + 700; };  // kcal per day
-    double weight = uniform(70, 95);
+    // The person: the file's own profile where it has one (an adult of that gender, age,
+    // height and weight), otherwise a man of 40. An appetite a little over or under the energy
+    // need at the start, and a need that follows the weight, so that the weight settles where
+    // the two meet instead of drifting.
+    users::UserProfile profile;
+    try {
+        users::readProfileRow(db, profile);
+    } catch (const store::DbError&) {
+    }
+    using PV = users::ProfileValue;
+    const bool woman = profile.gender == 2;
+    const int ageAtEnd = profile[PV::Age] >= 18 ? static_cast<int>(profile[PV::Age]) : 40;
+    const double height = profile[PV::Height] > 1.2 ? profile[PV::Height] : (woman ? 1.66 : 1.78);
+    auto need = [woman](double kg) { return woman ? 20 * kg + 500 : 22 * kg + 700; };  // kcal per day
+    double weight = profile[PV::Weight] >= 35 ? profile[PV::Weight] + uniform(-2, 2)
+                                              : uniform(woman ? 58 : 70, woman ? 80 : 95);
     const double appetite = need(weight) + uniform(-150, 150);
-    double fatKg = weight * uniform(0.18, 0.30);
+    double fatKg = weight * (profile[PV::BodyFat] > 3 ? profile[PV::BodyFat] / 100 : uniform(0.18, 0.30));
+
+    // Body values as a person records them: blood pressure and resting pulse at every weigh-in,
+    // moving a few points; the blood values of a laboratory test every three months or so and
+    // the fitness test every six weeks or so, carried over unchanged in between (a record holds
+    // the profile's values, and they stay until measured again). Values never measured stay 0.
+    SlowValue bpUpper{uniform(112, 132), 0, 3, 100, 150}, bpLower{uniform(70, 84), 0, 2, 60, 95};
+    SlowValue pulse{uniform(56, 72), 0, 2, 48, 85};
+    SlowValue cholTotal{uniform(165, 215), 0, 8, 140, 250}, hdl{uniform(42, 62), 0, 3, 30, 80};
+    SlowValue triglycerides{uniform(80, 150), 0, 10, 50, 220}, glucose{uniform(82, 98), 0, 3, 70, 110};
+    SlowValue pushups{uniform(12, 25), 0, 2, 5, 60};
+    for (SlowValue* v : {&bpUpper, &bpLower, &pulse, &cholTotal, &hdl, &triglycerides, &glucose, &pushups})
+        v->centre = v->value;
+    pushups.centre += 10;  // three sessions a week make a difference
+    int nextLabDay = first, nextFitnessDay = first;
     std::normal_distribution<double> dayToDay(0, 300);
 
     struct Eaten {
@@ -141,21 +201,41 @@ GeneratedCounts generateHistory(store::Database& db, store::FoodDatabase& foods,
         fatKg = std::clamp(fatKg + 0.75 * changeKg, weight * 0.06, weight * 0.5);
         const double fat = fatKg / weight * 100;
         if (day >= nextBodyDay || day == last) {  // the history ends with a weigh-in
+            if (day >= nextLabDay) {
+                cholTotal.next(uniform);
+                hdl.next(uniform);
+                triglycerides.next(uniform);
+                glucose.next(uniform);
+                nextLabDay = day + pick(75, 110);
+            }
+            if (day >= nextFitnessDay) {
+                pushups.next(uniform);
+                nextFitnessDay = day + pick(35, 56);
+            }
             body.reset();
+            // Every field a value: what is not measured is 0, as a record of the profile holds it.
+            for (std::size_t c = 0; c < bodyColumns.size(); ++c) body.bind(static_cast<int>(c) + 1, 0.0);
             body.bind(indexOf(bodyColumns, "RecNo"), bodyNo.next());
             body.bind(indexOf(bodyColumns, "LoginDate"), static_cast<std::int64_t>(day));
-            body.bind(indexOf(bodyColumns, "Age"), static_cast<std::int64_t>(40 - (last - day) / 365));
-            body.bind(indexOf(bodyColumns, "Height_m"), 1.78);
-            body.bind(indexOf(bodyColumns, "Weight_kg"), weight + uniform(-0.8, 0.8));  // the day's water
+            body.bind(indexOf(bodyColumns, "Age"), static_cast<std::int64_t>(ageAtEnd - (last - day) / 365));
+            body.bind(indexOf(bodyColumns, "Height_m"), height);
+            body.bind(indexOf(bodyColumns, "Weight_kg"), weight + uniform(-0.6, 0.6));  // the day's water
             body.bind(indexOf(bodyColumns, "BodyFat"), fat);
-            body.bind(indexOf(bodyColumns, "Waist_cm"), 70 + weight * 0.25);
-            body.bind(indexOf(bodyColumns, "Hips_cm"), 95 + weight * 0.05);
-            body.bind(indexOf(bodyColumns, "BPUpper"), static_cast<std::int64_t>(pick(112, 138)));
-            body.bind(indexOf(bodyColumns, "BPLower"), static_cast<std::int64_t>(pick(70, 88)));
-            body.bind(indexOf(bodyColumns, "HR"), static_cast<std::int64_t>(pick(55, 75)));
-            body.bind(indexOf(bodyColumns, "CholTotal_mg"), uniform(160, 220));
-            body.bind(indexOf(bodyColumns, "GlucFast_mg"), uniform(80, 105));
-            body.bind(indexOf(bodyColumns, "MaxPushups"), static_cast<std::int64_t>(pick(15, 40)));
+            // Girths follow the fat, a tape's millimetres apart from one reading to the next.
+            const double waist = (woman ? 52 : 60) + fatKg * 1.2 + uniform(-0.3, 0.3);
+            body.bind(indexOf(bodyColumns, "Waist_cm"), std::round(waist * 10) / 10);
+            body.bind(indexOf(bodyColumns, "Hips_cm"), std::round(((woman ? 80 : 82) + fatKg * 0.9) * 10) / 10);
+            body.bind(indexOf(bodyColumns, "BPUpper"), std::lround(bpUpper.next(uniform)));
+            body.bind(indexOf(bodyColumns, "BPLower"), std::lround(bpLower.next(uniform)));
+            body.bind(indexOf(bodyColumns, "HR"), std::lround(pulse.next(uniform)));
+            body.bind(indexOf(bodyColumns, "CholTotal_mg"), std::round(cholTotal.value));
+            body.bind(indexOf(bodyColumns, "CholHDL_mg"), std::round(hdl.value));
+            body.bind(indexOf(bodyColumns, "CholTri_mg"), std::round(triglycerides.value));
+            // LDL as a laboratory reports it, from the other three (Friedewald).
+            body.bind(indexOf(bodyColumns, "CholLDL_mg"),
+                      std::round(cholTotal.value - hdl.value - triglycerides.value / 5));
+            body.bind(indexOf(bodyColumns, "GlucFast_mg"), std::round(glucose.value));
+            body.bind(indexOf(bodyColumns, "MaxPushups"), std::lround(pushups.value));
             body.run();
             ++counts.bodyStateRows;
             nextBodyDay = day + pick(2, 4);

@@ -51,6 +51,16 @@ ExchangeFiles::SourceList ExchangeFiles::sources(SourceType type) const {
                                             : store::listOtherUsers(location_, userName_);
 }
 
+std::vector<ExchangeItems> ExchangeFiles::kindsHeld(const std::string& name) const {
+    std::vector<ExchangeItems> held;
+    if (!base::isSafeEntryName(name)) return held;
+    const auto file = store::sourcePath(location_, name, SourceType::ExchangeFile);
+    for (ExchangeItems items :
+         {ExchangeItems::Programs, ExchangeItems::FoodList, ExchangeItems::Recipes, ExchangeItems::MealPlans})
+        if (store::exchangeFileHolds(file, exchangeKind(items))) held.push_back(items);
+    return held;
+}
+
 std::optional<ExchangeFiles::Source> ExchangeFiles::openSource(ExchangeItems items, SourceType type,
                                                                const std::string& name, Messages& messages) {
     // Only an entry of the location is ever read, whatever name reaches here.

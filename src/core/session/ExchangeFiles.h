@@ -62,6 +62,9 @@ public:
     // ---- importing
     // The exchange files of the location, or its users but this one.
     SourceList sources(SourceType type) const;
+    // The kinds the location's exchange file `name` holds, in the order of the screens:
+    // programs, the food list, recipes, meal plans.
+    std::vector<ExchangeItems> kindsHeld(const std::string& name) const;
     // The source picked in the list, checked and with its items; nothing after the warning.
     std::optional<Source> openSource(ExchangeItems items, SourceType type, const std::string& name,
                                      Messages& messages);

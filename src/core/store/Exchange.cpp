@@ -416,6 +416,18 @@ fs::path sourcePath(const fs::path& location, const std::string& name, SourceTyp
     return location / (name + (type == SourceType::ExchangeFile ? kExchangeExtension : ".kvu"));
 }
 
+bool exchangeFileHolds(const fs::path& file, const ExchangeKind& kind) {
+    std::vector<std::string> tables;
+    try {
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        tables = db.tableNames();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !disguisedUserFile(tables) && hasTableIn(tables, kind.itemTable) &&
+           (!kind.hasNames() || hasTableIn(tables, kind.nameTable));
+}
+
 // ---- writing ----
 
 std::optional<std::string> exchangeFileName(std::string_view typed, base::Messages& messages) {

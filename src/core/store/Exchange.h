@@ -101,6 +101,9 @@ SourceList listExchangeFiles(const std::filesystem::path& location);
 // Every user of the location but the current one (whatever the case of the file name).
 SourceList listOtherUsers(const std::filesystem::path& location, std::string_view currentUser);
 std::filesystem::path sourcePath(const std::filesystem::path& location, const std::string& name, SourceType type);
+// Whether an exchange file holds the kind's tables; false when it does not open with the key,
+// cannot be read, or is a user file under an exchange file's name. Reads without changing it.
+bool exchangeFileHolds(const std::filesystem::path& file, const ExchangeKind& kind);
 
 // ---- writing a kind ----
 

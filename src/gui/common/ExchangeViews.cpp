@@ -279,6 +279,12 @@ QString ImportView::title() const { return qs(kind_.importTitle); }
 
 void ImportView::start() { chooseSourceType(SourceType::ExchangeFile); }
 
+void ImportView::start(const QString& exchangeFile) {
+    start();
+    if (const auto found = sources_->findItems(exchangeFile, Qt::MatchExactly); !found.isEmpty())
+        sources_->setCurrentItem(found.first());
+}
+
 void ImportView::chooseSourceType(SourceType type) {
     type_ = type;
     const bool exchangeFiles = type == SourceType::ExchangeFile;

@@ -89,6 +89,8 @@ public:
     QString title() const;
     // Each opening: exchange files as the source, listed afresh, nothing picked.
     void start();
+    // The same with the location's exchange file `exchangeFile` picked, as a click picks it.
+    void start(const QString& exchangeFile);
 
 signals:
     // The close button, or No to "import more?".

@@ -151,6 +151,12 @@ void FormBodyManager::openImport() {
     views_->setCurrentWidget(import_);
 }
 
+void FormBodyManager::openImportOf(const QString& exchangeFile) {
+    if (!import_) return;
+    views_->setCurrentWidget(import_);
+    import_->start(exchangeFile);
+}
+
 void FormBodyManager::AdvGlowButtonViewProfileClick() { openLogin(users::EntryReason::EditProfile); }
 void FormBodyManager::AdvGlowButtonRecordBodyStateClick() { openLogin(users::EntryReason::RecordBodyState); }
 void FormBodyManager::AdvGlowButtonCloseBodyClick() { accept(); }

@@ -33,6 +33,9 @@ public:
                     QWidget* console);
 
     Mode mode() const { return mode_; }
+    // The exercise screen on the import of programs from the location's exchange file
+    // `exchangeFile`, picked; closing the import leads to the exercise options as always.
+    void openImportOf(const QString& exchangeFile);
     // The user directory screen while it is open for this screen; nullptr otherwise.
     ProfileScreen* loginScreen() const { return login_; }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -24,6 +25,21 @@ QString stem(nu::Nutrient n) {
     return QString::fromUtf8(c.data(), static_cast<int>(c.size() - 5));
 }
 
+// The width a box needs to show a day's amount of six digits before the point (a liver meal
+// alone brings tens of thousands of IU of vitamin A) in its own font, frame and margins.
+int widthForADaysAmount(QLineEdit* box) {
+    box->ensurePolished();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = QRect(0, 0, 100, box->sizeHint().height());
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    const QMargins margins = box->textMargins();
+    // Qt keeps two pixels free on each side of the text.
+    const int frame = opt.rect.width() - text.width() + margins.left() + margins.right() + 4;
+    return frame + box->fontMetrics().horizontalAdvance(QStringLiteral("999999"));
+}
 
 } // namespace
 
@@ -177,6 +193,9 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
 }
 
 void NutrientFields::fitBesideAList() {
+    // Energy and macro-nutrients alone have room: their note stays in the unit column (beside the
+    // short captions it would cover the caption "GL*").
+    if (!micro_) return;
     // The glycemic load note moves beside its short caption, where it has room on one line:
     // wrapped in the unit column it made its row taller than the others of the listing.
     auto* grid = static_cast<QGridLayout*>(layout());
@@ -189,7 +208,22 @@ void NutrientFields::fitBesideAList() {
     grid->setHorizontalSpacing(3);
     // The vitamin and mineral boxes just wide enough for their amounts of a day, so that the
     // longest captions keep their whole text beside the dates.
-    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
+    const int width = widthForADaysAmount(values_[nu::VitaminAIU]);
+    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(width);
+    // Vitamins and minerals one row down, so that the energy unit ("Calories (kCal)") reaches into
+    // the empty head of the vitamin captions' column and the first unit column needs only the room
+    // of the others.
+    std::vector<QWidget*> moved{groups_[1], groups_[2]};
+    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n)
+        moved.insert(moved.end(), {captions_[n], values_[n], units_[n]});
+    for (QWidget* w : moved) {
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(w);
+        grid->addWidget(w, row + 1, column, rowSpan, columnSpan);
+    }
+    grid->removeWidget(units_[nu::Energy]);
+    grid->addWidget(units_[nu::Energy], 0, 2, 1, 2);
+    asideRow_ = 13;
 }
 
 QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
@@ -224,7 +258,7 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
         grid->setColumnStretch(3, 1);
         return macros;
     }
-    // Three groups of caption, value and unit, an empty column of air between two groups.
+    // Three groups of caption, value and unit, an empty column between two groups.
     auto at = [](int group) { return group * 4; };
     auto nutrients = [&](std::size_t first, std::size_t last, int r, int group) {
         for (auto n = first; n <= last; ++n) place(grid, r++, at(group), captions_[n], values_[n], units_[n]);
@@ -239,19 +273,20 @@ QFrame* NutrientFields::splitOffMacroNutrients(QWidget* lead) {
     grid->addWidget(groups_[2], 4, at(2), 1, 3);
     nutrients(nu::Sodium, nu::kNutrientCount - 1, 5, 2);
     grid->setColumnMinimumWidth(at(0) + 2, 66);
-    for (int group : {1, 2}) {
-        grid->setColumnMinimumWidth(at(group) - 1, 6);
-        grid->setColumnMinimumWidth(at(group) + 2, 78);
-    }
-    // The amounts of a day in the narrow boxes, so that the longest captions keep their text.
-    for (auto n = static_cast<std::size_t>(nu::Saturated); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(48);
+    // No air column between the groups: the vitamin and mineral boxes take that room.
+    for (int group : {1, 2}) grid->setColumnMinimumWidth(at(group) + 2, 78);
+    // The amounts of a day in the narrow boxes, so that the longest captions keep their text:
+    // fatty acids come in grams, vitamins and minerals up to six digits.
+    for (auto n = static_cast<std::size_t>(nu::Saturated); n <= nu::ALA; ++n) values_[n]->setFixedWidth(48);
+    const int width = widthForADaysAmount(values_[nu::VitaminAIU]);
+    for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n < nu::kNutrientCount; ++n) values_[n]->setFixedWidth(width);
     return macros;
 }
 
 void NutrientFields::addAside(QWidget* widget) {
     auto* grid = static_cast<QGridLayout*>(layout());
     if (micro_)
-        grid->addWidget(widget, 12, 6, 8, 3, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(widget, asideRow_, 6, 8, 3, Qt::AlignLeft | Qt::AlignTop);
     else
         grid->addWidget(widget, 0, 4, 9, 1, Qt::AlignLeft | Qt::AlignTop);
 }

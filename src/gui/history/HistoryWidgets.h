@@ -98,6 +98,7 @@ private:
     QLabel* glCaption_ = nullptr;
     QLineEdit* gl_ = nullptr;
     QLabel* glNote_ = nullptr;
+    int asideRow_ = 12;  // the first row of a widget beside the values, under the minerals
 };
 
 } // namespace kestrova::gui

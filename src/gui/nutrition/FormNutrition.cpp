@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kestrova::gui {
 
 namespace nu = nutrition;
@@ -226,12 +228,42 @@ void FormNutrition::connectExchangeViews() {
     const auto toOptions = backTo(options_, nu::kOptionsTitle);
     const auto toRecipes = backTo(recipes_->optionsPage(), recipes_->optionsTitle());
     const auto toPlans = backTo(plans_->optionsPage(), plans_->optionsTitle());
-    connect(foodListImport_, &ImportView::closed, this, toOptions);
+    // An import view opened for an exchange file given at start leads to the next kind it holds.
+    const auto nextOr = [this](const std::function<void()>& back) {
+        return [this, back] {
+            if (!openNextImport()) back();
+        };
+    };
+    connect(foodListImport_, &ImportView::closed, this, nextOr(toOptions));
     connect(foodListExchange_, &ExchangePanel::closed, this, toOptions);
-    connect(recipeImport_, &ImportView::closed, this, toRecipes);
+    connect(recipeImport_, &ImportView::closed, this, nextOr(toRecipes));
     connect(recipeExchange_, &ExchangePanel::closed, this, toRecipes);
-    connect(planImport_, &ImportView::closed, this, toPlans);
+    connect(planImport_, &ImportView::closed, this, nextOr(toPlans));
     connect(planExchange_, &ExchangePanel::closed, this, toPlans);
+}
+
+void FormNutrition::openImportsOf(const QString& exchangeFile, const std::vector<session::ExchangeItems>& kinds) {
+    if (!user_) return;
+    importSource_ = exchangeFile;
+    nextImports_.clear();
+    for (session::ExchangeItems items : kinds) {
+        switch (items) {
+        case session::ExchangeItems::FoodList: nextImports_.push_back(foodListImport_); break;
+        case session::ExchangeItems::Recipes: nextImports_.push_back(recipeImport_); break;
+        case session::ExchangeItems::MealPlans: nextImports_.push_back(planImport_); break;
+        case session::ExchangeItems::Programs: break;
+        }
+    }
+    openNextImport();
+}
+
+bool FormNutrition::openNextImport() {
+    if (nextImports_.empty()) return false;
+    ImportView* view = nextImports_.front();
+    nextImports_.erase(nextImports_.begin());
+    showPage(view, view->title());
+    view->start(importSource_);
+    return true;
 }
 
 void FormNutrition::showPage(QWidget* page, const QString& title, const char* mode) {

@@ -8,6 +8,7 @@
 
 #include "nutrition/Browser.h"
 #include "nutrition/Portion.h"
+#include "session/ExchangeFiles.h"
 #include "session/RunSettings.h"
 #include "session/FoodData.h"
 
@@ -49,6 +50,10 @@ public:
     ~FormNutrition() override;
 
     bool isUsable() const { return usable_; }
+    // The import views of the food list, recipes and meal plans among `kinds`, one after the
+    // other, each with the location's exchange file `exchangeFile` picked; closing the last one
+    // leads to its options page as always.
+    void openImportsOf(const QString& exchangeFile, const std::vector<session::ExchangeItems>& kinds);
 
     // Browser state, for the screen tests.
     nutrition::FocusArea focusArea() const { return browser_->focusArea(); }
@@ -76,6 +81,8 @@ private:
     void showMealPlanDetails();
     void setMeal(int code);
     void connectExchangeViews();
+    // Opens the next import view openImportsOf() asked for; false when none is left.
+    bool openNextImport();
     void closeScreen();
 
     const session::RunSettings& run_;
@@ -107,6 +114,8 @@ private:
     ExchangePanel* foodListExchange_ = nullptr;
     ExchangePanel* recipeExchange_ = nullptr;
     ExchangePanel* planExchange_ = nullptr;
+    QString importSource_;                // the exchange file openImportsOf() picks
+    std::vector<ImportView*> nextImports_;  // the views it opens still
 };
 
 } // namespace kestrova::gui

@@ -112,6 +112,11 @@ UserListPanel::UserListPanel(QWidget* parent) : QWidget(parent) {
     location_ = new QLabel(this);
     location_->setObjectName("LabelLoginLocationPath");
     location_->setWordWrap(true);
+    emptyNote_ = new QLabel(this);
+    emptyNote_->setObjectName("LabelNoUsersNote");
+    emptyNote_->setWordWrap(true);
+    setRole(emptyNote_, Role::Note);
+    emptyNote_->hide();
     users_ = new QComboBox(this);
     users_->setObjectName("ComboBoxUserList");
     users_->setMinimumWidth(300);
@@ -119,13 +124,15 @@ UserListPanel::UserListPanel(QWidget* parent) : QWidget(parent) {
     sorter_->setObjectName("ListBoxLoginUserList");
     sorter_->hide();
     ul->addWidget(location_);
+    ul->addWidget(emptyNote_);
     ul->addSpacing(8);
     ul->addWidget(new QLabel("Select User:", this));
     ul->addWidget(users_);
     ul->addStretch();
 }
 
-void UserListPanel::fill(const std::vector<std::string>& users, int current, const std::string& locationLine) {
+void UserListPanel::fill(const std::vector<std::string>& users, int current, const std::string& locationLine,
+                         const QString& emptyNote) {
     sorter_->clear();
     // Not blocked: the accept buttons tied to the list follow each change of its choice.
     users_->clear();
@@ -135,6 +142,8 @@ void UserListPanel::fill(const std::vector<std::string>& users, int current, con
     }
     users_->setCurrentIndex(current);
     location_->setText(QString::fromStdString(locationLine));
+    emptyNote_->setText(emptyNote);
+    emptyNote_->setVisible(users.empty() && !emptyNote.isEmpty());
 }
 
 QString UserListPanel::chosen() const { return users_->currentIndex() >= 0 ? users_->currentText() : QString(); }

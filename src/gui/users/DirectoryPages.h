@@ -55,8 +55,10 @@ class UserListPanel : public QWidget {
 public:
     explicit UserListPanel(QWidget* parent);
 
-    // The users in list order, the one at `current` chosen (-1: none), and the location's line.
-    void fill(const std::vector<std::string>& users, int current, const std::string& locationLine);
+    // The users in list order, the one at `current` chosen (-1: none), and the location's line;
+    // under it `emptyNote` when the location holds no user (none when empty).
+    void fill(const std::vector<std::string>& users, int current, const std::string& locationLine,
+              const QString& emptyNote = {});
     // The chosen user; empty when none.
     QString chosen() const;
     void clearChoice();
@@ -65,6 +67,7 @@ public:
 
 private:
     QLabel* location_ = nullptr;
+    QLabel* emptyNote_ = nullptr;
     QComboBox* users_ = nullptr;
     QListWidget* sorter_ = nullptr;
 };

@@ -176,6 +176,8 @@ void FormLogin::showLogInOptions() {
     activateWindow();
 }
 
+void FormLogin::showUserList() { AdvGlowButtonLoginExistingUserClick(); }
+
 void FormLogin::openFromExercise(users::EntryReason reason) {
     nav_.openForUser(reason);
     session_ = newVisit();
@@ -197,8 +199,14 @@ void FormLogin::openFromExercise(users::EntryReason reason) {
 // where the page asks for it.
 void FormLogin::rebuildUserList(bool preselectLastUser) {
     const auto users = users::listUsers(service_.userFileLocation());
+    // A first visit finds nobody to log in: the way on is a new user (or another folder).
+    const QString emptyNote = preselectLastUser ? QStringLiteral(
+                                  "There is no user file here yet. To make your own, close this page and "
+                                  "choose \"Create New User & Log In\"; if your user files are kept in "
+                                  "another folder, choose \"Change the Default User File Location\".")
+                                                : QString();
     userList_->fill(users, preselectLastUser ? users::indexOfUser(users, service_.lastUserName()) : -1,
-                    users::locationLabel(service_.userFileLocation(), !users.empty()));
+                    users::locationLabel(service_.userFileLocation(), !users.empty()), emptyNote);
 }
 
 // ---------------------------------------------------------------- log-in options

@@ -42,6 +42,8 @@ public:
     // Opens the screen from the console on its log-in options page, with LabelLastUser
     // showing the last user.
     void showLogInOptions();
+    // Then its "Log In Existing User" page: the location's users, the last user chosen.
+    void showUserList();
     void updateLastUserLabel();
 
     // Opens the screen for the logged-in user from the exercise screen, on the profile page

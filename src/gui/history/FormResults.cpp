@@ -165,6 +165,8 @@ IntakeListPage* FormResults::intakeList() {
     return built<IntakeListPage>(intakeList_, [this](IntakeListPage* p) {
         connectExport(p, history::ExportKind::IntakeAll);
         connectDeletion(p, HistoryKind::Intake);
+        // A copy may have added a day beyond the available period: the panel finds it again.
+        connect(p, &IntakeListPage::intakeCopied, this, [this] { select_->choose(HistoryKind::Intake); });
     });
 }
 

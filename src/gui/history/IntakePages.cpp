@@ -326,10 +326,14 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
                addDeleteButton("AdvGlowButtonIntakeDeleteDate", "Delete History by Date", int(DeleteScope::Date), 1, 1),
                addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
                addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
-    // Beside the deletions: the same selection, written to another day instead.
+    // Beside the deletions, under the export (the row has no room for a fourth column): the
+    // same selection, written to another day instead.
     copy_ = makeGlowButton(this, "AdvGlowButtonIntakeCopy", nu::kCopyToDateCaption);
     setButtonHeight(copy_, 32);
-    actions_->addWidget(copy_, 0, 3);
+    actions_->removeWidget(export_);
+    setButtonHeight(export_, 32);
+    actions_->addWidget(export_, 0, 0);
+    actions_->addWidget(copy_, 1, 0);
     connect(copy_, &QPushButton::clicked, this, &IntakeListPage::AdvGlowButtonIntakeCopyClick);
     // Several items can be picked (Ctrl or Shift with a click) for a copy.
     items_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -440,6 +444,9 @@ std::vector<std::int64_t> IntakeListPage::pickedItemRows() const {
     std::vector<std::int64_t> out;
     for (const QModelIndex& index : items_->selectionModel()->selectedRows())
         if (const history::IntakeItem* item = dayItems_->at(index.row())) out.push_back(item->rowId);
+    // Nothing picked: the current item is the one meant.
+    if (out.empty())
+        if (const auto row = selectedItemRow()) out.push_back(row);
     return out;
 }
 

@@ -202,6 +202,7 @@ QWidget* BrowserPage::buildLeftColumn() {
     found_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     found_->setTextElideMode(Qt::ElideRight);
     v->addWidget(foundTitle_);
+    v->addSpacing(1);
     v->addWidget(found_, 1);
     new nutrition_ui::ListKeys(
         found_, {}, [this] { openFound(currentRow(found_)); },

@@ -103,11 +103,18 @@ private slots:
     void cleanupTestCase() { state_.user.reset(); }
 
     void aPreviousDayIsRecordedAgainAndUndoneInOneStep() {
-        // On the first page already: the intake date and the copy, no recording of an item.
+        // In the intake panel of a food, beside its recording.
+        auto* mains = child<QListWidget>(f(), "DBGridMainGroups");
+        mains->setCurrentRow(test::rowOf(mains->model(), "Vegetables"));
+        test::hoverList(mains);
+        QVERIFY(press(f(), "AdvGlowButtonSelect"));
+        auto* subs = child<QListWidget>(f(), "DBGridSubGroups");
+        subs->setCurrentRow(test::rowOf(subs->model(), "Carrots"));
+        QVERIFY(press(f(), "AdvGlowButtonSelect"));
         QVERIFY(shownOn(f(), "AdvGlowButtonIntakeCopyDay"));
-        QVERIFY(!shownOn(f(), "AdvGlowButtonIntakeAdd"));
+        QVERIFY(shownOn(f(), "AdvGlowButtonIntakeAdd"));
         QCOMPARE(child<QDateEdit>(f(), "DateTimePickerIntake")->date(), QDate(2011, 9, 5));
-        test::screenshot(f(), "nutrition_first_page_everyday");
+        test::screenshot(f(), "nutrition_intake_panel_copy_day");
         QTimer::singleShot(0, [this] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(d && d->objectName() == "FormCopyPreviousDay");

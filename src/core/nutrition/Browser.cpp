@@ -439,7 +439,6 @@ BrowserView Browser::view() const {
     v.subGroups = browseLevel_ == 1 && !custom;
     v.items = browseLevel_ == 2 || (browseLevel_ == 1 && custom);
     v.help = !v.items;
-    v.copyDay = named_ && !deleteMode_ && !showingIngredients_;
     v.selectCaption = selectCaption(focusArea_);
     v.backCaption = backCaption(focusArea_, deleteMode_);
     if (!v.items) return v;
@@ -466,6 +465,7 @@ BrowserView Browser::view() const {
     v.listPrintEnabled = custom && hasItem && !deleteMode_;
     if (named_) {
         v.intake = !deleteMode_ && !showingIngredients_;
+        v.copyDay = v.intake;
         switch (mode_) {
         case BrowserMode::None: v.copy = custom || itemCustom ? CopyPanel::None : CopyPanel::CustomList; break;
         case BrowserMode::Recipe: v.copy = CopyPanel::Recipe; break;

@@ -105,7 +105,7 @@ struct BrowserView {
     bool microNutrients = false;
     bool ingredients = false;    // the ingredient text in place of the nutrients
     bool intake = false;         // the intake panel with its recording of the current item
-    bool copyDay = false;        // the intake panel's date and "Copy a Previous Day...", at every level
+    bool copyDay = false;        // "Copy a Previous Day..." in the intake panel
     CopyPanel copy = CopyPanel::None;
     bool copyEnabled = false;
     bool customButtons = false;  // capture, modify, delete, view ingredients

@@ -181,18 +181,19 @@ QWidget* BrowserPage::buildLeftColumn() {
             [this, list] { enterArea(areaOf(list)); });
     };
 
-    // One search over every food of the database and the customized list, before any group.
+    // One search over every food of the database and the customized list, before any group,
+    // in the row of the list's title: the main groups keep their height.
     foodSearchBox_ = new QWidget(column);
     foodSearchBox_->setObjectName("PanelFoodSearch");
     auto* foodSearchRow = new QHBoxLayout(foodSearchBox_);
-    foodSearchRow->setContentsMargins(0, 0, 0, 4);
-    foodSearchRow->addWidget(makeLabel(foodSearchBox_, "LabelFoodSearch", QStringLiteral("Search all foods:")));
+    foodSearchRow->setContentsMargins(0, 0, 0, 0);
     foodSearch_ = new QLineEdit(foodSearchBox_);
     foodSearch_->setObjectName("EditFoodSearch");
-    foodSearch_->setPlaceholderText(QStringLiteral("e.g. white rice"));
+    foodSearch_->setPlaceholderText(QStringLiteral("Search all foods"));
+    foodSearch_->setToolTip(QStringLiteral("Searches every food of the database and your customized food list; "
+                                           "Enter opens the first one found"));
     foodSearch_->setClearButtonEnabled(true);
     foodSearchRow->addWidget(foodSearch_, 1);
-    v->addWidget(foodSearchBox_);
     foundTitle_ = nutrition_ui::makeTitle(column, "LabelFoundFoods", QStringLiteral("Foods Found"));
     foundModel_ = new FoundFoodModel(browser_, this);
     found_ = new QListView(column);
@@ -201,9 +202,6 @@ QWidget* BrowserPage::buildLeftColumn() {
     found_->setUniformItemSizes(true);
     found_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     found_->setTextElideMode(Qt::ElideRight);
-    v->addWidget(foundTitle_);
-    v->addSpacing(1);
-    v->addWidget(found_, 1);
     new nutrition_ui::ListKeys(
         found_, {}, [this] { openFound(currentRow(found_)); },
         [this] {
@@ -228,10 +226,18 @@ QWidget* BrowserPage::buildLeftColumn() {
     customEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     customEntry_->setFixedHeight(listHeightForRows(customEntry_, 1));
     // A caption keeps 3 px from a list beside it.
-    v->addWidget(mainGroupsTitle_);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setSpacing(6);
+    titleRow->addWidget(mainGroupsTitle_);
+    titleRow->addWidget(foundTitle_);
+    titleRow->addWidget(foodSearchBox_, 1);
+    // No taller than the title: the main groups keep every row.
+    foodSearch_->setFixedHeight(std::max(mainGroupsTitle_->sizeHint().height(), 22));
+    v->addLayout(titleRow);
     v->addSpacing(1);
+    v->addWidget(found_, 1);
     v->addWidget(mainGroups_);
-    v->addSpacing(8);
+    v->addSpacing(6);
     v->addWidget(customEntry_);
 
     subGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelSubGroups", nu::kSubGroupsTitle);

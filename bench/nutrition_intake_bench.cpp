@@ -1,6 +1,8 @@
 // The nutrition screen's work on a user file holding twenty years of history (over 150,000
-// intake rows): recording a whole meal as intake, undoing it, and opening a daily meal plan or
-// a recipe, each beside the bare statements it runs. The budget of each operation is 50 ms.
+// intake rows): recording a whole meal as intake, undoing it, opening a daily meal plan or a
+// recipe, copying a week of intake to a day, and the Recently Eaten and Often Eaten groups,
+// each beside the bare statements it runs. The budget of each operation is 50 ms (30 ms for
+// the two groups).
 //
 // A recording takes the next RecNo as the last one in RecNo order plus 1. A log-in gives the
 // intake table an index on RecNo (store::ensureUserIndexes); the
@@ -8,13 +10,20 @@
 // (index:0), where that one read scans the whole history.
 
 #include "base/Messages.h"
+#include "nutrition/Browser.h"
 #include "nutrition/Collections.h"
+#include "nutrition/EatenFoods.h"
+#include "nutrition/FoodCatalogue.h"
 #include "nutrition/Intake.h"
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
 #include "store/Database.h"
+#include "store/FoodDatabase.h"
+#include "store/IntakeTotals.h"
 #include "store/UserIndexes.h"
 #include "store/UserFile.h"
+#include "store/UserSchema.h"
 #include "support/UserFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -222,6 +231,159 @@ void BM_CreateIntakeIndex(benchmark::State& state) {
     counters(state);
 }
 BENCHMARK(BM_CreateIntakeIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- copying intake to another day, and the foods eaten lately ----
+
+// The 84 items of the last week of the history (twelve a day), as the detailed list passes them.
+std::vector<std::int64_t> weekOfItems(store::Database& db) {
+    std::vector<std::int64_t> ids;
+    auto st = db.prepare("SELECT rowid FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo LIMIT 12");
+    for (int d = 0; ids.size() < 84 && d < 60; ++d) {
+        st.reset();
+        st.bind(1, base::dayNumber(bench::kHistoryLastDay) - d);
+        while (st.step() && ids.size() < 84) ids.push_back(st.integer(0));
+    }
+    if (ids.size() != 84) std::exit(1);
+    return ids;
+}
+
+// The copies go again between iterations, with the totals of their day.
+void removeCopies(store::Database& db, const std::vector<nu::WrittenRow>& rows, int day) {
+    store::Transaction tx(db);
+    for (const auto& r : rows) db.execute("DELETE FROM UserIntakeTracking WHERE rowid = ?", {r.rowId});
+    store::refreshIntakeTotals(db, day, day);
+    tx.commit();
+}
+
+void BM_CopyWeekOfIntake(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    const auto ids = weekOfItems(db);
+    const int today = base::dayNumber(kToday);
+    for (auto _ : state) {
+        const auto written = nu::copyIntakeRows(db, ids, today);
+        state.PauseTiming();
+        removeCopies(db, written, today);
+        state.ResumeTiming();
+    }
+    state.counters["items"] = static_cast<double>(ids.size());
+    counters(state);
+}
+BENCHMARK(BM_CopyWeekOfIntake)->Unit(benchmark::kMillisecond);
+
+// The same rows copied by one bare INSERT ... SELECT of the same columns, in one transaction,
+// without the record order, the next number or the totals.
+void BM_CopyWeekBareStatement(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    const auto ids = weekOfItems(db);
+    const int today = base::dayNumber(kToday);
+    std::string columns;
+    for (const auto& f : store::userTable("UserIntakeTracking").fields)
+        if (f.name != "RecNo" && f.name != "LoginDate") columns += ", " + f.name;
+    const std::string sql = "INSERT INTO UserIntakeTracking (RecNo, LoginDate" + columns + ") SELECT RecNo + 1000000, ?" +
+                            columns + " FROM UserIntakeTracking WHERE rowid = ?";
+    for (auto _ : state) {
+        std::vector<nu::WrittenRow> written;
+        {
+            store::Transaction tx(db);
+            auto st = db.prepare(sql);
+            for (const auto id : ids) {
+                st.reset();
+                st.bind(1, today).bind(2, id);
+                st.run();
+                written.push_back({db.lastInsertRowId(), 0});
+            }
+            tx.commit();
+        }
+        state.PauseTiming();
+        removeCopies(db, written, today);
+        state.ResumeTiming();
+    }
+    counters(state);
+}
+BENCHMARK(BM_CopyWeekBareStatement)->Unit(benchmark::kMillisecond);
+
+void BM_RecentlyEaten(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    for (auto _ : state) benchmark::DoNotOptimize(nu::recentlyEaten(db, base::dayNumber(kToday)).size());
+    counters(state);
+}
+BENCHMARK(BM_RecentlyEaten)->Unit(benchmark::kMillisecond);
+
+void BM_OftenEaten(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    for (auto _ : state) benchmark::DoNotOptimize(nu::oftenEaten(db, base::dayNumber(kToday)).size());
+    counters(state);
+}
+BENCHMARK(BM_OftenEaten)->Unit(benchmark::kMillisecond);
+
+// The plain statements that give the two lists' foods over the whole history: each food's last
+// day, and the counts of the 90 days, grouped by the engine.
+void BM_EatenBareQueries(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    const int today = base::dayNumber(kToday);
+    for (auto _ : state) {
+        auto recent = db.prepare("SELECT Description, MAX(LoginDate) AS Last FROM UserIntakeTracking "
+                                 "WHERE LoginDate <= ? GROUP BY Description ORDER BY Last DESC LIMIT 50");
+        recent.bind(1, today);
+        while (recent.step()) {
+        }
+        auto often = db.prepare("SELECT Description, COUNT(*) AS Times FROM UserIntakeTracking WHERE LoginDate > ? "
+                                "AND LoginDate <= ? GROUP BY Description ORDER BY Times DESC LIMIT 50");
+        often.bind(1, today - 90).bind(2, today);
+        while (often.step()) {
+        }
+    }
+    counters(state);
+}
+BENCHMARK(BM_EatenBareQueries)->Unit(benchmark::kMillisecond);
+
+// Both groups as the browser opens them: the rows, then each food found again among the
+// 8,789 foods of the database (read once, kept by the browser) and the customized list.
+void BM_EatenGroupsOpened(benchmark::State& state) {
+    store::Database& db = fixture().db();
+    static auto fdb = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+    nu::Browser browser(&fdb, 1, &db, false);
+    browser.setToday(base::dayNumber(kToday));
+    browser.enter();
+    if (!browser.selectMainGroup("Vegetables") || !browser.selectSubGroup(nu::kRecentlyEaten)) std::exit(1);
+    browser.back();
+    for (auto _ : state) {
+        if (!browser.selectSubGroup(nu::kRecentlyEaten)) std::exit(1);
+        browser.back();
+        if (!browser.selectSubGroup(nu::kOftenEaten)) std::exit(1);
+        benchmark::DoNotOptimize(browser.rows().size());
+        browser.back();
+    }
+    counters(state);
+}
+BENCHMARK(BM_EatenGroupsOpened)->Unit(benchmark::kMillisecond);
+
+// The browser's one-time reading of every food of the database (at its first search or group).
+void BM_ReadAllDatabaseFoods(benchmark::State& state) {
+    static auto fdb = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+    for (auto _ : state) benchmark::DoNotOptimize(nu::databaseFoods(fdb, 1).size());
+}
+BENCHMARK(BM_ReadAllDatabaseFoods)->Unit(benchmark::kMillisecond);
+
+// A keystroke of the first page's search over the 8,789 foods and 400 customized foods, beside
+// the word search alone over the same descriptions.
+void BM_FirstPageSearchKeystroke(benchmark::State& state) {
+    static const auto foods = [] {
+        auto fdb = store::FoodDatabase::openInProgramFolder(KESTROVA_PROGRAM_DIR);
+        auto database = nu::databaseFoods(fdb, 1);
+        std::vector<nu::PlacedFood> custom;
+        for (int i = 0; i < 400; ++i) custom.push_back({database[static_cast<std::size_t>(i) * 21].item, true, "custom"});
+        return nu::FoodCatalogue(std::move(custom), std::move(database));
+    }();
+    const std::string word = "chicken";
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t n = k++ % word.size() + 1;
+        benchmark::DoNotOptimize(foods.matches(word.substr(0, n)).size());
+    }
+    state.counters["foods"] = static_cast<double>(foods.size());
+}
+BENCHMARK(BM_FirstPageSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 // ---- opening a meal plan or a recipe ----
 

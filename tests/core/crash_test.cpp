@@ -13,6 +13,7 @@
 #include "history/HistoryImport.h"
 #include "nutrition/Collections.h"
 #include "nutrition/Intake.h"
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/Recipes.h"
 #include "session/AppState.h"
 #include "session/Login.h"
@@ -412,6 +413,10 @@ TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
              p.weightKg = 25;
              const auto r = exercise::recordExercise(db, day, 0, p, {2011, 9, 5}, true, m);
              return r.kind == exercise::RecordResult::Kind::Saved && r.planUpdated;
+         }},
+        {"copy a day's intake to another day",
+         [](store::Database& db, test::ScriptedMessages&) {
+             return nutrition::copyIntakeDay(db, static_cast<int>(kDay) - 1, static_cast<int>(kDay) + 1).size() > 1;
          }},
         {"delete the intake history up to a date",
          [](store::Database& db, test::ScriptedMessages& m) {

@@ -905,7 +905,11 @@ private slots:
             hoverList(mains);
             click(f, "AdvGlowButtonSelect");
             QCOMPARE(picked(), QStringList{"DBGridSubGroups"});
-            QCOMPARE(subs->item(0)->text(), QString::fromLatin1(w.placeholder));
+            // A named user's own two groups come first, the group's placeholder after them (current).
+            const int own = named ? 2 : 0;
+            if (named) QCOMPARE(subs->item(0)->text(), QString("Recently Eaten"));
+            QCOMPARE(subs->item(own)->text(), QString::fromLatin1(w.placeholder));
+            QCOMPARE(subs->currentRow(), own);
             QVERIFY2(text(f, "LabelHelp").contains(QStringLiteral("\"%1\"").arg(w.placeholder)), qPrintable(text(f, "LabelHelp")));
             click(f, "AdvGlowButtonBack");
         }

@@ -18,6 +18,7 @@
 #include "base/Dates.h"
 #include "nutrition/Collections.h"
 #include "nutrition/DietaryReferences.h"
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/NutritionExchange.h"
 #include "nutrition/Recipes.h"
@@ -76,6 +77,9 @@ constexpr const char* kUsage =
     "                         intake-avg) beside FILE, as the history screen does, over the\n"
     "                         period given (by default all of the history); energy in kJ with\n"
     "                         --metric, else in kcal\n"
+    "  intake-copy FILE --from YYYY-MM-DD [--to YYYY-MM-DD]\n"
+    "                         copy every intake item of the day --from to the day --to (today\n"
+    "                         by default) in one transaction, and print how many were copied\n"
     "  exchange-write FILE KIND NAME|--all OUT.kxf\n"
     "                         write the item NAME, or all items, of KIND (programs, recipes,\n"
     "                         meal-plans, or food-list, always --all) from the user file FILE\n"
@@ -795,6 +799,34 @@ int importHistory(const std::vector<std::string>& args) {
     return 0;
 }
 
+int copyIntake(const std::vector<std::string>& args) {
+    if (args.size() < 2) throw Failure("intake-copy needs a user file and --from YYYY-MM-DD");
+    std::optional<base::CivilDate> from;
+    base::CivilDate to = base::localToday();
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        base::CivilDate d;
+        const bool dated = i + 1 < args.size() && base::parseIsoDate(args[i + 1], d) && base::isShownDay(base::dayNumber(d));
+        if (args[i] == "--from" && dated) from = d;
+        else if (args[i] == "--to" && dated) to = d;
+        else throw Failure("wrong option or value: " + args[i] + (i + 1 < args.size() ? " " + args[i + 1] : ""));
+    }
+    if (!from) throw Failure("intake-copy needs --from YYYY-MM-DD");
+    store::UserFile user = openCurrentUserFile(args[1]);
+    const int fromDay = base::dayNumber(*from), toDay = base::dayNumber(to);
+    std::vector<nutrition::WrittenRow> written;
+    try {
+        written = nutrition::copyIntakeDay(user.db(), fromDay, toDay);
+    } catch (const store::DbError& e) {
+        throw Failure(args[1] + " cannot be written: " + e.what() + "; nothing was copied");
+    }
+    if (written.empty()) throw Failure("no intake is recorded on " + base::formatDate(*from, base::DateStyle::DayMonYear) +
+                                          " in " + args[1] + ": nothing was copied");
+    std::cout << "Copied " << written.size() << (written.size() == 1 ? " intake item from " : " intake items from ")
+              << base::formatDate(*from, base::DateStyle::DayMonYear) << " to "
+              << base::formatDate(to, base::DateStyle::DayMonYear) << ".\n";
+    return 0;
+}
+
 int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     const std::string& cmd = args[0];
     if (cmd == "create-user" && args.size() == 3) return createUser(args[1], args[2]);
@@ -802,6 +834,7 @@ int run(const fs::path& programFolder, const std::vector<std::string>& args) {
     if (cmd == "convert" && args.size() == 2) return convert(args[1]);
     if (cmd == "generate-history" && args.size() >= 2) return generate(programFolder, args);
     if (cmd == "export") return exportHistory(args);
+    if (cmd == "intake-copy") return copyIntake(args);
     if (cmd == "exchange-write") return exchangeWrite(args);
     if (cmd == "exchange-import") return exchangeImport(args);
     if (cmd == "report") return writeReport(programFolder, args);

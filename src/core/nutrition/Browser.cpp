@@ -1,6 +1,7 @@
 #include "nutrition/Browser.h"
 
 #include "base/Log.h"
+#include "base/Dates.h"
 #include "base/Numbers.h"
 #include "nutrition/FoodRows.h"
 #include "store/Database.h"
@@ -52,9 +53,13 @@ std::string_view Browser::subGroupPlaceholder() const { return store::placeholde
 
 Browser::Browser(store::FoodDatabase* fdb, int edition, store::Database* userFile, bool macroOnly)
     : fdb_(fdb), edition_(edition), userFile_(userFile), named_(userFile != nullptr),
-      macroOnly_(userFile != nullptr && macroOnly) {}
+      macroOnly_(userFile != nullptr && macroOnly), today_(base::dayNumber(base::localToday())) {}
 
 void Browser::resetLists() {
+    gathered_ = GatheredList::None;
+    gatheredRows_.clear();
+    foodSearchText_.clear();
+    found_.clear();
     dbItems_.clear();
     customItems_.clear();
     dbSearch_.assign({});
@@ -126,6 +131,8 @@ bool Browser::selectMainGroup(std::string_view name) {
 
 bool Browser::selectSubGroup(std::string_view name) {
     if (!fdb_ || browseLevel_ != 1 || listSource_ != ListSource::FoodDatabase) return false;
+    if (named_ && name == kRecentlyEaten) return openEaten(GatheredList::RecentlyEaten, name);
+    if (named_ && name == kOftenEaten) return openEaten(GatheredList::OftenEaten, name);
     std::vector<FoodItem> items;
     try {
         items = foodItems(*fdb_, foodTable_, name);
@@ -134,6 +141,8 @@ bool Browser::selectSubGroup(std::string_view name) {
         return false;
     }
     subGroupName_ = std::string(name);
+    gathered_ = GatheredList::None;
+    gatheredRows_.clear();
     dbItems_ = std::move(items);
     dbSearch_.assign(descriptionsOf(dbItems_));
     listSource_ = ListSource::FoodDatabase;
@@ -190,15 +199,20 @@ void Browser::back() {
         browseLevel_ = 0;
         focusArea_ = FocusArea::MainGroups;
         return;
-    case FocusArea::FoodItems:
+    case FocusArea::FoodItems: {
+        const bool fromFound = gathered_ == GatheredList::Found;
+        gathered_ = GatheredList::None;
+        gatheredRows_.clear();
         dbItems_.clear();
         dbSearch_.assign({});
         rows_.clear();
         clearCurrent();
         searchText_.clear();
-        browseLevel_ = 1;
-        focusArea_ = FocusArea::SubGroups;
+        // The found foods came from the first page, whose results show again.
+        browseLevel_ = fromFound ? 0 : 1;
+        focusArea_ = fromFound ? FocusArea::MainGroups : FocusArea::SubGroups;
         return;
+    }
     case FocusArea::CustomItems:
         if (deleteMode_) return;
         customItems_.clear();
@@ -240,10 +254,10 @@ void Browser::applySearch() {
     if (!rows_.empty()) setCurrentRow(0);
 }
 
-bool Browser::readCredit(const FoodItem& item, std::string& notice, std::string& address) {
+bool Browser::readCredit(const FoodItem& item, bool custom, std::string& notice, std::string& address) {
     notice.clear();
     address.clear();
-    if (listSource_ != ListSource::FoodDatabase || !fdb_ || item.credit.empty()) return true;
+    if (custom || !fdb_ || item.credit.empty()) return true;
     auto cached = std::find_if(credits_.begin(), credits_.end(),
                                [&](const CachedCredit& c) { return c.key == item.credit; });
     if (cached == credits_.end()) {
@@ -269,17 +283,23 @@ void Browser::setCurrentRow(int row) {
         return;
     }
     std::string notice, address;
-    if (!readCredit(*item, notice, address)) return;
+    if (!readCredit(*item, customAt(row), notice, address)) return;
     currentRow_ = row;
     creditNotice_ = std::move(notice);
     creditWebAddress_ = std::move(address);
     quantity_ = {1, 0};
+    portion_.reset();
+    if (const GatheredRow* g = gatheredRow(row)) {
+        // A food of the intake history comes with the portion last used; a gone one has none.
+        if (!g->gone.empty()) return;
+        if (g->quantity) quantity_ = *g->quantity;
+    }
     computePortion();
 }
 
 void Browser::computePortion() {
     const FoodItem* item = currentItem();
-    if (!item) return;
+    if (!item || !currentGone().empty()) return;
     if (quantity_.grams <= 0) quantity_ = quantityOfUnits(item->portion, quantity_.units);
     portion_ = nutrition::computePortion(*item, quantity_);
     quantity_ = portion_->quantity;
@@ -298,8 +318,119 @@ std::optional<StoredPortion> Browser::currentStoredPortion() const {
     const FoodItem* item = currentItem();
     if (!item || !portion_ || !item->hasDescription()) return std::nullopt;
     StoredPortion p = portionOf(*item, *portion_);
-    p.composition = listSource_ == ListSource::CustomList ? item->composition : singleItemComposition(item->description);
+    p.composition = customAt(currentRow_) ? item->composition : singleItemComposition(item->description);
     return p;
+}
+
+// ---------------------------------------------------------------- gathered lists
+
+std::vector<std::string> Browser::eatenGroups() const {
+    if (!named_) return {};
+    return {kRecentlyEaten, kOftenEaten};
+}
+
+const GatheredRow* Browser::gatheredRow(int row) const {
+    if (gathered_ == GatheredList::None || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return nullptr;
+    const std::size_t index = rows_[static_cast<std::size_t>(row)];
+    return index < gatheredRows_.size() ? &gatheredRows_[index] : nullptr;
+}
+
+bool Browser::customAt(int row) const {
+    if (const GatheredRow* g = gatheredRow(row)) return g->custom;
+    return listSource_ == ListSource::CustomList;
+}
+
+std::string Browser::currentGone() const {
+    const GatheredRow* g = gatheredRow(currentRow_);
+    return g ? g->gone : std::string();
+}
+
+bool Browser::readCatalogue() {
+    try {
+        if (!databaseRead_ && fdb_) {
+            databaseFoods_ = databaseFoods(*fdb_, edition_);
+            databaseRead_ = true;
+        }
+        catalogue_ = FoodCatalogue(userFile_ ? customFoods(*userFile_) : std::vector<PlacedFood>{}, databaseFoods_);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void Browser::showGathered(GatheredList which, std::vector<FoodItem> items, std::vector<GatheredRow> rows) {
+    gathered_ = which;
+    dbItems_ = std::move(items);
+    gatheredRows_ = std::move(rows);
+    dbSearch_.assign(descriptionsOf(dbItems_));
+    listSource_ = ListSource::FoodDatabase;
+    browseLevel_ = 2;
+    showingIngredients_ = false;
+    focusArea_ = FocusArea::FoodItems;
+    searchText_.clear();
+    applySearch();
+}
+
+bool Browser::openEaten(GatheredList which, std::string_view name) {
+    if (!userFile_) return false;
+    std::vector<EatenFood> eaten;
+    try {
+        eaten = which == GatheredList::RecentlyEaten ? recentlyEaten(*userFile_, today_) : oftenEaten(*userFile_, today_);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!readCatalogue()) return false;
+    std::vector<FoodItem> items;
+    std::vector<GatheredRow> rows;
+    for (const auto& e : eaten) {
+        GatheredRow row;
+        row.count = which == GatheredList::OftenEaten ? e.count : 0;
+        if (const PlacedFood* source = sourceOf(e, catalogue_)) {
+            items.push_back(source->item);
+            row.custom = source->custom;
+            row.place = placeText(*source);
+            row.quantity = lastQuantity(e, source->item);
+        } else {
+            FoodItem gone;
+            gone.description = e.description;
+            items.push_back(std::move(gone));
+            row.gone = kSourceGone;
+        }
+        rows.push_back(std::move(row));
+    }
+    subGroupName_ = std::string(name);
+    showGathered(which, std::move(items), std::move(rows));
+    return true;
+}
+
+bool Browser::setFoodSearch(std::string text) {
+    // The customized list may have changed since the last search: each new search reads it.
+    if (foodSearchText_.empty() && !text.empty() && !readCatalogue()) return false;
+    foodSearchText_ = std::move(text);
+    found_ = foodSearchText_.empty() ? std::vector<std::size_t>{} : catalogue_.matches(foodSearchText_);
+    return true;
+}
+
+const PlacedFood* Browser::foundFood(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return nullptr;
+    return &catalogue_.foods()[found_[static_cast<std::size_t>(row)]];
+}
+
+bool Browser::openFound(int row) {
+    if (browseLevel_ != 0 || !foundFood(row)) return false;
+    std::vector<FoodItem> items;
+    std::vector<GatheredRow> rows;
+    items.reserve(found_.size());
+    rows.reserve(found_.size());
+    for (const std::size_t i : found_) {
+        const PlacedFood& f = catalogue_.foods()[i];
+        items.push_back(f.item);
+        rows.push_back({f.custom, placeText(f), std::nullopt, 0, {}});
+    }
+    subGroupName_.clear();
+    showGathered(GatheredList::Found, std::move(items), std::move(rows));
+    setCurrentRow(row);
+    return true;
 }
 
 BrowserView Browser::view() const {
@@ -307,8 +438,10 @@ BrowserView Browser::view() const {
     const bool custom = listSource_ == ListSource::CustomList;
     const bool level0 = browseLevel_ == 0;
     v.selectionPath = !level0;
-    v.mainGroups = level0;
-    v.customEntry = level0 && named_;
+    v.foodSearch = level0;
+    v.found = level0 && !foodSearchText_.empty();
+    v.mainGroups = level0 && !v.found;
+    v.customEntry = v.mainGroups && named_;
     v.subGroups = browseLevel_ == 1 && !custom;
     v.items = browseLevel_ == 2 || (browseLevel_ == 1 && custom);
     v.help = !v.items;
@@ -319,23 +452,28 @@ BrowserView Browser::view() const {
     const FoodItem* item = currentItem();
     const bool hasItem = item != nullptr;
     const bool emptyList = custom && customItems_.empty();
-    v.itemsTitle = custom ? std::string(kCustomListTitle) : subGroupItemsTitle(subGroupName_);
+    const bool itemCustom = hasItem && customAt(currentRow_);
+    const bool gone = hasItem && !currentGone().empty();
+    v.itemsTitle = custom                              ? std::string(kCustomListTitle)
+                   : gathered_ == GatheredList::Found ? "Food Items Found for \"" + base::upper(foodSearchText_) + "\""
+                                                      : subGroupItemsTitle(subGroupName_);
     v.customEmpty = emptyList;
     v.search = !deleteMode_;
     v.quantity = !deleteMode_;
     v.nutrients = !deleteMode_ && !showingIngredients_;
     v.microNutrients = v.nutrients && !macroOnly_;
     v.ingredients = custom && !deleteMode_ && showingIngredients_;
-    v.credit = !custom && !base::trimmed(creditNotice_).empty();
+    v.credit = !itemCustom && !base::trimmed(creditNotice_).empty();
     v.customButtons = custom;
     v.deletePanel = custom && deleteMode_;
-    v.itemButtonsEnabled = hasItem && item->hasDescription() && !(custom && deleteMode_);
+    v.itemButtonsEnabled = hasItem && item->hasDescription() && !gone && !(custom && deleteMode_);
     v.listPrint = custom;
     v.listPrintEnabled = custom && hasItem && !deleteMode_;
     if (named_) {
         v.intake = !deleteMode_ && !showingIngredients_;
+        v.copyDay = v.intake;
         switch (mode_) {
-        case BrowserMode::None: v.copy = custom ? CopyPanel::None : CopyPanel::CustomList; break;
+        case BrowserMode::None: v.copy = custom || itemCustom ? CopyPanel::None : CopyPanel::CustomList; break;
         case BrowserMode::Recipe: v.copy = CopyPanel::Recipe; break;
         case BrowserMode::MealPlan: v.copy = CopyPanel::MealPlan; break;
         }

@@ -4,6 +4,8 @@
 // nutrients, the modes, and what the browser page shows in each state. The screen only reads
 // inputs into it and draws what view() says.
 
+#include "nutrition/EatenFoods.h"
+#include "nutrition/FoodCatalogue.h"
 #include "nutrition/FoodSearch.h"
 #include "nutrition/Portion.h"
 #include "nutrition/StoredPortions.h"
@@ -30,6 +32,20 @@ enum class FocusArea {
     FoodItems = 3,
     CustomListEntry = 4,
     CustomItems = 5,
+};
+
+// The item lists that gather foods from the food database and the customized food list
+// together: the two groups of the user's intake history at the head of the sub group list, and
+// the foods the search of the first page found.
+enum class GatheredList { None, RecentlyEaten, OftenEaten, Found };
+
+// A row of a gathered list: where its food is, and what the intake history brings along.
+struct GatheredRow {
+    bool custom = false;
+    std::string place;                        // see placeText
+    std::optional<PortionQuantity> quantity;  // the portion last used
+    int count = 0;                            // recordings (Often Eaten)
+    std::string gone;                         // why the food cannot be opened; empty when it can
 };
 
 // At most one mode: a recipe or a meal plan is open and the browser copies items into it.
@@ -81,12 +97,15 @@ struct BrowserView {
     bool subGroups = false;
     bool items = false;          // the item list with its title
     bool search = false;
+    bool foodSearch = false;     // the first page's search over every food
+    bool found = false;          // its results, in place of the main groups
     bool customEmpty = false;    // "The Customized Food List is empty"
     bool quantity = false;       // the quantity inputs
     bool nutrients = false;      // the macro panel
     bool microNutrients = false;
     bool ingredients = false;    // the ingredient text in place of the nutrients
-    bool intake = false;         // the intake panel
+    bool intake = false;         // the intake panel with its recording of the current item
+    bool copyDay = false;        // "Copy a Previous Day..." in the intake panel
     CopyPanel copy = CopyPanel::None;
     bool copyEnabled = false;
     bool customButtons = false;  // capture, modify, delete, view ingredients
@@ -166,6 +185,30 @@ public:
     // read. When the credit cannot be read nothing changes (the display keeps its contents).
     void setCurrentRow(int row);
 
+    // ---- the lists gathered from several places
+    GatheredList gathered() const { return gathered_; }
+    // The groups of the user's own intake history that head the sub group list ("Recently
+    // Eaten", "Often Eaten"; none when anonymous). Selected like a sub group.
+    std::vector<std::string> eatenGroups() const;
+    // The row of the item list (as rows() counts) in a gathered list; null elsewhere.
+    const GatheredRow* gatheredRow(int row) const;
+    // Whether the item at a row of the item list is a customized food.
+    bool customAt(int row) const;
+    // Why the current food of a gathered list cannot be opened; empty when it can.
+    std::string currentGone() const;
+    // The day the intake history is read up to (the run's today).
+    void setToday(int dayNumber) { today_ = dayNumber; }
+
+    // ---- the first page's search over every food of the database and the customized list
+    // A new search text; the foods are read at the first search. False when they cannot be
+    // read (the results stay as they were).
+    bool setFoodSearch(std::string text);
+    const std::string& foodSearchText() const { return foodSearchText_; }
+    const std::vector<std::size_t>& foundRows() const { return found_; }
+    const PlacedFood* foundFood(int row) const;
+    // The found foods as an item list, the one at `row` current; Back returns to the results.
+    bool openFound(int row);
+
     // ---- quantity and nutrients of the current item
     const PortionQuantity& quantity() const { return quantity_; }
     const PortionNutrients* portion() const { return portion_ ? &*portion_ : nullptr; }
@@ -191,7 +234,12 @@ private:
     void clearCurrent();
     void applySearch();
     void computePortion();
-    bool readCredit(const FoodItem& item, std::string& notice, std::string& address);
+    bool readCredit(const FoodItem& item, bool custom, std::string& notice, std::string& address);
+    // The foods of both lists, the database's read once; the customized list read anew.
+    bool readCatalogue();
+    bool openEaten(GatheredList which, std::string_view name);
+    // Shows gathered foods as the item list.
+    void showGathered(GatheredList which, std::vector<FoodItem> items, std::vector<GatheredRow> rows);
 
     store::FoodDatabase* fdb_;
     int edition_;
@@ -222,6 +270,15 @@ private:
 
     PortionQuantity quantity_{1, 0};
     std::optional<PortionNutrients> portion_;
+
+    int today_;
+    GatheredList gathered_ = GatheredList::None;
+    std::vector<GatheredRow> gatheredRows_;   // beside dbItems_
+    bool databaseRead_ = false;
+    std::vector<PlacedFood> databaseFoods_;
+    FoodCatalogue catalogue_;
+    std::string foodSearchText_;
+    std::vector<std::size_t> found_;
 };
 
 } // namespace kestrova::nutrition

@@ -54,7 +54,7 @@ bool IntakeRecorder::recordItem(store::Database& db, Place place, const StoredPo
     const auto first = nextRecNo(db, place, messages);
     if (!first) return false;
     try {
-        lastOf(place) = {write(db, {item}, day, *first), false};
+        lastOf(place) = {write(db, {item}, day, *first), Kind::Item};
     } catch (const std::exception& cause) {
         base::logCause(cause);
         messages.warn(browser ? std::string("Could not write intake history info in the database - \n") +
@@ -81,13 +81,33 @@ bool IntakeRecorder::recordMeal(store::Database& db, const std::vector<StoredPor
     const auto first = nextRecNo(db, Place::MealPlan, messages);
     if (!first) return false;
     try {
-        mealPlan_ = {write(db, items, day, *first), true};
+        mealPlan_ = {write(db, items, day, *first), Kind::Meal};
     } catch (const std::exception& cause) {
         base::logCause(cause);
         messages.warn(std::string("Could not write intake history info to the table - \n") + kWriteFailureEnd);
         return false;
     }
     messages.inform("Currently selected meal added to\nintake history records for " + dayText(day) + ".");
+    return true;
+}
+
+bool IntakeRecorder::recordDay(store::Database& db, int fromDay, double day, base::Messages& messages) {
+    forget(Place::Browser);
+    const int to = static_cast<int>(std::floor(day));
+    std::vector<Written> written;
+    try {
+        written = copyIntakeDay(db, fromDay, to);
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
+        messages.warn(std::string("Could not write intake history info in the database - \n") + kWriteFailureEnd);
+        return false;
+    }
+    if (written.empty()) {
+        messages.inform("There is no intake recorded for " + dayText(fromDay) + ".\n\nThere is nothing to record.");
+        return false;
+    }
+    browser_ = {std::move(written), Kind::Day};
+    messages.inform(copyDone(browser_.rows.size(), to));
     return true;
 }
 
@@ -114,13 +134,14 @@ bool IntakeRecorder::undo(store::Database& db, Place place, base::Messages& mess
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(last.wholeMeal ? "Could not delete intake history entries in the database."
-                                     : "Could not delete intake history entry in the database.");
+        messages.warn(last.kind != Kind::Item ? "Could not delete intake history entries in the database."
+                                              : "Could not delete intake history entry in the database.");
         return false;
     }
     forget(place);
-    messages.inform(last.wholeMeal ? "Last meal entries removed from \nintake history records."
-                                   : "Last entry removed from \nintake history records.");
+    messages.inform(last.kind == Kind::Meal  ? "Last meal entries removed from \nintake history records."
+                    : last.kind == Kind::Day ? "Last copied entries removed from \nintake history records."
+                                             : "Last entry removed from \nintake history records.");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // UserIntakeTracking for one day; the last recording of each place can be undone as long as
 // nothing else changed there.
 
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/StoredPortions.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // nothing and says so.
     bool recordMeal(store::Database& db, const std::vector<StoredPortion>& items, double day,
                     const std::string& mealName, const std::string& planName, base::Messages& messages);
+    // Every item of the day `fromDay` recorded again on `day` (the browser's capture date), as
+    // one recording that one Undo takes back; a day without items records nothing.
+    bool recordDay(store::Database& db, int fromDay, double day, base::Messages& messages);
     // Deletes exactly the rows the last recording of the place wrote.
     bool undo(store::Database& db, Place place, base::Messages& messages);
 
@@ -43,13 +47,12 @@ public:
     std::vector<std::int64_t> lastRecNos(Place place) const;
 
 private:
-    struct Written {
-        std::int64_t rowId;
-        std::int64_t recNo;
-    };
+    using Written = WrittenRow;
+    // What the last recording was: its Undo speaks of an entry, a meal's entries or a day's.
+    enum class Kind { Item, Meal, Day };
     struct Last {
         std::vector<Written> rows;
-        bool wholeMeal = false;
+        Kind kind = Kind::Item;
     };
     const Last& last(Place p) const { return p == Place::Browser ? browser_ : mealPlan_; }
     Last& lastOf(Place p) { return p == Place::Browser ? browser_ : mealPlan_; }

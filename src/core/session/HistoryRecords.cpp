@@ -53,4 +53,9 @@ hi::DeleteOutcome HistoryRecords::deleteHistory(const hi::DeleteRequest& request
     return hi::deleteHistory(db_, request, messages);
 }
 
+nutrition::CopyOutcome HistoryRecords::copyIntake(const std::vector<std::int64_t>& rowIds, int toDay,
+                                                  Messages& messages) {
+    return nutrition::copyIntakeAsked(db_, rowIds, toDay, messages);
+}
+
 } // namespace kestrova::session

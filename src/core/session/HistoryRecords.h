@@ -12,6 +12,7 @@
 #include "history/HistoryImport.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
+#include "nutrition/IntakeCopies.h"
 
 #include <filesystem>
 #include <optional>
@@ -59,6 +60,9 @@ public:
 
     // ---- deletion
     history::DeleteOutcome deleteHistory(const history::DeleteRequest& request, Messages& messages);
+
+    // ---- copies: the intake rows `rowIds` to the day `toDay`, asked first
+    nutrition::CopyOutcome copyIntake(const std::vector<std::int64_t>& rowIds, int toDay, Messages& messages);
 
 private:
     friend class LoggedInUser;

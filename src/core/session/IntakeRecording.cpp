@@ -12,6 +12,14 @@ bool IntakeRecording::recordMeal(const std::vector<nutrition::StoredPortion>& it
     return recorder_.recordMeal(db_, items, day, mealName, planName, messages);
 }
 
+bool IntakeRecording::recordDay(int fromDay, double day, base::Messages& messages) {
+    return recorder_.recordDay(db_, fromDay, day, messages);
+}
+
+std::vector<nutrition::IntakeDay> IntakeRecording::daysToCopy(int beforeDay, int limit) {
+    return nutrition::intakeDaysBefore(db_, beforeDay, limit);
+}
+
 bool IntakeRecording::undo(Place place, base::Messages& messages) { return recorder_.undo(db_, place, messages); }
 
 } // namespace kestrova::session

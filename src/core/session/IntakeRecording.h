@@ -22,6 +22,10 @@ public:
     bool recordItem(Place place, const nutrition::StoredPortion& item, double day, base::Messages& messages);
     bool recordMeal(const std::vector<nutrition::StoredPortion>& items, double day, const std::string& mealName,
                     const std::string& planName, base::Messages& messages);
+    // The items of a previous day recorded again for the browser's capture date (one Undo).
+    bool recordDay(int fromDay, double day, base::Messages& messages);
+    // The days with intake before `beforeDay` to copy from, newest first; throws store::DbError.
+    std::vector<nutrition::IntakeDay> daysToCopy(int beforeDay, int limit = 60);
     bool undo(Place place, base::Messages& messages);
 
     bool canUndo(Place place) const { return recorder_.canUndo(place); }

@@ -1,5 +1,6 @@
 #include "session/OpenedFile.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "session/Settings.h"
 #include "store/Exchange.h"
@@ -76,7 +77,8 @@ std::optional<std::string> placeExchangeFile(const fs::path& file, const fs::pat
     }
     try {
         store::copyToNewFile(file, there);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         messages.warn(store::kCreateExchangeWarning);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "gui/history/FormResults.h"
 
+#include "base/Log.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/BodyStatePages.h"
@@ -188,6 +189,8 @@ IntakeListPage* FormResults::intakeList() {
     return built<IntakeListPage>(intakeList_, [this](IntakeListPage* p) {
         connectExport(p, history::ExportKind::IntakeAll);
         connectDeletion(p, HistoryKind::Intake);
+        // A copy may have added a day beyond the available period: the panel finds it again.
+        connect(p, &IntakeListPage::intakeCopied, this, [this] { select_->choose(HistoryKind::Intake); });
     });
 }
 
@@ -375,7 +378,8 @@ void FormResults::showUndo() {
     std::optional<history::ImportRecord> last;
     try {
         last = user_.history().lastImport();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
     undoImport_->setVisible(last.has_value());
     if (last) undoImport_->setText(qs(history::undoCaption(*last)));
@@ -385,7 +389,8 @@ void FormResults::AdvGlowButtonImportUndoClick() {
     std::optional<history::ImportRecord> last;
     try {
         last = user_.history().lastImport();
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
     if (!last) return showUndo();
     const QString items = QString::number(last->items) + (last->items == 1 ? " item" : " items");
@@ -397,7 +402,8 @@ void FormResults::AdvGlowButtonImportUndoClick() {
         const std::size_t removed = user_.history().undoLastImport();
         MessageBox::information(this, QString::number(removed) + (removed == 1 ? " imported item" : " imported items") +
                                           " removed from your history.");
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         MessageBox::warning(this, "Could not remove the import from your user file.\nThe file is as it was.");
     }
     showUndo();

@@ -1,5 +1,6 @@
 #include "gui/history/ImportDialog.h"
 
+#include "base/Log.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/history/HistoryWidgets.h"
@@ -64,7 +65,8 @@ void HistoryImportDialog::replan() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         plan_ = history_.planImport(file_.toStdString(), options_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         plan_ = {};
         plan_.problem = "The intake and body state history of your user file cannot be read.";
     }
@@ -90,7 +92,8 @@ void HistoryImportDialog::AdvGlowButtonImportRunClick() {
                                          QApplication::processEvents();
                                          return !progress.wasCanceled();
                                      });
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         progress.close();
         MessageBox::warning(this, "Could not write the imported history into your user file.\n"
                                   "Nothing was imported; the file is as it was.");

@@ -10,10 +10,14 @@
 #include "gui/history/HistoryChart.h"
 #include "gui/history/HistoryWidgets.h"
 #include "history/Deletion.h"
+#include "nutrition/IntakeCopies.h"
 #include "session/RunSettings.h"
 #include "session/LoggedInUser.h"
 
+#include <QDateEdit>
+#include <QDialog>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +125,59 @@ std::array<QLabel*, 3> ratioStatusColumn(QVBoxLayout* col, QWidget* parent, cons
     }
     col->addStretch();
     return out;
+}
+
+// What "Copy to Date..." copies, and where to.
+struct CopyChoice {
+    bool wholeDay = true;
+    int day = 0;
+};
+
+// The dialog of "Copy to Date...": the picked items or the whole day, and a date picker that
+// starts at today. Nothing when cancelled.
+std::optional<CopyChoice> pickCopyTarget(QWidget* parent, int picked, int dayItems, int fromDay, int today) {
+    QDialog dialog(parent);
+    dialog.setObjectName("FormCopyToDate");
+    dialog.setWindowTitle("Copy to Date");
+    auto* v = new QVBoxLayout(&dialog);
+    v->setSpacing(8);
+    v->addWidget(headingLabel(&dialog, "LabelCopyWhat", "Copy", true));
+    auto* someItems = new QRadioButton(picked == 1 ? QStringLiteral("The selected food item")
+                                                   : QStringLiteral("The %1 selected food items").arg(picked),
+                                       &dialog);
+    someItems->setObjectName("RadioButtonCopySelected");
+    someItems->setEnabled(picked > 0);
+    auto* wholeDay = new QRadioButton(QStringLiteral("All %1 food items of %2")
+                                          .arg(dayItems)
+                                          .arg(qs(nu::copyDateText(fromDay))),
+                                      &dialog);
+    wholeDay->setObjectName("RadioButtonCopyDay");
+    (picked > 1 ? someItems : wholeDay)->setChecked(true);
+    v->addWidget(someItems);
+    v->addWidget(wholeDay);
+    auto* to = new QHBoxLayout();
+    to->addWidget(new QLabel(QStringLiteral("To date:"), &dialog));
+    auto* date = new QDateEdit(&dialog);
+    date->setObjectName("DateTimePickerCopyTo");
+    date->setCalendarPopup(true);
+    date->setDisplayFormat("ddd, dd MMM yyyy");
+    const auto civil = base::civilDate(today);
+    date->setDate(QDate(civil.year, civil.month, civil.day));
+    to->addWidget(date, 1);
+    v->addLayout(to);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    auto* ok = makeGlowButton(&dialog, "AdvGlowButtonCopyAccept", "Copy", "green");
+    auto* cancel = makeGlowButton(&dialog, "AdvGlowButtonCopyCancel", "Cancel");
+    for (auto* b : {ok, cancel}) b->setMinimumWidth(100);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QDate d = date->date();
+    return CopyChoice{wholeDay->isChecked(), base::dayNumber({d.year(), d.month(), d.day()})};
 }
 
 } // namespace
@@ -270,6 +327,17 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
                addDeleteButton("AdvGlowButtonIntakeDeleteDate", "Delete History by Date", int(DeleteScope::Date), 1, 1),
                addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
                addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
+    // Beside the deletions, under the export (the row has no room for a fourth column): the
+    // same selection, written to another day instead.
+    copy_ = makeGlowButton(this, "AdvGlowButtonIntakeCopy", nu::kCopyToDateCaption);
+    setButtonHeight(copy_, 32);
+    actions_->removeWidget(export_);
+    setButtonHeight(export_, 32);
+    actions_->addWidget(export_, 0, 0);
+    actions_->addWidget(copy_, 1, 0);
+    connect(copy_, &QPushButton::clicked, this, &IntakeListPage::AdvGlowButtonIntakeCopyClick);
+    // Several items can be picked (Ctrl or Shift with a click) for a copy.
+    items_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     printList_ = addPrintLink("LabelPrintIntakeList", "Detailed Intake History Print Preview");
     printItem_ = addPrintLink("LabelPrintIntakeFoodItem", "Food Item Print Preview");
@@ -311,6 +379,7 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     empty_->setVisible(none);
     // Deleting and printing need a date in the list.
     for (auto* b : delete_) b->setEnabled(!none);
+    copy_->setEnabled(!none);
     printList_->setEnabled(!none);
     if (none) {
         itemsHeading_->setText("Food Items Consumed on");
@@ -371,6 +440,50 @@ std::int64_t IntakeListPage::selectedItemRow() const {
 }
 
 QWidget* IntakeListPage::focusList() const { return items_; }
+
+const std::vector<int>& IntakeListPage::days() const { return days_->rows(); }
+
+std::vector<std::int64_t> IntakeListPage::pickedItemRows() const {
+    std::vector<std::int64_t> out;
+    for (const QModelIndex& index : items_->selectionModel()->selectedRows())
+        if (const history::IntakeItem* item = dayItems_->at(index.row())) out.push_back(item->rowId);
+    // Nothing picked: the current item is the one meant.
+    if (out.empty())
+        if (const auto row = selectedItemRow()) out.push_back(row);
+    return out;
+}
+
+void IntakeListPage::AdvGlowButtonIntakeCopyClick() {
+    const int day = selectedDay();
+    if (day == 0 || dayItems_->rows().empty()) return;
+    const std::vector<std::int64_t> picked = pickedItemRows();
+    const auto choice = pickCopyTarget(window(), static_cast<int>(picked.size()),
+                                       static_cast<int>(dayItems_->rows().size()), day,
+                                       base::dayNumber(source_.run.today));
+    if (!choice) return;
+    std::vector<std::int64_t> rows = picked;
+    if (choice->wholeDay) {
+        rows.clear();
+        for (const auto& item : dayItems_->rows()) rows.push_back(item.rowId);
+    }
+    BoxMessages messages(window());
+    if (source_.records.copyIntake(rows, choice->day, messages) != nu::CopyOutcome::Copied) {
+        items_->setFocus();
+        return;
+    }
+    showDay(choice->day);
+    emit intakeCopied(choice->day);
+}
+
+void IntakeListPage::showDay(int day) {
+    history::HistoryPeriod widened = period_;
+    widened.select(std::min(period_.dayFrom, day), std::max(period_.dayTo, day));
+    if (!open(widened)) return;
+    const auto& listed = days_->rows();
+    const auto at = std::find(listed.begin(), listed.end(), day);
+    if (at != listed.end()) setCurrentRow(dates_, static_cast<int>(at - listed.begin()));
+    items_->setFocus();
+}
 
 void IntakeListPage::refreshItems() { dateChanged(currentRow(dates_)); }
 
@@ -694,7 +807,8 @@ bool AverageIntakePage::open(const history::HistoryPeriod& period) {
     std::size_t unmeasured = 0;
     try {
         if (average.dataDays > 0) unmeasured = source_.records.daysWithUnmeasuredNutrients(period.dayFrom, period.dayTo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
     }
     unmeasured_->setText(qs(history::unmeasuredNutrientsNote(unmeasured)));
     unmeasured_->setVisible(unmeasured > 0);

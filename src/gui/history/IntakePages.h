@@ -92,6 +92,7 @@ protected:
 // "Detailed Intake History": the days with intake, the items of the current day and the
 // values of the current item.
 class IntakeListPage : public ResultPage {
+    Q_OBJECT
 public:
     static constexpr const char* kName = "PanelIntakeList";
     IntakeListPage(QWidget* parent, const HistorySource& source);
@@ -103,8 +104,19 @@ public:
     std::int64_t selectedItemRow() const override;
     QWidget* focusList() const override;
     void refreshItems() override;
+    // The days listed and the items of the current day.
+    const std::vector<int>& days() const;
+    std::vector<std::int64_t> pickedItemRows() const;
+
+signals:
+    // Intake was copied to `day`: the available period may have grown.
+    void intakeCopied(int day);
 
 private:
+    // "Copy to Date...": the picked items or the whole day, to a date picked (today first).
+    void AdvGlowButtonIntakeCopyClick();
+    // The list again over the period widened to `day`, with that day current.
+    void showDay(int day);
     void dateChanged(int row);
     void itemChanged(int row);
     void LabelPrintIntakeListClick();
@@ -123,6 +135,7 @@ private:
     NutrientFields* fields_;
     MacroPie* pie_;
     std::array<QPushButton*, 4> delete_{};
+    QPushButton* copy_;
 };
 
 // "Consolidated Daily Intake History": one total per day with its statuses and live charts.

@@ -1,21 +1,26 @@
 #include "gui/nutrition/BrowserPage.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "base/Numbers.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/RowsModel.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/ItemActions.h"
 #include "gui/nutrition/NutrientPanel.h"
 #include "nutrition/CustomFoods.h"
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/Recipes.h"
 #include "gui/nutrition/PageParts.h"
 #include "reports/NutritionReports.h"
 #include "session/PrintedReports.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +39,38 @@ using nutrition_ui::str;
 
 namespace {
 constexpr int kLeftWidth = 330;
+
+// The day to copy from, out of the last days with intake; nothing when cancelled.
+std::optional<int> pickPreviousDay(QWidget* parent, const std::vector<nu::IntakeDay>& days, bool metric,
+                                   double captureDay) {
+    QDialog dialog(parent);
+    dialog.setObjectName("FormCopyPreviousDay");
+    dialog.setWindowTitle("Copy a Previous Day");
+    auto* v = new QVBoxLayout(&dialog);
+    v->setSpacing(6);
+    v->addWidget(makeLabel(&dialog, "LabelCopyDayPrompt",
+                           QStringLiteral("Pick a day: its food items are recorded again for %1.")
+                               .arg(qs(nu::copyDateText(static_cast<int>(captureDay)))),
+                           Role::Help, true));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName("ListCopyDays");
+    for (const auto& d : days) list->addItem(qs(nu::intakeDayText(d, metric)));
+    list->setCurrentRow(0);
+    list->setMinimumSize(340, listHeightForRows(list, 12));
+    v->addWidget(list, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    auto* ok = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayAccept", "Copy", "green");
+    auto* cancel = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayCancel", "Cancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    return days[static_cast<std::size_t>(list->currentRow())].day;
+}
 } // namespace
 
 // The rows of the food item list: the browser's items that the search keeps.
@@ -50,8 +87,46 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const nu::FoodItem* it = index.isValid() ? browser_.itemAtRow(index.row()) : nullptr;
         if (!it) return {};
-        if (role == Qt::DisplayRole) return qs(base::startOfText(it->description));
-        if (role == Qt::ToolTipRole) return qs(base::startOfText(it->description, base::kTooltipTextCharacters));
+        const nu::GatheredRow* g = browser_.gatheredRow(index.row());
+        if (role == Qt::DisplayRole) {
+            const QString text = qs(base::startOfText(it->description));
+            // Often Eaten says how often.
+            return g && g->count > 0 ? QStringLiteral("%1 (%2\u00d7)").arg(text).arg(g->count) : text;
+        }
+        if (role == Qt::ToolTipRole) {
+            const QString text = qs(base::startOfText(it->description, base::kTooltipTextCharacters));
+            if (!g) return text;
+            return text + "\n" + qs(g->gone.empty() ? g->place : g->gone);
+        }
+        // A food of the intake history that no list holds any more is greyed.
+        if (role == Qt::ForegroundRole && g && !g->gone.empty())
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return {};
+    }
+
+private:
+    const nu::Browser& browser_;
+};
+
+// The foods the first page's search found: each with the list and sub group it is in.
+class FoundFoodModel : public QAbstractListModel {
+public:
+    FoundFoodModel(const nu::Browser& browser, QObject* parent) : QAbstractListModel(parent), browser_(browser) {}
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(browser_.foundRows().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const nu::PlacedFood* f = index.isValid() ? browser_.foundFood(index.row()) : nullptr;
+        if (!f) return {};
+        if (role == Qt::DisplayRole)
+            return qs(base::startOfText(f->item.description)) + "\n    " + qs(nu::placeText(*f));
+        if (role == Qt::ToolTipRole)
+            return qs(base::startOfText(f->item.description, base::kTooltipTextCharacters)) + "\n" +
+                   qs(nu::placeText(*f));
         return {};
     }
 
@@ -107,6 +182,38 @@ QWidget* BrowserPage::buildLeftColumn() {
             [this, list] { enterArea(areaOf(list)); });
     };
 
+    // One search over every food of the database and the customized list, before any group,
+    // in the row of the list's title: the main groups keep their height.
+    foodSearchBox_ = new QWidget(column);
+    foodSearchBox_->setObjectName("PanelFoodSearch");
+    auto* foodSearchRow = new QHBoxLayout(foodSearchBox_);
+    foodSearchRow->setContentsMargins(0, 0, 0, 0);
+    foodSearch_ = new QLineEdit(foodSearchBox_);
+    foodSearch_->setObjectName("EditFoodSearch");
+    foodSearch_->setPlaceholderText(QStringLiteral("Search all foods"));
+    foodSearch_->setToolTip(QStringLiteral("Searches every food of the database and your customized food list; "
+                                           "Enter opens the first one found"));
+    foodSearch_->setClearButtonEnabled(true);
+    foodSearchRow->addWidget(foodSearch_, 1);
+    foundTitle_ = nutrition_ui::makeTitle(column, "LabelFoundFoods", QStringLiteral("Foods Found"));
+    foundModel_ = new FoundFoodModel(browser_, this);
+    found_ = new QListView(column);
+    found_->setObjectName("DBGridFoundFoods");
+    found_->setModel(foundModel_);
+    found_->setUniformItemSizes(true);
+    found_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    found_->setTextElideMode(Qt::ElideRight);
+    new nutrition_ui::ListKeys(
+        found_, {}, [this] { openFound(currentRow(found_)); },
+        [this] {
+            foodSearch_->clear();
+            foodSearch_->setFocus();
+        });
+    connect(found_, &QListView::doubleClicked, this, [this](const QModelIndex& i) { openFound(i.row()); });
+    connect(foodSearch_, &QLineEdit::textChanged, this, [this] { foodSearchChanged(); });
+    // Enter opens the first food found.
+    connect(foodSearch_, &QLineEdit::returnPressed, this, [this] { openFound(0); });
+
     mainGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelMainGroups", nu::kMainGroupsTitle);
     mainGroups_ = new QListWidget(column);
     mainGroups_->setObjectName("DBGridMainGroups");
@@ -120,10 +227,18 @@ QWidget* BrowserPage::buildLeftColumn() {
     customEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     customEntry_->setFixedHeight(listHeightForRows(customEntry_, 1));
     // A caption keeps 3 px from a list beside it.
-    v->addWidget(mainGroupsTitle_);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setSpacing(6);
+    titleRow->addWidget(mainGroupsTitle_);
+    titleRow->addWidget(foundTitle_);
+    titleRow->addWidget(foodSearchBox_, 1);
+    // No taller than the title: the main groups keep every row.
+    foodSearch_->setFixedHeight(std::max(mainGroupsTitle_->sizeHint().height(), 22));
+    v->addLayout(titleRow);
     v->addSpacing(1);
+    v->addWidget(found_, 1);
     v->addWidget(mainGroups_);
-    v->addSpacing(8);
+    v->addSpacing(6);
     v->addWidget(customEntry_);
 
     subGroupsTitle_ = nutrition_ui::makeTitle(column, "LabelSubGroups", nu::kSubGroupsTitle);
@@ -224,6 +339,7 @@ QWidget* BrowserPage::buildLeftColumn() {
     connect(actions_->viewIngredients, &QPushButton::clicked, this, [this] { toggleIngredients(); });
     connect(actions_->record, &QPushButton::clicked, this, [this] { recordIntake(); });
     connect(actions_->undo, &QPushButton::clicked, this, [this] { undoIntake(); });
+    connect(actions_->copyDay, &QPushButton::clicked, this, [this] { copyPreviousDay(); });
     connect(actions_->copyToList, &QPushButton::clicked, this, [this] { copyToList(); });
     connect(actions_->addToRecipe, &QPushButton::clicked, this, [this] { addToRecipe(); });
     connect(actions_->addToPlan, &QPushButton::clicked, this, [this] { addToMealPlan(); });
@@ -385,6 +501,10 @@ void BrowserPage::showEntered() {
     actions_->intakeDate->setDate(ctx_.todayDate());
     actions_->intakeDate->blockSignals(false);
     setSearchSilently(QString());
+    foodSearch_->blockSignals(true);
+    foodSearch_->clear();
+    foodSearch_->blockSignals(false);
+    foundModel_->reset();
     subGroups_->clear();
     syncItemList();
     // The list may already have a current row without showing it selected (a focus-in sets
@@ -491,8 +611,12 @@ void BrowserPage::selectMainGroup() {
         return;
     }
     subGroups_->clear();
+    // The user's own two groups head the list; the group's own sub groups follow, the first of
+    // them current.
+    const auto eaten = browser_.eatenGroups();
+    for (const auto& n : eaten) subGroups_->addItem(qs(n));
     for (const auto& n : browser_.subGroups()) subGroups_->addItem(qs(n));
-    if (subGroups_->count() > 0) subGroups_->setCurrentRow(0);
+    if (subGroups_->count() > 0) subGroups_->setCurrentRow(std::min(static_cast<int>(eaten.size()), subGroups_->count() - 1));
     selectionPrompt_->setText(nu::kSelectedMainGroupPrompt);
     selectionName_->setText(qs(browser_.mainGroupName()));
     refresh();
@@ -542,7 +666,13 @@ void BrowserPage::back() {
     case nu::FocusArea::FoodItems:
         syncItemList();
         refresh();
-        subGroups_->setFocus();
+        if (browser_.browseLevel() == 0) {
+            // Back to the foods found on the first page.
+            foundModel_->reset();
+            found_->setFocus();
+        } else {
+            subGroups_->setFocus();
+        }
         break;
     case nu::FocusArea::CustomItems:
         syncItemList();
@@ -586,11 +716,15 @@ void BrowserPage::showCurrentItem() {
         return;
     }
     credit_->setText(qs(browser_.creditNotice()));
-    itemDescription_->setText(qs(base::startOfText(item->description)));
+    QString description = qs(base::startOfText(item->description));
+    if (const nu::GatheredRow* g = browser_.gatheredRow(browser_.currentRow()))
+        description += "\n" + qs(g->gone.empty() ? g->place : g->gone);
+    itemDescription_->setText(description);
     // Most descriptions take one or two lines: the list above keeps its height between them.
     keepLinesHigh(itemDescription_, 2);
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
+    if (!browser_.portion() && nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
     if (const nu::PortionNutrients* p = browser_.portion()) {
         portionInfo_->setText(qs(nu::portionUnitLine(item->portion)));
         if (nutrients_ && isAncestorOf(nutrients_))
@@ -634,6 +768,27 @@ void BrowserPage::searchChanged() {
     syncItemList();
 }
 
+void BrowserPage::foodSearchChanged() {
+    if (!browser_.setFoodSearch(str(foodSearch_->text()))) {
+        MessageBox::warning(this, nu::kFoodListFailure);
+        return;
+    }
+    foundModel_->reset();
+    if (!browser_.foundRows().empty()) setCurrentRow(found_, 0);
+    refresh();
+}
+
+void BrowserPage::openFound(int row) {
+    if (!browser_.openFound(row)) return;
+    selectionPrompt_->setText(QStringLiteral("Found in all foods:"));
+    selectionName_->setText(foodSearch_->text());
+    setSearchSilently(QString());
+    syncItemList();
+    refresh();
+    items_->setFocus();
+    enterArea(nu::FocusArea::FoodItems);
+}
+
 void BrowserPage::clearSearch() {
     search_->clear();
     items_->setFocus();
@@ -671,9 +826,32 @@ void BrowserPage::undoIntake() {
     actions_->setUndoShown(ctx_.intake->canUndo(nu::IntakeRecorder::Place::Browser));
 }
 
+void BrowserPage::copyPreviousDay() {
+    if (!ctx_.intake) return;
+    const double day = NutritionContext::dayNumberOf(actions_->intakeDate->date());
+    hideUndo();
+    std::vector<nu::IntakeDay> days;
+    try {
+        days = ctx_.intake->daysToCopy(static_cast<int>(day));
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
+        MessageBox::warning(this, "Could not open intake history file. ");
+        return;
+    }
+    if (days.empty()) {
+        MessageBox::information(this, qs("No intake is recorded before " + nu::copyDateText(static_cast<int>(day)) +
+                                         ".\n\nThere is no day to copy."));
+        return;
+    }
+    const auto from = pickPreviousDay(this, days, ctx_.display.metric, day);
+    if (!from) return;
+    BoxMessages messages(this);
+    actions_->setUndoShown(ctx_.intake->recordDay(*from, day, messages));
+}
+
 void BrowserPage::copyToList() {
     const nu::FoodItem* item = browser_.currentItem();
-    if (!item || !ctx_.foods || browser_.listSource() != nu::ListSource::FoodDatabase) return;
+    if (!item || !ctx_.foods || browser_.customAt(browser_.currentRow())) return;
     hideUndo();
     BoxMessages messages(this);
     ctx_.foods->copyToCustomList(*item, messages);
@@ -732,7 +910,8 @@ void BrowserPage::LabelPrintFoodItemClick() {
     const nu::PortionNutrients* portion = browser_.portion();
     if (!item || !portion || !printItem_->isEnabled()) return;
     hideUndo();
-    ctx_.printing.open(this, reports::foodItemReport(*item, *portion, browser_.listSource(),
+    const auto source = browser_.customAt(browser_.currentRow()) ? nu::ListSource::CustomList : nu::ListSource::FoodDatabase;
+    ctx_.printing.open(this, reports::foodItemReport(*item, *portion, source,
                                                      browser_.showingIngredients(), ctx_.printing.reportUser()));
 }
 
@@ -776,13 +955,17 @@ void BrowserPage::refresh() {
     const nu::BrowserView v = browser_.view();
     selectionPrompt_->setVisible(v.selectionPath);
     selectionName_->setVisible(v.selectionPath);
+    foodSearchBox_->setVisible(v.foodSearch);
+    foundTitle_->setVisible(v.found);
+    found_->setVisible(v.found);
     mainGroupsTitle_->setVisible(v.mainGroups);
     mainGroups_->setVisible(v.mainGroups);
     customEntry_->setVisible(v.customEntry);
     subGroupsTitle_->setVisible(v.subGroups);
     subGroups_->setVisible(v.subGroups);
     // Every sub group up to 23 rows; 439 pixels were the screen's room for them.
-    subGroups_->setFixedHeight(rowStepHeight(static_cast<int>(browser_.subGroups().size()), kListFrame, 439));
+    subGroups_->setFixedHeight(
+        rowStepHeight(static_cast<int>(browser_.subGroups().size() + browser_.eatenGroups().size()), kListFrame, 439));
     itemsTitle_->setVisible(v.items);
     itemsTitle_->setText(qs(v.itemsTitle));
     items_->setVisible(v.items);

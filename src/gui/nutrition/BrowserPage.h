@@ -27,6 +27,7 @@ class ItemActions;
 class LinkLabel;
 class NutrientPanel;
 class FoodItemModel;
+class FoundFoodModel;
 
 class BrowserPage : public QWidget {
     Q_OBJECT
@@ -81,6 +82,9 @@ private:
     void showQuantity();
     void quantityEntered(nutrition::QuantityInput input);
     void searchChanged();
+    // The first page's search over every food, and opening a food it found.
+    void foodSearchChanged();
+    void openFound(int row);
     void clearSearch();
     void setSearchSilently(const QString& text);
     void creditClicked();
@@ -89,6 +93,9 @@ private:
     QWidget* buildDeletePanel(QWidget* parent);
     void recordIntake();
     void undoIntake();
+    // "Copy a Previous Day...": a day with intake picked from the last ones, recorded again
+    // for the intake date as one recording.
+    void copyPreviousDay();
     void copyToList();
     void addToRecipe();
     void addToMealPlan();
@@ -105,6 +112,11 @@ private:
     bool inQuantityEntry_ = false;
 
     QBoxLayout* rightLayout_ = nullptr;
+    QWidget* foodSearchBox_ = nullptr;
+    QLineEdit* foodSearch_ = nullptr;
+    QLabel* foundTitle_ = nullptr;
+    QListView* found_ = nullptr;
+    FoundFoodModel* foundModel_ = nullptr;
     QLabel* selectionPrompt_ = nullptr;
     QLabel* selectionName_ = nullptr;
     QLabel* mainGroupsTitle_ = nullptr;

@@ -66,6 +66,8 @@ FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPla
     const std::vector<std::string> mainGroups = mainGroupNames.value_or(std::vector<std::string>{});
     const bool macroOnly = user_ && user_->display()[users::DisplayPref::Nutri] == 1;
     browser_ = foods_.browser(run_.countryEdition, user_, macroOnly);
+    // The foods eaten lately are read up to the run's today.
+    browser_->setToday(base::dayNumber(run_.today));
     if (user_) intake_ = user_->newIntake();
     ctx_.reset(new NutritionContext{*browser_, user_ ? &user_->foods() : nullptr, intake_.get(),
                                     user_ ? user_->name() : std::string(),

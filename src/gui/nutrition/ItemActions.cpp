@@ -4,6 +4,7 @@
 #include "gui/nutrition/PageParts.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/Intake.h"
+#include "nutrition/IntakeCopies.h"
 #include "nutrition/MealPlans.h"
 #include "nutrition/Recipes.h"
 
@@ -63,11 +64,14 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     andLabel->setObjectName("LabelIntakeAnd");
     record = smallButton(intake, "AdvGlowButtonIntakeAdd", nu::kRecordItemCaption, "green");
     undo = smallButton(intake, "AdvGlowButtonIntakeDelete", nu::kUndoIntakeCaption, "red");
+    // A day eaten before, recorded again for the date above.
+    copyDay = smallButton(intake, "AdvGlowButtonIntakeCopyDay", nu::kCopyPreviousDayCaption);
     iv->addWidget(selectDate, 0, 0);
     iv->addWidget(intakeDate, 0, 1);
     iv->addWidget(andLabel, 0, 2);
     iv->addWidget(record, 1, 0, 1, 3);
-    iv->addWidget(undo, 2, 0, 1, 3);
+    iv->addWidget(copyDay, 2, 0, 1, 3);
+    iv->addWidget(undo, 3, 0, 1, 3);
     iv->setColumnStretch(1, 1);
     undo->hide();
     v->addWidget(intake);
@@ -126,8 +130,10 @@ void ItemActions::update(const nu::BrowserView& view, nu::BrowserMode mode, cons
     capture->setEnabled(!view.deletePanel);
     modify->setEnabled(view.itemButtonsEnabled);
     deleteItems->setEnabled(hasRows && !view.deletePanel);
-    intakePanel_->setVisible(view.intake);
+    intakePanel_->setVisible(view.intake || view.copyDay);
+    record->setVisible(view.intake);
     record->setEnabled(view.itemButtonsEnabled && hasItem);
+    copyDay->setVisible(view.copyDay);
     copyPanel_->setVisible(view.copy != nu::CopyPanel::None);
     copyToList->setVisible(view.copy == nu::CopyPanel::CustomList);
     recipeCopy_->setVisible(view.copy == nu::CopyPanel::Recipe);

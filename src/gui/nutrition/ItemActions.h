@@ -30,6 +30,7 @@ public:
     QDateEdit* intakeDate = nullptr;
     QPushButton* record = nullptr;
     QPushButton* undo = nullptr;
+    QPushButton* copyDay = nullptr;
     QPushButton* copyToList = nullptr;
     QPushButton* addToRecipe = nullptr;
     QPushButton* addToPlan = nullptr;

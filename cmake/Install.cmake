@@ -119,6 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTROVA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds the offscreen and X11 platforms in libqt6gui6; Wayland desktops want its plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The key and update settings are the administrator's to change: an upgrade keeps a local change.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${KESTROVA_PACKAGING_DIR}/conffiles)
 include(CPack)
 
 # ---- checks of the installed program and the package ----

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kestrova;
@@ -441,11 +442,31 @@ TEST_F(RoundTrip, AnExportImportedIntoAnEmptyUserExportsTheSameBytes) {
 
         EXPECT_EQ(history::exportText(history::intakeAllExport(empty, from, to, metric)), first);
         EXPECT_EQ(history::exportText(history::bodyStateAllExport(empty, from, to, {metric, metric})), bodyFirst);
-        // The daily sums too, where the file holds the stored energy itself (a kJ file holds it
-        // times 4.2 to 15 digits, which a sum of many items may show in its last digit).
-        if (!metric) {
-            EXPECT_EQ(history::exportText(history::intakeDailyExport(empty, from, to, metric)),
-                      history::exportText(history::intakeDailyExport(*db, from, to, metric)));
+        // The daily sums too. An export gives each value to 15 significant digits, so the sums
+        // of the values read back may differ from the sums of the stored ones in that last digit:
+        // every field is the same text or the same number to 13 digits.
+        const std::string daily = history::exportText(history::intakeDailyExport(empty, from, to, metric));
+        const std::string dailyFirst = history::exportText(history::intakeDailyExport(*db, from, to, metric));
+        const auto fields = [](const std::string& text) {
+            std::vector<std::string> out;
+            std::string field;
+            for (const char c : text) {
+                if (c == '\t' || c == '\n') {
+                    out.push_back(field);
+                    field.clear();
+                } else {
+                    field += c;
+                }
+            }
+            out.push_back(field);
+            return out;
+        };
+        const std::vector<std::string> got = fields(daily), expected = fields(dailyFirst);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            if (got[i] == expected[i]) continue;
+            const double a = std::stod(got[i]), b = std::stod(expected[i]);
+            EXPECT_LE(std::abs(a - b), 1e-13 * std::max(std::abs(a), std::abs(b))) << got[i] << " for " << expected[i];
         }
         expectTotalsMatchRows(empty);
     }

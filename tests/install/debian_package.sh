@@ -17,6 +17,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+ ]] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+# The shipped settings are a conffile: a local change of the key or the update address survives
+# an upgrade.
+dpkg-deb -I "$deb" conffiles 2>/dev/null | grep -qx /usr/share/kestrova/kestrova.conf ||
+  fail "kestrova.conf is not a conffile"
 
 # The dependencies are computed from the libraries: every package that holds a library the
 # executables load is named with a version, Qt and SQLCipher always among them (and curl, Qt's

@@ -339,6 +339,7 @@ bool runExport(ExportKind kind, const ExportTarget& target, const std::function<
             shown = false;
         }
     } catch (const store::ReplacementRefused& refused) {
+        base::logCause(refused);
         if (shown) progress->end();
         messages.warn(refused.what());
         return false;

@@ -471,7 +471,9 @@ BrowserView Browser::view() const {
     v.listPrintEnabled = custom && hasItem && !deleteMode_;
     if (named_) {
         v.intake = !deleteMode_ && !showingIngredients_;
-        v.copyDay = v.intake;
+        // Not while a recipe or a meal plan is being put together: the panel has no room for it
+        // beside their copy panels, and a day eaten before belongs to the intake alone.
+        v.copyDay = v.intake && mode_ == BrowserMode::None;
         switch (mode_) {
         case BrowserMode::None: v.copy = custom || itemCustom ? CopyPanel::None : CopyPanel::CustomList; break;
         case BrowserMode::Recipe: v.copy = CopyPanel::Recipe; break;

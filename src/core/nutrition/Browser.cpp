@@ -141,16 +141,7 @@ bool Browser::selectSubGroup(std::string_view name) {
         return false;
     }
     subGroupName_ = std::string(name);
-    gathered_ = GatheredList::None;
-    gatheredRows_.clear();
-    dbItems_ = std::move(items);
-    dbSearch_.assign(descriptionsOf(dbItems_));
-    listSource_ = ListSource::FoodDatabase;
-    browseLevel_ = 2;
-    showingIngredients_ = false;
-    focusArea_ = FocusArea::FoodItems;
-    searchText_.clear();
-    applySearch();
+    showGathered(GatheredList::None, std::move(items), {});
     return true;
 }
 

@@ -238,7 +238,7 @@ private:
     // The foods of both lists, the database's read once; the customized list read anew.
     bool readCatalogue();
     bool openEaten(GatheredList which, std::string_view name);
-    // Shows gathered foods as the item list.
+    // Shows foods as the item list: a sub group's (GatheredList::None) or gathered ones.
     void showGathered(GatheredList which, std::vector<FoodItem> items, std::vector<GatheredRow> rows);
 
     store::FoodDatabase* fdb_;

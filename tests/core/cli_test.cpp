@@ -113,6 +113,86 @@ TEST(Cli, ErrorsHaveMessagesAndNonZeroExitCodes) {
     EXPECT_EQ(cli("--help").exitCode, 0);
 }
 
+// Each command explains itself, with every option it takes, and needs no database key for it.
+TEST(Cli, EveryCommandHasItsOwnHelp) {
+    TempDir noKey;
+    struct Case {
+        const char* command;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {"create-user", {"DIR NAME"}},
+        {"check", {"FILE", "integrity check"}},
+        {"convert", {"FILE", "current layout"}},
+        {"generate-history", {"--years", "--end", "--seed"}},
+        {"export", {"KIND", "--from", "--to", "--metric", "intake-avg"}},
+        {"intake-copy", {"--from", "--to"}},
+        {"exchange-write", {"NAME|--all", "OUT.kxf", "food-list"}},
+        {"exchange-import", {"SOURCE", "NAME|--all", "*.kxf"}},
+        {"report", {"--date", "--metric", "--mmol", "--a4", "--letter", "--pdf", "--meal", "--short", "--from", "--to",
+                    "--day", "exercise-day"}},
+        {"import", {"--kind", "--format", "--metric", "--keep-duplicates", "--dry-run", "macrofactor"}},
+    };
+    const std::string general = cli("--help").output;
+    for (const auto& c : cases) {
+        EXPECT_NE(general.find(std::string("\n  ") + c.command + " "), std::string::npos) << c.command;
+        for (const char* help : {" --help", " -h"}) {
+            const CliRun r = cli("--program-folder " + quoted(noKey.path()) + " " + c.command + help);
+            EXPECT_EQ(r.exitCode, 0) << c.command << help << "\n" << r.output;
+            EXPECT_EQ(r.output.rfind(std::string("Usage: kestrova-cli [--program-folder DIR] [--verbose] ") + c.command + " ", 0), 0u)
+                << r.output;
+            for (const char* name : c.names) EXPECT_NE(r.output.find(name), std::string::npos) << c.command << ": " << name;
+            // One command's help, not the whole text.
+            EXPECT_EQ(r.output.find("Commands:"), std::string::npos) << r.output;
+        }
+    }
+}
+
+// Words a command does not take are refused before any file is touched, each with its own sentence
+// and exit code.
+TEST(Cli, WrongWordsAreRefusedWithTheirSentence) {
+    TempDir dir;
+    const std::string file = quoted(dir / "absent.kvu");
+    struct Case {
+        std::string args;
+        const char* firstLine;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"check", "error: unknown command or wrong arguments: check", 2},
+        {"check " + file + " extra", "error: unknown command or wrong arguments: check", 2},
+        {"create-user " + file, "error: unknown command or wrong arguments: create-user", 2},
+        {"generate-history", "error: unknown command or wrong arguments: generate-history", 2},
+        {"generate-history " + file + " --years 0", "error: wrong option or value: --years 0", 1},
+        {"generate-history " + file + " --years 5 --seed", "error: generate-history needs --years N (1 to 100)", 1},
+        {"generate-history " + file + " --years 5 extra", "error: generate-history needs --years N (1 to 100)", 1},
+        {"generate-history " + file + " extra --years 5", "error: wrong option or value: extra --years", 1},
+        {"export " + file, "error: export needs a user file and a kind (intake-all, intake-daily, intake-avg)", 1},
+        {"export " + file + " intake-sum --bogus", "error: unknown export kind: intake-sum (intake-all, intake-daily, intake-avg)", 1},
+        {"export " + file + " intake-all --bogus", "error: wrong option or value: --bogus", 1},
+        {"export " + file + " intake-all --from 2020-13-01 --metric", "error: wrong option or value: --from 2020-13-01", 1},
+        {"export " + file + " intake-all --metric extra", "error: wrong option or value: extra", 1},
+        {"intake-copy " + file + " --on 2026-12-08", "error: wrong option or value: --on 2026-12-08", 1},
+        {"intake-copy " + file + " --to 2026-12-08", "error: intake-copy needs --from YYYY-MM-DD", 1},
+        {"exchange-write " + file + " programs --all", "error: exchange-write needs FILE KIND NAME|--all OUT.kxf", 1},
+        {"exchange-import " + file + " s.kxf programs --all extra", "error: exchange-import needs FILE SOURCE KIND NAME|--all", 1},
+        {"report " + file, "error: report needs a user file, a kind and --pdf OUT.pdf", 1},
+        {"report " + file + " profile", "error: report needs --pdf OUT.pdf", 1},
+        {"report " + file + " profile --pdf", "error: wrong option or value: --pdf", 1},
+        {"report " + file + " recipe one two --pdf o.pdf", "error: wrong option or value: two --pdf", 1},
+        {"report " + file + " profile --bogus --pdf o.pdf", "error: wrong option or value: --bogus --pdf", 1},
+        {"import " + file, "error: import needs a user file and the file to import", 1},
+        {"import " + file + " s.csv --kind meals", "error: wrong option or value: --kind meals", 1},
+        {"import " + file + " s.csv --dry-run --format nope", "error: wrong option or value: --format nope", 1},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.substr(0, r.output.find('\n')), c.firstLine) << c.args;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {
     using kestrova::store::Database;
     TempDir dir;

@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/UserSchema.h"
+#include "store/VerifiedFiles.h"
 #include "support/CommandRun.h"
 #include "support/ExchangeItems.h"
 #include "support/LoggedIn.h"
@@ -191,6 +192,31 @@ TEST(Cli, WrongWordsAreRefusedWithTheirSentence) {
         EXPECT_EQ(r.output.substr(0, r.output.find('\n')), c.firstLine) << c.args;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A report, like an export, leaves the file it read as one its next use need not check whole,
+// and a file changed since is checked again before it is trusted.
+TEST(Cli, ReadingCommandsLeaveTheFileRecordedAsSound) {
+    TempDir dir;
+    // A program folder of the test's own, so that the record of sound files is the test's too.
+    const auto programFolder = dir / "program";
+    std::filesystem::create_directories(programFolder);
+    for (const char* shipped : {"kestrova.conf", "FDB.db0"})
+        std::filesystem::create_symlink(std::filesystem::path(KESTROVA_PROGRAM_DIR) / shipped, programFolder / shipped);
+    const auto record = programFolder / kestrova::store::kVerifiedFilesRecord;
+    const auto tool = [&](const std::string& args) { return cli("--program-folder " + quoted(programFolder) + " " + args); };
+    ASSERT_EQ(tool("create-user " + quoted(dir.path()) + " anna").exitCode, 0);
+    const auto file = dir / "anna.kvu";
+    ASSERT_EQ(tool("generate-history " + quoted(file) + " --years 1 --end 2026-06-30").exitCode, 0);
+    for (const std::string& command : {"report " + quoted(file) + " profile --pdf " + quoted(dir / "p.pdf"),
+                                      "report " + quoted(file) + " intake-avg --pdf " + quoted(dir / "a.pdf"),
+                                      "export " + quoted(file) + " intake-avg"}) {
+        kestrova::store::Database::open(file).execute("UPDATE UserPersonalInfo SET Weight_kg = Weight_kg + 1");
+        ASSERT_FALSE(kestrova::store::unchangedSinceVerified(record, file)) << command;
+        const CliRun r = tool(command);
+        ASSERT_EQ(r.exitCode, 0) << command << "\n" << r.output;
+        EXPECT_TRUE(kestrova::store::unchangedSinceVerified(record, file)) << command;
+    }
 }
 
 TEST(Cli, FilesThatAreNoUserFilesAreRefusedByCheckAndConvert) {

@@ -273,18 +273,24 @@ TEST(IntakeTrust, EveryFigureIsTheRowsAfterAnotherProgramsChange) {
 }
 
 // The tool, too, leaves a file as one its next use trusts only with the rows' own totals, even
-// after a command that never read them: here its export of every item, after a change made
-// while the file was closed, and then its export of the average.
+// after a command that never read them: its export of every item, or a report of the intake
+// list, after a change made while the file was closed, and then its export of the average.
 TEST(IntakeTrust, TheToolLeavesTrustedOnlyTheRowsTotals) {
-    Trial t;
-    t.outside("UPDATE UserIntakeTracking SET Sodium_mg = 9000 WHERE RecNo = 4");
-    const auto run = test::runCli("export " + test::quoted(t.file) + " intake-all");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    {
-        store::Database read = store::Database::open(t.file, store::OpenMode::ReadOnly);
-        EXPECT_EQ(storedTotals(read), rowSums(read));
+    for (const std::string command : {"export FILE intake-all", "report FILE intake-list --pdf PDF"}) {
+        SCOPED_TRACE(command);
+        Trial t;
+        t.outside("UPDATE UserIntakeTracking SET Sodium_mg = 9000 WHERE RecNo = 4");
+        std::string line = command;
+        line.replace(line.find("FILE"), 4, test::quoted(t.file));
+        if (const auto pdf = line.find("PDF"); pdf != std::string::npos) line.replace(pdf, 3, test::quoted(t.dir / "list.pdf"));
+        const auto run = test::runCli(line);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        {
+            store::Database read = store::Database::open(t.file, store::OpenMode::ReadOnly);
+            EXPECT_EQ(storedTotals(read), rowSums(read));
+        }
+        expectTheToolsAverageIsTheRows(t);
     }
-    expectTheToolsAverageIsTheRows(t);
 }
 
 // The change of any one column by another program, while the program is open and idle: the

@@ -169,7 +169,7 @@ std::optional<reports::Report> buildReport(store::Database& db, const ReportRequ
 
 int writeReport(const std::vector<std::string>& args) {
     const ReportRequest r = readReportRequest(args);
-    store::UserFile file = openCurrentUserFile(r.file);
+    RecordedUse file(r.file);
     ConsoleMessages messages;
     users::UserProfile profile;
     if (!users::loadProfile(file.db(), profile, messages)) return 1;
@@ -191,6 +191,7 @@ int writeReport(const std::vector<std::string>& args) {
     QString error;
     if (!pages.writePdf(QString::fromStdString(r.pdf), &error))
         throw Failure(r.pdf + " cannot be written: " + error.toStdString());
+    file.done();
     std::cout << "Wrote " << base::terminalText(r.pdf) << " (" << pages.pageCount() << (pages.pageCount() == 1 ? " page" : " pages")
               << ")\n";
     return 0;

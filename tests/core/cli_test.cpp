@@ -383,6 +383,37 @@ TEST(Cli, CreateUserOnAFullDiskSaysSo) {
     std::system(("umount " + quoted(disk)).c_str());
 }
 
+// An import that finds no room on the disk of the user file says so, and leaves the file as it
+// was (a small file system, filled up).
+TEST(Cli, AnImportOnAFullDiskSaysSo) {
+    namespace test = kestrova::test;
+    TempDir dir;
+    const auto bob = test::makeUserFile(dir.path(), "Bob");
+    {
+        kestrova::store::Database db = kestrova::store::Database::open(bob);
+        test::addProgram(db, "Base", {"Monday", "Tuesday", "Wednesday"});
+    }
+    const auto disk = dir / "disk";
+    std::filesystem::create_directories(disk);
+    if (std::system(("mount -t tmpfs -o size=256k tmpfs " + quoted(disk) + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const auto ann = test::makeUserFile(disk, "ann");
+    {
+        // Filled to the last byte: the write stops with ENOSPC.
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+    }
+    const std::string before = test::slurp(ann);
+    const CliRun r = cli("exchange-import " + quoted(ann) + " " + quoted(bob) + " programs --all");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("error: Could not import the Exercise Programs - The disk is full."), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("corrupted"), std::string::npos) << r.output;
+    EXPECT_TRUE(test::slurp(ann) == before);
+    std::system(("umount " + quoted(disk)).c_str());
+}
+
 TEST(Cli, FileSystemErrorsAreSentences) {
     TempDir dir;
     const std::string longPath = (dir / std::string(5000, 'a')).string() + ".kvu";

@@ -312,6 +312,13 @@ std::string refusedNamesLine(int refused) {
                                                     "hold a\ncontrol, invisible or direction character.\n\n";
 }
 
+// Whether the engine refused a write for want of room ("database or disk is full").
+bool engineFull(const std::exception& e) {
+    constexpr int kEngineFull = 13;  // SQLITE_FULL
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    return db && (db->code() & 0xFF) == kEngineFull;
+}
+
 // The frame every import shares: the source checked anew, the confirmation, the work in one
 // transaction on the user file (a failure reading the source or writing the user file leaves
 // it as it was, with the kind's text for either), and the closing question the work returns.
@@ -340,7 +347,9 @@ ImportResult runImport(Database& user, const ImportSource& source, const std::st
         return {};
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(writeFailure);
+        // A write refused for want of room is no damaged file: the text's first line, then why.
+        const std::string text = writeFailure;
+        messages.warn(engineFull(cause) ? text.substr(0, text.find('\n') + 1) + kDiskFullLine : text);
         return {};
     }
     opened.reset();

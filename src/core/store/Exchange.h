@@ -72,6 +72,8 @@ inline constexpr const char* kCreateExchangeWarning =
     "a file name your operating system does not like (maybe \ncontaining unusual characters or punctuation?), a "
     "full\nhard disk or operating system permission settings.\n\nTry a different descriptive file name if the one "
     "you\nspecified looks suspect.";
+// The second line of a failed import's warning when the disk is full.
+inline constexpr const char* kDiskFullLine = "The disk is full.";
 inline constexpr const char* kOpenExchangeWarning =
     "Could not open the exchange file to verify its \nstructure. The exchange file could be corrupted.";
 inline constexpr const char* kWriteExchangeWarning =

@@ -361,6 +361,43 @@ struct WritingOperation {
     std::function<bool(store::Database&, test::ScriptedMessages&)> run;
 };
 
+// Runs `operation` once on fay's file (first put back to `original`) to see what `look` finds
+// before and after it, then crashes it at every point: each crash leaves a sound file on which
+// `look` finds all of the change or none of it, and some crashes leave each.
+void expectWholeOrAbsentAtEveryCrash(const fs::path& folder, const std::string& original,
+                                     const std::function<void()>& operation,
+                                     const std::function<std::string(store::Database&)>& look) {
+    const fs::path file = folder / "fay.kvu";
+    test::put(file, original);
+    const auto found = [&] {
+        store::UserFile user = store::UserFile::open(file);
+        return look(user.db());
+    };
+    const std::string before = found();
+    operation();
+    const std::string after = found();
+    ASSERT_NE(before, after);
+    test::put(file, original);
+
+    int crashes = 0;
+    int whole = 0;
+    const int points = crashAtEveryPoint(operation, [&](int) {
+        ++crashes;
+        expectSoundUserFile(folder, "fay", {"fay"});
+        const std::string now = found();
+        EXPECT_TRUE(now == before || now == after) << "a part of the change survived the crash";
+        if (now == after) ++whole;
+        // A journal still beside the file was found not hot by the opens above (its header
+        // never became valid); it belongs to this trial, not to the next.
+        fs::remove(folder / "fay.kvu-journal");
+        test::put(file, original);
+    });
+    // A crash before the commit leaves nothing, after it everything.
+    EXPECT_GT(points, 3);
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(whole, crashes);
+}
+
 } // namespace
 
 // Each change that writes more than one statement is found after a crash at any of its points
@@ -429,44 +466,12 @@ TEST(CrashSafety, EveryMultiStatementChangeIsWholeOrAbsent) {
 
     for (const WritingOperation& op : operations) {
         SCOPED_TRACE(op.name);
-        test::put(file, original);
-        std::string before, after;
-        {
+        expectWholeOrAbsentAtEveryCrash(dir.path(), original, [&] {
             store::UserFile user = store::UserFile::open(file);
-            before = fingerprint(user.db());
             test::ScriptedMessages m;
-            ASSERT_TRUE(op.run(user.db(), m)) << (m.shown.empty() ? "" : m.shown.back().text);
-            after = fingerprint(user.db());
-        }
-        ASSERT_NE(before, after);
-        test::put(file, original);
-
-        int crashes = 0;
-        int whole = 0;
-        const int points = crashAtEveryPoint(
-            [&] {
-                store::UserFile user = store::UserFile::open(file);
-                test::ScriptedMessages m;
-                if (!op.run(user.db(), m)) throw std::runtime_error("the operation failed");
-            },
-            [&](int) {
-                ++crashes;
-                expectSoundUserFile(dir.path(), "fay", {"fay"});
-                {
-                    store::UserFile user = store::UserFile::open(file);
-                    const std::string found = fingerprint(user.db());
-                    EXPECT_TRUE(found == before || found == after) << "a part of the change survived the crash";
-                    if (found == after) ++whole;
-                }
-                // A journal still beside the file was found not hot by the opens above (its
-                // header never became valid); it belongs to this trial, not to the next.
-                fs::remove(dir / "fay.kvu-journal");
-                test::put(file, original);
-            });
-        // A crash before the commit leaves nothing, after it everything.
-        EXPECT_GT(points, 3);
-        EXPECT_GT(whole, 0);
-        EXPECT_LT(whole, crashes);
+            if (!op.run(user.db(), m))
+                throw std::runtime_error("the operation failed" + (m.shown.empty() ? std::string() : ": " + m.shown.back().text));
+        }, fingerprint);
     }
 }
 
@@ -506,43 +511,14 @@ TEST(CrashSafety, AHistoryImportAndItsRemovalAreWholeOrAbsent) {
             store::UserFile user = store::UserFile::open(file);
             import(user.db());
         }
-        const std::string original = test::slurp(file);
-        std::string before, after;
-        const auto operation = [&] {
+        expectWholeOrAbsentAtEveryCrash(dir.path(), test::slurp(file), [&] {
             store::UserFile user = store::UserFile::open(file);
             if (removal) {
                 if (history::undoLastImport(user.db()) != 2) throw std::runtime_error("nothing removed");
             } else {
                 import(user.db());
             }
-        };
-        {
-            store::UserFile user = store::UserFile::open(file);
-            before = everything(user.db());
-        }
-        operation();
-        {
-            store::UserFile user = store::UserFile::open(file);
-            after = everything(user.db());
-        }
-        ASSERT_NE(before, after);
-        test::put(file, original);
-        int crashes = 0, whole = 0;
-        const int points = crashAtEveryPoint(operation, [&](int) {
-            ++crashes;
-            expectSoundUserFile(dir.path(), "fay", {"fay"});
-            {
-                store::UserFile user = store::UserFile::open(file);
-                const std::string found = everything(user.db());
-                EXPECT_TRUE(found == before || found == after) << "a part of the change survived the crash";
-                if (found == after) ++whole;
-            }
-            fs::remove(dir / "fay.kvu-journal");
-            test::put(file, original);
-        });
-        EXPECT_GT(points, 3);
-        EXPECT_GT(whole, 0);
-        EXPECT_LT(whole, crashes);
+        }, everything);
     }
 }
 

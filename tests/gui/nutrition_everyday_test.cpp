@@ -12,7 +12,7 @@
 #include "session/Session.h"
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
-#include "support/LoggedIn.h"
+#include "support/ScreenRun.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
 
@@ -69,15 +69,7 @@ class NutritionEverydayTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
-        MessageBox::setTestMode(true);
-        state_.programFolder = KESTROVA_PROGRAM_DIR;
-        state_.countryEdition = 1;
-        state_.today = {2011, 9, 5};
-        QVERIFY(session::openFoodDatabase(state_));
-        const std::filesystem::path folder = dir_.path().toStdString();
-        state_.settingsFolder = folder;
-        test::logIn(state_, folder, "Tester");
+        test::startLoggedIn(state_, dir_.path().toStdString(), {2011, 9, 5}, "Tester");
         // Two days of intake: carrots and a customized smoothie, deleted since.
         db().execute("INSERT INTO UserFoods (RecNo, NDB_No, Description, GI, Kcal_100g, Portion, Portion_g, "
                      "Composition) VALUES (1, 0, 'Smoothie, green', 0, 60, 'glass', 250, 'Spinach, apple')");

@@ -19,7 +19,7 @@
 #include "session/Session.h"
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
-#include "support/LoggedIn.h"
+#include "support/ScreenRun.h"
 #include "support/FoodNames.h"
 #include "support/MadePortions.h"
 #include "support/ScreenChecks.h"
@@ -68,19 +68,10 @@ class NutritionPlansTest : public QObject {
 
     // Opens the screen for the named user "Tester", a man of 30, on 5 September 2011.
     void openForTester() {
-        state_ = session::AppState{};
-        state_.programFolder = KESTROVA_PROGRAM_DIR;
-        state_.countryEdition = 1;
-        state_.today = {2011, 9, 5};
-        if (!session::openFoodDatabase(state_)) qFatal("the built food database cannot be opened");
         users::UserProfile profile = users::newUserProfile("Tester");
         profile.gender = 1;
         profile[users::ProfileValue::Age] = 30;
-        const std::filesystem::path folder = dir_.path().toStdString();
-        if (!std::filesystem::exists(folder / "Tester.kvu")) test::makeUserFile(folder, "Tester", profile);
-        // Settings the log-in writes go to the test's folder.
-        state_.settingsFolder = folder;
-        test::logIn(state_, folder, "Tester");
+        test::startLoggedIn(state_, dir_.path().toStdString(), {2011, 9, 5}, "Tester", profile);
         form_ = std::make_unique<FormNutrition>(state_, state_.window(), session::FoodData(state_), state_.user.get(), nullptr);
         // The lists' models are checked on every change they go through in the test.
         test::checkListModels(form_.get(), {"DBGridFoodItems", "ListBoxRecipeItems", "ListBoxMealItems"});

@@ -19,7 +19,7 @@
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
-#include "support/LoggedIn.h"
+#include "support/ScreenRun.h"
 #include "support/MadePortions.h"
 #include "support/PrintLinks.h"
 #include "support/ScreenChecks.h"
@@ -126,18 +126,10 @@ class PrintLinksTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(store::loadKeySetting(KESTROVA_PROGRAM_DIR));
-        MessageBox::setTestMode(true);
-        state_.programFolder = KESTROVA_PROGRAM_DIR;
-        state_.countryEdition = 1;
-        state_.today = {2011, 9, 7};
-        state_.settingsFolder = dir_.path().toStdString();
-        QVERIFY(session::openFoodDatabase(state_));
         users::UserProfile profile = users::newUserProfile("Nora");
         profile.gender = 2;
         profile[users::ProfileValue::Age] = 41;
-        test::makeUserFile(dir_.path().toStdString(), "Nora", profile);
-        test::logIn(state_, dir_.path().toStdString(), "Nora");
+        test::startLoggedIn(state_, dir_.path().toStdString(), {2011, 9, 7}, "Nora", profile);
         fillUserFile();
     }
 

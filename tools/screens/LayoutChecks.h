@@ -22,6 +22,12 @@ namespace kestrova::gui {
 // widgets marked as overlays (markOverlay) may lie over others.
 QStringList layoutProblems(QWidget* window);
 
+// What a user of a translated run would still read in English: the visible captions of labels,
+// buttons, group boxes, tabs and column headers, placeholders and the window title that hold a
+// word of a small list of common English caption words. Each line reads "<control>: <text>".
+// Data (list rows, typed values, food names) is not looked at.
+QStringList englishCaptions(QWidget* window);
+
 // The kind of a problem line ("cut row", "overlap", ...).
 QString problemKind(const QString& problem);
 

@@ -1,0 +1,163 @@
+// The program in another language: which language a run speaks, where the choice is kept,
+// which translation files are loaded, and a Spanish walk through every screen in which
+// nothing is cut and no caption is left in English.
+
+#include "gui/common/Translation.h"
+#include "screens/LayoutChecks.h"
+#include "screens/ScreenTour.h"
+#include "session/Settings.h"
+#include "support/BuiltProgram.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace kestrova;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuiltProgram = KESTROVA_PROGRAM_DIR;
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(test::useBuiltProgram()); }
+
+    // The setting wins when it names a shipped language; otherwise the first desktop language
+    // that is shipped, whatever its country or encoding; otherwise English.
+    void languageFollowsTheSettingThenTheDesktop_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("chosen");
+        const QStringList spanishDesktop{"es-ES", "en-US"};
+        QTest::newRow("desktop Spanish") << "" << spanishDesktop << "es";
+        QTest::newRow("setting English over a Spanish desktop") << "en" << spanishDesktop << "en";
+        QTest::newRow("setting Spanish over an English desktop") << "es" << QStringList{"en-US"} << "es";
+        QTest::newRow("setting of an unshipped language") << "fr" << spanishDesktop << "es";
+        QTest::newRow("second desktop language shipped") << "" << QStringList{"de-DE", "es_MX.UTF-8"} << "es";
+        QTest::newRow("desktop as LANG writes it") << "" << QStringList{"es_AR.UTF-8@euro"} << "es";
+        QTest::newRow("nothing shipped asked for") << "" << QStringList{"de-DE", "fr-FR"} << "en";
+        QTest::newRow("C locale") << "" << QStringList{"C"} << "en";
+    }
+    void languageFollowsTheSettingThenTheDesktop() {
+        QFETCH(QString, setting);
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, chosen);
+        QCOMPARE(gui::chooseLanguage(setting, desktop, {"en", "es"}), chosen);
+    }
+
+    // "UsrLang.ksf" of the settings folder holds the choice as one line; damaged content reads
+    // as "follow the desktop", and nothing is written without a settings folder.
+    void languageIsKeptInTheSettingsFolder() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        QCOMPARE(session::readLanguageSetting(folder), std::string());
+        QVERIFY(session::writeLanguageSetting(folder, "es"));
+        QCOMPARE(fileText(folder / "UsrLang.ksf"), std::string("es\n"));
+        QCOMPARE(session::readLanguageSetting(folder), std::string("es"));
+        QVERIFY(session::writeLanguageSetting(folder, ""));
+        QCOMPARE(session::readLanguageSetting(folder), std::string());
+        QVERIFY(!session::writeLanguageSetting(folder, "../x"));
+        QVERIFY(!session::writeLanguageSetting({}, "es"));
+        for (const char* damaged : {"Español\n", "ES\n", "e\n", "span\n", "es es\n"}) {
+            std::ofstream(folder / "UsrLang.ksf", std::ios::binary) << damaged;
+            QCOMPARE(session::readLanguageSetting(folder), std::string());
+        }
+        std::ofstream(folder / "UsrLang.ksf", std::ios::binary) << " en \r\n";
+        QCOMPARE(session::readLanguageSetting(folder), std::string("en"));
+    }
+
+    // The build ships the Spanish file of the screens, and only English and the languages of
+    // kestrova_<part>_<language>.qm files count as shipped.
+    void shippedLanguagesAreThoseOfTheFiles() {
+        const fs::path folder = gui::translationsFolder(kBuiltProgram);
+        QVERIFY(fs::exists(folder / "kestrova_gui_es.qm"));
+        QVERIFY(gui::availableLanguages(folder).contains("es"));
+        QTemporaryDir dir;
+        for (const char* name : {"kestrova_gui_de.qm", "kestrova_core_de.qm", "kestrova_gui_fr.txt", "other_it.qm",
+                                 "kestrova_pt.qm"})
+            std::ofstream(fs::path(dir.path().toStdString()) / name) << "x";
+        QCOMPARE(gui::availableLanguages(dir.path().toStdString()), (QStringList{"en", "de"}));
+    }
+
+    // English needs no translation: nothing is loaded and every caption stays as written.
+    void englishLoadsNothing() {
+        QCOMPARE(gui::installTranslations("en", gui::translationsFolder(kBuiltProgram)), 0);
+        QCOMPARE(gui::Tr::tr("Close"), QString("Close"));
+        QCOMPARE(QLocale().language(), QLocale::system().language());
+    }
+
+    // Every part of the language is loaded (the screens' file and any other part beside it),
+    // none of another language, and the dates shown follow the language.
+    void spanishLoadsEveryPartOfItsLanguage() {
+        QTemporaryDir dir;
+        const QString built = QString::fromStdString((gui::translationsFolder(kBuiltProgram) / "kestrova_gui_es.qm").string());
+        QVERIFY(QFile::copy(built, dir.filePath("kestrova_gui_es.qm")));
+        QVERIFY(QFile::copy(built, dir.filePath("kestrova_more_es.qm")));
+        QVERIFY(QFile::copy(built, dir.filePath("kestrova_gui_pt.qm")));
+        QCOMPARE(gui::installTranslations("es", dir.path().toStdString()), 2);
+        QCOMPARE(gui::Tr::tr("Close"), QString("Cerrar"));
+        QCOMPARE(gui::Tr::tr("Copy a Previous Day"), QString("Copiar un día anterior"));
+        // Qt's own dialogs speak the language too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 14), "d MMMM yyyy"), QString("14 diciembre 2026"));
+    }
+
+    // The whole tour in Spanish: every screen keeps its size, nothing is cut or overlaps with
+    // the longer texts, and no caption is left in English.
+    void spanishTourFitsAndSpeaksSpanish() {
+        QVERIFY(gui::installTranslations("es", gui::translationsFolder(kBuiltProgram)) > 0);
+        QStringList problems, english;
+        int stops = 0;
+        std::string error;
+        const bool ok = gui::runScreenTour(
+            kBuiltProgram,
+            [&](const gui::TourStop& s) {
+                ++stops;
+                for (const QString& p : gui::layoutProblems(s.window)) problems << s.name + ": " + p;
+                for (const QString& e : gui::englishCaptions(s.window)) english << s.name + ": " + e;
+            },
+            error);
+        QVERIFY2(ok, error.c_str());
+        QVERIFY(stops > 60);
+        english.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join("\n")));
+        QVERIFY2(english.isEmpty(), qPrintable("\n" + english.join("\n")));
+    }
+
+    // The check finds an English caption wherever a user reads one, and leaves Spanish alone.
+    void englishCaptionsAreFound() {
+        QWidget w;
+        w.setWindowTitle("Historial de ingesta");
+        auto* english = new QLabel("Close the Recipe", &w);
+        english->setObjectName("LabelEnglish");
+        english->move(0, 0);
+        auto* spanish = new QLabel("Cerrar la receta", &w);
+        spanish->setObjectName("LabelSpanish");
+        spanish->move(0, 30);
+        auto* hidden = new QLabel("Delete", &w);
+        hidden->hide();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(gui::englishCaptions(&w), QStringList{"LabelEnglish: Close the Recipe"});
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"

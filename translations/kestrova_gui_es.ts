@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Exercise Type:</source>
-        <translation>Tipo de ejercicio:</translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Muscle Group:</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Select Exercise:</source>
-        <translation>Seleccione el ejercicio:</translation>
+        <translation>Ejercicio:</translation>
     </message>
     <message>
         <source>Exercise Description:</source>
-        <translation>Descripción del ejercicio:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Close
@@ -79,11 +79,11 @@ ejercicio</translation>
     </message>
     <message>
         <source>Target Heart Rate:</source>
-        <translation>Frecuencia cardíaca objetivo:</translation>
+        <translation>FC objetivo:</translation>
     </message>
     <message>
         <source>Equipment Weight:</source>
-        <translation>Peso del equipo:</translation>
+        <translation>Peso equipo:</translation>
     </message>
     <message>
         <source>My Exercise</source>
@@ -177,39 +177,39 @@ Mi ejercicio</translation>
     </message>
     <message>
         <source>Week Start Date:</source>
-        <translation>Fecha de inicio de la semana:</translation>
+        <translation>Inicio de la semana:</translation>
     </message>
     <message>
         <source>Move Exercise
 Up in List</source>
-        <translation>Subir el ejercicio
-en la lista</translation>
+        <translation>Subir el
+ejercicio</translation>
     </message>
     <message>
         <source>Move Exercise
 Down in List</source>
-        <translation>Bajar el ejercicio
-en la lista</translation>
+        <translation>Bajar el
+ejercicio</translation>
     </message>
     <message>
         <source>Add Cardiovascular Exercise</source>
-        <translation>Añadir ejercicio cardiovascular</translation>
+        <translation>Añadir ejercicio cardio</translation>
     </message>
     <message>
         <source>Add Weight-Training Exercise</source>
-        <translation>Añadir ejercicio de musculación</translation>
+        <translation>Añadir ejercicio de pesas</translation>
     </message>
     <message>
         <source>Add Custom-Defined Exercise</source>
-        <translation>Añadir ejercicio personalizado</translation>
+        <translation>Añadir ejercicio propio</translation>
     </message>
     <message>
         <source>Modify Selected Exercise</source>
-        <translation>Modificar el ejercicio seleccionado</translation>
+        <translation>Modificar el ejercicio</translation>
     </message>
     <message>
         <source>Delete Selected Exercise</source>
-        <translation>Eliminar el ejercicio seleccionado</translation>
+        <translation>Eliminar el ejercicio</translation>
     </message>
     <message>
         <source>Delete All  Exercises</source>
@@ -223,11 +223,11 @@ planificador</translation>
     </message>
     <message>
         <source>Exercise Week Print Preview</source>
-        <translation>Vista previa de la semana de ejercicio</translation>
+        <translation>Vista previa de la semana</translation>
     </message>
     <message>
         <source>Exercise Day Print Preview</source>
-        <translation>Vista previa del día de ejercicio</translation>
+        <translation>Vista previa del día</translation>
     </message>
     <message>
         <source>&amp;Omit Exercise Instructions on Prints</source>
@@ -287,23 +287,23 @@ de ejercicio nuevo</translation>
     </message>
     <message>
         <source>Create a Copy of an Exercise Program</source>
-        <translation>Crear una copia de un programa de ejercicio</translation>
+        <translation>Copiar un programa de ejercicio</translation>
     </message>
     <message>
         <source>Rename an Existing Exercise Program</source>
-        <translation>Cambiar el nombre de un programa de ejercicio</translation>
+        <translation>Renombrar un programa de ejercicio</translation>
     </message>
     <message>
         <source>Delete an Existing Exercise Program</source>
-        <translation>Eliminar un programa de ejercicio existente</translation>
+        <translation>Eliminar un programa de ejercicio</translation>
     </message>
     <message>
         <source>Import Exercise Programs into your User File</source>
-        <translation>Importar programas de ejercicio a su archivo de usuario</translation>
+        <translation>Importar programas de ejercicio</translation>
     </message>
     <message>
         <source>Create Exercise Program Exchange File</source>
-        <translation>Crear un archivo de intercambio de programas de ejercicio</translation>
+        <translation>Crear archivo de intercambio de programas</translation>
     </message>
     <message>
         <source>Close
@@ -455,11 +455,11 @@ Marque &quot;Actualizar el programa de ejercicio&quot; para subir los valores pr
     </message>
     <message>
         <source>Select Recording Date:</source>
-        <translation>Seleccione la fecha del registro:</translation>
+        <translation>Fecha del registro:</translation>
     </message>
     <message>
         <source>Select Weekly Exercise Program:</source>
-        <translation>Seleccione el programa semanal de ejercicio:</translation>
+        <translation>Programa semanal de ejercicio:</translation>
     </message>
     <message>
         <source>Start Date:</source>
@@ -475,7 +475,7 @@ Marque &quot;Actualizar el programa de ejercicio&quot; para subir los valores pr
     </message>
     <message>
         <source>Heart Rate:</source>
-        <translation>Frecuencia cardíaca:</translation>
+        <translation>Frec. cardíaca:</translation>
     </message>
     <message>
         <source>Update Exercise Program</source>
@@ -625,11 +625,11 @@ Elija una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
         <source>Lean Body Mass (LBM)</source>
-        <translation>Masa corporal magra (MCM)</translation>
+        <translation>Masa magra (MCM)</translation>
     </message>
     <message>
         <source>Body Mass Index (BMI)</source>
-        <translation>Índice de masa corporal (IMC)</translation>
+        <translation>IMC</translation>
     </message>
     <message>
         <source>Waist/Hips Ratio</source>
@@ -649,7 +649,7 @@ Elija una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
         <source>Resting Heart Rate</source>
-        <translation>Frecuencia cardíaca en reposo</translation>
+        <translation>FC en reposo</translation>
     </message>
     <message>
         <source>Male</source>
@@ -661,7 +661,7 @@ Elija una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
         <source>Detailed Body State History</source>
-        <translation>Historial detallado del estado corporal</translation>
+        <translation>Estado corporal detallado</translation>
     </message>
     <message>
         <source>Date</source>
@@ -747,33 +747,33 @@ desactivada</translation>
     </message>
     <message>
         <source>Export Body State History</source>
-        <translation>Exportar el historial del estado corporal</translation>
+        <translation>Exportar el historial</translation>
     </message>
     <message>
         <source>Close Detailed
 Body State</source>
-        <translation>Cerrar el estado
-corporal detallado</translation>
+        <translation>Cerrar estado
+detallado</translation>
     </message>
     <message>
         <source>Delete History by Date</source>
-        <translation>Eliminar historial por fecha</translation>
+        <translation>Eliminar por fecha</translation>
     </message>
     <message>
         <source>Delete History by Date Prior</source>
-        <translation>Eliminar historial anterior a una fecha</translation>
+        <translation>Eliminar antes de una fecha</translation>
     </message>
     <message>
         <source>Delete All Body State History</source>
-        <translation>Eliminar todo el historial del estado corporal</translation>
+        <translation>Eliminar todo el historial</translation>
     </message>
     <message>
         <source>Body State History Print Preview</source>
-        <translation>Vista previa del historial del estado corporal</translation>
+        <translation>Vista previa del historial</translation>
     </message>
     <message>
         <source>Profile Graphs Print Preview</source>
-        <translation>Vista previa de los gráficos del perfil</translation>
+        <translation>Vista previa de los gráficos</translation>
     </message>
     <message>
         <source>Body Weight History</source>
@@ -911,7 +911,7 @@ del estado corporal</translation>
     </message>
     <message>
         <source>Detailed Exercise History</source>
-        <translation>Historial detallado de ejercicio</translation>
+        <translation>Ejercicio detallado</translation>
     </message>
     <message>
         <source>Exercises Recorded on</source>
@@ -977,23 +977,23 @@ lista detallada</translation>
     </message>
     <message>
         <source>Delete Exercise History by Date</source>
-        <translation>Eliminar historial de ejercicio por fecha</translation>
+        <translation>Eliminar por fecha</translation>
     </message>
     <message>
         <source>Delete Exercise History by Date Prior</source>
-        <translation>Eliminar historial de ejercicio anterior a una fecha</translation>
+        <translation>Eliminar antes de una fecha</translation>
     </message>
     <message>
         <source>Delete All Exercise History</source>
-        <translation>Eliminar todo el historial de ejercicio</translation>
+        <translation>Eliminar todo el historial</translation>
     </message>
     <message>
         <source>Exercise History Period Print Preview</source>
-        <translation>Vista previa del periodo del historial de ejercicio</translation>
+        <translation>Vista previa del periodo</translation>
     </message>
     <message>
         <source>Exercise History Day Print Preview</source>
-        <translation>Vista previa del día del historial de ejercicio</translation>
+        <translation>Vista previa del día</translation>
     </message>
     <message>
         <source>My History</source>
@@ -1055,7 +1055,7 @@ Mi historial</translation>
     </message>
     <message>
         <source>Body State Detailed History</source>
-        <translation>Historial detallado del estado corporal</translation>
+        <translation>Estado corporal detallado</translation>
     </message>
     <message>
         <source>Calculate Daily Energy Threshold</source>
@@ -1113,19 +1113,19 @@ El archivo queda como estaba.</translation>
     </message>
     <message>
         <source>Total Calendar Days:</source>
-        <translation>Total de días naturales:</translation>
+        <translation>Días naturales:</translation>
     </message>
     <message>
         <source>Data Days Intake:</source>
-        <translation>Días con datos de ingesta:</translation>
+        <translation>Días con ingesta:</translation>
     </message>
     <message>
         <source>Data Days Body State:</source>
-        <translation>Días con datos del estado corporal:</translation>
+        <translation>Días con estado:</translation>
     </message>
     <message>
         <source>Total Data Days:</source>
-        <translation>Total de días con datos:</translation>
+        <translation>Días con datos:</translation>
     </message>
     <message>
         <source>Fatty Acids:</source>
@@ -1195,7 +1195,7 @@ No se importó nada; el archivo queda como estaba.</translation>
     </message>
     <message>
         <source>Daily Energy Intake Target</source>
-        <translation>Objetivo de ingesta energética diaria</translation>
+        <translation>Objetivo de ingesta energética</translation>
     </message>
     <message>
         <source>Daily Energy Status</source>
@@ -1231,21 +1231,21 @@ No se importó nada; el archivo queda como estaba.</translation>
     </message>
     <message>
         <source>Export Intake History</source>
-        <translation>Exportar el historial de ingesta</translation>
+        <translation>Exportar el historial</translation>
     </message>
     <message>
         <source>Close
 Intake List</source>
-        <translation>Cerrar la lista
-de ingesta</translation>
+        <translation>Cerrar
+lista</translation>
     </message>
     <message>
         <source>Delete Selected Food Item</source>
-        <translation>Eliminar el alimento seleccionado</translation>
+        <translation>Eliminar el alimento</translation>
     </message>
     <message>
         <source>Delete All Intake History</source>
-        <translation>Eliminar todo el historial de ingesta</translation>
+        <translation>Eliminar todo el historial</translation>
     </message>
     <message>
         <source>Detailed Intake History Print Preview</source>
@@ -1261,7 +1261,7 @@ de ingesta</translation>
     </message>
     <message>
         <source>Consolidated Daily Intake History</source>
-        <translation>Historial de ingesta diaria consolidada</translation>
+        <translation>Ingesta diaria consolidada</translation>
     </message>
     <message>
         <source>Intake
@@ -1307,7 +1307,7 @@ ingesta diaria</translation>
     </message>
     <message>
         <source>Recorded Daily Energy Intake</source>
-        <translation>Ingesta energética diaria registrada</translation>
+        <translation>Ingesta energética registrada</translation>
     </message>
     <message>
         <source>Net Carbohydrate</source>
@@ -1339,7 +1339,7 @@ ingesta diaria</translation>
     </message>
     <message>
         <source>Average Daily Intake History</source>
-        <translation>Historial de la ingesta diaria media</translation>
+        <translation>Ingesta diaria media</translation>
     </message>
     <message>
         <source>Average Daily
@@ -1401,15 +1401,15 @@ ingesta media</translation>
     </message>
     <message>
         <source>Body Weight Change</source>
-        <translation>Cambio del peso corporal</translation>
+        <translation>Cambio de peso</translation>
     </message>
     <message>
         <source>Body Fat Change</source>
-        <translation>Cambio de la grasa corporal</translation>
+        <translation>Cambio de grasa corporal</translation>
     </message>
     <message>
         <source>Average Daily Energy Threshold:</source>
-        <translation>Umbral energético diario medio:</translation>
+        <translation>Umbral diario medio:</translation>
     </message>
     <message>
         <source>Close
@@ -1477,15 +1477,15 @@ de alimentos</translation>
     </message>
     <message>
         <source>Specify Quantity:</source>
-        <translation>Indique la cantidad:</translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <source>Portion Units</source>
-        <translation>Unidades de porción</translation>
+        <translation>Porciones</translation>
     </message>
     <message>
         <source>per 100g</source>
-        <translation>por 100 g</translation>
+        <translation>100 g</translation>
     </message>
     <message>
         <source>Food List Print Preview</source>
@@ -1547,15 +1547,15 @@ No hay ningún día que copiar.</translation>
     </message>
     <message>
         <source>Enter Portion Unit (e.g. Cup, Slice, etc):</source>
-        <translation>Introduzca la unidad de porción (p. ej. taza, rebanada, etc.):</translation>
+        <translation>Unidad de porción (p. ej. taza):</translation>
     </message>
     <message>
         <source>Enter the Weight per Portion Unit:</source>
-        <translation>Introduzca el peso por unidad de porción:</translation>
+        <translation>Peso por unidad de porción:</translation>
     </message>
     <message>
         <source>Accept &amp;&amp; Save</source>
-        <translation>Aceptar y guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Open Recipe</source>
@@ -1569,7 +1569,7 @@ No hay ningún día que copiar.</translation>
         <source>Close Recipe
 Open</source>
         <translation>Cerrar
-apertura de receta</translation>
+apertura</translation>
     </message>
     <message>
         <source>Open
@@ -1589,7 +1589,7 @@ receta existente</translation>
         <source>Close Recipe
 Create</source>
         <translation>Cerrar
-creación de receta</translation>
+creación</translation>
     </message>
     <message>
         <source>Create
@@ -1613,7 +1613,7 @@ receta nueva</translation>
         <source>Close Recipe
 Copy</source>
         <translation>Cerrar
-copia de receta</translation>
+copia</translation>
     </message>
     <message>
         <source>Create a Copy of a Recipe</source>
@@ -1635,7 +1635,7 @@ copia de receta</translation>
         <source>Close Recipe
 Rename</source>
         <translation>Cerrar
-renombrar receta</translation>
+renombrar</translation>
     </message>
     <message>
         <source>Rename an Existing Recipe</source>
@@ -1653,7 +1653,7 @@ renombrar receta</translation>
         <source>Close Recipe
 Delete</source>
         <translation>Cerrar
-eliminar receta</translation>
+eliminar</translation>
     </message>
     <message>
         <source>Delete an Existing Recipe</source>
@@ -1671,7 +1671,7 @@ eliminar receta</translation>
         <source>Close Meal
 Plan Open</source>
         <translation>Cerrar
-apertura de plan</translation>
+apertura</translation>
     </message>
     <message>
         <source>Open Existing
@@ -1691,7 +1691,7 @@ de comidas existente</translation>
         <source>Close Meal
 Plan Create</source>
         <translation>Cerrar
-creación de plan</translation>
+creación</translation>
     </message>
     <message>
         <source>Create New
@@ -1715,7 +1715,7 @@ de comidas nuevo</translation>
         <source>Close Meal
 Plan Copy</source>
         <translation>Cerrar
-copia de plan</translation>
+copia</translation>
     </message>
     <message>
         <source>Create a Copy of a Daily Meal Plan</source>
@@ -1737,7 +1737,7 @@ copia de plan</translation>
         <source>Close Meal
 Plan Rename</source>
         <translation>Cerrar
-renombrar plan</translation>
+renombrar</translation>
     </message>
     <message>
         <source>Rename an Existing Daily Meal Plan</source>
@@ -1755,7 +1755,7 @@ renombrar plan</translation>
         <source>Close Meal
 Plan Delete</source>
         <translation>Cerrar
-eliminar plan</translation>
+eliminar</translation>
     </message>
     <message>
         <source>Delete an Existing Daily Meal Plan</source>
@@ -1763,7 +1763,7 @@ eliminar plan</translation>
     </message>
     <message>
         <source>Copy a Meal between or within Daily Meal Plans</source>
-        <translation>Copiar una comida entre planes diarios de comidas o dentro de uno</translation>
+        <translation>Copiar una comida entre planes diarios</translation>
     </message>
     <message>
         <source>Import Recipes into your User File</source>
@@ -1877,11 +1877,11 @@ Versión: %2</translation>
     </message>
     <message>
         <source>Capture New Food Item</source>
-        <translation>Capturar un alimento nuevo</translation>
+        <translation>Capturar alimento nuevo</translation>
     </message>
     <message>
         <source>Modify Food Item</source>
-        <translation>Modificar un alimento</translation>
+        <translation>Modificar alimento</translation>
     </message>
     <message>
         <source>Delete Food Items</source>
@@ -1910,16 +1910,16 @@ Versión: %2</translation>
     <message>
         <source>Close Meal
 Plan Mode</source>
-        <translation>Cerrar el modo
-plan de comidas</translation>
+        <translation>Cerrar modo
+plan</translation>
     </message>
     <message>
         <source>Delete Meal Item</source>
-        <translation>Eliminar el elemento de la comida</translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Delete All Meal Items</source>
-        <translation>Eliminar todos los elementos de la comida</translation>
+        <translation>Eliminar todos</translation>
     </message>
     <message>
         <source>Change Meal Item Quantity</source>
@@ -1935,19 +1935,19 @@ plan de comidas</translation>
     </message>
     <message>
         <source>Select Meal Plan Date:</source>
-        <translation>Seleccione la fecha del plan de comidas:</translation>
+        <translation>Fecha del plan:</translation>
     </message>
     <message>
         <source>Calculate Meal Totals</source>
-        <translation>Calcular los totales de la comida</translation>
+        <translation>Totales de la comida</translation>
     </message>
     <message>
         <source>Calculate Daily Meal Plan Totals</source>
-        <translation>Calcular los totales del plan diario de comidas</translation>
+        <translation>Totales del plan diario</translation>
     </message>
     <message>
         <source>Meal Item Print Preview</source>
-        <translation>Vista previa del elemento de la comida</translation>
+        <translation>Vista previa del elemento</translation>
     </message>
     <message>
         <source>Meal Print Preview</source>
@@ -1955,11 +1955,11 @@ plan de comidas</translation>
     </message>
     <message>
         <source>Meal Plan Full Print Preview</source>
-        <translation>Vista previa completa del plan de comidas</translation>
+        <translation>Vista previa completa del plan</translation>
     </message>
     <message>
         <source>Meal Plan Short Print Preview</source>
-        <translation>Vista previa resumida del plan de comidas</translation>
+        <translation>Vista previa resumida del plan</translation>
     </message>
     <message>
         <source>Close Meal
@@ -2035,11 +2035,11 @@ receta</translation>
     </message>
     <message>
         <source>Delete Ingredient</source>
-        <translation>Eliminar el ingrediente</translation>
+        <translation>Eliminar ingrediente</translation>
     </message>
     <message>
         <source>Delete All Ingredients</source>
-        <translation>Eliminar todos los ingredientes</translation>
+        <translation>Eliminar todos</translation>
     </message>
     <message>
         <source>Change Recipe Ingredient Quantity</source>
@@ -2055,7 +2055,7 @@ receta</translation>
     </message>
     <message>
         <source>Calculate Recipe Totals</source>
-        <translation>Calcular los totales de la receta</translation>
+        <translation>Totales de la receta</translation>
     </message>
     <message>
         <source>Create a Composite Food Item</source>
@@ -2123,7 +2123,7 @@ compuesto</translation>
     </message>
     <message>
         <source>RDA Print Preview</source>
-        <translation>Vista previa de las CDR</translation>
+        <translation>Vista previa CDR</translation>
     </message>
     <message>
         <source>Could not save the report as
@@ -2407,11 +2407,11 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Blood Pressure Systolic (higher)</source>
-        <translation>Presión arterial sistólica (alta)</translation>
+        <translation>Presión sistólica (alta)</translation>
     </message>
     <message>
         <source>Blood Pressure Diastolic (lower)</source>
-        <translation>Presión arterial diastólica (baja)</translation>
+        <translation>Presión diastólica (baja)</translation>
     </message>
     <message>
         <source>Serum Total Cholesterol</source>
@@ -2431,23 +2431,23 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Fasting Blood Glucose</source>
-        <translation>Glucosa en sangre en ayunas</translation>
+        <translation>Glucemia en ayunas</translation>
     </message>
     <message>
         <source>Post Meal Blood Glucose</source>
-        <translation>Glucosa en sangre tras comer</translation>
+        <translation>Glucemia posprandial</translation>
     </message>
     <message>
         <source>Random Blood Glucose</source>
-        <translation>Glucosa en sangre aleatoria</translation>
+        <translation>Glucemia aleatoria</translation>
     </message>
     <message>
         <source>1 Rep Max Bench Press</source>
-        <translation>Press de banca, 1 repetición máxima</translation>
+        <translation>Press de banca (1RM)</translation>
     </message>
     <message>
         <source>1 Rep Max Leg Press/Squat</source>
-        <translation>Prensa de piernas/sentadilla, 1 repetición máxima</translation>
+        <translation>Prensa/sentadilla (1RM)</translation>
     </message>
     <message>
         <source>Upper Body (Max Pushups)</source>
@@ -2495,7 +2495,7 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Anaerobic Reps/Distance/Time</source>
-        <translation>Repeticiones/distancia/tiempo anaeróbico</translation>
+        <translation>Anaeróbico: rep./dist./tiempo</translation>
     </message>
     <message>
         <source>units</source>
@@ -2507,7 +2507,7 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Standing Long Jump</source>
-        <translation>Salto de longitud sin carrera</translation>
+        <translation>Salto de longitud parado</translation>
     </message>
     <message>
         <source>Agility Time</source>
@@ -2515,7 +2515,7 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Aerobic Capacity</source>
-        <translation>Capacidad aeróbica</translation>
+        <translation>Cap. aeróbica</translation>
     </message>
     <message>
         <source>Muscle Strength</source>
@@ -2523,7 +2523,7 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Strength Endurance</source>
-        <translation>Resistencia de fuerza</translation>
+        <translation>Resistencia</translation>
     </message>
     <message>
         <source>Flexibility</source>
@@ -2531,7 +2531,7 @@ de forma anónima</translation>
     </message>
     <message>
         <source>Anaerobic Capacity</source>
-        <translation>Capacidad anaeróbica</translation>
+        <translation>Cap. anaeróbica</translation>
     </message>
     <message>
         <source>Explosive Power</source>
@@ -2659,7 +2659,7 @@ grasa corporal</translation>
     </message>
     <message>
         <source>Update User Profile with Calculated Body Fat</source>
-        <translation>Actualizar el perfil de usuario con la grasa corporal calculada</translation>
+        <translation>Actualizar el perfil con la grasa calculada</translation>
     </message>
     <message>
         <source>Close
@@ -2715,11 +2715,11 @@ AUN ASÍ, los valores son buenos indicadores del gasto energético relativo entr
     </message>
     <message>
         <source>Fitness Assessment: Testing &amp; Evaluation</source>
-        <translation>Evaluación de la forma física: pruebas y valoración</translation>
+        <translation>Forma física: pruebas y valoración</translation>
     </message>
     <message>
         <source>Select the web resource to access by clicking its button:</source>
-        <translation>Seleccione el recurso web al que desea acceder haciendo clic en su botón:</translation>
+        <translation>Elija el recurso web haciendo clic en su botón:</translation>
     </message>
     <message>
         <source>User Profile Update</source>
@@ -2759,7 +2759,7 @@ enlaces de pruebas</translation>
     </message>
     <message>
         <source>Online Fitness Assessment Links &amp; User Profile Update</source>
-        <translation>Enlaces de evaluación de la forma física en línea y actualización del perfil de usuario</translation>
+        <translation>Forma física: enlaces en línea y actualización del perfil</translation>
     </message>
     <message>
         <source>Choose a utility to work with</source>
@@ -2803,7 +2803,7 @@ utilidades</translation>
     </message>
     <message>
         <source>Email User Files or Exchange Files</source>
-        <translation>Enviar por correo archivos de usuario o de intercambio</translation>
+        <translation>Enviar archivos por correo</translation>
     </message>
     <message>
         <source>Email a User File</source>
@@ -2815,7 +2815,7 @@ utilidades</translation>
     </message>
     <message>
         <source>Your ISP Outgoing Mail Server:</source>
-        <translation>Servidor de correo saliente de su proveedor:</translation>
+        <translation>Servidor de correo saliente:</translation>
     </message>
     <message>
         <source>SEND TO (Email Address):</source>
@@ -2863,7 +2863,7 @@ utilidades</translation>
     </message>
     <message>
         <source>Energy, body fat and fitness calculators</source>
-        <translation>Calculadoras de energía, grasa corporal y forma física</translation>
+        <translation>Energía, grasa corporal y forma física</translation>
     </message>
     <message>
         <source>With an anonymous log in, Kestrova functionality is limited to viewing and browsing the main food database only. All other lifestyle management tools are user-specific and require a (non-anonymous) user log in.</source>
@@ -2939,7 +2939,7 @@ utilidades</translation>
     </message>
     <message>
         <source>User Display Preferences</source>
-        <translation>Preferencias de visualización del usuario</translation>
+        <translation>Preferencias de pantalla</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -3033,7 +3033,7 @@ de alimentos</translation>
     </message>
     <message>
         <source>Choose the program module you wish to work with</source>
-        <translation>Elija el módulo del programa con el que desea trabajar</translation>
+        <translation>Elija el módulo con el que desea trabajar</translation>
     </message>
     <message>
         <source>Open the Food Database</source>
@@ -3074,6 +3074,14 @@ de alimentos</translation>
     <message>
         <source>Click to close</source>
         <translation>Haga clic para cerrar</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
     </message>
 </context>
 </TS>

@@ -414,25 +414,32 @@ QStringList layoutProblems(QWidget* window) {
     return out;
 }
 
-QStringList englishCaptions(QWidget* window) {
-    QApplication::processEvents();
+const QRegularExpression& englishWords() {
     // Words a caption of this program is made of, none of which is also a Spanish word.
     static const QRegularExpression english(QStringLiteral(
         "\\b(Accept|Add|Average|Back|Body|Calculate|Cancel|Change|Choose|Click|Close|Copy|Create|Daily|Date|"
         "Delete|Display|Energy|Enter|Exercise|Export|File|Food|Gender|Help|History|Import|Intake|Log|Meal|My|"
         "Name|Open|Options|Please|Preview|Print|Program|Recipe|Record|Rename|Save|Select|Settings|Target|Type|"
         "Units|Update|User|View|Weight|your)\\b"));
+    return english;
+}
+
+QStringList englishCaptions(QWidget* window) {
+    QApplication::processEvents();
+    const QRegularExpression& english = englishWords();
     QStringList out;
     const auto check = [&](const QWidget* w, QString text) {
         text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         text.remove(QLatin1Char('&'));
-        if (english.match(text).hasMatch()) out << QStringLiteral("%1: %2").arg(nameOf(w), shortText(text));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (english.match(text).hasMatch()) out << QStringLiteral("%1: %2").arg(nameOf(w), text);
     };
     check(window, window->windowTitle());
     QList<QWidget*> widgets;
     collect(window, widgets);
     for (QWidget* w : widgets) {
-        if (auto* l = qobject_cast<QLabel*>(w)) check(w, l->text());
+        // A value shown (a muscle group of the catalogue, a name typed) is data, not a caption.
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->objectName().endsWith(QLatin1String("Value"))) check(w, l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) check(w, b->text());
         if (auto* g = qobject_cast<QGroupBox*>(w)) check(w, g->title());
         if (auto* e = qobject_cast<QLineEdit*>(w)) check(w, e->placeholderText());

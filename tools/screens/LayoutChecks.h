@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QRegularExpression;
+
 class QWidget;
 
 namespace kestrova::gui {
@@ -24,9 +26,11 @@ QStringList layoutProblems(QWidget* window);
 
 // What a user of a translated run would still read in English: the visible captions of labels,
 // buttons, group boxes, tabs and column headers, placeholders and the window title that hold a
-// word of a small list of common English caption words. Each line reads "<control>: <text>".
-// Data (list rows, typed values, food names) is not looked at.
+// word of a small list of common English caption words (englishWords). Each line reads
+// "<control>: <text>", the text whole with its line breaks as spaces. Data (list rows, typed
+// values, food names, labels named "...Value") is not looked at.
 QStringList englishCaptions(QWidget* window);
+const QRegularExpression& englishWords();
 
 // The kind of a problem line ("cut row", "overlap", ...).
 QString problemKind(const QString& problem);

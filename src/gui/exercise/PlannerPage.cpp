@@ -4,6 +4,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/DateBoxes.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/ExerciseDetailsPanel.h"
 #include "gui/exercise/ExerciseEditPanel.h"
@@ -71,6 +72,7 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     startDate_->setObjectName("DateTimePickerWeekStartDate");
     startDate_->setCalendarPopup(true);
     startDate_->setDisplayFormat("dd MMM yyyy");
+    fitLongestMonth(startDate_);
     startDate_->setKeyboardTracking(false);  // the date is written once it is typed, not per digit
     noStartDate_ = new QCheckBox(Tr::tr("No Start Date"), this);
     noStartDate_->setObjectName("CheckBoxIgnoreStartDate");

@@ -5,6 +5,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/DateBoxes.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
@@ -60,6 +61,7 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     date_->setObjectName("DateTimePickerRecordDate");
     date_->setCalendarPopup(true);
     date_->setDisplayFormat("dd MMM yyyy");
+    fitLongestMonth(date_);
     week_ = new QComboBox(this);
     week_->setObjectName("ComboBoxWeekRecord");
     week_->setMaxVisibleItems(20);

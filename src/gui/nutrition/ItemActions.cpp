@@ -60,7 +60,7 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     intakeDate->setObjectName("DateTimePickerIntake");
     intakeDate->setCalendarPopup(true);
     intakeDate->setDisplayFormat("dd MMM yyyy");
-    auto* andLabel = new QLabel(QStringLiteral("and"), intake);
+    auto* andLabel = new QLabel(Tr::tr("and"), intake);
     andLabel->setObjectName("LabelIntakeAnd");
     record = smallButton(intake, "AdvGlowButtonIntakeAdd", nu::kRecordItemCaption, "green");
     undo = smallButton(intake, "AdvGlowButtonIntakeDelete", nu::kUndoIntakeCaption, "red");

@@ -109,10 +109,10 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     intakeDate_->setObjectName("DateTimePickerMealIntake");
     intakeDate_->setCalendarPopup(true);
     intakeDate_->setDisplayFormat("dd MMM yyyy");
-    auto* andLabel = new QLabel(QStringLiteral("and"), intake);
+    auto* andLabel = new QLabel(Tr::tr("and"), intake);
     andLabel->setObjectName("LabelMealIntakeAnd");
     recordItem_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeAddItem", nu::kRecordMealItemCaption, "green");
-    auto* orLabel = new QLabel(QStringLiteral("or"), intake);
+    auto* orLabel = new QLabel(Tr::tr("or"), intake);
     orLabel->setObjectName("LabelMealIntakeOr");
     recordMeal_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeAddMeal", nu::kRecordMealCaption, "green");
     undo_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeDelete", nu::kUndoIntakeCaption, "red");

@@ -40,7 +40,7 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
     gender_ = add("LabelRDAGender", QString(), Role::Strong);
     add("LabelRDAAgePrompt", Tr::tr("Age:"));
     age_ = add("LabelRDAAge", QString(), Role::Strong);
-    add("LabelRDAYears", "years");
+    add("LabelRDAYears", Tr::tr("years"));
     who->addStretch();
     v->addLayout(who);
 

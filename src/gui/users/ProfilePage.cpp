@@ -100,7 +100,7 @@ QWidget* ProfilePage::buildKey() {
     age_ = numberEdit("EditAge", key_, 60);
     grid->addWidget(new QLabel(Tr::tr("Age"), key_), 1, 0);
     grid->addWidget(age_, 1, 1);
-    grid->addWidget(new QLabel("years", key_), 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("years"), key_), 1, 2);
 
     metres_ = numberEdit("EditHeightMeters", key_);
     feet_ = numberEdit("EditHeightFeet", key_, 50);

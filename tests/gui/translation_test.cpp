@@ -6,12 +6,15 @@
 #include "screens/LayoutChecks.h"
 #include "screens/ScreenTour.h"
 #include "session/Settings.h"
+#include "gui/common/RadioGroup.h"
 #include "support/BuiltProgram.h"
+#include "support/ConsoleRun.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -120,6 +123,35 @@ private slots:
         }
         std::ofstream(folder / "UsrLang.ksf", std::ios::binary) << " en \r\n";
         QCOMPARE(session::readLanguageSetting(folder), std::string("en"));
+    }
+
+    // "Language" on the program settings: System, English, Español, the choice written at once
+    // to the settings folder and shown again by the next console.
+    void consoleKeepsTheLanguageChosen() {
+        fs::path settings;
+        {
+            test::ConsoleRun run;
+            run.start();
+            settings = run.state.settingsFolder;
+            auto* group = run.find<gui::RadioGroup>("RadioGroupLanguage");
+            QVERIFY(group);
+            QCOMPARE(group->title(), QString("Language"));
+            QCOMPARE(group->count(), 3);
+            QCOMPARE(group->button(0)->text(), QString("System"));
+            QCOMPARE(group->button(1)->text(), QString("English"));
+            QCOMPARE(group->button(2)->text(), QString("Español"));
+            QCOMPARE(group->itemIndex(), 0);
+            group->button(2)->click();
+            QCOMPARE(fileText(settings / "UsrLang.ksf"), std::string("es\n"));
+            group->button(0)->click();
+            QCOMPARE(fileText(settings / "UsrLang.ksf"), std::string("\n"));
+            group->button(1)->click();
+            QCOMPARE(session::readLanguageSetting(settings), std::string("en"));
+            test::ConsoleRun again;
+            fs::copy_file(settings / "UsrLang.ksf", again.program / "UsrLang.ksf");
+            again.start();
+            QCOMPARE(again.find<gui::RadioGroup>("RadioGroupLanguage")->itemIndex(), 1);
+        }
     }
 
     // The build ships the Spanish file of the screens, and only English and the languages of

@@ -23,6 +23,9 @@ install(CODE "
     file(INSTALL \${help_texts} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/kestrova\")
   endif()")
 
+# The translations of the screens and messages.
+install(DIRECTORY ${KESTROVA_PROGRAM_DIR}/translations DESTINATION share/kestrova FILES_MATCHING PATTERN "*.qm")
+
 # The terms and the sources of the data, where Debian keeps every package's.
 install(FILES ${KESTROVA_PACKAGING_DIR}/copyright DESTINATION share/doc/kestrova)
 

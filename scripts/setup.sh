@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-charts-dev li
           libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           libqt6opengl6-dev libgl-dev libxkbcommon-dev fonts-dejavu-core python3 locales
           librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
-          poppler-utils)
+          poppler-utils qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,9 +4,11 @@
 #include "app/FormMain.h"
 #include "app/FormSplash.h"
 #include "app/Pictures.h"
+#include "gui/common/Translation.h"
 #include "base/Log.h"
 #include "session/OpenedFile.h"
 #include "session/Session.h"
+#include "session/Settings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -169,6 +171,9 @@ int runKestrova(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path programFolder = findProgramFolder(options->programFolder);
+    const UserFolders folders = userFolders();
+    // Before the first window: every caption is read in the language at its making.
+    startTranslations(programFolder, session::chooseSettingsFolder(programFolder, folders.config));
     const fs::path screenshot = options->screenshot.empty() ? fs::path() : fs::absolute(options->screenshot, ec);
     session::AppState state;
     // Without a key the food database check at "Log In" says what is wrong with the setting.
@@ -177,7 +182,6 @@ int runKestrova(int argc, char** argv) {
     splash->show();
     QApplication::processEvents();
 
-    const UserFolders folders = userFolders();
     session::RunEnvironment env{programFolder, folders.home, folders.config,
                                 options->today.value_or(base::localToday())};
     FormMain console(state, env);

@@ -30,7 +30,7 @@ EmailPanel::EmailPanel(session::EmailService mail, QWidget* console)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(22, 14, 22, 14);
     v->setSpacing(8);
-    auto* heading = makeLabel(this, "LabelEmailHeading", QStringLiteral("Email User Files or Exchange Files"));
+    auto* heading = makeLabel(this, "LabelEmailHeading", Tr::tr("Email User Files or Exchange Files"));
     heading->setProperty("heading", true);
     v->addWidget(heading);
 
@@ -44,10 +44,10 @@ EmailPanel::EmailPanel(session::EmailService mail, QWidget* console)
     typeBox->setObjectName("RadioGroupFileType");
     auto* th = new QHBoxLayout(typeBox);
     fileType_ = new QButtonGroup(typeBox);
-    const std::pair<const char*, const char*> types[] = {{"RadioButtonEmailUserFile", "Email a User File"},
-                                                         {"RadioButtonEmailExchangeFile", "Email an Exchange File"}};
+    const std::pair<const char*, const char*> types[] = {{"RadioButtonEmailUserFile", QT_TRANSLATE_NOOP("Kestrova", "Email a User File")},
+                                                         {"RadioButtonEmailExchangeFile", QT_TRANSLATE_NOOP("Kestrova", "Email an Exchange File")}};
     for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(types[i].second), typeBox);
+        auto* r = new QRadioButton(Tr::tr(types[i].second), typeBox);
         r->setObjectName(types[i].first);
         r->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         fileType_->addButton(r, i);
@@ -70,17 +70,17 @@ EmailPanel::EmailPanel(session::EmailService mail, QWidget* console)
     keepPlaceWhenHidden(noFiles_);
     grid->addWidget(noFiles_, 1, 1);
 
-    auto box = [&](int row, const char* name, const char* captionName, const char* caption, const std::string& text) {
+    auto box = [&](int row, const char* name, const char* captionName, const QString& caption, const std::string& text) {
         auto* e = new QLineEdit(qs(text), form_);
         e->setObjectName(name);
-        grid->addWidget(makeLabel(form_, captionName, QString::fromLatin1(caption)), row, 0);
+        grid->addWidget(makeLabel(form_, captionName, caption), row, 0);
         grid->addWidget(e, row, 1);
         return e;
     };
-    server_ = box(2, "LabeledEditSMTPServer", "LabelSMTPServer", "Your ISP Outgoing Mail Server:",
+    server_ = box(2, "LabeledEditSMTPServer", "LabelSMTPServer", Tr::tr("Your ISP Outgoing Mail Server:"),
                   mail_.settings().smtpServer);
-    to_ = box(3, "LabeledEditEmailTo", "LabelEmailTo", "SEND TO (Email Address):", mail_.settings().emailTo);
-    from_ = box(4, "LabeledEditEmailFrom", "LabelEmailFrom", "SENT FROM (Email Address):", mail_.settings().emailFrom);
+    to_ = box(3, "LabeledEditEmailTo", "LabelEmailTo", Tr::tr("SEND TO (Email Address):"), mail_.settings().emailTo);
+    from_ = box(4, "LabeledEditEmailFrom", "LabelEmailFrom", Tr::tr("SENT FROM (Email Address):"), mail_.settings().emailFrom);
     grid->setColumnStretch(1, 1);
     fv->addLayout(grid);
 
@@ -117,9 +117,9 @@ EmailPanel::EmailPanel(session::EmailService mail, QWidget* console)
     }
 
     auto* buttons = new QHBoxLayout();
-    send_ = makeGlowButton(this, "AdvGlowButtonEmailAccept", QStringLiteral("Send Email"), "green");
-    stop_ = makeGlowButton(this, "AdvGlowButtonEmailStop", QStringLiteral("Cancel Sending"));
-    close_ = makeGlowButton(this, "AdvGlowButtonEmailCancel", QStringLiteral("Close Email"), "red");
+    send_ = makeGlowButton(this, "AdvGlowButtonEmailAccept", Tr::tr("Send Email"), "green");
+    stop_ = makeGlowButton(this, "AdvGlowButtonEmailStop", Tr::tr("Cancel Sending"));
+    close_ = makeGlowButton(this, "AdvGlowButtonEmailCancel", Tr::tr("Close Email"), "red");
     for (auto* b : {send_, stop_, close_}) {
         b->setMinimumWidth(150);
         b->setAutoDefault(false);

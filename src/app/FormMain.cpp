@@ -11,6 +11,8 @@
 #include "gui/help/FormInfo.h"
 #include "session/Settings.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/RadioGroup.h"
+#include "gui/common/Translation.h"
 #include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 
@@ -51,33 +53,33 @@ constexpr Module kModuleOrder[kModuleCount] = {Module::BodyManager, Module::Nutr
 constexpr const char* kModuleButtons[kModuleCount] = {"AdvGlowButtonBodyManager", "AdvGlowButtonNutrition",
                                                       "AdvGlowButtonExercise", "AdvGlowButtonResults",
                                                       "AdvGlowButtonUtilities"};
-constexpr const char* kModuleCaptions[kModuleCount] = {"My Body", "My Nutrition", "My Exercise", "My History",
-                                                       "My Utilities"};
+constexpr const char* kModuleCaptions[kModuleCount] = {QT_TRANSLATE_NOOP("Kestrova", "My Body"), QT_TRANSLATE_NOOP("Kestrova", "My Nutrition"), QT_TRANSLATE_NOOP("Kestrova", "My Exercise"), QT_TRANSLATE_NOOP("Kestrova", "My History"),
+                                                       QT_TRANSLATE_NOOP("Kestrova", "My Utilities")};
 // One line each beside its button.
 constexpr const char* kModuleDescriptions[kModuleCount] = {
-    "Profile, body state and health indicators",
-    "Foods, recipes, meal plans and intake",
-    "Weekly exercise programs and their records",
-    "Your history analysed over any period",
-    "Energy, body fat and fitness calculators",
+    QT_TRANSLATE_NOOP("Kestrova", "Profile, body state and health indicators"),
+    QT_TRANSLATE_NOOP("Kestrova", "Foods, recipes, meal plans and intake"),
+    QT_TRANSLATE_NOOP("Kestrova", "Weekly exercise programs and their records"),
+    QT_TRANSLATE_NOOP("Kestrova", "Your history analysed over any period"),
+    QT_TRANSLATE_NOOP("Kestrova", "Energy, body fat and fitness calculators"),
 };
 constexpr const char* kDescriptionNames[kModuleCount] = {"LabelDescBodyManager", "LabelDescNutrition",
                                                          "LabelDescExercise", "LabelDescResults",
                                                          "LabelDescUtilities"};
 
 constexpr const char* kAnonymousDescription =
-    "With an anonymous log in, Kestrova functionality is limited to viewing and browsing the main food database "
-    "only. All other lifestyle management tools are user-specific and require a (non-anonymous) user log in.";
+    QT_TRANSLATE_NOOP("Kestrova", "With an anonymous log in, Kestrova functionality is limited to viewing and browsing the main food database "
+    "only. All other lifestyle management tools are user-specific and require a (non-anonymous) user log in.");
 
 constexpr const char* kWelcomeParagraphs[4] = {
-    "Kestrova keeps your nutrition and fitness in one place: your profile and body state, the foods you eat, your "
-    "recipes and meal plans, and the exercise you plan and do.",
-    "Each person who uses Kestrova on this computer has a user file of their own, protected by encryption. Log in "
-    "with your name to open it, or create a new user the first time you come.",
-    "Without a user file you can still log in anonymously to browse the food database and work out the nutrients "
-    "of any portion.",
-    "The Program Settings on the right choose imperial or metric units, the cholesterol and glucose units, the "
-    "printing paper size and whether your profile is shown at every log in.",
+    QT_TRANSLATE_NOOP("Kestrova", "Kestrova keeps your nutrition and fitness in one place: your profile and body state, the foods you eat, your "
+    "recipes and meal plans, and the exercise you plan and do."),
+    QT_TRANSLATE_NOOP("Kestrova", "Each person who uses Kestrova on this computer has a user file of their own, protected by encryption. Log in "
+    "with your name to open it, or create a new user the first time you come."),
+    QT_TRANSLATE_NOOP("Kestrova", "Without a user file you can still log in anonymously to browse the food database and work out the nutrients "
+    "of any portion."),
+    QT_TRANSLATE_NOOP("Kestrova", "The Program Settings on the right choose imperial or metric units, the cholesterol and glucose units, the "
+    "printing paper size and whether your profile is shown at every log in."),
 };
 
 struct IndicatorDef {
@@ -87,12 +89,12 @@ struct IndicatorDef {
     const char* textName;
 };
 constexpr IndicatorDef kIndicators[6] = {
-    {DisplayPref::Nutri, "Micro-nutrients", "ShapeDisplayNutri", "LabelDisplayNutri"},
-    {DisplayPref::Measure, "Body Measures", "ShapeDisplayMeasure", "LabelDisplayMeasure"},
-    {DisplayPref::Cardio, "Cardio", "ShapeDisplayCardio", "LabelDisplayCardio"},
-    {DisplayPref::Chol, "Cholesterol", "ShapeDisplayChol", "LabelDisplayChol"},
-    {DisplayPref::Gluc, "Blood Glucose", "ShapeDisplayGluc", "LabelDisplayGluc"},
-    {DisplayPref::Fitness, "Fitness", "ShapeDisplayFitness", "LabelDisplayFitness"},
+    {DisplayPref::Nutri, QT_TRANSLATE_NOOP("Kestrova", "Micro-nutrients"), "ShapeDisplayNutri", "LabelDisplayNutri"},
+    {DisplayPref::Measure, QT_TRANSLATE_NOOP("Kestrova", "Body Measures"), "ShapeDisplayMeasure", "LabelDisplayMeasure"},
+    {DisplayPref::Cardio, QT_TRANSLATE_NOOP("Kestrova", "Cardio"), "ShapeDisplayCardio", "LabelDisplayCardio"},
+    {DisplayPref::Chol, QT_TRANSLATE_NOOP("Kestrova", "Cholesterol"), "ShapeDisplayChol", "LabelDisplayChol"},
+    {DisplayPref::Gluc, QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose"), "ShapeDisplayGluc", "LabelDisplayGluc"},
+    {DisplayPref::Fitness, QT_TRANSLATE_NOOP("Kestrova", "Fitness"), "ShapeDisplayFitness", "LabelDisplayFitness"},
 };
 
 struct CheckDef {
@@ -101,11 +103,11 @@ struct CheckDef {
     const char* caption;
 };
 constexpr CheckDef kPrefChecks[5] = {
-    {DisplayPref::Measure, "CheckBoxDisplayMeasures", "Display Body Measures"},
-    {DisplayPref::Cardio, "CheckBoxDisplayCardio", "Display Cardio (Blood Pressure and Heart Rate)"},
-    {DisplayPref::Chol, "CheckBoxDisplayChol", "Display Serum Cholesterol"},
-    {DisplayPref::Gluc, "CheckBoxDisplayGluc", "Display Blood Glucose"},
-    {DisplayPref::Fitness, "CheckBoxDisplayFitness", "Display Fitness Indicators"},
+    {DisplayPref::Measure, "CheckBoxDisplayMeasures", QT_TRANSLATE_NOOP("Kestrova", "Display Body Measures")},
+    {DisplayPref::Cardio, "CheckBoxDisplayCardio", QT_TRANSLATE_NOOP("Kestrova", "Display Cardio (Blood Pressure and Heart Rate)")},
+    {DisplayPref::Chol, "CheckBoxDisplayChol", QT_TRANSLATE_NOOP("Kestrova", "Display Serum Cholesterol")},
+    {DisplayPref::Gluc, "CheckBoxDisplayGluc", QT_TRANSLATE_NOOP("Kestrova", "Display Blood Glucose")},
+    {DisplayPref::Fitness, "CheckBoxDisplayFitness", QT_TRANSLATE_NOOP("Kestrova", "Display Fitness Indicators")},
 };
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
@@ -115,15 +117,15 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
 }
 
 // A two-item radio group: the group box carries the name and caption.
-QGroupBox* radioGroup(QWidget* parent, const char* name, const char* caption, const char* item0Name,
-                      const char* item0, const char* item1Name, const char* item1, QButtonGroup*& group) {
-    auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& caption, const char* item0Name,
+                      const QString& item0, const char* item1Name, const QString& item1, QButtonGroup*& group) {
+    auto* box = new QGroupBox(caption, parent);
     box->setObjectName(name);
     auto* v = new QVBoxLayout(box);
     group = new QButtonGroup(box);
-    auto* a = new QRadioButton(QString::fromUtf8(item0), box);
+    auto* a = new QRadioButton(item0, box);
     a->setObjectName(item0Name);
-    auto* b = new QRadioButton(QString::fromUtf8(item1), box);
+    auto* b = new QRadioButton(item1, box);
     b->setObjectName(item1Name);
     group->addButton(a, 0);
     group->addButton(b, 1);
@@ -257,7 +259,7 @@ QWidget* FormMain::buildHeader() {
     setRole(product, Role::Brand);
     auto* tagRow = new QHBoxLayout();
     tagRow->setSpacing(2);
-    auto* tagline = new LinkLabel("LabelKestrova", "Nutrition && Fitness Organizer", header, LinkLabel::Kind::Banner);
+    auto* tagline = new LinkLabel("LabelKestrova", Tr::tr("Nutrition && Fitness Organizer"), header, LinkLabel::Kind::Banner);
     auto* tm = new LinkLabel("LabelTM", QString::fromUtf8("®"), header, LinkLabel::Kind::Banner);
     tm->setAlignment(Qt::AlignTop);
     connect(tm, &LinkLabel::clicked, this, &FormMain::LabelTMClick);
@@ -300,19 +302,19 @@ QWidget* FormMain::buildWelcomePage() {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(34, 26, 34, 26);
     v->setSpacing(12);
-    auto* heading = label(page, "LabelWelcome", "Before you begin...");
+    auto* heading = label(page, "LabelWelcome", Tr::tr("Before you begin..."));
     heading->setProperty("heading", true);
     v->addWidget(heading);
     for (int i = 0; i < 4; ++i) {
-        auto* p = label(page, QStringLiteral("LabelWelcome%1").arg(i + 1), QString::fromUtf8(kWelcomeParagraphs[i]));
+        auto* p = label(page, QStringLiteral("LabelWelcome%1").arg(i + 1), Tr::tr(kWelcomeParagraphs[i]));
         p->setWordWrap(true);
         setRole(p, Role::Lead);
         v->addWidget(p);
     }
     v->addStretch();
     auto* buttons = new QHBoxLayout();
-    auto* start = makeGlowButton(page, "AdvGlowButtonBegin", "Start", "green");
-    auto* quit = makeGlowButton(page, "AdvGlowButtonQuickExit", "Exit Kestrova", "red");
+    auto* start = makeGlowButton(page, "AdvGlowButtonBegin", Tr::tr("Start"), "green");
+    auto* quit = makeGlowButton(page, "AdvGlowButtonQuickExit", Tr::tr("Exit Kestrova"), "red");
     for (auto* b : {start, quit}) b->setMinimumSize(170, 46);
     connect(start, &QPushButton::clicked, this, &FormMain::AdvGlowButtonBeginClick);
     connect(quit, &QPushButton::clicked, this, &FormMain::AdvGlowButtonExitClick);
@@ -339,16 +341,16 @@ QWidget* FormMain::buildModesPage() {
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(12);
-    login_btn_ = makeGlowButton(page, "AdvGlowButtonLogin", "Log In", "green");
+    login_btn_ = makeGlowButton(page, "AdvGlowButtonLogin", Tr::tr("Log In"), "green");
     login_btn_->setMinimumSize(200, 56);
     connect(login_btn_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonLoginClick);
     grid->addWidget(login_btn_, 0, 0);
 
     for (int i = 0; i < kModuleCount; ++i) {
-        auto* b = makeGlowButton(page, kModuleButtons[i], kModuleCaptions[i]);
+        auto* b = makeGlowButton(page, kModuleButtons[i], Tr::tr(kModuleCaptions[i]));
         b->setMinimumSize(200, 50);
         modules_[i] = b;
-        descriptions_[i] = label(page, kDescriptionNames[i], QString::fromUtf8(kModuleDescriptions[i]));
+        descriptions_[i] = label(page, kDescriptionNames[i], Tr::tr(kModuleDescriptions[i]));
         descriptions_[i]->setProperty("note", true);
         grid->addWidget(b, i + 1, 0);
         grid->addWidget(descriptions_[i], i + 1, 1);
@@ -356,7 +358,7 @@ QWidget* FormMain::buildModesPage() {
         connect(b, &QPushButton::clicked, this, [this, m, b] { openModule(m, b); });
     }
     nutrition_ = modules_[1];
-    labelAnonymous_ = label(page, "LabelAnonymous", QString::fromUtf8(kAnonymousDescription));
+    labelAnonymous_ = label(page, "LabelAnonymous", Tr::tr(kAnonymousDescription));
     labelAnonymous_->setWordWrap(true);
     setRole(labelAnonymous_, Role::Lead);
     grid->addWidget(labelAnonymous_, 6, 0, 1, 2);
@@ -365,8 +367,8 @@ QWidget* FormMain::buildModesPage() {
     v->addStretch();
 
     auto* bottom = new QHBoxLayout();
-    logout_ = makeGlowButton(page, "AdvGlowButtonLogout", "Log Out", "red");
-    exit_ = makeGlowButton(page, "AdvGlowButtonExit", "Exit Kestrova", "red");
+    logout_ = makeGlowButton(page, "AdvGlowButtonLogout", Tr::tr("Log Out"), "red");
+    exit_ = makeGlowButton(page, "AdvGlowButtonExit", Tr::tr("Exit Kestrova"), "red");
     for (auto* b : {logout_, exit_}) b->setMinimumSize(170, 44);
     connect(logout_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonLogoutClick);
     connect(exit_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonExitClick);
@@ -386,7 +388,7 @@ QWidget* FormMain::buildSidePanel() {
     v->setContentsMargins(16, 16, 16, 14);
     v->setSpacing(8);
 
-    auto* options = makeGlowButton(side, "AdvGlowButtonProgramOptions", "Program Settings");
+    auto* options = makeGlowButton(side, "AdvGlowButtonProgramOptions", Tr::tr("Program Settings"));
     connect(options, &QPushButton::clicked, this, &FormMain::AdvGlowButtonProgramOptionsClick);
     v->addWidget(options);
     auto* summary = new QGridLayout();
@@ -400,14 +402,14 @@ QWidget* FormMain::buildSidePanel() {
         summary->addWidget(c, row, 0);
         summary->addWidget(value, row, 1);
     };
-    addRow(0, "Units:", labelUnits_, "LabelUnits");
-    addRow(1, "Cholesterol, glucose:", labelChol_, "LabelChol");
-    addRow(2, "Paper size:", labelPaper_, "LabelPaper");
-    addRow(3, "Profile at log in:", labelUserDetail_, "LabelUserDetail");
+    addRow(0, Tr::tr("Units:"), labelUnits_, "LabelUnits");
+    addRow(1, Tr::tr("Cholesterol, glucose:"), labelChol_, "LabelChol");
+    addRow(2, Tr::tr("Paper size:"), labelPaper_, "LabelPaper");
+    addRow(3, Tr::tr("Profile at log in:"), labelUserDetail_, "LabelUserDetail");
     v->addLayout(summary);
     v->addSpacing(8);
 
-    displayPrefs_ = makeGlowButton(side, "AdvGlowButtonUserDisplayPrefs", "User Display Preferences");
+    displayPrefs_ = makeGlowButton(side, "AdvGlowButtonUserDisplayPrefs", Tr::tr("User Display Preferences"));
     connect(displayPrefs_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonUserDisplayPrefsClick);
     v->addWidget(displayPrefs_);
     indicators_ = new QWidget(side);
@@ -419,7 +421,7 @@ QWidget* FormMain::buildSidePanel() {
         indicatorMarks_[i] = label(indicators_, kIndicators[i].markName, {});
         indicatorMarks_[i]->setFixedSize(12, 12);
         indicatorTexts_[i] = label(indicators_, kIndicators[i].textName, {});
-        auto* g = new QLabel(QString::fromUtf8(kIndicators[i].group), indicators_);
+        auto* g = new QLabel(Tr::tr(kIndicators[i].group), indicators_);
         setRole(g, Role::Note);
         ig->addWidget(indicatorMarks_[i], i, 0);
         ig->addWidget(g, i, 1);
@@ -429,7 +431,7 @@ QWidget* FormMain::buildSidePanel() {
     v->addWidget(indicators_);
     v->addSpacing(8);
 
-    email_ = makeGlowButton(side, "AdvGlowButtonEmailUserFile", "Email User Files or Exchange Files");
+    email_ = makeGlowButton(side, "AdvGlowButtonEmailUserFile", Tr::tr("Email User Files or Exchange Files"));
     // The longest caption of the column: the small button text keeps it on one line.
     setRole(email_, Role::Compact);
     connect(email_, &QPushButton::clicked, this, &FormMain::AdvGlowButtonEmailUserFileClick);
@@ -440,12 +442,12 @@ QWidget* FormMain::buildSidePanel() {
         const char* name;
         const char* text;
         void (FormMain::*click)();
-    } links[] = {{"LabelInfo", "User Guide", &FormMain::LabelInfoClick},
-                 {"LabelFAQ", "Frequently Asked Questions", &FormMain::LabelFAQClick},
-                 {"LabelDisclaimer", "License and Disclaimer", &FormMain::LabelDisclaimerClick},
-                 {"LabelUpdate", "Check for Updates", &FormMain::LabelUpdateClick}};
+    } links[] = {{"LabelInfo", QT_TRANSLATE_NOOP("Kestrova", "User Guide"), &FormMain::LabelInfoClick},
+                 {"LabelFAQ", QT_TRANSLATE_NOOP("Kestrova", "Frequently Asked Questions"), &FormMain::LabelFAQClick},
+                 {"LabelDisclaimer", QT_TRANSLATE_NOOP("Kestrova", "License and Disclaimer"), &FormMain::LabelDisclaimerClick},
+                 {"LabelUpdate", QT_TRANSLATE_NOOP("Kestrova", "Check for Updates"), &FormMain::LabelUpdateClick}};
     for (const auto& link : links) {
-        auto* l = new LinkLabel(link.name, link.text, side);
+        auto* l = new LinkLabel(link.name, Tr::tr(link.text), side);
         connect(l, &LinkLabel::clicked, this, link.click);
         v->addWidget(l);
     }
@@ -482,26 +484,27 @@ QFrame* FormMain::buildSettingsPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("PanelProgramSettings");
     panel->setProperty("panel", true);
-    panel->setFixedSize(460, 470);
+    panel->setFixedSize(460, 560);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(22, 16, 22, 16);
-    auto* heading = new QLabel("Program Settings", panel);
+    auto* heading = new QLabel(Tr::tr("Program Settings"), panel);
     heading->setProperty("heading", true);
     v->addWidget(heading);
-    v->addWidget(radioGroup(panel, "RadioGroupUnits", "Select Imperial or Metric Units", "RadioButtonImperial",
-                            "Imperial:   Calories, Pounds, Inches", "RadioButtonMetric",
-                            "Metric:     KiloJoules, Kilograms, Centimeters", units_));
-    v->addWidget(radioGroup(panel, "RadioGroupChol", "Select Serum Cholesterol && Blood Glucose Units",
-                            "RadioButtonMgDl", "Milligram per deciliter (mg/dl)", "RadioButtonMmolL",
-                            "Millimole per liter (mmol/l)", chol_));
-    v->addWidget(radioGroup(panel, "RadioGroupPaperSize", "Select Printing Paper size", "RadioButtonLetter", "Letter",
+    v->addWidget(radioGroup(panel, "RadioGroupUnits", Tr::tr("Select Imperial or Metric Units"), "RadioButtonImperial",
+                            Tr::tr("Imperial:   Calories, Pounds, Inches"), "RadioButtonMetric",
+                            Tr::tr("Metric:     KiloJoules, Kilograms, Centimeters"), units_));
+    v->addWidget(radioGroup(panel, "RadioGroupChol", Tr::tr("Select Serum Cholesterol && Blood Glucose Units"),
+                            "RadioButtonMgDl", Tr::tr("Milligram per deciliter (mg/dl)"), "RadioButtonMmolL",
+                            Tr::tr("Millimole per liter (mmol/l)"), chol_));
+    v->addWidget(radioGroup(panel, "RadioGroupPaperSize", Tr::tr("Select Printing Paper size"), "RadioButtonLetter", Tr::tr("Letter"),
                             "RadioButtonA4", "A4", paper_));
-    userDetail_ = new QCheckBox("Display User Profile at Log In", panel);
+    userDetail_ = new QCheckBox(Tr::tr("Display User Profile at Log In"), panel);
     userDetail_->setObjectName("CheckBoxUserDetail");
     userDetail_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     v->addWidget(userDetail_);
+    v->addWidget(buildLanguageGroup(panel));
     v->addStretch();
-    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptSettings", "Accept Settings", "green");
+    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptSettings", Tr::tr("Accept Settings"), "green");
     connect(accept, &QPushButton::clicked, this, &FormMain::AdvGlowButtonAcceptSettingsClick);
     v->addWidget(accept, 0, Qt::AlignHCenter);
 
@@ -523,6 +526,27 @@ QFrame* FormMain::buildSettingsPanel() {
     return panel;
 }
 
+// The language is read before the first window is made, so a choice counts from the next start.
+QWidget* FormMain::buildLanguageGroup(QWidget* panel) {
+    QStringList names;
+    for (const auto& choice : kLanguageChoices)
+        names << (*choice.name ? QString::fromUtf8(choice.name) : Tr::tr("System"));
+    auto* group = new RadioGroup(QStringLiteral("RadioGroupLanguage"), Tr::tr("Language"), names, panel,
+                                 static_cast<int>(names.size()));
+    const std::string setting = session::readLanguageSetting(state_.settingsFolder);
+    for (int i = 0; i < group->count(); ++i)
+        if (setting == kLanguageChoices[i].code) group->setItemIndex(i);
+    auto* note = new QLabel(Tr::tr("A new language is used from the next start of Kestrova."), group);
+    note->setObjectName("LabelLanguageNote");
+    note->setWordWrap(true);
+    note->setProperty("note", true);
+    static_cast<QGridLayout*>(group->layout())->addWidget(note, 1, 0, 1, group->count());
+    connect(group, &RadioGroup::itemChosen, this, [this](int index) {
+        session::writeLanguageSetting(state_.settingsFolder, kLanguageChoices[index].code);
+    });
+    return group;
+}
+
 QFrame* FormMain::buildCompactionPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("PanelCompaction");
@@ -530,7 +554,7 @@ QFrame* FormMain::buildCompactionPanel() {
     panel->setFixedSize(420, 120);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(22, 16, 22, 16);
-    auto* heading = new QLabel("Compacting the user file", panel);
+    auto* heading = new QLabel(Tr::tr("Compacting the user file"), panel);
     heading->setObjectName("LabelCompaction");
     heading->setProperty("heading", true);
     v->addWidget(heading);
@@ -549,20 +573,20 @@ QFrame* FormMain::buildPrefsPanel() {
     panel->setFixedSize(460, 420);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(22, 16, 22, 16);
-    auto* heading = new QLabel("User Display Preferences", panel);
+    auto* heading = new QLabel(Tr::tr("User Display Preferences"), panel);
     heading->setProperty("heading", true);
     v->addWidget(heading);
-    v->addWidget(radioGroup(panel, "RadioGroupDisplayNutrients", "Nutrient Lists", "RadioButtonMacroMicro",
-                            "Display Macro- and Micro-Nutrients", "RadioButtonMacroOnly",
-                            "Display Macro-nutrients Only", nutrients_));
+    v->addWidget(radioGroup(panel, "RadioGroupDisplayNutrients", Tr::tr("Nutrient Lists"), "RadioButtonMacroMicro",
+                            Tr::tr("Display Macro- and Micro-Nutrients"), "RadioButtonMacroOnly",
+                            Tr::tr("Display Macro-nutrients Only"), nutrients_));
     connect(nutrients_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on) changePref(DisplayPref::Nutri, id);
     });
-    auto* groups = new QGroupBox("Parameter Groups", panel);
+    auto* groups = new QGroupBox(Tr::tr("Parameter Groups"), panel);
     groups->setObjectName("GroupBoxDisplayGroups");
     auto* gv = new QVBoxLayout(groups);
     for (int i = 0; i < 5; ++i) {
-        prefChecks_[i] = new QCheckBox(QString::fromUtf8(kPrefChecks[i].caption), groups);
+        prefChecks_[i] = new QCheckBox(Tr::tr(kPrefChecks[i].caption), groups);
         prefChecks_[i]->setObjectName(kPrefChecks[i].name);
         prefChecks_[i]->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         gv->addWidget(prefChecks_[i]);
@@ -571,7 +595,7 @@ QFrame* FormMain::buildPrefsPanel() {
     }
     v->addWidget(groups);
     v->addStretch();
-    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptPrefs", "Accept Preferences", "green");
+    auto* accept = makeGlowButton(panel, "AdvGlowButtonAcceptPrefs", Tr::tr("Accept Preferences"), "green");
     connect(accept, &QPushButton::clicked, this, &FormMain::AdvGlowButtonAcceptPrefsClick);
     v->addWidget(accept, 0, Qt::AlignHCenter);
     return panel;
@@ -591,13 +615,13 @@ void FormMain::showConsoleMode() {
         modules_[i]->setVisible(named || (anonymous && modules_[i] == nutrition_));
         descriptions_[i]->setVisible(named);
     }
-    nutrition_->setText(anonymous ? "View Food\nDatabase" : "My Nutrition");
+    nutrition_->setText(anonymous ? Tr::tr("View Food\nDatabase") : Tr::tr("My Nutrition"));
     labelAnonymous_->setVisible(anonymous);
 
     switch (mode) {
-    case ConsoleMode::NotLoggedIn: labelStartMain_->setText("Log in to get started"); break;
-    case ConsoleMode::UserLoggedIn: labelStartMain_->setText("Choose the program module you wish to work with"); break;
-    case ConsoleMode::AnonymousLoggedIn: labelStartMain_->setText("Open the Food Database"); break;
+    case ConsoleMode::NotLoggedIn: labelStartMain_->setText(Tr::tr("Log in to get started")); break;
+    case ConsoleMode::UserLoggedIn: labelStartMain_->setText(Tr::tr("Choose the program module you wish to work with")); break;
+    case ConsoleMode::AnonymousLoggedIn: labelStartMain_->setText(Tr::tr("Open the Food Database")); break;
     case ConsoleMode::Welcome: break;
     }
     labelLoggedIn_->setText(qs(session::loggedInLabel(state_)));
@@ -608,16 +632,16 @@ void FormMain::showConsoleMode() {
 
 void FormMain::refreshSettingsSummary() {
     const auto& s = state_.settings;
-    labelUnits_->setText(s.metric ? "Metric" : "Imperial");
-    labelChol_->setText(s.cholMmol ? "mmol/l" : "mg/dl");
-    labelPaper_->setText(s.paperA4 ? "A4" : "Letter");
-    labelUserDetail_->setText(s.profileAtLogin ? "On" : "Off");
+    labelUnits_->setText(s.metric ? Tr::tr("Metric") : Tr::tr("Imperial"));
+    labelChol_->setText(s.cholMmol ? Tr::tr("mmol/l") : Tr::tr("mg/dl"));
+    labelPaper_->setText(s.paperA4 ? "A4" : Tr::tr("Letter"));
+    labelUserDetail_->setText(s.profileAtLogin ? Tr::tr("On") : Tr::tr("Off"));
 }
 
 void FormMain::refreshDisplayIndicators() {
     for (int i = 0; i < 6; ++i) {
         const bool on = displayPrefs().shown(kIndicators[i].pref);
-        indicatorTexts_[i]->setText(on ? "On" : "Off");
+        indicatorTexts_[i]->setText(on ? Tr::tr("On") : Tr::tr("Off"));
         setRole(indicatorTexts_[i], on ? Role::On : Role::Off);
         setRole(indicatorMarks_[i], on ? Role::MarkOn : Role::MarkOff);
         indicatorMarks_[i]->setProperty("on", on);

@@ -78,6 +78,7 @@ private:
     QWidget* buildSidePanel();
     QWidget* buildFooter();
     QFrame* buildSettingsPanel();
+    QWidget* buildLanguageGroup(QWidget* panel);
     QFrame* buildPrefsPanel();
     QFrame* buildCompactionPanel();
 

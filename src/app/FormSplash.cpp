@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "app/Pictures.h"
+#include "gui/common/Translation.h"
 #include "session/Session.h"
 
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     auto* name = new QLabel(QString::fromLatin1(session::kProductName), this);
     name->setObjectName("LabelProduct");
     name->setStyleSheet("color: white; font-size: 30pt; font-weight: bold;");
-    auto* tagline = new QLabel(QStringLiteral("Nutrition && Fitness Organizer").replace("&&", "&"), this);
+    auto* tagline = new QLabel(Tr::tr("Nutrition && Fitness Organizer").replace("&&", "&"), this);
     tagline->setObjectName("LabelTagline");
     tagline->setStyleSheet("color: #bfe9cf; font-size: 12pt;");
     titles->addStretch();
@@ -68,7 +69,7 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     root->addStretch();
 
     auto* versionRow = new QHBoxLayout();
-    auto* versionCaption = new QLabel(QStringLiteral("Version"), this);
+    auto* versionCaption = new QLabel(Tr::tr("Version"), this);
     versionCaption->setStyleSheet("color: #d7e6f0; font-size: 12pt;");
     auto* version = new QLabel(QString::fromStdString(state.versionText), this);
     version->setObjectName("LabelVersion");
@@ -95,7 +96,7 @@ FormSplash::FormSplash(const session::AppState& state, int minimumShowMs, QWidge
     }
 
     // Only the about box says how it goes away; the start-up splash closes by itself.
-    closeHint_ = new QLabel(QStringLiteral("Click to close"), this);
+    closeHint_ = new QLabel(Tr::tr("Click to close"), this);
     closeHint_->setObjectName("LabelCloseHint");
     closeHint_->setStyleSheet("color: #bfe9cf; font-size: 9pt;");
     closeHint_->setAlignment(Qt::AlignRight);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -406,6 +408,49 @@ QStringList layoutProblems(QWidget* window) {
                 const int gap = gapBetween(labelTextRect(caption), box->geometry());
                 if (gap < kMinimumGap)
                     out << QStringLiteral("touching %1 / %2: %3 px").arg(nameOf(caption), nameOf(box)).arg(gap);
+            }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+const QRegularExpression& englishWords() {
+    // Words a caption of this program is made of, none of which is also a Spanish word.
+    static const QRegularExpression english(QStringLiteral(
+        "\\b(Accept|Add|Average|Back|Body|Calculate|Cancel|Change|Choose|Click|Close|Copy|Create|Daily|Date|"
+        "Delete|Display|Energy|Enter|Exercise|Export|File|Food|Gender|Help|History|Import|Intake|Log|Meal|My|"
+        "Name|Open|Options|Please|Preview|Print|Program|Recipe|Record|Rename|Save|Select|Settings|Target|Type|"
+        "Units|Update|User|View|Weight|your)\\b"));
+    return english;
+}
+
+QStringList englishCaptions(QWidget* window) {
+    QApplication::processEvents();
+    const QRegularExpression& english = englishWords();
+    QStringList out;
+    const auto check = [&](const QWidget* w, QString text) {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (english.match(text).hasMatch()) out << QStringLiteral("%1: %2").arg(nameOf(w), text);
+    };
+    check(window, window->windowTitle());
+    QList<QWidget*> widgets;
+    collect(window, widgets);
+    for (QWidget* w : widgets) {
+        // A value shown (a muscle group of the catalogue, a name typed) is data, not a caption.
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->objectName().endsWith(QLatin1String("Value"))) check(w, l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) check(w, b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) check(w, g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) check(w, e->placeholderText());
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) check(w, t->tabText(i));
+        // A list's column headers are inner parts of it: read from the list.
+        if (qobject_cast<QAbstractItemView*>(w))
+            for (const QHeaderView* h : w->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly)) {
+                if (!h->isVisible() || !h->model()) continue;
+                for (int i = 0; i < h->count(); ++i)
+                    if (!h->isSectionHidden(i)) check(w, h->model()->headerData(i, h->orientation()).toString());
             }
     }
     out.removeDuplicates();

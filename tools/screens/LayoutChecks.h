@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QRegularExpression;
+
 class QWidget;
 
 namespace kestrova::gui {
@@ -21,6 +23,14 @@ namespace kestrova::gui {
 // the inner parts of composite controls (scroll bars, spin box editors) are left alone, and
 // widgets marked as overlays (markOverlay) may lie over others.
 QStringList layoutProblems(QWidget* window);
+
+// What a user of a translated run would still read in English: the visible captions of labels,
+// buttons, group boxes, tabs and column headers, placeholders and the window title that hold a
+// word of a small list of common English caption words (englishWords). Each line reads
+// "<control>: <text>", the text whole with its line breaks as spaces. Data (list rows, typed
+// values, food names, labels named "...Value") is not looked at.
+QStringList englishCaptions(QWidget* window);
+const QRegularExpression& englishWords();
 
 // The kind of a problem line ("cut row", "overlap", ...).
 QString problemKind(const QString& problem);

@@ -2,6 +2,7 @@
 // demonstration user in temporary folders, and the layout problems found on each.
 
 #include "app/Application.h"
+#include "gui/common/Translation.h"
 #include "screens/ScreenTour.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     const fs::path shipped = parser.isSet(programFolder)
                                  ? fs::absolute(parser.value(programFolder).toStdString(), ec)
                                  : fs::path(QCoreApplication::applicationDirPath().toStdString());
+    // The desktop's language, as the program speaks it without a setting of its own.
+    kestrova::gui::startTranslations(shipped, {});
     const fs::path pictures = fs::absolute(parser.positionalArguments().front().toStdString(), ec);
     return kestrova::gui::saveScreenPictures(shipped, pictures);
 }

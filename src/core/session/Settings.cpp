@@ -6,6 +6,7 @@
 #include "store/SafeFiles.h"
 #include "store/VerifiedFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -110,6 +111,24 @@ void changeMailSetting(AppState& s, SettingFile f, std::string_view text) {
     }
     *field = base::trimmed(text);
     writeSetting(s, f);
+}
+
+namespace {
+bool isLanguageCode(const std::string& code) {
+    return (code.size() == 2 || code.size() == 3) &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+} // namespace
+
+std::string readLanguageSetting(const fs::path& settingsFolder) {
+    if (settingsFolder.empty()) return {};
+    const std::string code = base::trimmed(readFirstLine(settingsFolder / kLanguageSettingFile).value_or(""));
+    return isLanguageCode(code) ? code : std::string();
+}
+
+bool writeLanguageSetting(const fs::path& settingsFolder, const std::string& code) {
+    if (settingsFolder.empty() || !(code.empty() || isLanguageCode(code))) return false;
+    return writeLine(settingsFolder / kLanguageSettingFile, code);
 }
 
 int WindowPlace::left() const { return state_->windowLeft; }

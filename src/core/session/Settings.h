@@ -54,6 +54,15 @@ void changeSetting(AppState& s, SettingFile f, bool on);
 // UsrEMT): held without outer blanks and written to its file at once.
 void changeMailSetting(AppState& s, SettingFile f, std::string_view text);
 
+// The language of the screens, kept in "UsrLang.ksf" of the settings folder: empty follows the
+// desktop, else a language code ("en", "es"). Read before the first window exists, so a change
+// counts from the next start; anything but two or three small letters reads as empty.
+inline constexpr const char* kLanguageSettingFile = "UsrLang.ksf";
+std::string readLanguageSetting(const std::filesystem::path& settingsFolder);
+// Writes the code (empty: follow the desktop) at once; false when there is no settings folder
+// or the write failed.
+bool writeLanguageSetting(const std::filesystem::path& settingsFolder, const std::string& code);
+
 // Start-up: reads the eight program-settings files into s.settings and rewrites them
 // normalised (e-mail texts trimmed). UsrDir/UsrLogin are left to the log-in preparation.
 void loadAndNormaliseSettings(AppState& s);

@@ -75,15 +75,15 @@ QFrame* controlsBox(QWidget* parent, const QString& name) {
 
 // The prompt, the list, its empty note, "OR" and the check box that takes every item instead
 // of the one picked. A picked item is the choice, so "all" goes off; "all" clears the pick.
-ItemChoice::ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const char* prompt,
-                       const char* allCaption, const std::function<void()>& changed) {
-    v->addWidget(makeLabel(box, "Label" + prefix + list + "Prompt", qs(prompt), Role::Strong, true));
+ItemChoice::ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const QString& prompt,
+                       const QString& allCaption, const std::function<void()>& changed) {
+    v->addWidget(makeLabel(box, "Label" + prefix + list + "Prompt", prompt, Role::Strong, true));
     this->list = nameList(box, "ListBox" + prefix + list);
     v->addWidget(this->list, 1);
     empty = makeLabel(box, "Label" + prefix + list + "Empty", QString(), Role::Alert, true);
     v->addWidget(empty);
     v->addWidget(makeLabel(box, "Label" + prefix + "Or", qs(session::kOrCaption), Role::Strong));
-    all = new QCheckBox(qs(allCaption), box);
+    all = new QCheckBox(allCaption, box);
     all->setObjectName("CheckBox" + prefix + "All");
     v->addWidget(all);
     QListWidget* l = this->list;
@@ -132,7 +132,7 @@ ExchangePanel::ExchangePanel(ExchangeItems items, ExchangeFiles& exchange, QWidg
     v->addWidget(progress_);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
-    accept_ = makeGlowButton(box, writeAcceptName(items), "Accept", "green", 50);
+    accept_ = makeGlowButton(box, writeAcceptName(items), Tr::tr("Accept"), "green", 50);
     auto* close = makeGlowButton(box, "AdvGlowButton" + prefix + "Close", qs(session::kCloseFileCreateCaption), "red", 50);
     buttons->addWidget(accept_);
     buttons->addWidget(close);
@@ -261,7 +261,7 @@ ImportView::ImportView(ExchangeItems items, ExchangeFiles& exchange, bool headin
     grid->addWidget(progress_, 2, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
-    accept_ = makeGlowButton(box, importAcceptName(items), "Accept", "green", 50);
+    accept_ = makeGlowButton(box, importAcceptName(items), Tr::tr("Accept"), "green", 50);
     auto* close = makeGlowButton(box, "AdvGlowButton" + prefix + "Close", qs(kind_.importCloseCaption), "red", 50);
     buttons->addWidget(accept_);
     buttons->addWidget(close);

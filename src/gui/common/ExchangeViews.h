@@ -41,8 +41,8 @@ struct ItemChoice {
     ItemChoice() = default;
     // Adds the controls to `v`, named "ListBox" + prefix + list and so on; `changed` runs on every
     // change of the choice.
-    ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const char* prompt,
-               const char* allCaption, const std::function<void()>& changed);
+    ItemChoice(QWidget* box, QVBoxLayout* v, const QString& prefix, const QString& list, const QString& prompt,
+               const QString& allCaption, const std::function<void()>& changed);
     QString picked() const;
     bool allChecked() const;
 

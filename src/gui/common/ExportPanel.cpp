@@ -23,7 +23,7 @@ ExportPanel::ExportPanel(QWidget* screen) : QFrame(screen) {
     setFixedSize(343, 149);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(20, 20, 20, 20);
-    auto* text = makeLabel(this, "LabelExport", "Exporting - Please wait......", Role::Subheading);
+    auto* text = makeLabel(this, "LabelExport", Tr::tr("Exporting - Please wait......"), Role::Subheading);
     text->setAlignment(Qt::AlignCenter);
     col->addWidget(text);
     bar_ = new QProgressBar(this);

@@ -8,6 +8,7 @@
 // set their padding to fit.
 
 #include "session/RunSettings.h"
+#include "gui/common/Translation.h"
 
 #include <QLabel>
 #include <QObject>

@@ -41,9 +41,9 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
 
     type_ = shownValue(this, "LabelTypeValue", 200);
     muscle_ = shownValue(this, "LabelMuscleGroupValue", 140);
-    auto* typeRow = new FieldRow(this, "FieldTypeView", "Exercise Type:", kLeftCaption);
+    auto* typeRow = new FieldRow(this, "FieldTypeView", Tr::tr("Exercise Type:"), kLeftCaption);
     typeRow->add(type_).stretch();
-    auto* muscleRow = new FieldRow(this, "FieldMuscleGroupView", "Muscle Group:", kLeftCaption);
+    auto* muscleRow = new FieldRow(this, "FieldMuscleGroupView", Tr::tr("Muscle Group:"), kLeftCaption);
     muscleRow->add(muscle_).stretch();
     grid->addWidget(typeRow, 0, 0, 1, 2);
     grid->addWidget(muscleRow, 1, 0, 1, 2);
@@ -68,7 +68,7 @@ ExerciseDetailsPanel::ExerciseDetailsPanel(bool metric, QWidget* parent) : QFram
     fields_.muscle = muscleRow;
     v->addLayout(grid);
 
-    v->addWidget(makeLabel(this, "LabelInstructionsView", "Instructions:", Role::Strong));
+    v->addWidget(makeLabel(this, "LabelInstructionsView", Tr::tr("Instructions:"), Role::Strong));
     instructions_ = new QPlainTextEdit(this);
     instructions_->setObjectName("MemoInstructionsView");
     instructions_->setReadOnly(true);

@@ -57,9 +57,9 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     exercises_->setMinimumWidth(300);
     exercises_->setMaxVisibleItems(16);
     exercises_->setPlaceholderText(" ");
-    auto* muscleRow = new FieldRow(this, "FieldMuscleGroup", "Muscle Group:", kLeftCaption);
+    auto* muscleRow = new FieldRow(this, "FieldMuscleGroup", Tr::tr("Muscle Group:"), kLeftCaption);
     muscleRow->add(muscleGroups_).stretch();
-    exerciseRow_ = new FieldRow(this, "FieldExercise", "Select Exercise:", kLeftCaption);
+    exerciseRow_ = new FieldRow(this, "FieldExercise", Tr::tr("Select Exercise:"), kLeftCaption);
     // Shown for the catalogue's types only; the fields below stay where they are.
     keepPlaceWhenHidden(exerciseRow_);
     exerciseRow_->add(exercises_).stretch();
@@ -69,7 +69,7 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     activity_ = new QLineEdit;
     activity_->setObjectName("EditActivity");
     activity_->setMaxLength(80);
-    auto* description = new FieldRow(this, "FieldActivity", "Exercise Description:", kLeftCaption);
+    auto* description = new FieldRow(this, "FieldActivity", Tr::tr("Exercise Description:"), kLeftCaption);
     description->add(activity_);
     grid->addWidget(description, 2, 0, 1, 2);
 
@@ -94,7 +94,7 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     fields_.muscle = muscleRow;
     v->addLayout(grid);
 
-    v->addWidget(makeLabel(this, "LabelInstructions", "Instructions:", Role::Strong));
+    v->addWidget(makeLabel(this, "LabelInstructions", Tr::tr("Instructions:"), Role::Strong));
     instructions_ = new QPlainTextEdit(this);
     instructions_->setObjectName("MemoInstructions");
     instructions_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -116,8 +116,8 @@ ExerciseEditPanel::ExerciseEditPanel(const session::RunSettings& run, const sess
     webPicture_->setAutoRaise(true);
     webPicture_->setCursor(Qt::PointingHandCursor);
     webPicture_->setToolTip(QString::fromUtf8(ex::kReferenceSite));
-    accept_ = makeGlowButton(this, "AdvGlowButtonAcceptExercise", "Accept", "green", 50);
-    close_ = makeGlowButton(this, "AdvGlowButtonCloseExercise", "Close\nExercise", "red", 50);
+    accept_ = makeGlowButton(this, "AdvGlowButtonAcceptExercise", Tr::tr("Accept"), "green", 50);
+    close_ = makeGlowButton(this, "AdvGlowButtonCloseExercise", Tr::tr("Close\nExercise"), "red", 50);
     accept_->setMinimumWidth(110);
     close_->setMinimumWidth(110);
     foot->addWidget(webLink_, 1);
@@ -297,9 +297,9 @@ void ExerciseEditPanel::LabelExerciseWebClick() {
 void ExerciseEditPanel::InstructionsContextMenu(const QPoint& at) {
     QMenu menu(this);
     menu.setObjectName("PopupMenuInstructions");
-    QAction* cut = menu.addAction("Cu&t", instructions_, &QPlainTextEdit::cut);
-    QAction* copy = menu.addAction("&Copy", instructions_, &QPlainTextEdit::copy);
-    QAction* paste = menu.addAction("&Paste", instructions_, &QPlainTextEdit::paste);
+    QAction* cut = menu.addAction(Tr::tr("Cu&t"), instructions_, &QPlainTextEdit::cut);
+    QAction* copy = menu.addAction(Tr::tr("&Copy"), instructions_, &QPlainTextEdit::copy);
+    QAction* paste = menu.addAction(Tr::tr("&Paste"), instructions_, &QPlainTextEdit::paste);
     cut->setObjectName("MenuItemCut");
     copy->setObjectName("MenuItemCopy");
     paste->setObjectName("MenuItemPaste");

@@ -72,35 +72,35 @@ TypeRows addTypeRows(QWidget* parent, QGridLayout* grid, int firstRow, const Typ
     auto label = [&](const char* value, const char* end) { return "Label" + QString::fromLatin1(value) + suffix + end; };
     auto unitText = [](std::string_view u) { return QString::fromUtf8(u.data(), static_cast<int>(u.size())); };
     TypeRows r;
-    r.duration = field("Duration", "Duration:", kLeftCaption);
+    r.duration = field("Duration", Tr::tr("Duration:"), kLeftCaption);
     r.duration->add(v.hours).text(label("Hours", "Unit"), "h").add(v.minutes).text(label("Minutes", "Unit"), "m");
     r.duration->add(v.seconds).text(label("Seconds", "Unit"), "s");
     r.duration->stretch();
-    r.intensity = field("Intensity", "Intensity:", kRightCaption);
+    r.intensity = field("Intensity", Tr::tr("Intensity:"), kRightCaption);
     r.intensity->add(v.intensity).stretch();
     grid->addWidget(r.duration, firstRow, 0);
     grid->addWidget(r.intensity, firstRow, 1);
 
-    r.speed = field("Speed", "Speed:", kLeftCaption);
+    r.speed = field("Speed", Tr::tr("Speed:"), kLeftCaption);
     r.speed->add(v.speed).unit(label("Speed", "Unit"), unitText(exercise::speedUnit(metric)));
     r.speed->stretch();
-    r.distance = field("Distance", "Distance:", kRightCaption);
+    r.distance = field("Distance", Tr::tr("Distance:"), kRightCaption);
     r.distance->add(v.distance).unit(label("Distance", "Unit"), unitText(exercise::distanceUnit(metric)));
     r.distance->stretch();
     grid->addWidget(r.speed, firstRow + 1, 0);
     grid->addWidget(r.distance, firstRow + 1, 1);
 
-    r.sets = field("Sets", "Sets:", kLeftCaption);
-    r.sets->add(v.setsMin).text(label("Sets", "To"), "to").add(v.setsMax).stretch();
-    r.reps = field("Reps", "Reps:", kRightCaption);
-    r.reps->add(v.repsMin).text(label("Reps", "To"), "to").add(v.repsMax).stretch();
+    r.sets = field("Sets", Tr::tr("Sets:"), kLeftCaption);
+    r.sets->add(v.setsMin).text(label("Sets", "To"), Tr::tr("to")).add(v.setsMax).stretch();
+    r.reps = field("Reps", Tr::tr("Reps:"), kRightCaption);
+    r.reps->add(v.repsMin).text(label("Reps", "To"), Tr::tr("to")).add(v.repsMax).stretch();
     grid->addWidget(r.sets, firstRow + 2, 0);
     grid->addWidget(r.reps, firstRow + 2, 1);
 
-    r.heartRate = field("HeartRate", "Target Heart Rate:", kLeftCaption);
+    r.heartRate = field("HeartRate", Tr::tr("Target Heart Rate:"), kLeftCaption);
     r.heartRate->add(v.heartRate).unit(label("HeartRate", "Unit"), "bpm");
     r.heartRate->stretch();
-    r.weight = field("Weight", "Equipment Weight:", kRightCaption);
+    r.weight = field("Weight", Tr::tr("Equipment Weight:"), kRightCaption);
     r.weight->add(v.weight).unit(label("Weight", "Unit"), unitText(exercise::weightUnit(metric)));
     r.weight->stretch();
     grid->addWidget(r.heartRate, firstRow + 3, 0);

@@ -26,7 +26,7 @@ FormBodyManager::FormBodyManager(const session::RunSettings& run, session::Windo
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* hl = beginModuleScreen(this, run, root);
-    addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? "My Exercise" : "My Body");
+    addHeaderTitle(hl, "LabelBodyManagerTitle", mode == Mode::Exercise ? Tr::tr("My Exercise") : Tr::tr("My Body"));
     addHeaderUser(hl, "LabelBodyUser", QString::fromStdString(session::userLabel(user)));
 
     views_ = new QStackedWidget(this);
@@ -67,24 +67,24 @@ QWidget* FormBodyManager::buildBodyOptions() {
     grid->setContentsMargins(120, 40, 120, 40);
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(24);
-    auto* title = makeLabel(view, "LabelBodyTitle", "Body Management Options", Role::Heading);
+    auto* title = makeLabel(view, "LabelBodyTitle", Tr::tr("Body Management Options"), Role::Heading);
     title->setAlignment(Qt::AlignCenter);
     grid->addWidget(title, 0, 0, 1, 2);
 
-    auto big = [&](const char* name, const char* caption, const char* accent) {
-        auto* b = makeGlowButton(view, name, QString::fromUtf8(caption), accent);
+    auto big = [&](const char* name, const QString& caption, const char* accent) {
+        auto* b = makeGlowButton(view, name, caption, accent);
         setButtonHeight(b, 78);
         return b;
     };
-    auto* profile = big("AdvGlowButtonViewProfile", "View or Modify\nUser Profile", "green");
-    auto* record = big("AdvGlowButtonRecordBodyState", "Record Body\nState History", "green");
-    auto* close = big("AdvGlowButtonCloseBody", "Close\nMy Body", "red");
+    auto* profile = big("AdvGlowButtonViewProfile", Tr::tr("View or Modify\nUser Profile"), "green");
+    auto* record = big("AdvGlowButtonRecordBodyState", Tr::tr("Record Body\nState History"), "green");
+    auto* close = big("AdvGlowButtonCloseBody", Tr::tr("Close\nMy Body"), "red");
     grid->addWidget(profile, 1, 0);
     grid->addWidget(record, 1, 1);
     auto* help = makeLabel(view, "LabelBodyHelp",
-                           "Keep your profile up to date: age, height, weight and the other body values, your "
+                           Tr::tr("Keep your profile up to date: age, height, weight and the other body values, your "
                            "targets, activity level and diet. Record your body state regularly to follow its "
-                           "progress in your history.",
+                           "progress in your history."),
                            Role::Note, true);
     grid->addWidget(help, 2, 0, 1, 2);
     grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);
@@ -103,19 +103,19 @@ QWidget* FormBodyManager::buildExerciseOptions() {
     grid->setContentsMargins(120, 40, 120, 40);
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(24);
-    auto* title = makeLabel(view, "LabelExerciseTitle", "Exercise Management Options", Role::Heading);
+    auto* title = makeLabel(view, "LabelExerciseTitle", Tr::tr("Exercise Management Options"), Role::Heading);
     title->setAlignment(Qt::AlignCenter);
     grid->addWidget(title, 0, 0, 1, 2);
-    auto* planner = makeGlowButton(view, "AdvGlowButtonExercisePlanner", "Exercise Planner", "green");
-    auto* record = makeGlowButton(view, "AdvGlowButtonRecordActivity", "Record\nExercise History", "green");
-    auto* close = makeGlowButton(view, "AdvGlowButtonCloseMyExercise", "Close\nMy Exercise", "red");
+    auto* planner = makeGlowButton(view, "AdvGlowButtonExercisePlanner", Tr::tr("Exercise Planner"), "green");
+    auto* record = makeGlowButton(view, "AdvGlowButtonRecordActivity", Tr::tr("Record\nExercise History"), "green");
+    auto* close = makeGlowButton(view, "AdvGlowButtonCloseMyExercise", Tr::tr("Close\nMy Exercise"), "red");
     for (auto* b : {planner, record, close}) setButtonHeight(b, 78);
     grid->addWidget(planner, 1, 0);
     grid->addWidget(record, 1, 1);
     grid->addWidget(makeLabel(view, "LabelExerciseHelp",
-                              "Plan your weekly exercise programs: each day of a program lists the cardiovascular, "
+                              Tr::tr("Plan your weekly exercise programs: each day of a program lists the cardiovascular, "
                               "weight-training and custom-defined exercises you mean to do, in order. Record what you "
-                              "actually did, exercise by exercise, to follow your progress in your history.",
+                              "actually did, exercise by exercise, to follow your progress in your history."),
                               Role::Note, true),
                     2, 0, 1, 2);
     grid->addWidget(close, 3, 0, 1, 2, Qt::AlignHCenter);

@@ -4,6 +4,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/DateBoxes.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/ExerciseDetailsPanel.h"
 #include "gui/exercise/ExerciseEditPanel.h"
@@ -33,19 +34,19 @@ namespace ex = kestrova::exercise;
 namespace {
 
 
-const char* kBrowsingHelpTitle = "How to use the exercise planner";
+const char* kBrowsingHelpTitle = QT_TRANSLATE_NOOP("Kestrova", "How to use the exercise planner");
 const char* kBrowsingHelp =
-    "Choose the program and the day. The Add buttons put a new exercise at the end of the day; select one to see "
-    "its values, to modify or delete it, or to move it within the day's order.";
+    QT_TRANSLATE_NOOP("Kestrova", "Choose the program and the day. The Add buttons put a new exercise at the end of the day; select one to see "
+    "its values, to modify or delete it, or to move it within the day's order.");
 const char* kCardioHelp =
-    "Pick an exercise from the list or type your own description, then enter the planned duration, intensity, "
-    "speed, distance and heart rate. A value left empty is 0 and shows as N/A.";
+    QT_TRANSLATE_NOOP("Kestrova", "Pick an exercise from the list or type your own description, then enter the planned duration, intensity, "
+    "speed, distance and heart rate. A value left empty is 0 and shows as N/A.");
 const char* kWeightHelp =
-    "Choose a muscle group and one of its exercises: description and instructions are filled in and can be "
-    "edited. Enter the range of sets and reps (one number counts for both) and the weight.";
+    QT_TRANSLATE_NOOP("Kestrova", "Choose a muscle group and one of its exercises: description and instructions are filled in and can be "
+    "edited. Enter the range of sets and reps (one number counts for both) and the weight.");
 const char* kCustomHelp =
-    "Choose the muscle group and type a description. Fill in the values that apply; the others stay 0 and show "
-    "as N/A.";
+    QT_TRANSLATE_NOOP("Kestrova", "Choose the muscle group and type a description. Fill in the values that apply; the others stay 0 and show "
+    "as N/A.");
 
 QDate toQDate(const base::CivilDate& d) { return QDate(d.year, d.month, d.day); }
 base::CivilDate fromQDate(const QDate& d) { return {d.year(), d.month(), d.day()}; }
@@ -71,8 +72,9 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     startDate_->setObjectName("DateTimePickerWeekStartDate");
     startDate_->setCalendarPopup(true);
     startDate_->setDisplayFormat("dd MMM yyyy");
+    fitLongestMonth(startDate_);
     startDate_->setKeyboardTracking(false);  // the date is written once it is typed, not per digit
-    noStartDate_ = new QCheckBox("No Start Date", this);
+    noStartDate_ = new QCheckBox(Tr::tr("No Start Date"), this);
     noStartDate_->setObjectName("CheckBoxIgnoreStartDate");
     // The program and its day on one line; the week start date with its note on the next.
     auto* top = new QGridLayout;
@@ -82,7 +84,7 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     programRow->setSpacing(8);
     programRow->addWidget(week_, 1);
     programRow->addSpacing(12);
-    programRow->addWidget(makeLabel(this, "LabelDayPrompt", "Day:", Role::Strong));
+    programRow->addWidget(makeLabel(this, "LabelDayPrompt", Tr::tr("Day:"), Role::Strong));
     programRow->addWidget(day_);
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(8);
@@ -91,9 +93,9 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     dateRow->addSpacing(12);
     dateRow->addWidget(
         makeLabel(this, "LabelStartDateHelp", QString::fromUtf8(ex::kStartDateHelp), Role::SmallNote, true), 1);
-    top->addWidget(makeLabel(this, "LabelWeekPrompt", "Exercise Program:", Role::Strong), 0, 0);
+    top->addWidget(makeLabel(this, "LabelWeekPrompt", Tr::tr("Exercise Program:"), Role::Strong), 0, 0);
     top->addLayout(programRow, 0, 1);
-    top->addWidget(makeLabel(this, "LabelStartDatePrompt", "Week Start Date:", Role::Strong), 1, 0);
+    top->addWidget(makeLabel(this, "LabelStartDatePrompt", Tr::tr("Week Start Date:"), Role::Strong), 1, 0);
     top->addLayout(dateRow, 1, 1);
     top->setColumnStretch(1, 1);
     v->addLayout(top);
@@ -124,8 +126,8 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     left->addWidget(listEmpty_);
     auto* moves = new QHBoxLayout;
     moves->setSpacing(6);
-    moveUp_ = makeGlowButton(this, "AdvGlowButtonMoveUp", "Move Exercise\nUp in List", "blue", 46);
-    moveDown_ = makeGlowButton(this, "AdvGlowButtonMoveDown", "Move Exercise\nDown in List", "blue", 46);
+    moveUp_ = makeGlowButton(this, "AdvGlowButtonMoveUp", Tr::tr("Move Exercise\nUp in List"), "blue", 46);
+    moveDown_ = makeGlowButton(this, "AdvGlowButtonMoveDown", Tr::tr("Move Exercise\nDown in List"), "blue", 46);
     moves->addWidget(moveUp_);
     moves->addWidget(moveDown_);
     left->addLayout(moves);
@@ -159,26 +161,26 @@ PlannerPage::PlannerPage(const session::RunSettings& run, session::ExerciseProgr
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(8);
     buttons->setVerticalSpacing(6);
-    auto button = [&](const char* name, const char* caption, int row, int col, const char* accent = "blue") {
-        auto* b = makeGlowButton(this, name, QString::fromUtf8(caption), accent, 40);
+    auto button = [&](const char* name, const QString& caption, int row, int col, const char* accent = "blue") {
+        auto* b = makeGlowButton(this, name, caption, accent, 40);
         buttons->addWidget(b, row, col);
         return b;
     };
-    addCardio_ = button("AdvGlowButtonAddCardio", "Add Cardiovascular Exercise", 0, 0, "green");
-    addWeight_ = button("AdvGlowButtonAddWeight", "Add Weight-Training Exercise", 0, 1, "green");
-    addOther_ = button("AdvGlowButtonAddOther", "Add Custom-Defined Exercise", 0, 2, "green");
-    modify_ = button("AdvGlowButtonEditActivity", "Modify Selected Exercise", 1, 0);
-    delete_ = button("AdvGlowButtonUserActivityDelete", "Delete Selected Exercise", 1, 1);
-    deleteAll_ = button("AdvGlowButtonUserActivityClearAll", "Delete All  Exercises", 1, 2);
-    close_ = makeGlowButton(this, "AdvGlowButtonClosePlanner", "Close \nPlanner", "red", 86);
+    addCardio_ = button("AdvGlowButtonAddCardio", Tr::tr("Add Cardiovascular Exercise"), 0, 0, "green");
+    addWeight_ = button("AdvGlowButtonAddWeight", Tr::tr("Add Weight-Training Exercise"), 0, 1, "green");
+    addOther_ = button("AdvGlowButtonAddOther", Tr::tr("Add Custom-Defined Exercise"), 0, 2, "green");
+    modify_ = button("AdvGlowButtonEditActivity", Tr::tr("Modify Selected Exercise"), 1, 0);
+    delete_ = button("AdvGlowButtonUserActivityDelete", Tr::tr("Delete Selected Exercise"), 1, 1);
+    deleteAll_ = button("AdvGlowButtonUserActivityClearAll", Tr::tr("Delete All  Exercises"), 1, 2);
+    close_ = makeGlowButton(this, "AdvGlowButtonClosePlanner", Tr::tr("Close \nPlanner"), "red", 86);
     close_->setMinimumWidth(130);
     buttons->addWidget(close_, 0, 3, 2, 1);
     v->addLayout(buttons);
 
     auto* prints = new QHBoxLayout;
-    printWeek_ = new LinkLabel("LabelPrintWeekPlan", "Exercise Week Print Preview", this);
-    printDay_ = new LinkLabel("LabelPrintDayPlan", "Exercise Day Print Preview", this);
-    omitInstructions_ = new QCheckBox("&Omit Exercise Instructions on Prints", this);
+    printWeek_ = new LinkLabel("LabelPrintWeekPlan", Tr::tr("Exercise Week Print Preview"), this);
+    printDay_ = new LinkLabel("LabelPrintDayPlan", Tr::tr("Exercise Day Print Preview"), this);
+    omitInstructions_ = new QCheckBox(Tr::tr("&Omit Exercise Instructions on Prints"), this);
     omitInstructions_->setObjectName("CheckBoxOmitInstructions");
     prints->addWidget(printWeek_);
     prints->addSpacing(20);
@@ -344,7 +346,7 @@ void PlannerPage::startEditing(bool adding, int type) {
     panels_->setCurrentWidget(edit_);
     list_->setHeaderLabels({QString::fromStdString(ex::editTitle(type, adding, day()))});
     helpTitle_->setText(qs(ex::editHelpTitle(type)));
-    help_->setText(QString::fromUtf8(type == ex::kCardio ? kCardioHelp
+    help_->setText(Tr::tr(type == ex::kCardio ? kCardioHelp
                                      : type == ex::kWeightTraining ? kWeightHelp
                                                                    : kCustomHelp));
     updateButtons();
@@ -361,8 +363,8 @@ void PlannerPage::stopEditing() {
 }
 
 void PlannerPage::showBrowsingHelp() {
-    helpTitle_->setText(QString::fromUtf8(kBrowsingHelpTitle));
-    help_->setText(QString::fromUtf8(kBrowsingHelp));
+    helpTitle_->setText(Tr::tr(kBrowsingHelpTitle));
+    help_->setText(Tr::tr(kBrowsingHelp));
 }
 
 void PlannerPage::AdvGlowButtonAddCardioClick() { startEditing(true, ex::kCardio); }

@@ -31,28 +31,28 @@ namespace {
 
 
 const char* kOptionsHelp =
-    "An exercise program is a full seven-day week, Monday to Sunday, and each day can hold any number of "
+    QT_TRANSLATE_NOOP("Kestrova", "An exercise program is a full seven-day week, Monday to Sunday, and each day can hold any number of "
     "cardiovascular, weight-training and custom-defined exercises in the order you do them.\n\n"
     "Open a program to plan its days in the exercise planner. While the planner is open you can choose another "
     "program there without closing it.\n\n"
     "Copy a program to start a variation of it, or copy a single day to another day of the same or of another "
-    "program.";
+    "program.");
 const char* kOpenHelp =
-    "Select the exercise program to open in the exercise planner. The planner shows the program's first day; "
-    "choose any other day or program there.";
+    QT_TRANSLATE_NOOP("Kestrova", "Select the exercise program to open in the exercise planner. The planner shows the program's first day; "
+    "choose any other day or program there.");
 const char* kCreateHelp =
-    "Type a name that describes the new program, for example \"Spring Strength Week\" (at most 40 characters). "
-    "The new program is empty and opens in the exercise planner, where you add the exercises of each day.";
+    QT_TRANSLATE_NOOP("Kestrova", "Type a name that describes the new program, for example \"Spring Strength Week\" (at most 40 characters). "
+    "The new program is empty and opens in the exercise planner, where you add the exercises of each day.");
 const char* kCopyHelp =
-    "A copy of a complete program takes its start date and every exercise of all seven days.\n\n"
+    QT_TRANSLATE_NOOP("Kestrova", "A copy of a complete program takes its start date and every exercise of all seven days.\n\n"
     "A copied day adds its exercises after those the target day already holds, in the same order. A day can be "
-    "copied to another day of the same program or to any day of another program.";
+    "copied to another day of the same program or to any day of another program.");
 const char* kRenameHelp =
-    "The program and all its exercises take the new name. Exercise history recorded earlier keeps the name it "
-    "was recorded under.";
+    QT_TRANSLATE_NOOP("Kestrova", "The program and all its exercises take the new name. Exercise history recorded earlier keeps the name it "
+    "was recorded under.");
 const char* kDeleteHelp =
-    "The program and all its exercises are removed for good. Exercise history recorded with the program stays "
-    "in your history.";
+    QT_TRANSLATE_NOOP("Kestrova", "The program and all its exercises are removed for good. Exercise history recorded with the program stays "
+    "in your history.");
 
 } // namespace
 
@@ -67,7 +67,7 @@ namespace {
 using PanelParts = ProgramOptionsPage::PanelParts;
 
 // A panel: its controls on the left with accept and close at their foot, help on the right.
-PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, const char* help) {
+PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, const QString& help) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
     auto* row = new QHBoxLayout(panel);
@@ -81,7 +81,7 @@ PanelParts makePanel(QWidget* parent, const char* name, const char* helpName, co
     content->setSpacing(8);
     row->addWidget(box, 3);
     auto* helpBox = new QVBoxLayout;
-    auto* helpText = makeLabel(panel, helpName, QString::fromUtf8(help), Role::Note, true);
+    auto* helpText = makeLabel(panel, helpName, help, Role::Note, true);
     helpBox->addWidget(helpText);
     helpBox->addStretch();
     row->addLayout(helpBox, 2);
@@ -136,7 +136,7 @@ ProgramOptionsPage::ProgramOptionsPage(const session::RunSettings& run, session:
     setObjectName("ProgramOptions");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 16, 0, 12);
-    title_ = makeLabel(this, "LabelProgramOptionsTitle", "Exercise Program Options", Role::Heading);
+    title_ = makeLabel(this, "LabelProgramOptionsTitle", Tr::tr("Exercise Program Options"), Role::Heading);
     title_->setAlignment(Qt::AlignCenter);
     v->addWidget(title_);
     v->addSpacing(10);
@@ -164,55 +164,55 @@ QWidget* ProgramOptionsPage::buildOptions() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(14);
-    auto add = [&](const char* name, const char* caption, int row, int col, void (ProgramOptionsPage::*slot)(),
+    auto add = [&](const char* name, const QString& caption, int row, int col, void (ProgramOptionsPage::*slot)(),
                    const char* accent = "blue") {
-        auto* b = makeGlowButton(panel, name, QString::fromUtf8(caption), accent, 54);
+        auto* b = makeGlowButton(panel, name, caption, accent, 54);
         grid->addWidget(b, row, col);
         if (slot) connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    add("AdvGlowButtonSelectActivityPlan", "Open Existing\nExercise Program", 0, 0,
+    add("AdvGlowButtonSelectActivityPlan", Tr::tr("Open Existing\nExercise Program"), 0, 0,
         &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanClick, "green");
-    add("AdvGlowButtonCreateActivityPlan", "Create New\nExercise Program", 0, 1,
+    add("AdvGlowButtonCreateActivityPlan", Tr::tr("Create New\nExercise Program"), 0, 1,
         &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanClick, "green");
-    add("AdvGlowButtonCopyActivityPlan", "Create a Copy of an Exercise Program", 1, 0,
+    add("AdvGlowButtonCopyActivityPlan", Tr::tr("Create a Copy of an Exercise Program"), 1, 0,
         &ProgramOptionsPage::AdvGlowButtonCopyActivityPlanClick);
-    add("AdvGlowButtonRenameActivityPlan", "Rename an Existing Exercise Program", 1, 1,
+    add("AdvGlowButtonRenameActivityPlan", Tr::tr("Rename an Existing Exercise Program"), 1, 1,
         &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanClick);
-    add("AdvGlowButtonDeleteActivityPlan", "Delete an Existing Exercise Program", 2, 0,
+    add("AdvGlowButtonDeleteActivityPlan", Tr::tr("Delete an Existing Exercise Program"), 2, 0,
         &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick);
-    add("AdvGlowButtonImportActivityPlan", "Import Exercise Programs into your User File", 2, 1,
+    add("AdvGlowButtonImportActivityPlan", Tr::tr("Import Exercise Programs into your User File"), 2, 1,
         &ProgramOptionsPage::importRequested);
-    add("AdvGlowButtonExportActivityPlan", "Create Exercise Program Exchange File", 3, 0,
+    add("AdvGlowButtonExportActivityPlan", Tr::tr("Create Exercise Program Exchange File"), 3, 0,
         &ProgramOptionsPage::AdvGlowButtonExportActivityPlanClick);
     v->addLayout(grid);
     v->addSpacing(12);
-    v->addWidget(makeLabel(panel, "LabelProgramOptionsHelp", QString::fromUtf8(kOptionsHelp), Role::Note, true));
+    v->addWidget(makeLabel(panel, "LabelProgramOptionsHelp", Tr::tr(kOptionsHelp), Role::Note, true));
     v->addStretch();
-    auto* close = makeGlowButton(panel, "AdvGlowButtonCloseProgramOptions", "Close\nOptions", "red", 54);
+    auto* close = makeGlowButton(panel, "AdvGlowButtonCloseProgramOptions", Tr::tr("Close\nOptions"), "red", 54);
     close->setMinimumWidth(200);
     v->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, &ProgramOptionsPage::closed);
     return panel;
 }
 
-QListWidget* ProgramOptionsPage::addProgramList(const PanelParts& p, const char* key, const char* prompt,
-                                               const char* emptyText, QLabel*& empty) {
+QListWidget* ProgramOptionsPage::addProgramList(const PanelParts& p, const char* key, const QString& prompt,
+                                               const QString& emptyText, QLabel*& empty) {
     QWidget* box = p.content->parentWidget();
     const QString k = QString::fromLatin1(key);
-    p.content->addWidget(makeLabel(box, "Label" + k + "Prompt", QString::fromUtf8(prompt), Role::Strong));
+    p.content->addWidget(makeLabel(box, "Label" + k + "Prompt", prompt, Role::Strong));
     auto* list = programList(box, qPrintable("ListBox" + k + "ActivityPlan"));
     p.content->addWidget(list, 1);
-    empty = makeLabel(box, "Label" + k + "Empty", QString::fromUtf8(emptyText), Role::Note, true);
+    empty = makeLabel(box, "Label" + k + "Empty", emptyText, Role::Note, true);
     p.content->addWidget(empty);
     connect(list, &QListWidget::currentRowChanged, this, &ProgramOptionsPage::updateAccepts);
     return list;
 }
 
 QPushButton* ProgramOptionsPage::addAcceptClose(const PanelParts& p, const char* acceptName, const char* closeName,
-                                                const char* closeCaption, void (ProgramOptionsPage::*onAccept)()) {
+                                                const QString& closeCaption, void (ProgramOptionsPage::*onAccept)()) {
     QWidget* box = p.content->parentWidget();
-    auto* accept = makeGlowButton(box, acceptName, "Accept", "green", 50);
+    auto* accept = makeGlowButton(box, acceptName, Tr::tr("Accept"), "green", 50);
     auto* close = makeGlowButton(box, closeName, closeCaption, "red", 50);
     p.buttons->addWidget(accept);
     p.buttons->addWidget(close);
@@ -223,11 +223,11 @@ QPushButton* ProgramOptionsPage::addAcceptClose(const PanelParts& p, const char*
 }
 
 QWidget* ProgramOptionsPage::buildOpen() {
-    auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", kOpenHelp);
-    openList_ = addProgramList(p, "Open", "Select Exercise Program to Open:",
-                               "The list is empty - No exercise programs to open.", openEmpty_);
+    auto p = makePanel(this, "PanelOpenActivityPlan", "LabelOpenHelp", Tr::tr(kOpenHelp));
+    openList_ = addProgramList(p, "Open", Tr::tr("Select Exercise Program to Open:"),
+                               Tr::tr("The list is empty - No exercise programs to open."), openEmpty_);
     openAccept_ = addAcceptClose(p, "AdvGlowButtonSelectActivityPlanAccept", "AdvGlowButtonCloseOpen",
-                                 "Close\nProgram ", &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
+                                 Tr::tr("Close\nProgram "), &ProgramOptionsPage::AdvGlowButtonSelectActivityPlanAcceptClick);
     tieToRows(openAccept_, openList_, ActsOn::PickedRow);
     connect(openList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (openAccept_->isEnabled()) openAccept_->click();
@@ -236,25 +236,25 @@ QWidget* ProgramOptionsPage::buildOpen() {
 }
 
 QWidget* ProgramOptionsPage::buildCreate() {
-    auto p = makePanel(this, "PanelCreateActivityPlan", "LabelCreateHelp", kCreateHelp);
+    auto p = makePanel(this, "PanelCreateActivityPlan", "LabelCreateHelp", Tr::tr(kCreateHelp));
     QWidget* box = p.content->parentWidget();
     p.content->addWidget(
-        makeLabel(box, "LabelCreatePrompt", "Type a Descriptive Name for the New Exercise Program:", Role::Strong));
+        makeLabel(box, "LabelCreatePrompt", Tr::tr("Type a Descriptive Name for the New Exercise Program:"), Role::Strong));
     createName_ = nameBox(box, "EditCreateActivityPlan");
     p.content->addWidget(createName_);
     p.content->addStretch();
     createAccept_ = addAcceptClose(p, "AdvGlowButtonCreateActivityPlanAccept", "AdvGlowButtonCloseCreate",
-                                   "Close\nCreate", &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick);
+                                   Tr::tr("Close\nCreate"), &ProgramOptionsPage::AdvGlowButtonCreateActivityPlanAcceptClick);
     new EnterToAccept(createName_, createAccept_);
     return p.panel;
 }
 
 QWidget* ProgramOptionsPage::buildCopy() {
-    auto p = makePanel(this, "PanelCopyActivityPlan", "LabelCopyHelp", kCopyHelp);
+    auto p = makePanel(this, "PanelCopyActivityPlan", "LabelCopyHelp", Tr::tr(kCopyHelp));
     QWidget* box = p.content->parentWidget();
     auto* choice = new QHBoxLayout;
-    copyComplete_ = makeGlowButton(box, "AdvGlowButtonCopyComplete", "Copy Complete\nExercise Program", "blue", 50);
-    copyDay_ = makeGlowButton(box, "AdvGlowButtonCopyDay", "Copy Day in\nExercise Program", "blue", 50);
+    copyComplete_ = makeGlowButton(box, "AdvGlowButtonCopyComplete", Tr::tr("Copy Complete\nExercise Program"), "blue", 50);
+    copyDay_ = makeGlowButton(box, "AdvGlowButtonCopyDay", Tr::tr("Copy Day in\nExercise Program"), "blue", 50);
     for (auto* b : {copyComplete_, copyDay_}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -269,20 +269,20 @@ QWidget* ProgramOptionsPage::buildCopy() {
     copyProgramPanel_->setObjectName("PanelCopyProgram");
     auto* cv = new QVBoxLayout(copyProgramPanel_);
     cv->setContentsMargins(0, 4, 0, 0);
-    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyPrompt", "Select Exercise Program to Copy:", Role::Strong));
+    cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyPrompt", Tr::tr("Select Exercise Program to Copy:"), Role::Strong));
     copyList_ = programList(copyProgramPanel_, "ListBoxCopyActivityPlan");
     copyList_->setMinimumHeight(110);
     cv->addWidget(copyList_, 1);
     copyEmpty_ = makeLabel(copyProgramPanel_, "LabelCopyEmpty",
-                           "The list is empty - There are no exercise programs in this user file.", Role::Note, true);
+                           Tr::tr("The list is empty - There are no exercise programs in this user file."), Role::Note, true);
     cv->addWidget(copyEmpty_);
     cv->addWidget(makeLabel(copyProgramPanel_, "LabelCopyNamePrompt",
-                            "Type a New Descriptive Name to Copy the Exercise Program to:", Role::Strong));
+                            Tr::tr("Type a New Descriptive Name to Copy the Exercise Program to:"), Role::Strong));
     copyName_ = nameBox(copyProgramPanel_, "EditCopyActivityPlan");
     cv->addWidget(copyName_);
     copyProgress_ = makeProgressBar(copyProgramPanel_, "ProgressBarCopyActivityPlan");
     cv->addWidget(copyProgress_);
-    copyAccept_ = makeGlowButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", "Accept", "green", 50);
+    copyAccept_ = makeGlowButton(copyProgramPanel_, "AdvGlowButtonCopyActivityPlanAccept", Tr::tr("Accept"), "green", 50);
     cv->addWidget(copyAccept_);
     tieToRows(copyAccept_, copyList_, ActsOn::PickedRow);
     copyModes_->addWidget(copyProgramPanel_);
@@ -305,30 +305,30 @@ QWidget* ProgramOptionsPage::buildCopy() {
     for (auto* c : {copyFromDay_, copyToDay_})
         for (auto d : ex::kDayTexts) c->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
     int r = 0;
-    auto section = [&](const char* name, const char* text, QComboBox* program, QComboBox* day, const char* pName,
+    auto section = [&](const char* name, const QString& text, QComboBox* program, QComboBox* day, const char* pName,
                        const char* dName) {
-        dv->addWidget(makeLabel(copyDayPanel_, name, QString::fromLatin1(text), Role::Strong), r++, 0, 1, 2);
-        dv->addWidget(new QLabel("Select Exercise Program:", copyDayPanel_), r, 0);
+        dv->addWidget(makeLabel(copyDayPanel_, name, text, Role::Strong), r++, 0, 1, 2);
+        dv->addWidget(new QLabel(Tr::tr("Select Exercise Program:"), copyDayPanel_), r, 0);
         dv->itemAtPosition(r, 0)->widget()->setObjectName(QString::fromLatin1(pName));
         dv->addWidget(program, r++, 1);
-        dv->addWidget(new QLabel("Select Exercise Day:", copyDayPanel_), r, 0);
+        dv->addWidget(new QLabel(Tr::tr("Select Exercise Day:"), copyDayPanel_), r, 0);
         dv->itemAtPosition(r, 0)->widget()->setObjectName(QString::fromLatin1(dName));
         dv->addWidget(day, r++, 1);
     };
-    section("LabelCopyFrom", "COPY FROM:", copyFromProgram_, copyFromDay_, "LabelCopyFromProgram", "LabelCopyFromDay");
-    section("LabelCopyTo", "COPY TO:", copyToProgram_, copyToDay_, "LabelCopyToProgram", "LabelCopyToDay");
-    copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", "The list is empty - No exercise programs to copy.",
+    section("LabelCopyFrom", Tr::tr("COPY FROM:"), copyFromProgram_, copyFromDay_, "LabelCopyFromProgram", "LabelCopyFromDay");
+    section("LabelCopyTo", Tr::tr("COPY TO:"), copyToProgram_, copyToDay_, "LabelCopyToProgram", "LabelCopyToDay");
+    copyDayEmpty_ = makeLabel(copyDayPanel_, "LabelCopyDayEmpty", Tr::tr("The list is empty - No exercise programs to copy."),
                               Role::Note, true);
     dv->addWidget(copyDayEmpty_, r++, 0, 1, 2);
     copyDayProgress_ = makeProgressBar(copyDayPanel_, "ProgressBarCopyDay");
     dv->addWidget(copyDayProgress_, r++, 0, 1, 2);
-    copyDayAccept_ = makeGlowButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", "Accept", "green", 50);
+    copyDayAccept_ = makeGlowButton(copyDayPanel_, "AdvGlowButtonCopyDayAccept", Tr::tr("Accept"), "green", 50);
     dv->addWidget(copyDayAccept_, r++, 0, 1, 2);
     dv->setRowStretch(r, 1);
     copyModes_->addWidget(copyDayPanel_);
     tieToChoices(copyDayAccept_, {copyFromProgram_, copyFromDay_, copyToProgram_, copyToDay_});
 
-    auto* close = makeGlowButton(box, "AdvGlowButtonCloseCopy", "Close\nCopy", "red", 50);
+    auto* close = makeGlowButton(box, "AdvGlowButtonCloseCopy", Tr::tr("Close\nCopy"), "red", 50);
     p.buttons->addStretch();
     p.buttons->addWidget(close);
     p.content->addLayout(p.buttons);
@@ -344,34 +344,34 @@ QWidget* ProgramOptionsPage::buildCopy() {
 }
 
 QWidget* ProgramOptionsPage::buildRename() {
-    auto p = makePanel(this, "PanelRenameActivityPlan", "LabelRenameHelp", kRenameHelp);
+    auto p = makePanel(this, "PanelRenameActivityPlan", "LabelRenameHelp", Tr::tr(kRenameHelp));
     QWidget* box = p.content->parentWidget();
-    renameList_ = addProgramList(p, "Rename", "Select Exercise Program to Rename:",
-                                 "The list is empty - No exercise programs to rename.", renameEmpty_);
+    renameList_ = addProgramList(p, "Rename", Tr::tr("Select Exercise Program to Rename:"),
+                                 Tr::tr("The list is empty - No exercise programs to rename."), renameEmpty_);
     p.content->addWidget(
-        makeLabel(box, "LabelRenameNamePrompt", "Type a New Descriptive Name for the Exercise Program:", Role::Strong));
+        makeLabel(box, "LabelRenameNamePrompt", Tr::tr("Type a New Descriptive Name for the Exercise Program:"), Role::Strong));
     renameName_ = nameBox(box, "EditRenameActivityPlan");
     p.content->addWidget(renameName_);
     renameAccept_ = addAcceptClose(p, "AdvGlowButtonRenameActivityPlanAccept", "AdvGlowButtonCloseRename",
-                                   "Close\nRename", &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
+                                   Tr::tr("Close\nRename"), &ProgramOptionsPage::AdvGlowButtonRenameActivityPlanAcceptClick);
     new EnterToAccept(renameName_, renameAccept_);
     tieToRows(renameAccept_, renameList_, ActsOn::PickedRow);
     return p.panel;
 }
 
 QWidget* ProgramOptionsPage::buildDelete() {
-    auto p = makePanel(this, "PanelDeleteActivityPlan", "LabelDeleteHelp", kDeleteHelp);
-    deleteList_ = addProgramList(p, "Delete", "Select Exercise Program to Delete:",
-                                 "The list is empty - No exercise programs to delete.", deleteEmpty_);
+    auto p = makePanel(this, "PanelDeleteActivityPlan", "LabelDeleteHelp", Tr::tr(kDeleteHelp));
+    deleteList_ = addProgramList(p, "Delete", Tr::tr("Select Exercise Program to Delete:"),
+                                 Tr::tr("The list is empty - No exercise programs to delete."), deleteEmpty_);
     deleteAccept_ = addAcceptClose(p, "AdvGlowButtonDeleteActivityPlanAccept", "AdvGlowButtonCloseDelete",
-                                   "Close\nDelete", &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
+                                   Tr::tr("Close\nDelete"), &ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanAcceptClick);
     tieToRows(deleteAccept_, deleteList_, ActsOn::PickedRow);
     return p.panel;
 }
 
 // ---- navigation ----
 
-void ProgramOptionsPage::showOptions() { showPanel(options_, "Exercise Program Options"); }
+void ProgramOptionsPage::showOptions() { showPanel(options_, Tr::tr("Exercise Program Options")); }
 
 void ProgramOptionsPage::showPanel(QWidget* panel, const QString& title) {
     title_->setText(title);
@@ -380,14 +380,14 @@ void ProgramOptionsPage::showPanel(QWidget* panel, const QString& title) {
 
 void ProgramOptionsPage::AdvGlowButtonSelectActivityPlanClick() {
     refresh();
-    showPanel(open_, "Open Exercise Program");
+    showPanel(open_, Tr::tr("Open Exercise Program"));
     openList_->setFocus();
 }
 
 void ProgramOptionsPage::AdvGlowButtonCreateActivityPlanClick() {
     refresh();
     createName_->clear();
-    showPanel(create_, "Create New Exercise Program");
+    showPanel(create_, Tr::tr("Create New Exercise Program"));
     createName_->setFocus();
 }
 
@@ -397,7 +397,7 @@ void ProgramOptionsPage::AdvGlowButtonCopyActivityPlanClick() {
     copyProgress_->setValue(0);
     copyDayProgress_->setValue(0);
     clearCopyDaySelectors();
-    showPanel(copy_, "Copy Exercise Program");
+    showPanel(copy_, Tr::tr("Copy Exercise Program"));
     AdvGlowButtonCopyCompleteClick();
 }
 
@@ -409,25 +409,25 @@ void ProgramOptionsPage::markCopyChoice(QPushButton* chosen) {
 void ProgramOptionsPage::AdvGlowButtonCopyCompleteClick() {
     markCopyChoice(copyComplete_);
     copyModes_->setCurrentWidget(copyProgramPanel_);
-    title_->setText("Copy Exercise Program");
+    title_->setText(Tr::tr("Copy Exercise Program"));
 }
 
 void ProgramOptionsPage::AdvGlowButtonCopyDayClick() {
     markCopyChoice(copyDay_);
     copyModes_->setCurrentWidget(copyDayPanel_);
-    title_->setText("Copy a Day between or within Exercise Programs");
+    title_->setText(Tr::tr("Copy a Day between or within Exercise Programs"));
 }
 
 void ProgramOptionsPage::AdvGlowButtonRenameActivityPlanClick() {
     refresh();
     renameName_->clear();
-    showPanel(rename_, "Rename Exercise Program");
+    showPanel(rename_, Tr::tr("Rename Exercise Program"));
     renameList_->setFocus();
 }
 
 void ProgramOptionsPage::AdvGlowButtonDeleteActivityPlanClick() {
     refresh();
-    showPanel(delete_, "Delete Exercise Program");
+    showPanel(delete_, Tr::tr("Delete Exercise Program"));
     deleteList_->setFocus();
 }
 

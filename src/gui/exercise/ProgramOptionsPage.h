@@ -66,11 +66,11 @@ private:
     QWidget* buildRename();
     QWidget* buildDelete();
     // The prompt, the list of programs and its empty note of the panel named by `key` ("Open").
-    QListWidget* addProgramList(const PanelParts& p, const char* key, const char* prompt, const char* emptyText,
+    QListWidget* addProgramList(const PanelParts& p, const char* key, const QString& prompt, const QString& emptyText,
                                 QLabel*& empty);
     // Accept and close at the foot of the panel; close goes back to the options.
     QPushButton* addAcceptClose(const PanelParts& p, const char* acceptName, const char* closeName,
-                                const char* closeCaption, void (ProgramOptionsPage::*onAccept)());
+                                const QString& closeCaption, void (ProgramOptionsPage::*onAccept)());
 
     // The one refresh behind every list of the view; the empty-list notes follow it.
     void refresh();

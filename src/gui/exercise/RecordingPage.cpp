@@ -5,6 +5,7 @@
 #include "exercise/Programs.h"
 #include "exercise/Scales.h"
 #include "gui/common/MessageBox.h"
+#include "gui/common/DateBoxes.h"
 #include "gui/common/Widgets.h"
 #include "gui/exercise/FieldRow.h"
 #include "gui/exercise/ValueBoxes.h"
@@ -33,11 +34,11 @@ namespace {
 
 
 const char* kRecordingHelp =
-    "Choose the date, the program and the day you trained. The day's exercises are listed in their planned order "
+    QT_TRANSLATE_NOOP("Kestrova", "Choose the date, the program and the day you trained. The day's exercises are listed in their planned order "
     "and the one selected shows its planned values: change them to what you actually did and press Accept. The "
     "next exercise is then selected for you.\n\n"
     "Check \"Update Exercise Program\" to raise the planned values your performance exceeded. \"Undo Last Save\" "
-    "takes back the last record, with its program update, until you choose another date, program or day.";
+    "takes back the last record, with its program update, until you choose another date, program or day.");
 
 } // namespace
 
@@ -48,7 +49,7 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(14, 10, 14, 10);
     v->setSpacing(6);
-    auto* title = makeLabel(this, "LabelRecordTitle", "Record Exercise History", Role::Heading);
+    auto* title = makeLabel(this, "LabelRecordTitle", Tr::tr("Record Exercise History"), Role::Heading);
     title->setAlignment(Qt::AlignCenter);
     v->addWidget(title);
 
@@ -60,6 +61,7 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     date_->setObjectName("DateTimePickerRecordDate");
     date_->setCalendarPopup(true);
     date_->setDisplayFormat("dd MMM yyyy");
+    fitLongestMonth(date_);
     week_ = new QComboBox(this);
     week_->setObjectName("ComboBoxWeekRecord");
     week_->setMaxVisibleItems(20);
@@ -68,18 +70,18 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     day_ = new QComboBox(this);
     day_->setObjectName("ComboBoxDayRecord");
     for (auto d : ex::kDayTexts) day_->addItem(qs(d));
-    left->addWidget(makeLabel(this, "LabelRecordDatePrompt", "Select Recording Date:", Role::Strong));
+    left->addWidget(makeLabel(this, "LabelRecordDatePrompt", Tr::tr("Select Recording Date:"), Role::Strong));
     left->addWidget(date_, 0, Qt::AlignLeft);
-    left->addWidget(makeLabel(this, "LabelRecordWeekPrompt", "Select Weekly Exercise Program:", Role::Strong));
+    left->addWidget(makeLabel(this, "LabelRecordWeekPrompt", Tr::tr("Select Weekly Exercise Program:"), Role::Strong));
     left->addWidget(week_);
     auto* start = new QHBoxLayout;
-    auto* startCaption = new QLabel("Start Date:", this);
+    auto* startCaption = new QLabel(Tr::tr("Start Date:"), this);
     startCaption->setObjectName("LabelRecordStartDateCaption");
     start->addWidget(startCaption);
     start->addWidget(startDate_);
     start->addStretch();
     left->addLayout(start);
-    left->addWidget(makeLabel(this, "LabelRecordDayPrompt", "Select Exercise Day:", Role::Strong));
+    left->addWidget(makeLabel(this, "LabelRecordDayPrompt", Tr::tr("Select Exercise Day:"), Role::Strong));
     left->addWidget(day_);
     left->addSpacing(4);
     list_ = new QTreeWidget(this);
@@ -99,23 +101,23 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     middle->addWidget(leftBox);
 
     auto* right = new QVBoxLayout;
-    auto* group = new QGroupBox("Specify Exercise Parameters:", this);
+    auto* group = new QGroupBox(Tr::tr("Specify Exercise Parameters:"), this);
     group->setObjectName("GroupBoxRecordParameters");
     auto* g = new QVBoxLayout(group);
     g->setSpacing(8);
     type_ = shownValue(group, "LabelRecordTypeValue", 200);
     muscle_ = shownValue(group, "LabelRecordMuscleGroupValue", 140);
-    auto* typeRow = new FieldRow(group, "FieldRecordType", "Exercise Type:", 110);
+    auto* typeRow = new FieldRow(group, "FieldRecordType", Tr::tr("Exercise Type:"), 110);
     typeRow->add(type_).stretch();
     g->addWidget(typeRow);
-    fields_.muscle = new FieldRow(group, "FieldRecordMuscleGroup", "Muscle Group:", 110);
+    fields_.muscle = new FieldRow(group, "FieldRecordMuscleGroup", Tr::tr("Muscle Group:"), 110);
     fields_.muscle->add(muscle_).stretch();
     g->addWidget(fields_.muscle);
 
     hours_ = numberBox(group, "EditRecordHours", 46);
     minutes_ = numberBox(group, "EditRecordMinutes", 46);
     seconds_ = numberBox(group, "EditRecordSeconds", 54);
-    fields_.duration = new FieldRow(group, "FieldRecordDuration", "Duration:", 110);
+    fields_.duration = new FieldRow(group, "FieldRecordDuration", Tr::tr("Duration:"), 110);
     fields_.duration->add(hours_).text("LabelRecordHoursUnit", "h").add(minutes_).text("LabelRecordMinutesUnit", "m");
     fields_.duration->add(seconds_).text("LabelRecordSecondsUnit", "s").stretch();
     g->addWidget(fields_.duration);
@@ -126,9 +128,9 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     fatigue_->setObjectName("ComboBoxFatigue");
     for (auto n : ex::kFatigueNames) fatigue_->addItem(qs(n));
     auto* effort = new QHBoxLayout;
-    auto* intensityRow = new FieldRow(group, "FieldRecordIntensity", "Intensity:", 110);
+    auto* intensityRow = new FieldRow(group, "FieldRecordIntensity", Tr::tr("Intensity:"), 110);
     intensityRow->add(intensity_);
-    auto* fatigueRow = new FieldRow(group, "FieldRecordFatigue", "Fatigue:");
+    auto* fatigueRow = new FieldRow(group, "FieldRecordFatigue", Tr::tr("Fatigue:"));
     fatigueRow->add(fatigue_);
     effort->addWidget(intensityRow);
     effort->addSpacing(20);
@@ -139,9 +141,9 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     speed_ = numberBox(group, "EditRecordSpeed");
     distance_ = numberBox(group, "EditRecordDistance");
     heartRate_ = numberBox(group, "EditRecordHeartRate");
-    fields_.speed = new FieldRow(group, "FieldRecordSpeed", "Speed:", 110);
+    fields_.speed = new FieldRow(group, "FieldRecordSpeed", Tr::tr("Speed:"), 110);
     fields_.speed->add(speed_).unit("LabelRecordSpeedUnit", qs(ex::speedUnit(metric_)));
-    fields_.distance = new FieldRow(group, "FieldRecordDistance", "Distance:");
+    fields_.distance = new FieldRow(group, "FieldRecordDistance", Tr::tr("Distance:"));
     fields_.distance->add(distance_).unit("LabelRecordDistanceUnit", qs(ex::distanceUnit(metric_)));
     auto* cardio = new QHBoxLayout;
     cardio->addWidget(fields_.speed);
@@ -149,7 +151,7 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     cardio->addWidget(fields_.distance);
     cardio->addStretch();
     g->addLayout(cardio);
-    fields_.heartRate = new FieldRow(group, "FieldRecordHeartRate", "Heart Rate:", 110);
+    fields_.heartRate = new FieldRow(group, "FieldRecordHeartRate", Tr::tr("Heart Rate:"), 110);
     fields_.heartRate->add(heartRate_).unit("LabelRecordHeartRateUnit", "bpm");
     fields_.heartRate->stretch();
     g->addWidget(fields_.heartRate);
@@ -157,11 +159,11 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     sets_ = numberBox(group, "EditRecordSets", 50);
     reps_ = numberBox(group, "EditRecordReps", 50);
     weight_ = numberBox(group, "EditRecordWeight");
-    fields_.sets = new FieldRow(group, "FieldRecordSets", "Sets:", 110);
+    fields_.sets = new FieldRow(group, "FieldRecordSets", Tr::tr("Sets:"), 110);
     fields_.sets->add(sets_);
-    fields_.reps = new FieldRow(group, "FieldRecordReps", "Reps:");
+    fields_.reps = new FieldRow(group, "FieldRecordReps", Tr::tr("Reps:"));
     fields_.reps->add(reps_);
-    fields_.weight = new FieldRow(group, "FieldRecordWeight", "Equipment Weight:");
+    fields_.weight = new FieldRow(group, "FieldRecordWeight", Tr::tr("Equipment Weight:"));
     fields_.weight->add(weight_).unit("LabelRecordWeightUnit", qs(ex::weightUnit(metric_)));
     auto* weights = new QHBoxLayout;
     weights->addWidget(fields_.sets);
@@ -172,10 +174,10 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     weights->addStretch();
     g->addLayout(weights);
 
-    update_ = new QCheckBox("Update Exercise Program", group);
+    update_ = new QCheckBox(Tr::tr("Update Exercise Program"), group);
     update_->setObjectName("CheckBoxUpdateProgram");
-    accept_ = makeGlowButton(group, "AdvGlowButtonActivityRecordAccept", "Accept", "green", 44);
-    undoButton_ = makeGlowButton(group, "AdvGlowButtonActivityRecordDelete", "Undo Last Save", "blue", 44);
+    accept_ = makeGlowButton(group, "AdvGlowButtonActivityRecordAccept", Tr::tr("Accept"), "green", 44);
+    undoButton_ = makeGlowButton(group, "AdvGlowButtonActivityRecordDelete", Tr::tr("Undo Last Save"), "blue", 44);
     accept_->setMinimumWidth(130);
     undoButton_->setMinimumWidth(150);
     auto* actions = new QHBoxLayout;
@@ -186,9 +188,9 @@ RecordingPage::RecordingPage(const session::RunSettings& run, session::ExerciseP
     g->addSpacing(4);
     g->addLayout(actions);
     right->addWidget(group);
-    right->addWidget(makeLabel(this, "LabelRecordHelp", QString::fromUtf8(kRecordingHelp), Role::Note, true));
+    right->addWidget(makeLabel(this, "LabelRecordHelp", Tr::tr(kRecordingHelp), Role::Note, true));
     right->addStretch();
-    auto* close = makeGlowButton(this, "AdvGlowButtonCloseRecording", "Close \nRecording", "red", 52);
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseRecording", Tr::tr("Close \nRecording"), "red", 52);
     close->setMinimumWidth(180);
     right->addWidget(close, 0, Qt::AlignRight);
     middle->addLayout(right, 1);

@@ -4,9 +4,9 @@ namespace kestrova::gui {
 
 FormDisclaimer::FormDisclaimer(const HelpSource& source, QWidget* console)
     : HelpScreen(source, shell::HelpKind::Disclaimer,
-                 {"TFormDisclaimer", "License and Disclaimer", "RichEditDisclaimer", "AdvGlowButtonPrintDisclaimer",
-                  "Print License and Disclaimer", "AdvGlowButtonPdfDisclaimer", "AdvGlowButtonCloseDisclaimer",
-                  "Close"},
+                 {"TFormDisclaimer", QT_TRANSLATE_NOOP("Kestrova", "License and Disclaimer"), "RichEditDisclaimer", "AdvGlowButtonPrintDisclaimer",
+                  QT_TRANSLATE_NOOP("Kestrova", "Print License and Disclaimer"), "AdvGlowButtonPdfDisclaimer", "AdvGlowButtonCloseDisclaimer",
+                  QT_TRANSLATE_NOOP("Kestrova", "Close")},
                  console) {
     showSection(shell::kDisclaimerSection);
 }

@@ -12,8 +12,8 @@ namespace kestrova::gui {
 
 FormFAQ::FormFAQ(const HelpSource& source, QWidget* console)
     : HelpScreen(source, shell::HelpKind::Faq,
-                 {"TFormFAQ", "Frequently Asked Questions", "RichEditFAQ", "AdvGlowButtonPrintFAQ", "Print this FAQ",
-                  "AdvGlowButtonPdfFAQ", "AdvGlowButtonCloseFAQ", "Close FAQs"},
+                 {"TFormFAQ", QT_TRANSLATE_NOOP("Kestrova", "Frequently Asked Questions"), "RichEditFAQ", "AdvGlowButtonPrintFAQ", QT_TRANSLATE_NOOP("Kestrova", "Print this FAQ"),
+                  "AdvGlowButtonPdfFAQ", "AdvGlowButtonCloseFAQ", QT_TRANSLATE_NOOP("Kestrova", "Close FAQs")},
                  console) {
     auto* column = new QWidget(this);
     column->setObjectName("PanelQuestions");
@@ -42,7 +42,7 @@ FormFAQ::FormFAQ(const HelpSource& source, QWidget* console)
     addList(scroll);
     // A question is a heading of its own over a narrower text than a chapter's.
     setHeadingSize(13);
-    textBox()->setPlaceholderText(QStringLiteral("Choose a question on the left to read its answer."));
+    textBox()->setPlaceholderText(Tr::tr("Choose a question on the left to read its answer."));
 }
 
 void FormFAQ::showQuestion(int number) {

@@ -10,8 +10,8 @@ namespace kestrova::gui {
 
 FormInfo::FormInfo(const HelpSource& source, QWidget* console)
     : HelpScreen(source, shell::HelpKind::Guide,
-                 {"TFormInfo", "User Guide", "RichEditInfo", "AdvGlowButtonPrintInfo", "Print User Guide Chapter",
-                  "AdvGlowButtonPdfInfo", "AdvGlowButtonCloseInfo", "Close"},
+                 {"TFormInfo", QT_TRANSLATE_NOOP("Kestrova", "User Guide"), "RichEditInfo", "AdvGlowButtonPrintInfo", QT_TRANSLATE_NOOP("Kestrova", "Print User Guide Chapter"),
+                  "AdvGlowButtonPdfInfo", "AdvGlowButtonCloseInfo", QT_TRANSLATE_NOOP("Kestrova", "Close")},
                  console) {
     list_ = new QListWidget(this);
     list_->setObjectName("ListBoxInfo");

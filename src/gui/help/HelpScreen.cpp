@@ -58,7 +58,9 @@ const char* printTitle(shell::HelpKind kind) {
     return shell::kGuidePrintTitle;
 }
 
-const QString kPdfFailed = QStringLiteral("The PDF file could not be written:\n%1\n\nPlease choose a folder you can write to.");
+QString pdfFailed() {
+    return Tr::tr("The PDF file could not be written:\n%1\n\nPlease choose a folder you can write to.");
+}
 
 } // namespace
 
@@ -69,7 +71,7 @@ HelpScreen::HelpScreen(const HelpSource& source, shell::HelpKind kind, const Hel
     setModal(true);
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, run_, root);
-    addHeaderTitle(header, QStringLiteral("LabelTitle"), qs(names.title));
+    addHeaderTitle(header, QStringLiteral("LabelTitle"), Tr::tr(names.title));
 
     auto* page = new QWidget(this);
     page->setObjectName("PageHelp");
@@ -88,9 +90,9 @@ HelpScreen::HelpScreen(const HelpSource& source, shell::HelpKind kind, const Hel
     v->addLayout(body_, 1);
 
     auto* buttons = new QHBoxLayout();
-    print_ = makeGlowButton(page, names.printButton, qs(names.printCaption));
-    pdf_ = makeGlowButton(page, names.pdfButton, QStringLiteral("Save as PDF"));
-    auto* close = makeGlowButton(page, names.closeButton, qs(names.closeCaption), "red");
+    print_ = makeGlowButton(page, names.printButton, Tr::tr(names.printCaption));
+    pdf_ = makeGlowButton(page, names.pdfButton, Tr::tr("Save as PDF"));
+    auto* close = makeGlowButton(page, names.closeButton, Tr::tr(names.closeCaption), "red");
     for (auto* b : {print_, pdf_, close}) {
         b->setMinimumWidth(150);
         b->setAutoDefault(false);
@@ -131,7 +133,7 @@ bool HelpScreen::showSection(int number) {
 void HelpScreen::openLink(const QUrl& url) {
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         openWebPage(this, url.toString().toStdString(),
-                    QStringLiteral("The web page could not be opened:\n") + url.toString());
+                    Tr::tr("The web page could not be opened:\n%1").arg(url.toString()));
 }
 
 void HelpScreen::setUpPrinting(QPagedPaintDevice& device) const {
@@ -171,12 +173,12 @@ std::unique_ptr<QTextDocument> HelpScreen::printableCopy() const {
 void HelpScreen::saveShownAsPdf() {
     if (!shown_) return;
     const QString folder = pdfFolder_.empty() ? QDir::homePath() : qs(pdfFolder_.string());
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
+    QString file = QFileDialog::getSaveFileName(this, Tr::tr("Save as PDF"),
                                                 QDir(folder).filePath(printTitle_ + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF files (*.pdf)"));
+                                                Tr::tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
-    if (!writePdf(file)) MessageBox::error(this, kPdfFailed.arg(QDir::toNativeSeparators(file)));
+    if (!writePdf(file)) MessageBox::error(this, pdfFailed().arg(QDir::toNativeSeparators(file)));
 }
 
 bool HelpScreen::writePdf(const QString& file) {

@@ -186,16 +186,16 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 4, 0, 0);
     col->setSpacing(6);
-    col->addWidget(headingLabel(this, "LabelBodyStateOverview", "Body State History Overview", true));
+    col->addWidget(headingLabel(this, "LabelBodyStateOverview", Tr::tr("Body State History Overview"), true));
 
     auto* key = new QGridLayout();
     key->setHorizontalSpacing(6);
-    age_ = gridValue(key, this, 0, 0, "Age", "EditOverviewAge", "years", 60);
-    genderBox_ = gridValue(key, this, 0, 1, "Gender", "EditOverviewGender", "", 80);
+    age_ = gridValue(key, this, 0, 0, Tr::tr("Age"), "EditOverviewAge", Tr::tr("years"), 60);
+    genderBox_ = gridValue(key, this, 0, 1, Tr::tr("Gender"), "EditOverviewGender", "", 80);
     genderBox_->setAlignment(Qt::AlignCenter);
     auto* heights = new QHBoxLayout();
     heights->setSpacing(6);
-    heights->addWidget(new QLabel("Height", this));
+    heights->addWidget(new QLabel(Tr::tr("Height"), this));
     heightM_ = valueBox(this, "EditOverviewHeightM", 60);
     heightFt_ = valueBox(this, "EditOverviewHeightFt", 40);
     heightIn_ = valueBox(this, "EditOverviewHeightIn", 50);
@@ -217,19 +217,19 @@ BodyStateOverview::BodyStateOverview(QWidget* parent, const users::UserProfile& 
         bool shown;
     };
     const Cat cats[] = {
-        {"AdvGlowButtonCategoryBodyMass", "Body Mass", "", true},
-        {"AdvGlowButtonCategoryMeasures", "Measures", "Measures Off", p.groupShown(users::Group::Measures)},
-        {"AdvGlowButtonCategoryCardio", "Cardio", "Cardio Off", p.groupShown(users::Group::Cardio)},
-        {"AdvGlowButtonCategoryCholesterol", "Cholesterol", "Cholesterol Off", p.groupShown(users::Group::Cholesterol)},
-        {"AdvGlowButtonCategoryGlucose", "Blood Glucose", "Glucose Off", p.groupShown(users::Group::Glucose)},
-        {"AdvGlowButtonCategoryFitness", "Fitness", "Fitness Off", p.groupShown(users::Group::Fitness)},
+        {"AdvGlowButtonCategoryBodyMass", QT_TRANSLATE_NOOP("Kestrova", "Body Mass"), "", true},
+        {"AdvGlowButtonCategoryMeasures", QT_TRANSLATE_NOOP("Kestrova", "Measures"), QT_TRANSLATE_NOOP("Kestrova", "Measures Off"), p.groupShown(users::Group::Measures)},
+        {"AdvGlowButtonCategoryCardio", QT_TRANSLATE_NOOP("Kestrova", "Cardio"), QT_TRANSLATE_NOOP("Kestrova", "Cardio Off"), p.groupShown(users::Group::Cardio)},
+        {"AdvGlowButtonCategoryCholesterol", QT_TRANSLATE_NOOP("Kestrova", "Cholesterol"), QT_TRANSLATE_NOOP("Kestrova", "Cholesterol Off"), p.groupShown(users::Group::Cholesterol)},
+        {"AdvGlowButtonCategoryGlucose", QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose"), QT_TRANSLATE_NOOP("Kestrova", "Glucose Off"), p.groupShown(users::Group::Glucose)},
+        {"AdvGlowButtonCategoryFitness", QT_TRANSLATE_NOOP("Kestrova", "Fitness"), QT_TRANSLATE_NOOP("Kestrova", "Fitness Off"), p.groupShown(users::Group::Fitness)},
     };
     auto* buttons = new QGridLayout();
     buttons->setHorizontalSpacing(6);
     buttons->setVerticalSpacing(4);
     for (int i = 0; i < 6; ++i) {
         const Cat& c = cats[i];
-        auto* b = choiceButton(this, c.name, c.shown ? c.caption : c.off, 32);
+        auto* b = choiceButton(this, c.name, Tr::tr(c.shown ? c.caption : c.off), 32);
         b->setMinimumWidth(150);
         b->setEnabled(c.shown);
         buttons->addWidget(b, i / 3, i % 3);
@@ -269,10 +269,10 @@ void BodyStateOverview::buildPanel(Category category) {
     switch (category) {
     case Category::BodyMass: {
         auto [w, g] = panel("PanelOverviewBodyMass");
-        box(g, w, 0, 0, "Body Weight", PV::Weight);
-        box(g, w, 1, 0, "Body Fat", PV::BodyFat);
-        lbm_ = gridValue(g, w, 2, 0, "Lean Body Mass (LBM)", "EditOverviewLBM", units_.metric ? "kg" : "lbs");
-        bmi_ = gridValue(g, w, 3, 0, "Body Mass Index (BMI)", "EditOverviewBMI", "");
+        box(g, w, 0, 0, Tr::tr("Body Weight"), PV::Weight);
+        box(g, w, 1, 0, Tr::tr("Body Fat"), PV::BodyFat);
+        lbm_ = gridValue(g, w, 2, 0, Tr::tr("Lean Body Mass (LBM)"), "EditOverviewLBM", units_.metric ? "kg" : "lbs");
+        bmi_ = gridValue(g, w, 3, 0, Tr::tr("Body Mass Index (BMI)"), "EditOverviewBMI", "");
         bmiNote_ = new QLabel(w);
         bmiNote_->setObjectName("LabelOverviewBMINote");
         setRole(bmiNote_, Role::Note);
@@ -289,8 +289,8 @@ void BodyStateOverview::buildPanel(Category category) {
             box(g, w, i % 5, i / 5, qs(history::caption(v)), v);
             ++i;
         }
-        whr_ = gridValue(g, w, 5, 0, "Waist/Hips Ratio", "EditOverviewWHR", "");
-        shape_ = gridValue(g, w, 5, 1, "Body Shape", "EditOverviewShape", "");
+        whr_ = gridValue(g, w, 5, 0, Tr::tr("Waist/Hips Ratio"), "EditOverviewWHR", "");
+        shape_ = gridValue(g, w, 5, 1, Tr::tr("Body Shape"), "EditOverviewShape", "");
         g->setColumnMinimumWidth(2, 60);
         g->setColumnStretch(6, 1);
         g->setRowStretch(6, 1);
@@ -298,8 +298,8 @@ void BodyStateOverview::buildPanel(Category category) {
     }
     case Category::Cardio: {
         auto [w, g] = panel("PanelOverviewCardio");
-        bloodPressure_ = gridValue(g, w, 0, 0, "Blood Pressure", "EditOverviewBP", "mm Hg", 90);
-        box(g, w, 1, 0, "Resting Heart Rate", PV::HR);
+        bloodPressure_ = gridValue(g, w, 0, 0, Tr::tr("Blood Pressure"), "EditOverviewBP", Tr::tr("mm Hg"), 90);
+        box(g, w, 1, 0, Tr::tr("Resting Heart Rate"), PV::HR);
         g->setColumnStretch(3, 1);
         g->setRowStretch(2, 1);
         break;
@@ -362,7 +362,7 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
     shown_ = r;
     bindShow(bound_, r, units_);
     age_->setText(qs(history::valueText(PV::Age, r[PV::Age], units_)));
-    genderBox_->setText(gender_ == 1 ? "Male" : "Female");
+    genderBox_->setText(gender_ == 1 ? Tr::tr("Male") : Tr::tr("Female"));
     const auto h = history::heightTexts(r[PV::Height]);
     heightM_->setText(qs(h.metres));
     heightFt_->setText(qs(h.feet));
@@ -379,13 +379,13 @@ void BodyStateOverview::showRecord(const history::BodyStateRecord& r) {
 // ---------------------------------------------------------------- the page
 
 BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Detailed Body State History", "BodyState") {
+    : ResultPage(parent, source, kName, Tr::tr("Detailed Body State History"), "BodyState") {
     units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     targets_ = history::bodyTargets(source.user.profile());
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
     auto* datesCol = new QVBoxLayout();
-    datesCol->addWidget(headingLabel(body_, "LabelBodyStateDates", "Date", true));
+    datesCol->addWidget(headingLabel(body_, "LabelBodyStateDates", Tr::tr("Date"), true));
     records_ = new RowsModel<history::BodyStateRecord>(
         [](const history::BodyStateRecord& r) { return qs(base::formatDay(r.day, base::DateStyle::DayMonYear)); }, this);
     dates_ = rowList(body_, "ListBodyStateDates", records_);
@@ -413,17 +413,17 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
         bool shown;
     };
     const Opt opts[kOptions] = {
-        {"AdvGlowButtonBodyOverview", "Body State\nOverview", "", true},
-        {"AdvGlowButtonBodyWeight", "Body Weight\nHistory", "", true},
-        {"AdvGlowButtonBodyFat", "Body Fat\nHistory", "", true},
-        {"AdvGlowButtonBodyMeasures", "Body Measures\nHistory", "Measures\nOff", p.groupShown(users::Group::Measures)},
-        {"AdvGlowButtonBodyCardio", "Cardio\nHistory", "Cardio\nOff", p.groupShown(users::Group::Cardio)},
-        {"AdvGlowButtonBodyCholesterol", "Cholesterol\nHistory", "Cholesterol\nOff", p.groupShown(users::Group::Cholesterol)},
-        {"AdvGlowButtonBodyGlucose", "Blood Glucose\nHistory", "Blood Glucose\nOff", p.groupShown(users::Group::Glucose)},
-        {"AdvGlowButtonBodyFitness", "Fitness\nHistory", "Fitness\nOff", p.groupShown(users::Group::Fitness)},
+        {"AdvGlowButtonBodyOverview", QT_TRANSLATE_NOOP("Kestrova", "Body State\nOverview"), "", true},
+        {"AdvGlowButtonBodyWeight", QT_TRANSLATE_NOOP("Kestrova", "Body Weight\nHistory"), "", true},
+        {"AdvGlowButtonBodyFat", QT_TRANSLATE_NOOP("Kestrova", "Body Fat\nHistory"), "", true},
+        {"AdvGlowButtonBodyMeasures", QT_TRANSLATE_NOOP("Kestrova", "Body Measures\nHistory"), QT_TRANSLATE_NOOP("Kestrova", "Measures\nOff"), p.groupShown(users::Group::Measures)},
+        {"AdvGlowButtonBodyCardio", QT_TRANSLATE_NOOP("Kestrova", "Cardio\nHistory"), QT_TRANSLATE_NOOP("Kestrova", "Cardio\nOff"), p.groupShown(users::Group::Cardio)},
+        {"AdvGlowButtonBodyCholesterol", QT_TRANSLATE_NOOP("Kestrova", "Cholesterol\nHistory"), QT_TRANSLATE_NOOP("Kestrova", "Cholesterol\nOff"), p.groupShown(users::Group::Cholesterol)},
+        {"AdvGlowButtonBodyGlucose", QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose\nHistory"), QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose\nOff"), p.groupShown(users::Group::Glucose)},
+        {"AdvGlowButtonBodyFitness", QT_TRANSLATE_NOOP("Kestrova", "Fitness\nHistory"), QT_TRANSLATE_NOOP("Kestrova", "Fitness\nOff"), p.groupShown(users::Group::Fitness)},
     };
     for (int i = 0; i < kOptions; ++i) {
-        auto* b = choiceButton(body_, opts[i].name, opts[i].shown ? opts[i].caption : opts[i].off, 46);
+        auto* b = choiceButton(body_, opts[i].name, Tr::tr(opts[i].shown ? opts[i].caption : opts[i].off), 46);
         b->setMinimumWidth(150);
         b->setEnabled(opts[i].shown);
         buttons->addWidget(b, i / 4, i % 4);
@@ -442,14 +442,14 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
     row->addLayout(right, 1);
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
-    addButtons("AdvGlowButtonWeight1Export", "Export Body State History", "AdvGlowButtonCloseBodyState",
-               "Close Detailed\nBody State");
+    addButtons("AdvGlowButtonWeight1Export", Tr::tr("Export Body State History"), "AdvGlowButtonCloseBodyState",
+               Tr::tr("Close Detailed\nBody State"));
     using history::DeleteScope;
-    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", "Delete History by Date", int(DeleteScope::Date), 0, 1),
-               addDeleteButton("AdvGlowButtonWeightDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 1, 1),
-               addDeleteButton("AdvGlowButtonWeightDeleteAll", "Delete All Body State History", int(DeleteScope::All), 0, 2)};
-    printHistory_ = addPrintLink("LabelPrintWeightDaily", "Body State History Print Preview");
-    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", "Profile Graphs Print Preview");
+    delete_ = {addDeleteButton("AdvGlowButtonWeightDeleteDate", Tr::tr("Delete History by Date"), int(DeleteScope::Date), 0, 1),
+               addDeleteButton("AdvGlowButtonWeightDeletePrior", Tr::tr("Delete History by Date Prior"), int(DeleteScope::Prior), 1, 1),
+               addDeleteButton("AdvGlowButtonWeightDeleteAll", Tr::tr("Delete All Body State History"), int(DeleteScope::All), 0, 2)};
+    printHistory_ = addPrintLink("LabelPrintWeightDaily", Tr::tr("Body State History Print Preview"));
+    printGraphs_ = addPrintLink("LabelPrintWeightDailyGraph", Tr::tr("Profile Graphs Print Preview"));
     connect(printHistory_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyClick);
     connect(printGraphs_, &LinkLabel::clicked, this, &BodyStateListPage::LabelPrintWeightDailyGraphClick);
     onCurrentRowChanged(dates_, this, [this](int r) { recordChanged(r); });
@@ -460,7 +460,7 @@ void BodyStateListPage::buildOptionPages() {
     if (pages_[static_cast<std::size_t>(Option::Weight)]) return;
     const QString mass = units_.metric ? "kg" : "lbs";
     using View = BodyOptionPage::View;
-    auto page = [&](Option o, const char* name, const char* heading, const char* prefix, std::vector<PV> fields,
+    auto page = [&](Option o, const char* name, const QString& heading, const char* prefix, std::vector<PV> fields,
                     std::vector<View> views) {
         auto* pg = new BodyOptionPage(options_, name, heading, prefix, fields, std::move(views), units_);
         options_->addWidget(pg);
@@ -468,55 +468,55 @@ void BodyStateListPage::buildOptionPages() {
         connect(pg, &BodyOptionPage::rowClicked, this, [this](int r) { setCurrentRow(dates_, r); });
         return pg;
     };
-    auto* weight = page(Option::Weight, "PanelBodyWeightHistory", "Body Weight History", "WeightHistory", {PV::Weight},
+    auto* weight = page(Option::Weight, "PanelBodyWeightHistory", Tr::tr("Body Weight History"), "WeightHistory", {PV::Weight},
                         {{"", "", BodyChart::Weight, "ChartBodyWeight", {}}});
-    lbm_ = weight->addField(1, 0, "Lean Body Mass (LBM)", "EditWeightHistoryLBM", mass);
-    bmi_ = weight->addField(2, 0, "Body Mass Index (BMI)", "EditWeightHistoryBMI", "");
+    lbm_ = weight->addField(1, 0, Tr::tr("Lean Body Mass (LBM)"), "EditWeightHistoryLBM", mass);
+    bmi_ = weight->addField(2, 0, Tr::tr("Body Mass Index (BMI)"), "EditWeightHistoryBMI", "");
     bmiNote_ = new QLabel(weight);
     bmiNote_->setObjectName("LabelWeightHistoryBMINote");
     setRole(bmiNote_, Role::Note);
     weight->fieldsGrid()->addWidget(bmiNote_, 3, 0, 1, 3);
-    targetWeight_ = weight->addField(4, 0, "Target Weight", "EditWeightHistoryTarget", mass);
+    targetWeight_ = weight->addField(4, 0, Tr::tr("Target Weight"), "EditWeightHistoryTarget", mass);
     weightStatus_ = statusLabel(weight, "LabelWeightStatus");
     weightStatus_->setMinimumSize(240, 44);
     weightStatus_->setMaximumWidth(270);
     weight->fieldsGrid()->setRowMinimumHeight(5, 8);
     weight->fieldsGrid()->addWidget(weightStatus_, 6, 0, 1, 3);
 
-    auto* fat = page(Option::BodyFat, "PanelBodyFatHistory", "Body Fat History", "BodyFatHistory", {PV::BodyFat},
+    auto* fat = page(Option::BodyFat, "PanelBodyFatHistory", Tr::tr("Body Fat History"), "BodyFatHistory", {PV::BodyFat},
                      {{"", "", BodyChart::BodyFat, "ChartBodyFat", {}}});
-    targetFat_ = fat->addField(1, 0, "Target Body Fat", "EditBodyFatHistoryTarget", "%");
+    targetFat_ = fat->addField(1, 0, Tr::tr("Target Body Fat"), "EditBodyFatHistoryTarget", "%");
     fatStatus_ = statusLabel(fat, "LabelBodyFatStatus");
     fatStatus_->setMinimumSize(240, 44);
     fatStatus_->setMaximumWidth(270);
     fat->fieldsGrid()->setRowMinimumHeight(2, 8);
     fat->fieldsGrid()->addWidget(fatStatus_, 3, 0, 1, 3);
 
-    auto* measures = page(Option::Measures, "PanelBodyMeasuresHistory", "Body Measures History", "MeasuresHistory",
+    auto* measures = page(Option::Measures, "PanelBodyMeasuresHistory", Tr::tr("Body Measures History"), "MeasuresHistory",
                           {PV::Chest, PV::Waist, PV::Hips, PV::UpperArm, PV::ForeArm, PV::UpperLeg, PV::LowerLeg,
                            PV::Neck, PV::Wrists, PV::Ankles},
-                          {{"Torso Profile", "AdvGlowButtonTorsoProfile", BodyChart::Torso, "ChartBodyTorso", {}},
-                           {"Limbs Profile", "AdvGlowButtonLimbsProfile", BodyChart::Limbs, "ChartBodyLimbs", {}},
-                           {"Joints Profile", "AdvGlowButtonJointsProfile", BodyChart::Joints, "ChartBodyJoints", {}}});
-    whr_ = measures->addField(measures->nextRow(), 0, "Waist/Hips Ratio", "EditMeasuresHistoryWHR", "");
-    shape_ = measures->addField(measures->nextRow() + 1, 0, "Body Shape", "EditMeasuresHistoryShape", "");
+                          {{Tr::tr("Torso Profile"), "AdvGlowButtonTorsoProfile", BodyChart::Torso, "ChartBodyTorso", {}},
+                           {Tr::tr("Limbs Profile"), "AdvGlowButtonLimbsProfile", BodyChart::Limbs, "ChartBodyLimbs", {}},
+                           {Tr::tr("Joints Profile"), "AdvGlowButtonJointsProfile", BodyChart::Joints, "ChartBodyJoints", {}}});
+    whr_ = measures->addField(measures->nextRow(), 0, Tr::tr("Waist/Hips Ratio"), "EditMeasuresHistoryWHR", "");
+    shape_ = measures->addField(measures->nextRow() + 1, 0, Tr::tr("Body Shape"), "EditMeasuresHistoryShape", "");
 
-    auto* cardio = page(Option::Cardio, "PanelCardioHistory", "Cardio History", "CardioHistory", {},
-                        {{"Blood Pressure Profile", "AdvGlowButtonBPProfile", BodyChart::BloodPressure, "ChartBodyBP", {}},
-                         {"Heart Rate Profile", "AdvGlowButtonHRProfile", BodyChart::HeartRate, "ChartBodyHR", {}}});
-    bloodPressure_ = cardio->addField(0, 0, "Blood Pressure", "EditCardioHistoryBP", "mm Hg", 90);
+    auto* cardio = page(Option::Cardio, "PanelCardioHistory", Tr::tr("Cardio History"), "CardioHistory", {},
+                        {{Tr::tr("Blood Pressure Profile"), "AdvGlowButtonBPProfile", BodyChart::BloodPressure, "ChartBodyBP", {}},
+                         {Tr::tr("Heart Rate Profile"), "AdvGlowButtonHRProfile", BodyChart::HeartRate, "ChartBodyHR", {}}});
+    bloodPressure_ = cardio->addField(0, 0, Tr::tr("Blood Pressure"), "EditCardioHistoryBP", Tr::tr("mm Hg"), 90);
     cardio->addValue(1, 0, PV::HR);
 
-    page(Option::Cholesterol, "PanelCholesterolHistory", "Cholesterol History", "CholesterolHistory",
+    page(Option::Cholesterol, "PanelCholesterolHistory", Tr::tr("Cholesterol History"), "CholesterolHistory",
          {PV::CholTotal, PV::CholHDL, PV::CholLDL, PV::CholTri},
          {{"", "", BodyChart::Cholesterol, "ChartBodyCholesterol", {}}});
-    page(Option::Glucose, "PanelGlucoseHistory", "Blood Glucose History", "GlucoseHistory",
+    page(Option::Glucose, "PanelGlucoseHistory", Tr::tr("Blood Glucose History"), "GlucoseHistory",
          {PV::GlucFast, PV::GlucMeal, PV::GlucExer}, {{"", "", BodyChart::Glucose, "ChartBodyGlucose", {}}});
     std::vector<View> fitnessViews;
     for (const auto& c : history::fitnessCategories())
         fitnessViews.push_back({c.caption, QString("AdvGlowButtonFitness") + c.stem, c.chart,
                                 QString("ChartFitness") + c.stem, c.values});
-    page(Option::Fitness, "PanelFitnessHistory", "Fitness History", "FitnessHistory", {}, std::move(fitnessViews));
+    page(Option::Fitness, "PanelFitnessHistory", Tr::tr("Fitness History"), "FitnessHistory", {}, std::move(fitnessViews));
 
     int fieldsWidth = 0;
     for (BodyOptionPage* p : pages_)

@@ -32,13 +32,13 @@ struct OptionDef {
     users::Group group;
 };
 constexpr OptionDef kOptionDefs[history::kProgressOptionCount] = {
-    {"AdvGlowButtonProgressWeight", "Weight", "Weight && Body Fat\nProgress", "", users::Group::BodyMass},
-    {"AdvGlowButtonProgressMeasures", "Measures", "Body Measures\nProgress", "Measures\nOff", users::Group::Measures},
-    {"AdvGlowButtonProgressCardio", "Cardio", "Cardio\nProgress", "Cardio\nOff", users::Group::Cardio},
-    {"AdvGlowButtonProgressCholesterol", "Cholesterol", "Cholesterol\nProgress", "Cholesterol\nOff",
+    {"AdvGlowButtonProgressWeight", "Weight", QT_TRANSLATE_NOOP("Kestrova", "Weight && Body Fat\nProgress"), "", users::Group::BodyMass},
+    {"AdvGlowButtonProgressMeasures", "Measures", QT_TRANSLATE_NOOP("Kestrova", "Body Measures\nProgress"), QT_TRANSLATE_NOOP("Kestrova", "Measures\nOff"), users::Group::Measures},
+    {"AdvGlowButtonProgressCardio", "Cardio", QT_TRANSLATE_NOOP("Kestrova", "Cardio\nProgress"), QT_TRANSLATE_NOOP("Kestrova", "Cardio\nOff"), users::Group::Cardio},
+    {"AdvGlowButtonProgressCholesterol", "Cholesterol", QT_TRANSLATE_NOOP("Kestrova", "Cholesterol\nProgress"), QT_TRANSLATE_NOOP("Kestrova", "Cholesterol\nOff"),
      users::Group::Cholesterol},
-    {"AdvGlowButtonProgressGlucose", "Glucose", "Blood Glucose\nProgress", "Blood Glucose\nOff", users::Group::Glucose},
-    {"AdvGlowButtonProgressFitness", "Fitness", "Fitness\nProgress", "Fitness\nOff", users::Group::Fitness},
+    {"AdvGlowButtonProgressGlucose", "Glucose", QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose\nProgress"), QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose\nOff"), users::Group::Glucose},
+    {"AdvGlowButtonProgressFitness", "Fitness", QT_TRANSLATE_NOOP("Kestrova", "Fitness\nProgress"), QT_TRANSLATE_NOOP("Kestrova", "Fitness\nOff"), users::Group::Fitness},
 };
 
 QLabel* headCell(QWidget* parent, const QString& text, const QString& name = {}) {
@@ -50,7 +50,7 @@ QLabel* headCell(QWidget* parent, const QString& text, const QString& name = {})
 } // namespace
 
 BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Body State Progress", "Progress") {
+    : ResultPage(parent, source, kName, Tr::tr("Body State Progress"), "Progress") {
     units_ = {source.run.settings.metric, source.run.settings.cholMmol};
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +61,7 @@ BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySourc
     for (int i = 0; i < history::kProgressOptionCount; ++i) {
         const OptionDef& d = kOptionDefs[i];
         const bool shown = p.groupShown(d.group);
-        auto* b = makeGlowButton(body_, d.name, shown ? d.caption : d.off);
+        auto* b = makeGlowButton(body_, d.name, Tr::tr(shown ? d.caption : d.off));
         setButtonHeight(b, 46);
         b->setMinimumWidth(172);
         b->setEnabled(shown);
@@ -81,9 +81,9 @@ BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySourc
     row->addWidget(tables_, 1);
     markShownPage(tables_, {optionButtons_.begin(), optionButtons_.end()});
 
-    addButtons("AdvGlowButtonWeight2Export", "Export Body State Progress", "AdvGlowButtonCloseProgress",
-               "Close Body\nState Progress");
-    print_ = addPrintLink("LabelPrintWeightAvg", "Body State Progress Print Preview");
+    addButtons("AdvGlowButtonWeight2Export", Tr::tr("Export Body State Progress"), "AdvGlowButtonCloseProgress",
+               Tr::tr("Close Body\nState Progress"));
+    print_ = addPrintLink("LabelPrintWeightAvg", Tr::tr("Body State Progress Print Preview"));
     connect(print_, &LinkLabel::clicked, this, &BodyStateProgressPage::LabelPrintWeightAvgClick);
     showOption(ProgressOption::WeightAndBodyFat);
 }
@@ -104,10 +104,10 @@ QWidget* BodyStateProgressPage::buildTable(ProgressOption option, const history:
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
-    grid->addWidget(headCell(page, "Parameter"), 0, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(headCell(page, "Start Date"), 0, 2);
-    grid->addWidget(headCell(page, "End Date"), 0, 3);
-    grid->addWidget(headCell(page, "Progress"), 0, 4, 1, 2);
+    grid->addWidget(headCell(page, Tr::tr("Parameter")), 0, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(headCell(page, Tr::tr("Start Date")), 0, 2);
+    grid->addWidget(headCell(page, Tr::tr("End Date")), 0, 3);
+    grid->addWidget(headCell(page, Tr::tr("Progress")), 0, 4, 1, 2);
     startHeads_[static_cast<std::size_t>(o)] = headCell(page, "", QString("LabelStartDate") + kOptionDefs[o].stem);
     endHeads_[static_cast<std::size_t>(o)] = headCell(page, "", QString("LabelEndDate") + kOptionDefs[o].stem);
     grid->addWidget(startHeads_[static_cast<std::size_t>(o)], 1, 2);
@@ -153,9 +153,9 @@ QWidget* BodyStateProgressPage::buildTable(ProgressOption option, const history:
         summaries->setVerticalSpacing(6);
         weightSummary_ = statusLabel(page, "LabelWeightSummary");
         fatSummary_ = statusLabel(page, "LabelBodyFatSummary");
-        summaries->addWidget(new QLabel("Weight Progress Summary", page), 0, 0);
+        summaries->addWidget(new QLabel(Tr::tr("Weight Progress Summary"), page), 0, 0);
         summaries->addWidget(weightSummary_, 0, 1);
-        summaries->addWidget(new QLabel("Body Fat Progress Summary", page), 1, 0);
+        summaries->addWidget(new QLabel(Tr::tr("Body Fat Progress Summary"), page), 1, 0);
         summaries->addWidget(fatSummary_, 1, 1);
         weightSummary_->setMinimumWidth(380);
         fatSummary_->setMinimumWidth(380);

@@ -30,13 +30,13 @@ void ExerciseHistoryPage::Line::setVisible(bool on) const {
 }
 
 ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Detailed Exercise History", "ExerciseList") {
+    : ResultPage(parent, source, kName, Tr::tr("Detailed Exercise History"), "ExerciseList") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     auto* datesCol = new QVBoxLayout();
-    datesCol->addWidget(headingLabel(body_, "LabelExerciseDates", "Date", true));
+    datesCol->addWidget(headingLabel(body_, "LabelExerciseDates", Tr::tr("Date"), true));
     days_ = dayRows(this);
     dates_ = rowList(body_, "ListExerciseDates", days_);
     dates_->setFixedWidth(110);
@@ -44,7 +44,7 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
     row->addLayout(datesCol);
 
     auto* listCol = new QVBoxLayout();
-    exercisesHeading_ = headingLabel(body_, "LabelExercisesRecorded", "Exercises Recorded on", true);
+    exercisesHeading_ = headingLabel(body_, "LabelExercisesRecorded", Tr::tr("Exercises Recorded on"), true);
     listCol->addWidget(exercisesHeading_);
     dayExercises_ = longTextRows<history::ExerciseRecord>([](const history::ExerciseRecord& e) { return e.activity; }, this);
     exercises_ = rowList(body_, "ListExercises", dayExercises_);
@@ -63,18 +63,18 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
     parameters_->setProperty("panel", true);
     auto* pc = new QVBoxLayout(parameters_);
     pc->setContentsMargins(14, 10, 14, 10);
-    pc->addWidget(headingLabel(parameters_, "LabelExerciseParameters", "Exercise Parameters", true));
+    pc->addWidget(headingLabel(parameters_, "LabelExerciseParameters", Tr::tr("Exercise Parameters"), true));
     grid_ = new QGridLayout();
     grid_->setHorizontalSpacing(6);
     grid_->setVerticalSpacing(5);
     Line always;
-    type_ = addLine(0, "Exercise Type", "EditExerciseType", "", 200, always);
+    type_ = addLine(0, Tr::tr("Exercise Type"), "EditExerciseType", "", 200, always);
     type_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    muscleGroup_ = addLine(1, "Muscle Group", "EditExerciseMuscleGroup", "", 200, muscleLine_);
+    muscleGroup_ = addLine(1, Tr::tr("Muscle Group"), "EditExerciseMuscleGroup", "", 200, muscleLine_);
     muscleGroup_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Duration: hours, minutes and seconds in one line.
     {
-        auto* caption = new QLabel("Duration", parameters_);
+        auto* caption = new QLabel(Tr::tr("Duration"), parameters_);
         grid_->addWidget(caption, 2, 0);
         auto* boxes = new QWidget(parameters_);
         auto* h = new QHBoxLayout(boxes);
@@ -91,35 +91,35 @@ ExerciseHistoryPage::ExerciseHistoryPage(QWidget* parent, const HistorySource& s
         grid_->addWidget(boxes, 2, 1, 1, 4);
         durationLine_.widgets = {caption, boxes};
     }
-    intensity_ = addLine(3, "Intensity", "EditExerciseIntensity", "", 120, always);
-    speed_ = addLine(4, "Speed", "EditExerciseSpeed", qs(std::string(exercise::speedUnit(m))), 80, speedLine_);
-    distance_ = addLine(5, "Distance", "EditExerciseDistance", qs(std::string(exercise::distanceUnit(m))), 80,
+    intensity_ = addLine(3, Tr::tr("Intensity"), "EditExerciseIntensity", "", 120, always);
+    speed_ = addLine(4, Tr::tr("Speed"), "EditExerciseSpeed", qs(std::string(exercise::speedUnit(m))), 80, speedLine_);
+    distance_ = addLine(5, Tr::tr("Distance"), "EditExerciseDistance", qs(std::string(exercise::distanceUnit(m))), 80,
                         distanceLine_);
-    heartRate_ = addLine(6, "Heart Rate", "EditExerciseHeartRate", "bpm", 80, heartRateLine_);
-    fatigue_ = addLine(7, "Fatigue Level", "EditExerciseFatigue", "", 120, always);
-    sets_ = addLine(8, "Sets", "EditExerciseSets", "", 80, setsLine_);
-    reps_ = addLine(9, "Reps", "EditExerciseReps", "", 80, repsLine_);
+    heartRate_ = addLine(6, Tr::tr("Heart Rate"), "EditExerciseHeartRate", "bpm", 80, heartRateLine_);
+    fatigue_ = addLine(7, Tr::tr("Fatigue Level"), "EditExerciseFatigue", "", 120, always);
+    sets_ = addLine(8, Tr::tr("Sets"), "EditExerciseSets", "", 80, setsLine_);
+    reps_ = addLine(9, Tr::tr("Reps"), "EditExerciseReps", "", 80, repsLine_);
     const QString w = qs(std::string(exercise::weightUnit(m)));
-    weight_ = addLine(10, "Equipment Weight", "EditExerciseWeight", w, 80, weightLine_);
-    workload_ = addLine(11, "Total Workload", "EditExerciseWorkload", w, 80, workloadLine_);
+    weight_ = addLine(10, Tr::tr("Equipment Weight"), "EditExerciseWeight", w, 80, weightLine_);
+    workload_ = addLine(11, Tr::tr("Total Workload"), "EditExerciseWorkload", w, 80, workloadLine_);
     for (auto* e : {intensity_, fatigue_}) e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->setColumnStretch(4, 1);
     pc->addLayout(grid_);
     pc->addStretch();
     row->addWidget(parameters_);
 
-    addButtons({}, {}, "AdvGlowButtonCloseExerciseList", "Close\nDetailed List");
+    addButtons({}, {}, "AdvGlowButtonCloseExerciseList", Tr::tr("Close\nDetailed List"));
     using history::DeleteScope;
-    delete_ = {addDeleteButton("AdvGlowButtonExerciseDeleteItem", "Delete Selected Exercise", int(DeleteScope::Item), 0, 1),
-               addDeleteButton("AdvGlowButtonExerciseDeleteDate", "Delete Exercise History by Date",
+    delete_ = {addDeleteButton("AdvGlowButtonExerciseDeleteItem", Tr::tr("Delete Selected Exercise"), int(DeleteScope::Item), 0, 1),
+               addDeleteButton("AdvGlowButtonExerciseDeleteDate", Tr::tr("Delete Exercise History by Date"),
                                int(DeleteScope::Date), 1, 1),
-               addDeleteButton("AdvGlowButtonExerciseDeletePrior", "Delete Exercise History by Date Prior",
+               addDeleteButton("AdvGlowButtonExerciseDeletePrior", Tr::tr("Delete Exercise History by Date Prior"),
                                int(DeleteScope::Prior), 0, 2),
-               addDeleteButton("AdvGlowButtonExerciseDeleteAll", "Delete All Exercise History", int(DeleteScope::All), 1,
+               addDeleteButton("AdvGlowButtonExerciseDeleteAll", Tr::tr("Delete All Exercise History"), int(DeleteScope::All), 1,
                                2)};
 
-    printPeriod_ = addPrintLink("LabelPrintExerciseList", "Exercise History Period Print Preview");
-    printDay_ = addPrintLink("LabelPrintExerciseDay", "Exercise History Day Print Preview");
+    printPeriod_ = addPrintLink("LabelPrintExerciseList", Tr::tr("Exercise History Period Print Preview"));
+    printDay_ = addPrintLink("LabelPrintExerciseDay", Tr::tr("Exercise History Day Print Preview"));
     connect(printPeriod_, &LinkLabel::clicked, this, &ExerciseHistoryPage::LabelPrintExerciseListClick);
     connect(printDay_, &LinkLabel::clicked, this, &ExerciseHistoryPage::LabelPrintExerciseDayClick);
 
@@ -184,7 +184,7 @@ bool ExerciseHistoryPage::open(const history::HistoryPeriod& period) {
         dayChanged(0);
     } else {
         dayExercises_->setRows({});
-        exercisesHeading_->setText("Exercises Recorded on");
+        exercisesHeading_->setText(Tr::tr("Exercises Recorded on"));
         exerciseChanged(-1);
     }
     return true;

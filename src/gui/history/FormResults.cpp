@@ -37,7 +37,7 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     setObjectName("TFormResults");
     QVBoxLayout* root = nullptr;
     QHBoxLayout* header = beginModuleScreen(this, run, root);
-    addHeaderTitle(header, "LabelTitle", "My History");
+    addHeaderTitle(header, "LabelTitle", Tr::tr("My History"));
     addHeaderUser(header, "LabelLoggedIn", qs(session::userLabel(user_)));
 
     pages_ = new QStackedWidget(this);
@@ -53,26 +53,26 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     grid->setContentsMargins(120, 40, 120, 40);
     grid->setHorizontalSpacing(30);
     grid->setVerticalSpacing(24);
-    auto* heading = headingLabel(intro_, "LabelMonitorIntro", "Analyze your recorded history over a period you choose");
+    auto* heading = headingLabel(intro_, "LabelMonitorIntro", Tr::tr("Analyze your recorded history over a period you choose"));
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 2);
     auto* who = new QLabel(qs(session::userLabel(user_)), intro_);
     who->setObjectName("LabelIntroLoggedIn");
     who->setAlignment(Qt::AlignCenter);
     grid->addWidget(who, 1, 0, 1, 2);
-    auto big = [&](const char* name, const char* caption, int row, int column) {
+    auto big = [&](const char* name, const QString& caption, int row, int column) {
         auto* b = makeGlowButton(intro_, name, caption);
         setButtonHeight(b, 80);
         grid->addWidget(b, row, column);
         return b;
     };
-    auto* intake = big("AdvGlowButtonIntakeTracking", "View and Analyze\nIntake History", 2, 0);
-    auto* body = big("AdvGlowButtonWeightTracking", "View and Analyze\nBody State History", 2, 1);
-    auto* exercise = big("AdvGlowButtonExerciseTracking", "View and Analyze\nExercise History", 3, 0);
-    auto* compare = big("AdvGlowButtonCompare", "Calculate Daily\nEnergy Threshold", 3, 1);
+    auto* intake = big("AdvGlowButtonIntakeTracking", Tr::tr("View and Analyze\nIntake History"), 2, 0);
+    auto* body = big("AdvGlowButtonWeightTracking", Tr::tr("View and Analyze\nBody State History"), 2, 1);
+    auto* exercise = big("AdvGlowButtonExerciseTracking", Tr::tr("View and Analyze\nExercise History"), 3, 0);
+    auto* compare = big("AdvGlowButtonCompare", Tr::tr("Calculate Daily\nEnergy Threshold"), 3, 1);
     // Imports from other trackers' exports and our own, under the analyses of their kind.
-    auto* importIntake = makeGlowButton(intro_, "AdvGlowButtonImportIntake", "Import Intake History...");
-    auto* importBody = makeGlowButton(intro_, "AdvGlowButtonImportBodyState", "Import Body State History...");
+    auto* importIntake = makeGlowButton(intro_, "AdvGlowButtonImportIntake", Tr::tr("Import Intake History..."));
+    auto* importBody = makeGlowButton(intro_, "AdvGlowButtonImportBodyState", Tr::tr("Import Body State History..."));
     grid->addWidget(importIntake, 4, 0);
     grid->addWidget(importBody, 4, 1);
     auto* undoRow = new QHBoxLayout();
@@ -83,7 +83,7 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     grid->addLayout(undoRow, 5, 0, 1, 2);
     auto* closeRow = new QHBoxLayout();
     closeRow->addStretch();
-    auto* close = makeGlowButton(intro_, "AdvGlowButtonCloseResults", "Close\nMy History", "red");
+    auto* close = makeGlowButton(intro_, "AdvGlowButtonCloseResults", Tr::tr("Close\nMy History"), "red");
     close->setMinimumWidth(150);
     setButtonHeight(close, 52);
     closeRow->addWidget(close);
@@ -101,16 +101,16 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     addSlot(progress_);
     addSlot(exercise_);
 
-    auto* intake1 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake1", "Detailed Intake History");
-    auto* intake2 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake2", "Consolidated Daily Intake");
-    auto* intake3 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake3", "Average Daily Intake");
+    auto* intake1 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake1", Tr::tr("Detailed Intake History"));
+    auto* intake2 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake2", Tr::tr("Consolidated Daily Intake"));
+    auto* intake3 = select_->addAnalysisButton(HistoryKind::Intake, "AdvGlowButtonIntake3", Tr::tr("Average Daily Intake"));
     auto* weight1 = select_->addAnalysisButton(HistoryKind::BodyState, "AdvGlowButtonWeight1",
-                                               "Body State Detailed History");
-    auto* weight2 = select_->addAnalysisButton(HistoryKind::BodyState, "AdvGlowButtonWeight2", "Body State Progress");
+                                               Tr::tr("Body State Detailed History"));
+    auto* weight2 = select_->addAnalysisButton(HistoryKind::BodyState, "AdvGlowButtonWeight2", Tr::tr("Body State Progress"));
     auto* exercise1 = select_->addAnalysisButton(HistoryKind::Exercise, "AdvGlowButtonExercise1",
-                                                 "Detailed Exercise History");
+                                                 Tr::tr("Detailed Exercise History"));
     auto* calculate = select_->addAnalysisButton(HistoryKind::EnergyThreshold, "AdvGlowButtonCalculate",
-                                                 "Calculate Daily Energy Threshold");
+                                                 Tr::tr("Calculate Daily Energy Threshold"));
     for (auto* b : {weight1, exercise1}) b->setMinimumWidth(250);
     calculate->setMinimumWidth(280);
 
@@ -136,7 +136,7 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
     connect(undoImport_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportUndoClick(); });
     pickFile_ = [this](const QString& caption, const QString& folder) {
         return QFileDialog::getOpenFileName(this, caption, folder,
-                                            "Exports (*.csv *.txt *.tsv *.TXT *.CSV);;All files (*)");
+                                            Tr::tr("Exports (*.csv *.txt *.tsv *.TXT *.CSV);;All files (*)"));
     };
     showUndo();
     connect(select_, &PeriodPanel::closeClicked, this, [this] { showPage(intro_); });
@@ -361,7 +361,7 @@ void FormResults::runExport(history::ExportKind kind, const std::function<histor
 }
 
 void FormResults::importHistory(bool intake) {
-    const QString caption = intake ? "Import Intake History" : "Import Body State History";
+    const QString caption = intake ? Tr::tr("Import Intake History") : Tr::tr("Import Body State History");
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString file = pickFile_(caption, folder);
@@ -393,18 +393,19 @@ void FormResults::AdvGlowButtonImportUndoClick() {
         base::logCause(cause);
     }
     if (!last) return showUndo();
-    const QString items = QString::number(last->items) + (last->items == 1 ? " item" : " items");
-    if (!MessageBox::question(this, "Remove the " + items + " imported from " + qs(last->source) + " on " +
-                                        qs(base::formatDay(last->importDay, base::DateStyle::DayMonYear)) +
-                                        "?\n\nDo you wish to continue?"))
+    const QString items = (last->items == 1 ? Tr::tr("%1 item") : Tr::tr("%1 items")).arg(last->items);
+    if (!MessageBox::question(this, Tr::tr("Remove the %1 imported from %2 on %3?\n\nDo you wish to continue?")
+                                        .arg(items, qs(last->source),
+                                             qs(base::formatDay(last->importDay, base::DateStyle::DayMonYear)))))
         return;
     try {
         const std::size_t removed = user_.history().undoLastImport();
-        MessageBox::information(this, QString::number(removed) + (removed == 1 ? " imported item" : " imported items") +
-                                          " removed from your history.");
+        MessageBox::information(this, (removed == 1 ? Tr::tr("%1 imported item removed from your history.")
+                                                    : Tr::tr("%1 imported items removed from your history."))
+                                              .arg(removed));
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        MessageBox::warning(this, "Could not remove the import from your user file.\nThe file is as it was.");
+        MessageBox::warning(this, Tr::tr("Could not remove the import from your user file.\nThe file is as it was."));
     }
     showUndo();
 }

@@ -1,6 +1,7 @@
 #include "gui/history/HistoryChart.h"
 
 #include "gui/common/HistoryLines.h"
+#include "gui/common/Translation.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -68,7 +69,7 @@ void HistoryChart::build() {
     // The black line marks the day picked in the list: the legend names it.
     if (n > 0) {
         auto* marker = new QLineSeries();
-        marker->setName(QStringLiteral("Selected Day"));
+        marker->setName(Tr::tr("Selected Day"));
         marker->setPen(QPen(Qt::black, 2));
         c->addSeries(marker);
         marker->attachAxis(x);

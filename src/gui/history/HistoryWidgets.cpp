@@ -98,14 +98,14 @@ PeriodSummary::PeriodSummary(QWidget* parent, const QString& prefix, bool twoDat
         row->addSpacing(8);
         return e;
     };
-    from_ = add("FROM:", "EditDateFrom" + prefix, 100);
-    to_ = add("TO:", "EditDateTo" + prefix, 100);
-    calendar_ = add("Total Calendar Days:", "EditCalendarDays" + prefix, 50);
+    from_ = add(Tr::tr("FROM:"), "EditDateFrom" + prefix, 100);
+    to_ = add(Tr::tr("TO:"), "EditDateTo" + prefix, 100);
+    calendar_ = add(Tr::tr("Total Calendar Days:"), "EditCalendarDays" + prefix, 50);
     if (twoDataDays) {
-        data_ = add("Data Days Intake:", "EditDataDaysIntake" + prefix, 50);
-        data2_ = add("Data Days Body State:", "EditDataDaysBodyState" + prefix, 50);
+        data_ = add(Tr::tr("Data Days Intake:"), "EditDataDaysIntake" + prefix, 50);
+        data2_ = add(Tr::tr("Data Days Body State:"), "EditDataDaysBodyState" + prefix, 50);
     } else {
-        data_ = add("Total Data Days:", "EditDataDays" + prefix, 50);
+        data_ = add(Tr::tr("Total Data Days:"), "EditDataDays" + prefix, 50);
     }
     row->addStretch();
 }
@@ -177,13 +177,13 @@ NutrientFields::NutrientFields(QWidget* parent, const QString& prefix, bool micr
         groups_[static_cast<std::size_t>(column)] = makeLabel(this, name, title, Role::Strong);
         grid->addWidget(groups_[static_cast<std::size_t>(column)], r, column * 3, 1, 3);
     };
-    group("Fatty Acids:", "LabelFattyAcids" + prefix, row++, 0);
+    group(Tr::tr("Fatty Acids:"), "LabelFattyAcids" + prefix, row++, 0);
     for (auto n = static_cast<std::size_t>(nu::Saturated); n <= nu::ALA; ++n) addRow(grid, row++, 0, static_cast<nu::Nutrient>(n));
-    group("Vitamins:", "LabelVitamins" + prefix, 0, 1);
+    group(Tr::tr("Vitamins:"), "LabelVitamins" + prefix, 0, 1);
     row = 1;
     for (auto n = static_cast<std::size_t>(nu::VitaminAIU); n <= nu::LuteinZeaxanthin; ++n)
         addRow(grid, row++, 1, static_cast<nu::Nutrient>(n));
-    group("Minerals:", "LabelMinerals" + prefix, 0, 2);
+    group(Tr::tr("Minerals:"), "LabelMinerals" + prefix, 0, 2);
     row = 1;
     for (auto n = static_cast<std::size_t>(nu::Sodium); n < nu::kNutrientCount; ++n)
         addRow(grid, row++, 2, static_cast<nu::Nutrient>(n));

@@ -26,7 +26,7 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, session::HistoryRecord
                                          const history::ImportOptions& options, int today)
     : QDialog(parent), history_(history), file_(file), options_(options), today_(today) {
     setObjectName("FormHistoryImport");
-    setWindowTitle(intake(options) ? "Import Intake History" : "Import Body State History");
+    setWindowTitle(intake(options) ? Tr::tr("Import Intake History") : Tr::tr("Import Body State History"));
     auto* root = new QVBoxLayout(this);
     heading_ = headingLabel(this, "LabelImportFile", QFileInfo(file).fileName());
     heading_->setWordWrap(true);
@@ -37,15 +37,15 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, session::HistoryRecord
     preview_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     preview_->setMinimumSize(640, 300);
     root->addWidget(preview_, 1);
-    skip_ = new QCheckBox("Skip rows already in the history for their day (same description and energy)", this);
-    if (!intake(options)) skip_->setText("Skip rows already in the history for their day (same weight)");
+    skip_ = new QCheckBox(Tr::tr("Skip rows already in the history for their day (same description and energy)"), this);
+    if (!intake(options)) skip_->setText(Tr::tr("Skip rows already in the history for their day (same weight)"));
     skip_->setObjectName("CheckBoxSkipDuplicates");
     skip_->setChecked(options.skipDuplicates);
     root->addWidget(skip_);
     auto* row = new QHBoxLayout();
     row->addStretch();
-    run_ = makeGlowButton(this, "AdvGlowButtonImportRun", "Import", "green");
-    auto* cancel = makeGlowButton(this, "AdvGlowButtonImportCancel", "Cancel", "red");
+    run_ = makeGlowButton(this, "AdvGlowButtonImportRun", Tr::tr("Import"), "green");
+    auto* cancel = makeGlowButton(this, "AdvGlowButtonImportCancel", Tr::tr("Cancel"), "red");
     for (auto* b : {run_, cancel}) {
         b->setMinimumWidth(130);
         row->addWidget(b);
@@ -68,7 +68,7 @@ void HistoryImportDialog::replan() {
     } catch (const std::exception& cause) {
         base::logCause(cause);
         plan_ = {};
-        plan_.problem = "The intake and body state history of your user file cannot be read.";
+        plan_.problem = Tr::tr("The intake and body state history of your user file cannot be read.").toStdString();
     }
     QApplication::restoreOverrideCursor();
     QString text;
@@ -80,7 +80,7 @@ void HistoryImportDialog::replan() {
 
 void HistoryImportDialog::AdvGlowButtonImportRunClick() {
     const std::size_t total = plan_.toWrite();
-    QProgressDialog progress("Importing - Please wait......", "Cancel", 0, static_cast<int>(total), this);
+    QProgressDialog progress(Tr::tr("Importing - Please wait......"), Tr::tr("Cancel"), 0, static_cast<int>(total), this);
     progress.setObjectName("ProgressImport");
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -95,22 +95,22 @@ void HistoryImportDialog::AdvGlowButtonImportRunClick() {
     } catch (const std::exception& cause) {
         base::logCause(cause);
         progress.close();
-        MessageBox::warning(this, "Could not write the imported history into your user file.\n"
-                                  "Nothing was imported; the file is as it was.");
+        MessageBox::warning(this, Tr::tr("Could not write the imported history into your user file.\n"
+                                  "Nothing was imported; the file is as it was."));
         return;
     }
     progress.close();
     if (!written) {
-        MessageBox::information(this, "The import was cancelled: nothing was imported.");
+        MessageBox::information(this, Tr::tr("The import was cancelled: nothing was imported."));
         return;
     }
     imported_ = *written;
     const bool items = plan_.kind == history::ImportKind::Intake;
     const bool one = imported_ == 1;
-    MessageBox::information(this, QString::number(imported_) +
-                                      (items ? (one ? " intake item" : " intake items")
-                                             : (one ? " body state record" : " body state records")) +
-                                      " imported from " + QFileInfo(file_).fileName() + ".");
+    const QString done = items ? (one ? Tr::tr("%1 intake item imported from %2.") : Tr::tr("%1 intake items imported from %2."))
+                               : (one ? Tr::tr("%1 body state record imported from %2.")
+                                      : Tr::tr("%1 body state records imported from %2."));
+    MessageBox::information(this, done.arg(QString::number(imported_), QFileInfo(file_).fileName()));
     accept();
 }
 

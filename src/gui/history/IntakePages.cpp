@@ -98,9 +98,9 @@ QGridLayout* energyGrid(QWidget* parent, const QString& prefix, bool metric, QLi
     grid->setHorizontalSpacing(8);
     const QString unit = nu::energyLabel(metric);
     intake = captionedValue(grid, parent, 0, first, "Edit" + prefix + "EnergyIntake", unit);
-    requirement = captionedValue(grid, parent, 1, "Daily Energy Requirement", "Edit" + prefix + "Requirement", unit);
-    target = captionedValue(grid, parent, 2, "Daily Energy Intake Target", "Edit" + prefix + "Target", unit);
-    auto* statusTitle = headingLabel(parent, "LabelEnergyStatus" + prefix, "Daily Energy Status", true);
+    requirement = captionedValue(grid, parent, 1, Tr::tr("Daily Energy Requirement"), "Edit" + prefix + "Requirement", unit);
+    target = captionedValue(grid, parent, 2, Tr::tr("Daily Energy Intake Target"), "Edit" + prefix + "Target", unit);
+    auto* statusTitle = headingLabel(parent, "LabelEnergyStatus" + prefix, Tr::tr("Daily Energy Status"), true);
     grid->addWidget(statusTitle, 0, 3, 1, 2, Qt::AlignCenter);
     requirementStatus = statusLabel(parent, "LabelRequirementStatus" + prefix);
     targetStatus = statusLabel(parent, "LabelTargetStatus" + prefix);
@@ -138,16 +138,16 @@ struct CopyChoice {
 std::optional<CopyChoice> pickCopyTarget(QWidget* parent, int picked, int dayItems, int fromDay, int today) {
     QDialog dialog(parent);
     dialog.setObjectName("FormCopyToDate");
-    dialog.setWindowTitle("Copy to Date");
+    dialog.setWindowTitle(Tr::tr("Copy to Date"));
     auto* v = new QVBoxLayout(&dialog);
     v->setSpacing(8);
-    v->addWidget(headingLabel(&dialog, "LabelCopyWhat", "Copy", true));
-    auto* someItems = new QRadioButton(picked == 1 ? QStringLiteral("The selected food item")
-                                                   : QStringLiteral("The %1 selected food items").arg(picked),
+    v->addWidget(headingLabel(&dialog, "LabelCopyWhat", Tr::tr("Copy"), true));
+    auto* someItems = new QRadioButton(picked == 1 ? Tr::tr("The selected food item")
+                                                   : Tr::tr("The %1 selected food items").arg(picked),
                                        &dialog);
     someItems->setObjectName("RadioButtonCopySelected");
     someItems->setEnabled(picked > 0);
-    auto* wholeDay = new QRadioButton(QStringLiteral("All %1 food items of %2")
+    auto* wholeDay = new QRadioButton(Tr::tr("All %1 food items of %2")
                                           .arg(dayItems)
                                           .arg(qs(nu::copyDateText(fromDay))),
                                       &dialog);
@@ -156,7 +156,7 @@ std::optional<CopyChoice> pickCopyTarget(QWidget* parent, int picked, int dayIte
     v->addWidget(someItems);
     v->addWidget(wholeDay);
     auto* to = new QHBoxLayout();
-    to->addWidget(new QLabel(QStringLiteral("To date:"), &dialog));
+    to->addWidget(new QLabel(Tr::tr("To date:"), &dialog));
     auto* date = new QDateEdit(&dialog);
     date->setObjectName("DateTimePickerCopyTo");
     date->setCalendarPopup(true);
@@ -167,8 +167,8 @@ std::optional<CopyChoice> pickCopyTarget(QWidget* parent, int picked, int dayIte
     v->addLayout(to);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    auto* ok = makeGlowButton(&dialog, "AdvGlowButtonCopyAccept", "Copy", "green");
-    auto* cancel = makeGlowButton(&dialog, "AdvGlowButtonCopyCancel", "Cancel");
+    auto* ok = makeGlowButton(&dialog, "AdvGlowButtonCopyAccept", Tr::tr("Copy"), "green");
+    auto* cancel = makeGlowButton(&dialog, "AdvGlowButtonCopyCancel", Tr::tr("Cancel"));
     for (auto* b : {ok, cancel}) b->setMinimumWidth(100);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -262,7 +262,7 @@ history::IntakeTargets ResultPage::targets() const {
 // ---------------------------------------------------------------- detailed list
 
 IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Detailed Intake History", "IntakeList") {
+    : ResultPage(parent, source, kName, Tr::tr("Detailed Intake History"), "IntakeList") {
     // The dates down the whole height of the page, as on the daily intake page; the items of
     // the picked date, the item's description and its values beside them.
     auto* row = new QHBoxLayout(body_);
@@ -271,7 +271,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     row->setSpacing(2);
     auto* datesCol = new QVBoxLayout();
     datesCol->setSpacing(6);
-    datesCol->addWidget(headingLabel(body_, "LabelIntakeDates", "Date", true));
+    datesCol->addWidget(headingLabel(body_, "LabelIntakeDates", Tr::tr("Date"), true));
     days_ = dayRows(this);
     dates_ = rowList(body_, "ListIntakeDates", days_);
     dates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -286,7 +286,7 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     top->setSpacing(8);
     auto* itemsCol = new QVBoxLayout();
     itemsCol->setSpacing(6);
-    itemsHeading_ = headingLabel(body_, "LabelIntakeItems", "Food Items Consumed on", true);
+    itemsHeading_ = headingLabel(body_, "LabelIntakeItems", Tr::tr("Food Items Consumed on"), true);
     itemsCol->addWidget(itemsHeading_);
     dayItems_ = longTextRows<history::IntakeItem>([](const history::IntakeItem& i) { return i.description; }, this);
     items_ = rowList(body_, "ListIntakeItems", dayItems_);
@@ -321,12 +321,12 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     col->addLayout(top, 1);
     col->addWidget(fields_);
     row->addLayout(col, 1);
-    addButtons("AdvGlowButtonIntake1Export", "Export Intake History", "AdvGlowButtonCloseIntakeList", "Close\nIntake List");
+    addButtons("AdvGlowButtonIntake1Export", Tr::tr("Export Intake History"), "AdvGlowButtonCloseIntakeList", Tr::tr("Close\nIntake List"));
     using history::DeleteScope;
-    delete_ = {addDeleteButton("AdvGlowButtonIntakeDeleteItem", "Delete Selected Food Item", int(DeleteScope::Item), 0, 1),
-               addDeleteButton("AdvGlowButtonIntakeDeleteDate", "Delete History by Date", int(DeleteScope::Date), 1, 1),
-               addDeleteButton("AdvGlowButtonIntakeDeletePrior", "Delete History by Date Prior", int(DeleteScope::Prior), 0, 2),
-               addDeleteButton("AdvGlowButtonIntakeDeleteAll", "Delete All Intake History", int(DeleteScope::All), 1, 2)};
+    delete_ = {addDeleteButton("AdvGlowButtonIntakeDeleteItem", Tr::tr("Delete Selected Food Item"), int(DeleteScope::Item), 0, 1),
+               addDeleteButton("AdvGlowButtonIntakeDeleteDate", Tr::tr("Delete History by Date"), int(DeleteScope::Date), 1, 1),
+               addDeleteButton("AdvGlowButtonIntakeDeletePrior", Tr::tr("Delete History by Date Prior"), int(DeleteScope::Prior), 0, 2),
+               addDeleteButton("AdvGlowButtonIntakeDeleteAll", Tr::tr("Delete All Intake History"), int(DeleteScope::All), 1, 2)};
     // Beside the deletions, under the export (the row has no room for a fourth column): the
     // same selection, written to another day instead.
     copy_ = makeGlowButton(this, "AdvGlowButtonIntakeCopy", nu::kCopyToDateCaption);
@@ -339,8 +339,8 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
     // Several items can be picked (Ctrl or Shift with a click) for a copy.
     items_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    printList_ = addPrintLink("LabelPrintIntakeList", "Detailed Intake History Print Preview");
-    printItem_ = addPrintLink("LabelPrintIntakeFoodItem", "Food Item Print Preview");
+    printList_ = addPrintLink("LabelPrintIntakeList", Tr::tr("Detailed Intake History Print Preview"));
+    printItem_ = addPrintLink("LabelPrintIntakeFoodItem", Tr::tr("Food Item Print Preview"));
     connect(printList_, &LinkLabel::clicked, this, &IntakeListPage::LabelPrintIntakeListClick);
     connect(printItem_, &LinkLabel::clicked, this, &IntakeListPage::LabelPrintIntakeFoodItemClick);
 
@@ -382,7 +382,7 @@ bool IntakeListPage::open(const history::HistoryPeriod& period) {
     copy_->setEnabled(!none);
     printList_->setEnabled(!none);
     if (none) {
-        itemsHeading_->setText("Food Items Consumed on");
+        itemsHeading_->setText(Tr::tr("Food Items Consumed on"));
     } else {
         setCurrentRow(dates_, 0);
     }
@@ -401,7 +401,7 @@ void IntakeListPage::dateChanged(int row) {
         BoxMessages(window()).warn(history::kIntakeTableFailure);
         return;
     }
-    itemsHeading_->setText("Food Items Consumed on " + qs(base::formatDay(day, base::DateStyle::DayMonYear)));
+    itemsHeading_->setText(Tr::tr("Food Items Consumed on %1").arg(qs(base::formatDay(day, base::DateStyle::DayMonYear))));
     {
         const QSignalBlocker quiet(items_->selectionModel());
         dayItems_->setRows(std::move(items));
@@ -494,7 +494,7 @@ history::ExportTable IntakeListPage::exportTable() const {
 // ---------------------------------------------------------------- consolidated daily intake
 
 DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Consolidated Daily Intake History", "DailyIntake") {
+    : ResultPage(parent, source, kName, Tr::tr("Consolidated Daily Intake History"), "DailyIntake") {
     const bool m = metric();
     auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -502,7 +502,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     row->setSpacing(2);
     auto* datesCol = new QVBoxLayout();
     datesCol->setSpacing(6);
-    datesCol->addWidget(headingLabel(body_, "LabelDailyDates", "Date", true));
+    datesCol->addWidget(headingLabel(body_, "LabelDailyDates", Tr::tr("Date"), true));
     days_ = new RowsModel<history::DailyTotals>(
         [](const history::DailyTotals& d) { return qs(base::formatDay(d.day, base::DateStyle::DayMonYear)); }, this);
     dates_ = rowList(body_, "ListDailyDates", days_);
@@ -514,10 +514,10 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
 
     auto* right = new QVBoxLayout();
     auto* buttons = new QHBoxLayout();
-    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonIntakeOverview", "Intake\nOverview");
-    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonEnergyIntake", "Energy\nIntake");
-    optionButtons_[2] = optionButton(buttons, body_, "AdvGlowButtonMacroIntake", "Macro-Nutrient\nIntake");
-    optionButtons_[3] = optionButton(buttons, body_, "AdvGlowButtonGlycemicLoad", "Glycemic\nLoad");
+    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonIntakeOverview", Tr::tr("Intake\nOverview"));
+    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonEnergyIntake", Tr::tr("Energy\nIntake"));
+    optionButtons_[2] = optionButton(buttons, body_, "AdvGlowButtonMacroIntake", Tr::tr("Macro-Nutrient\nIntake"));
+    optionButtons_[3] = optionButton(buttons, body_, "AdvGlowButtonGlycemicLoad", Tr::tr("Glycemic\nLoad"));
     empty_ = emptyLabel(body_, "LabelDailyIntakeEmpty");
     buttons->addWidget(empty_);
     buttons->addStretch();
@@ -531,7 +531,7 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     auto* overview = new QWidget(options_);
     auto* ov = new QVBoxLayout(overview);
     ov->setContentsMargins(0, 0, 0, 0);
-    ov->addWidget(headingLabel(overview, "LabelDailyOverview", "Daily Intake History Overview", true));
+    ov->addWidget(headingLabel(overview, "LabelDailyOverview", Tr::tr("Daily Intake History Overview"), true));
     overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, &source_.user.references());
     overview_->fitBesideAList();
     overviewPie_ = historyPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
@@ -542,11 +542,11 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
 
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
-    addButtons("AdvGlowButtonIntake2Export", "Export Consolidated Daily Intake History", "AdvGlowButtonCloseDailyIntake",
-               "Close Daily\nIntake");
+    addButtons("AdvGlowButtonIntake2Export", Tr::tr("Export Consolidated Daily Intake History"), "AdvGlowButtonCloseDailyIntake",
+               Tr::tr("Close Daily\nIntake"));
 
-    printDays_ = addPrintLink("LabelPrintIntakeDaily", "Daily Intake Print Preview");
-    printGraphs_ = addPrintLink("LabelPrintIntakeDailyGraph", "Profile Graphs Print Preview");
+    printDays_ = addPrintLink("LabelPrintIntakeDaily", Tr::tr("Daily Intake Print Preview"));
+    printGraphs_ = addPrintLink("LabelPrintIntakeDailyGraph", Tr::tr("Profile Graphs Print Preview"));
     connect(printDays_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Days); });
     connect(printGraphs_, &LinkLabel::clicked, this, [this] { printDaily(reports::DailyForm::Graphs); });
 
@@ -564,7 +564,7 @@ void DailyIntakePage::buildOptionPages() {
     auto* en = new QVBoxLayout(energy);
     en->setContentsMargins(0, 0, 0, 0);
     en->addLayout(energyGrid(energy, "Daily", m, energyIntake_, requirement_, target_, requirementStatus_, targetStatus_,
-                             "Recorded Daily Energy Intake"));
+                             Tr::tr("Recorded Daily Energy Intake")));
     energyChart_ = new HistoryChart(energy, "ChartDailyEnergy");
     en->addWidget(energyChart_, 1);
     options_->addWidget(energy);
@@ -576,19 +576,19 @@ void DailyIntakePage::buildOptionPages() {
     auto* macroTop = new QHBoxLayout();
     auto* grams = new QGridLayout();
     grams->setHorizontalSpacing(4);
-    netCarb_ = captionedValue(grams, macro, 0, "Net Carbohydrate", "EditDailyNetCarb", "g", 60);
-    protein_ = captionedValue(grams, macro, 1, "Protein", "EditDailyProtein", "g", 60);
-    fat_ = captionedValue(grams, macro, 2, "Total Fat", "EditDailyFat", "g", 60);
+    netCarb_ = captionedValue(grams, macro, 0, Tr::tr("Net Carbohydrate"), "EditDailyNetCarb", "g", 60);
+    protein_ = captionedValue(grams, macro, 1, Tr::tr("Protein"), "EditDailyProtein", "g", 60);
+    fat_ = captionedValue(grams, macro, 2, Tr::tr("Total Fat"), "EditDailyFat", "g", 60);
     grams->setRowStretch(3, 1);
     macroTop->addLayout(grams);
-    dayPie_ = historyPie(macro, "PieDailyRatio", "Daily Macro-Nutrient Energy Ratio", 80);
-    targetPie_ = historyPie(macro, "PieDailyTarget", "Target Macro-Nutrient Energy Ratio", 80);
+    dayPie_ = historyPie(macro, "PieDailyRatio", Tr::tr("Daily Macro-Nutrient Energy Ratio"), 80);
+    targetPie_ = historyPie(macro, "PieDailyTarget", Tr::tr("Target Macro-Nutrient Energy Ratio"), 80);
     dayPie_->setFixedWidth(215);
     targetPie_->setFixedWidth(170);
     macroTop->addWidget(dayPie_);
     macroTop->addWidget(targetPie_);
     auto* statusCol = new QVBoxLayout();
-    ratioStatus_ = ratioStatusColumn(statusCol, macro, "Daily", "Daily Macro-Nutrient Ratio Status");
+    ratioStatus_ = ratioStatusColumn(statusCol, macro, "Daily", Tr::tr("Daily Macro-Nutrient Ratio Status"));
     macroTop->addLayout(statusCol);
     ma->addLayout(macroTop);
     macroChart_ = new HistoryChart(macro, "ChartDailyMacro");
@@ -600,7 +600,7 @@ void DailyIntakePage::buildOptionPages() {
     auto* g = new QVBoxLayout(gl);
     g->setContentsMargins(0, 0, 0, 0);
     auto* glGrid = new QGridLayout();
-    glycemicLoad_ = captionedValue(glGrid, gl, 0, "Daily Glycemic Load", "EditDailyGlycemicLoad");
+    glycemicLoad_ = captionedValue(glGrid, gl, 0, Tr::tr("Daily Glycemic Load"), "EditDailyGlycemicLoad");
     glGrid->setColumnStretch(3, 1);
     g->addLayout(glGrid);
     glChart_ = new HistoryChart(gl, "ChartDailyGlycemicLoad");
@@ -719,13 +719,13 @@ history::ExportTable DailyIntakePage::exportTable() const {
 // ---------------------------------------------------------------- average daily intake
 
 AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Average Daily Intake History", "AverageIntake") {
+    : ResultPage(parent, source, kName, Tr::tr("Average Daily Intake History"), "AverageIntake") {
     const bool m = metric();
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout();
-    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonAverageEnergy", "Average Daily\nEnergy Intake");
-    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonAverageNutrients", "Average Daily\nNutrient Intake");
+    optionButtons_[0] = optionButton(buttons, body_, "AdvGlowButtonAverageEnergy", Tr::tr("Average Daily\nEnergy Intake"));
+    optionButtons_[1] = optionButton(buttons, body_, "AdvGlowButtonAverageNutrients", Tr::tr("Average Daily\nNutrient Intake"));
     for (auto* b : optionButtons_) b->setMinimumWidth(170);
     empty_ = emptyLabel(body_, "LabelAverageIntakeEmpty");
     buttons->addWidget(empty_);
@@ -741,7 +741,7 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     auto* en = new QVBoxLayout(energy);
     en->setContentsMargins(0, 8, 0, 0);
     en->addLayout(energyGrid(energy, "Average", m, energy_, requirement_, target_, requirementStatus_, targetStatus_,
-                             "Average Daily Energy Intake"));
+                             Tr::tr("Average Daily Energy Intake")));
     en->addStretch();
     options_->addWidget(energy);
 
@@ -753,7 +753,7 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     auto* statusCol = new QVBoxLayout(statusBox);
     statusCol->setContentsMargins(0, 0, 0, 0);
     statusCol->setSpacing(3);
-    ratioStatus_ = ratioStatusColumn(statusCol, statusBox, "Average", "Average Macro-Nutrient Ratio Status");
+    ratioStatus_ = ratioStatusColumn(statusCol, statusBox, "Average", Tr::tr("Average Macro-Nutrient Ratio Status"));
     for (auto* l : ratioStatus_) l->setMinimumWidth(250);
     fields_->addAside(statusBox);
     nc->addWidget(fields_);
@@ -762,8 +762,8 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     unmeasured_->hide();
     nc->addWidget(unmeasured_);
     auto* pies = new QHBoxLayout();
-    pie_ = historyPie(nutrients, "PieAverageRatio", "Average Daily Macro-Nutrient Energy Ratio", 70);
-    targetPie_ = historyPie(nutrients, "PieAverageTarget", "Target Macro-Nutrient Energy Ratio", 70);
+    pie_ = historyPie(nutrients, "PieAverageRatio", Tr::tr("Average Daily Macro-Nutrient Energy Ratio"), 70);
+    targetPie_ = historyPie(nutrients, "PieAverageTarget", Tr::tr("Target Macro-Nutrient Energy Ratio"), 70);
     pies->addWidget(pie_);
     pies->addSpacing(30);
     pies->addWidget(targetPie_);
@@ -773,9 +773,9 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     options_->addWidget(nutrients);
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
-    addButtons("AdvGlowButtonIntake3Export", "Export Average Daily Intake History", "AdvGlowButtonCloseAverageIntake",
-               "Close Average\nIntake");
-    print_ = addPrintLink("LabelPrintIntakeAvg", "Average Daily Intake Print Preview");
+    addButtons("AdvGlowButtonIntake3Export", Tr::tr("Export Average Daily Intake History"), "AdvGlowButtonCloseAverageIntake",
+               Tr::tr("Close Average\nIntake"));
+    print_ = addPrintLink("LabelPrintIntakeAvg", Tr::tr("Average Daily Intake Print Preview"));
     connect(print_, &LinkLabel::clicked, this, &AverageIntakePage::LabelPrintIntakeAvgClick);
     connect(optionButtons_[0], &QPushButton::clicked, this, [this] { showOption(Option::Energy); });
     connect(optionButtons_[1], &QPushButton::clicked, this, [this] { showOption(Option::Nutrients); });
@@ -783,8 +783,8 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
 
 void AverageIntakePage::showOption(Option option) {
     options_->setCurrentIndex(static_cast<int>(option));
-    heading_->setText(option == Option::Energy ? "Average Daily Energy Intake History"
-                                               : "Average Daily Nutrient Intake History");
+    heading_->setText(option == Option::Energy ? Tr::tr("Average Daily Energy Intake History")
+                                               : Tr::tr("Average Daily Nutrient Intake History"));
 }
 
 bool AverageIntakePage::open(const history::HistoryPeriod& period) {
@@ -847,24 +847,24 @@ history::ExportTable AverageIntakePage::exportTable() const {
 // ---------------------------------------------------------------- energy threshold
 
 ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
-    : ResultPage(parent, source, kName, "Daily Energy Threshold  (Daily Metabolic Rate)", "Threshold", true) {
+    : ResultPage(parent, source, kName, Tr::tr("Daily Energy Threshold  (Daily Metabolic Rate)"), "Threshold", true) {
     auto* col = new QVBoxLayout(body_);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(headingLabel(body_, "LabelThresholdIntake", "Average Daily Energy and Nutrient Intake", true));
+    col->addWidget(headingLabel(body_, "LabelThresholdIntake", Tr::tr("Average Daily Energy and Nutrient Intake"), true));
     fields_ = new NutrientFields(body_, "Threshold", micro(), metric(), &source_.user.references());
-    pie_ = historyPie(body_, "PieThresholdRatio", "Average Daily Macro-Nutrient Energy Ratio", 90);
+    pie_ = historyPie(body_, "PieThresholdRatio", Tr::tr("Average Daily Macro-Nutrient Energy Ratio"), 90);
     fields_->addAside(pie_);
     col->addWidget(fields_);
 
     auto* results = new QHBoxLayout();
     auto* change = new QGridLayout();
     change->setHorizontalSpacing(10);
-    change->addWidget(headingLabel(body_, "LabelBodyStateChange", "Body State Change", true), 0, 0, 1, 2);
-    change->addWidget(new QLabel("Body Weight Change", body_), 1, 0);
+    change->addWidget(headingLabel(body_, "LabelBodyStateChange", Tr::tr("Body State Change"), true), 0, 0, 1, 2);
+    change->addWidget(new QLabel(Tr::tr("Body Weight Change"), body_), 1, 0);
     weightChange_ = statusLabel(body_, "LabelWeightChange");
     weightChange_->setMinimumWidth(250);
     change->addWidget(weightChange_, 1, 1);
-    change->addWidget(new QLabel("Body Fat Change", body_), 2, 0);
+    change->addWidget(new QLabel(Tr::tr("Body Fat Change"), body_), 2, 0);
     bodyFatChange_ = statusLabel(body_, "LabelBodyFatChange");
     change->addWidget(bodyFatChange_, 2, 1);
     change->setRowStretch(3, 1);
@@ -872,7 +872,7 @@ ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
     results->addSpacing(12);
     auto* energy = new QGridLayout();
     energy->setHorizontalSpacing(10);
-    energy->addWidget(headingLabel(body_, "LabelThresholdCaption", "Average Daily Energy Threshold:", true), 1, 0);
+    energy->addWidget(headingLabel(body_, "LabelThresholdCaption", Tr::tr("Average Daily Energy Threshold:"), true), 1, 0);
     threshold_ = valueBox(body_, "EditThreshold", 200);
     threshold_->setAlignment(Qt::AlignCenter);
     energy->addWidget(threshold_, 1, 1);
@@ -886,8 +886,8 @@ ThresholdPage::ThresholdPage(QWidget* parent, const HistorySource& source)
     results->addLayout(energy, 1);
     col->addLayout(results);
     col->addStretch();
-    addButtons({}, {}, "AdvGlowButtonCloseCalculation", "Close\nCalculation");
-    print_ = addPrintLink("LabelPrintCompareAvg", "Daily Energy Threshold Print Preview");
+    addButtons({}, {}, "AdvGlowButtonCloseCalculation", Tr::tr("Close\nCalculation"));
+    print_ = addPrintLink("LabelPrintCompareAvg", Tr::tr("Daily Energy Threshold Print Preview"));
     connect(print_, &LinkLabel::clicked, this, &ThresholdPage::LabelPrintCompareAvgClick);
 }
 

@@ -60,11 +60,11 @@ PeriodPanel::PeriodPanel(QWidget* parent, const HistorySource& source) : QFrame(
     grid->setContentsMargins(16, 12, 16, 12);
     availableLabel_ = headingLabel(available, "LabelAvailablePeriod", "", true);
     grid->addWidget(availableLabel_, 0, 0, 1, 4);
-    grid->addWidget(new QLabel("Start:", available), 1, 0);
+    grid->addWidget(new QLabel(Tr::tr("Start:"), available), 1, 0);
     editStart_ = valueBox(available, "EditStartDate", 250);
     editStart_->setAlignment(Qt::AlignCenter);
     grid->addWidget(editStart_, 1, 1);
-    grid->addWidget(new QLabel("End:", available), 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("End:"), available), 1, 2);
     editEnd_ = valueBox(available, "EditEndDate", 250);
     editEnd_->setAlignment(Qt::AlignCenter);
     grid->addWidget(editEnd_, 1, 3);
@@ -73,7 +73,7 @@ PeriodPanel::PeriodPanel(QWidget* parent, const HistorySource& source) : QFrame(
 
     auto* selection = new QHBoxLayout();
     selection->setSpacing(16);
-    method_ = new RadioGroup("RadioGroupSelectMethod", "Select Period",
+    method_ = new RadioGroup("RadioGroupSelectMethod", Tr::tr("Select Period"),
                              {history::kMethodFromTo, history::kMethodLastNoDays}, this);
     selection->addWidget(method_);
 
@@ -92,9 +92,9 @@ PeriodPanel::PeriodPanel(QWidget* parent, const HistorySource& source) : QFrame(
     };
     pickerFrom_ = picker("DateTimePickerDateFrom");
     pickerTo_ = picker("DateTimePickerDateTo");
-    fromTo->addWidget(new QLabel("FROM:", panelFromTo_), 0, 0);
+    fromTo->addWidget(new QLabel(Tr::tr("FROM:"), panelFromTo_), 0, 0);
     fromTo->addWidget(pickerFrom_, 0, 1);
-    fromTo->addWidget(new QLabel("TO:", panelFromTo_), 1, 0);
+    fromTo->addWidget(new QLabel(Tr::tr("TO:"), panelFromTo_), 1, 0);
     fromTo->addWidget(pickerTo_, 1, 1);
     selection->addWidget(panelFromTo_);
 

@@ -45,11 +45,11 @@ std::optional<int> pickPreviousDay(QWidget* parent, const std::vector<nu::Intake
                                    double captureDay) {
     QDialog dialog(parent);
     dialog.setObjectName("FormCopyPreviousDay");
-    dialog.setWindowTitle("Copy a Previous Day");
+    dialog.setWindowTitle(Tr::tr("Copy a Previous Day"));
     auto* v = new QVBoxLayout(&dialog);
     v->setSpacing(6);
     v->addWidget(makeLabel(&dialog, "LabelCopyDayPrompt",
-                           QStringLiteral("Pick a day: its food items are recorded again for %1.")
+                           Tr::tr("Pick a day: its food items are recorded again for %1.")
                                .arg(qs(nu::copyDateText(static_cast<int>(captureDay)))),
                            Role::Help, true));
     auto* list = new QListWidget(&dialog);
@@ -60,8 +60,8 @@ std::optional<int> pickPreviousDay(QWidget* parent, const std::vector<nu::Intake
     v->addWidget(list, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    auto* ok = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayAccept", "Copy", "green");
-    auto* cancel = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayCancel", "Cancel");
+    auto* ok = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayAccept", Tr::tr("Copy"), "green");
+    auto* cancel = nutrition_ui::button(&dialog, "AdvGlowButtonCopyDayCancel", Tr::tr("Cancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     v->addLayout(buttons);
@@ -190,12 +190,12 @@ QWidget* BrowserPage::buildLeftColumn() {
     foodSearchRow->setContentsMargins(0, 0, 0, 0);
     foodSearch_ = new QLineEdit(foodSearchBox_);
     foodSearch_->setObjectName("EditFoodSearch");
-    foodSearch_->setPlaceholderText(QStringLiteral("Search all foods"));
-    foodSearch_->setToolTip(QStringLiteral("Searches every food of the database and your customized food list; "
+    foodSearch_->setPlaceholderText(Tr::tr("Search all foods"));
+    foodSearch_->setToolTip(Tr::tr("Searches every food of the database and your customized food list; "
                                            "Enter opens the first one found"));
     foodSearch_->setClearButtonEnabled(true);
     foodSearchRow->addWidget(foodSearch_, 1);
-    foundTitle_ = nutrition_ui::makeTitle(column, "LabelFoundFoods", QStringLiteral("Foods Found"));
+    foundTitle_ = nutrition_ui::makeTitle(column, "LabelFoundFoods", Tr::tr("Foods Found"));
     foundModel_ = new FoundFoodModel(browser_, this);
     found_ = new QListView(column);
     found_->setObjectName("DBGridFoundFoods");
@@ -261,7 +261,7 @@ QWidget* BrowserPage::buildLeftColumn() {
     auto* searchPrompt = makeLabel(searchBox_, "LabelSearch", QStringLiteral("Search:"));
     search_ = new QLineEdit(searchBox_);
     search_->setObjectName("EditSearch");
-    auto* clear = nutrition_ui::smallButton(searchBox_, "AdvGlowButtonClearSearch", "Clear");
+    auto* clear = nutrition_ui::smallButton(searchBox_, "AdvGlowButtonClearSearch", Tr::tr("Clear"));
     searchActive_ = makeLabel(searchBox_, "LabelSearchActive", nu::kSearchActive, Role::Alert);
     // The marker comes and goes beside the box; the box keeps its width, so typed text stays.
     keepPlaceWhenHidden(searchActive_);
@@ -298,9 +298,9 @@ QWidget* BrowserPage::buildLeftColumn() {
 
     auto* nav = new QHBoxLayout();
     nav->setSpacing(3);
-    select_ = nutrition_ui::button(column, "AdvGlowButtonSelect", "Go To Picked\nMain Group", "green");
-    back_ = nutrition_ui::button(column, "AdvGlowButtonBack", "Go Back To\nMain Groups");
-    auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", "Close Food\nDatabase", "red");
+    select_ = nutrition_ui::button(column, "AdvGlowButtonSelect", Tr::tr("Go To Picked\nMain Group"), "green");
+    back_ = nutrition_ui::button(column, "AdvGlowButtonBack", Tr::tr("Go Back To\nMain Groups"));
+    auto* close = nutrition_ui::button(column, "AdvGlowButtonCloseFoodDatabase", Tr::tr("Close Food\nDatabase"), "red");
     for (auto* b : {select_, back_, close}) {
         setRole(b, Role::Compact);
         setButtonHeight(b, 44);
@@ -370,7 +370,7 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     q->setHorizontalSpacing(4);
     q->setVerticalSpacing(4);
     outer->addLayout(q);
-    auto* specify = makeLabel(panel, "LabelSpecifyQuantity", QStringLiteral("Specify Quantity:"), Role::Strong);
+    auto* specify = makeLabel(panel, "LabelSpecifyQuantity", Tr::tr("Specify Quantity:"), Role::Strong);
     q->addWidget(specify, 0, 0, 1, 4);
     auto input = [&](const char* name, nu::QuantityInput which) {
         auto* e = new QLineEdit(panel);
@@ -393,12 +393,12 @@ QWidget* BrowserPage::buildQuantityPanel(QWidget* parent) {
     grams_ = input("EditGrams", nu::QuantityInput::Grams);
     ounces_ = input("EditOunces", nu::QuantityInput::Ounces);
     q->addWidget(units_, 1, 0);
-    q->addWidget(unitLabel("LabelPortionUnits", "Portion Units"), 1, 1);
+    q->addWidget(unitLabel("LabelPortionUnits", Tr::tr("Portion Units")), 1, 1);
     q->addWidget(grams_, 1, 2);
     q->addWidget(unitLabel("LabelGrams", "g"), 1, 3);
     q->addWidget(ounces_, 1, 4);
     q->addWidget(unitLabel("LabelOunces", "oz."), 1, 5);
-    per100g_ = nutrition_ui::smallButton(panel, "AdvGlowButtonPer100g", "per 100g");
+    per100g_ = nutrition_ui::smallButton(panel, "AdvGlowButtonPer100g", Tr::tr("per 100g"));
     q->addWidget(per100g_, 0, 4, 1, 3, Qt::AlignRight);
     q->setColumnStretch(6, 1);
     portionInfo_ = makeLabel(panel, "LabelPortionUnit", QString(), Role::SmallNote, true);
@@ -448,8 +448,8 @@ QWidget* BrowserPage::buildRightColumn() {
     auto* row = new QHBoxLayout(prints);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(24);
-    printItem_ = new LinkLabel("LabelPrintFoodItem", "Food Item Print Preview", prints);
-    printList_ = new LinkLabel("LabelPrintFoodList", "Food List Print Preview", prints);
+    printItem_ = new LinkLabel("LabelPrintFoodItem", Tr::tr("Food Item Print Preview"), prints);
+    printList_ = new LinkLabel("LabelPrintFoodList", Tr::tr("Food List Print Preview"), prints);
     row->addStretch();
     row->addWidget(printItem_);
     row->addWidget(printList_);
@@ -468,7 +468,7 @@ QWidget* BrowserPage::buildDeletePanel(QWidget* parent) {
     v->setSpacing(10);
     v->addWidget(nutrition_ui::makeTitle(panel, "LabelDeleteFoodItems", nu::kDeletePanelTitle));
     auto* help = makeLabel(panel, "LabelDeleteHelp",
-                           QStringLiteral("Click on each food item you want to delete; a second click takes it out "
+                           Tr::tr("Click on each food item you want to delete; a second click takes it out "
                                           "of the selection again. Shift with the arrow keys selects a run of "
                                           "items.\n\nThen press \"Delete Selected Food Items\". Deleted items "
                                           "cannot be restored; recipes, meal plans and intake history keep their "
@@ -476,8 +476,8 @@ QWidget* BrowserPage::buildDeletePanel(QWidget* parent) {
                            Role::Help, true);
     v->addWidget(help);
     auto* row = new QHBoxLayout();
-    auto* final = nutrition_ui::button(panel, "AdvGlowButtonDeleteFinal", "Delete Selected\nFood Items", "red");
-    auto* cancel = nutrition_ui::button(panel, "AdvGlowButtonDeleteCancel", "Close\nDelete");
+    auto* final = nutrition_ui::button(panel, "AdvGlowButtonDeleteFinal", Tr::tr("Delete Selected\nFood Items"), "red");
+    auto* cancel = nutrition_ui::button(panel, "AdvGlowButtonDeleteCancel", Tr::tr("Close\nDelete"));
     for (auto* b : {final, cancel}) b->setFixedSize(150, 50);
     row->addWidget(final);
     row->addWidget(cancel);
@@ -780,7 +780,7 @@ void BrowserPage::foodSearchChanged() {
 
 void BrowserPage::openFound(int row) {
     if (!browser_.openFound(row)) return;
-    selectionPrompt_->setText(QStringLiteral("Found in all foods:"));
+    selectionPrompt_->setText(Tr::tr("Found in all foods:"));
     selectionName_->setText(foodSearch_->text());
     setSearchSilently(QString());
     syncItemList();
@@ -835,12 +835,12 @@ void BrowserPage::copyPreviousDay() {
         days = ctx_.intake->daysToCopy(static_cast<int>(day));
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        MessageBox::warning(this, "Could not open intake history file. ");
+        MessageBox::warning(this, Tr::tr("Could not open intake history file. "));
         return;
     }
     if (days.empty()) {
-        MessageBox::information(this, qs("No intake is recorded before " + nu::copyDateText(static_cast<int>(day)) +
-                                         ".\n\nThere is no day to copy."));
+        MessageBox::information(this, Tr::tr("No intake is recorded before %1.\n\nThere is no day to copy.")
+                                          .arg(qs(nu::copyDateText(static_cast<int>(day)))));
         return;
     }
     const auto from = pickPreviousDay(this, days, ctx_.display.metric, day);
@@ -934,15 +934,15 @@ void BrowserPage::updateButtons() {
     if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
     switch (browser_.focusArea()) {
     case nu::FocusArea::MainGroups:
-        help_->setText(QStringLiteral("Pick a food main group, then press Enter, double-click it or use the "
+        help_->setText(Tr::tr("Pick a food main group, then press Enter, double-click it or use the "
                                       "button below to see its sub groups."));
         break;
     case nu::FocusArea::CustomListEntry:
-        help_->setText(QStringLiteral("Your customized food list holds the food items you copied, captured or "
+        help_->setText(Tr::tr("Your customized food list holds the food items you copied, captured or "
                                       "saved from recipes. Press Enter or double-click to open it."));
         break;
     case nu::FocusArea::SubGroups:
-        help_->setText(QStringLiteral("Pick a sub group to list its food items; \"%1\" "
+        help_->setText(Tr::tr("Pick a sub group to list its food items; \"%1\" "
                                       "lists every item of the main group. Escape goes back.")
                            .arg(qs(browser_.subGroupPlaceholder())));
         break;

@@ -69,7 +69,7 @@ void CapturePage::build() {
     };
 
     auto* nameRow = new QHBoxLayout();
-    auto* nameLabel = makeLabel(this, "LabelENVDescription", QStringLiteral("Descriptive Name:"), Role::Strong);
+    auto* nameLabel = makeLabel(this, "LabelENVDescription", Tr::tr("Descriptive Name:"), Role::Strong);
     nameRow->addWidget(nameLabel);
     auto* description = makeInput(this, nu::kCaptureDescription, 600);
     description->setMaxLength(nu::kDescriptionMaxLength);
@@ -89,7 +89,7 @@ void CapturePage::build() {
                 // A little air above the title of a second group.
                 if (row > 0) grid->setRowMinimumHeight(row++, 2);
                 auto* t = makeLabel(this, QString("LabelENVGroup") + QString(title).remove(' ').remove(':').remove('-'),
-                                    QString::fromLatin1(title), Role::Strong);
+                                    Tr::tr(title), Role::Strong);
                 grid->addWidget(t, row++, 0, 1, 3);
             }
             for (int which : inputs) {
@@ -97,7 +97,7 @@ void CapturePage::build() {
                 if (which >= 0 && which < static_cast<int>(nu::kNutrientCount))
                     caption = qs(nu::kNutrientSet[static_cast<std::size_t>(which)].caption);
                 else if (which == nu::kCaptureGI)
-                    caption = "Glycemic Index";
+                    caption = Tr::tr("Glycemic Index");
                 auto* c = new QLabel(caption, this);
                 c->setObjectName("LabelENV" + inputKey(which));
                 auto* unit = new QLabel(qs(nu::captureUnitLabel(which)), this);
@@ -120,20 +120,20 @@ void CapturePage::build() {
     for (int i = nu::VitaminAIU; i <= static_cast<int>(nu::LuteinZeaxanthin); ++i) vitamins.push_back(i);
     std::vector<int> minerals;
     for (int i = nu::Sodium; i <= static_cast<int>(nu::Manganese); ++i) minerals.push_back(i);
-    QGridLayout* first = column({{"Energy and Macro-Nutrients:", macro}, {"Fatty Acids:", fats}});
-    QGridLayout* second = column({{"Vitamins:", vitamins}});
-    QGridLayout* third = column({{"Minerals:", minerals}});
+    QGridLayout* first = column({{QT_TRANSLATE_NOOP("Kestrova", "Energy and Macro-Nutrients:"), macro}, {QT_TRANSLATE_NOOP("Kestrova", "Fatty Acids:"), fats}});
+    QGridLayout* second = column({{QT_TRANSLATE_NOOP("Kestrova", "Vitamins:"), vitamins}});
+    QGridLayout* third = column({{QT_TRANSLATE_NOOP("Kestrova", "Minerals:"), minerals}});
 
     // The portion under the minerals.
     int row = third->rowCount();
     auto* unitPrompt =
-        makeLabel(this, "LabelENVPortion", QStringLiteral("Enter Portion Unit (e.g. Cup, Slice, etc):"), Role::Strong);
+        makeLabel(this, "LabelENVPortion", Tr::tr("Enter Portion Unit (e.g. Cup, Slice, etc):"), Role::Strong);
     third->addWidget(unitPrompt, row++, 0, 1, 3);
     auto* portion = makeInput(this, nu::kCapturePortionUnit, 220);
     portion->setMaxLength(nu::kPortionUnitMaxLength);
     third->addWidget(portion, row++, 0, 1, 3);
     auto* weightPrompt =
-        makeLabel(this, "LabelENVWeight", QStringLiteral("Enter the Weight per Portion Unit:"), Role::Strong);
+        makeLabel(this, "LabelENVWeight", Tr::tr("Enter the Weight per Portion Unit:"), Role::Strong);
     third->addWidget(weightPrompt, row++, 0, 1, 3);
     for (int which : {static_cast<int>(nu::kCaptureGrams), static_cast<int>(nu::kCaptureOunces)}) {
         third->addWidget(makeInput(this, which, 62), row, 1);
@@ -148,8 +148,8 @@ void CapturePage::build() {
     v->addLayout(columns, 1);
 
     auto* buttons = new QHBoxLayout();
-    auto* accept = nutrition_ui::button(this, "AdvGlowButtonModifyAccept", "Accept && Save", "green");
-    auto* close = nutrition_ui::button(this, "AdvGlowButtonModifyCancel", "Close", "red");
+    auto* accept = nutrition_ui::button(this, "AdvGlowButtonModifyAccept", Tr::tr("Accept && Save"), "green");
+    auto* close = nutrition_ui::button(this, "AdvGlowButtonModifyCancel", Tr::tr("Close"), "red");
     for (auto* b : {accept, close}) b->setFixedWidth(150);
     buttons->addStretch();
     buttons->addWidget(accept);

@@ -38,33 +38,33 @@ struct OpTexts {
 };
 
 constexpr std::array<OpTexts, CollectionPages::OpCount> kRecipeOps{{
-    {"Open", "Open Recipe", "Select Recipe to Open:", nullptr, "Close Recipe\nOpen", "Open\nExisting Recipe"},
-    {"Create", "Create New Recipe", nullptr, "Type a Descriptive Name for the New Recipe:", "Close Recipe\nCreate",
-     "Create\nNew Recipe"},
-    {"Copy", "Copy Recipe", "Select Recipe to Copy:", "Type a New Descriptive Name to Copy the Recipe to:",
-     "Close Recipe\nCopy", "Create a Copy of a Recipe"},
-    {"Rename", "Rename Recipe", "Select Recipe to Rename:", "Type a New Descriptive Name for the Recipe:",
-     "Close Recipe\nRename", "Rename an Existing Recipe"},
-    {"Delete", "Delete Recipe", "Select Recipe to Delete:", nullptr, "Close Recipe\nDelete",
-     "Delete an Existing Recipe"},
+    {"Open", QT_TRANSLATE_NOOP("Kestrova", "Open Recipe"), QT_TRANSLATE_NOOP("Kestrova", "Select Recipe to Open:"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nOpen"), QT_TRANSLATE_NOOP("Kestrova", "Open\nExisting Recipe")},
+    {"Create", QT_TRANSLATE_NOOP("Kestrova", "Create New Recipe"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Type a Descriptive Name for the New Recipe:"), QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nCreate"),
+     QT_TRANSLATE_NOOP("Kestrova", "Create\nNew Recipe")},
+    {"Copy", QT_TRANSLATE_NOOP("Kestrova", "Copy Recipe"), QT_TRANSLATE_NOOP("Kestrova", "Select Recipe to Copy:"), QT_TRANSLATE_NOOP("Kestrova", "Type a New Descriptive Name to Copy the Recipe to:"),
+     QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nCopy"), QT_TRANSLATE_NOOP("Kestrova", "Create a Copy of a Recipe")},
+    {"Rename", QT_TRANSLATE_NOOP("Kestrova", "Rename Recipe"), QT_TRANSLATE_NOOP("Kestrova", "Select Recipe to Rename:"), QT_TRANSLATE_NOOP("Kestrova", "Type a New Descriptive Name for the Recipe:"),
+     QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nRename"), QT_TRANSLATE_NOOP("Kestrova", "Rename an Existing Recipe")},
+    {"Delete", QT_TRANSLATE_NOOP("Kestrova", "Delete Recipe"), QT_TRANSLATE_NOOP("Kestrova", "Select Recipe to Delete:"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nDelete"),
+     QT_TRANSLATE_NOOP("Kestrova", "Delete an Existing Recipe")},
 }};
 
 constexpr std::array<OpTexts, CollectionPages::OpCount> kPlanOps{{
-    {"Open", "Open Daily Meal Plan", "Select Daily Meal Plan to Open:", nullptr, "Close Meal\nPlan Open",
-     "Open Existing\nDaily Meal Plan"},
-    {"Create", "Create New Daily Meal Plan", nullptr, "Type a Descriptive Name for the New Daily Meal Plan:",
-     "Close Meal\nPlan Create", "Create New\nDaily Meal Plan"},
-    {"Copy", "Copy Complete Daily Meal Plan", "Select Daily Meal Plan to Copy:",
-     "Type a New Descriptive Name to Copy the Daily Meal Plan to:", "Close Meal\nPlan Copy",
-     "Create a Copy of a Daily Meal Plan"},
-    {"Rename", "Rename Daily Meal Plan", "Select Daily Meal Plan to Rename:",
-     "Type a New Descriptive Name for the Daily Meal Plan:", "Close Meal\nPlan Rename",
-     "Rename an Existing Daily Meal Plan"},
-    {"Delete", "Delete Daily Meal Plan", "Select Daily Meal Plan to Delete:", nullptr, "Close Meal\nPlan Delete",
-     "Delete an Existing Daily Meal Plan"},
+    {"Open", QT_TRANSLATE_NOOP("Kestrova", "Open Daily Meal Plan"), QT_TRANSLATE_NOOP("Kestrova", "Select Daily Meal Plan to Open:"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Open"),
+     QT_TRANSLATE_NOOP("Kestrova", "Open Existing\nDaily Meal Plan")},
+    {"Create", QT_TRANSLATE_NOOP("Kestrova", "Create New Daily Meal Plan"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Type a Descriptive Name for the New Daily Meal Plan:"),
+     QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Create"), QT_TRANSLATE_NOOP("Kestrova", "Create New\nDaily Meal Plan")},
+    {"Copy", QT_TRANSLATE_NOOP("Kestrova", "Copy Complete Daily Meal Plan"), QT_TRANSLATE_NOOP("Kestrova", "Select Daily Meal Plan to Copy:"),
+     QT_TRANSLATE_NOOP("Kestrova", "Type a New Descriptive Name to Copy the Daily Meal Plan to:"), QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Copy"),
+     QT_TRANSLATE_NOOP("Kestrova", "Create a Copy of a Daily Meal Plan")},
+    {"Rename", QT_TRANSLATE_NOOP("Kestrova", "Rename Daily Meal Plan"), QT_TRANSLATE_NOOP("Kestrova", "Select Daily Meal Plan to Rename:"),
+     QT_TRANSLATE_NOOP("Kestrova", "Type a New Descriptive Name for the Daily Meal Plan:"), QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Rename"),
+     QT_TRANSLATE_NOOP("Kestrova", "Rename an Existing Daily Meal Plan")},
+    {"Delete", QT_TRANSLATE_NOOP("Kestrova", "Delete Daily Meal Plan"), QT_TRANSLATE_NOOP("Kestrova", "Select Daily Meal Plan to Delete:"), nullptr, QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Delete"),
+     QT_TRANSLATE_NOOP("Kestrova", "Delete an Existing Daily Meal Plan")},
 }};
 
-constexpr const char* kMealCopyTitle = "Copy a Meal between or within Daily Meal Plans";
+constexpr const char* kMealCopyTitle = QT_TRANSLATE_NOOP("Kestrova", "Copy a Meal between or within Daily Meal Plans");
 
 } // namespace
 
@@ -102,7 +102,7 @@ void CollectionPages::buildOptions(QWidget* parent) {
     grid->addWidget(heading, 0, 0, 1, 2);
     for (int op = 0; op < OpCount; ++op) {
         auto* b = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + ops[op].key),
-                                       QString::fromUtf8(ops[op].option), op <= Create ? "green" : "blue");
+                                       Tr::tr(ops[op].option), op <= Create ? "green" : "blue");
         if (op <= Create) {
             setButtonHeight(b, 64);
             grid->addWidget(b, 1, op);
@@ -113,17 +113,17 @@ void CollectionPages::buildOptions(QWidget* parent) {
         connect(b, &QPushButton::clicked, this, [this, op] { showOp(static_cast<Op>(op)); });
     }
     auto* import = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + "Import"),
-                                        recipes ? "Import Recipes into your User File"
-                                                : "Import Daily Meal Plans into your User File");
+                                        recipes ? Tr::tr("Import Recipes into your User File")
+                                                : Tr::tr("Import Daily Meal Plans into your User File"));
     auto* exchange = nutrition_ui::button(options_, qPrintable("AdvGlowButton" + prefix + "Exchange"),
-                                          recipes ? "Create Recipe Exchange File"
-                                                  : "Create Daily Meal Plan Exchange File");
+                                          recipes ? Tr::tr("Create Recipe Exchange File")
+                                                  : Tr::tr("Create Daily Meal Plan Exchange File"));
     grid->addWidget(import, 5, 0, 1, 2);
     grid->addWidget(exchange, 6, 0, 1, 2);
     connect(import, &QPushButton::clicked, this, &CollectionPages::importRequested);
     connect(exchange, &QPushButton::clicked, this, &CollectionPages::exchangeRequested);
     auto* close = nutrition_ui::button(options_, recipes ? "AdvGlowButtonCloseRecipes" : "AdvGlowButtonCloseMealPlans",
-                                       recipes ? "Close\nRecipes" : "Close Daily\nMeal Plans", "red");
+                                       recipes ? Tr::tr("Close\nRecipes") : Tr::tr("Close Daily\nMeal Plans"), "red");
     setButtonHeight(close, 64);
     grid->addWidget(close, 7, 0, 1, 2, Qt::AlignHCenter);
     close->setMinimumWidth(220);
@@ -136,7 +136,7 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
     const QString prefix = QString(recipes ? "Recipe" : "MealPlan") + (recipes ? kRecipeOps : kPlanOps)[op].key;
     const OpTexts& t = (recipes ? kRecipeOps : kPlanOps)[op];
     NamePage& p = pages_[op];
-    p.title = QString::fromUtf8(t.title);
+    p.title = Tr::tr(t.title);
     p.page = new QWidget(parent);
     p.page->setObjectName("Page" + prefix);
     auto* v = new QVBoxLayout(p.page);
@@ -145,12 +145,12 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
 
     if (!recipes && op == Copy) {
         // The meal plan copy first offers its two kinds.
-        auto* prompt = nutrition_ui::makeTitle(p.page, "LabelCopyOption", "Choose your Copy Option:");
+        auto* prompt = nutrition_ui::makeTitle(p.page, "LabelCopyOption", Tr::tr("Choose your Copy Option:"));
         v->addWidget(prompt);
         auto* row = new QHBoxLayout();
-        auto* whole = new QRadioButton(QStringLiteral("Copy Complete\nDaily Meal Plan"), p.page);
+        auto* whole = new QRadioButton(Tr::tr("Copy Complete\nDaily Meal Plan"), p.page);
         whole->setObjectName("RadioButtonCopyPlan");
-        auto* meal = new QRadioButton(QStringLiteral("Copy Meal in\nDaily Meal Plan"), p.page);
+        auto* meal = new QRadioButton(Tr::tr("Copy Meal in\nDaily Meal Plan"), p.page);
         meal->setObjectName("RadioButtonCopyMeal");
         copyOption_ = new QButtonGroup(p.page);
         copyOption_->addButton(whole, 0);
@@ -163,11 +163,11 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
         connect(meal, &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             for (auto* box : mealCopyBoxes_) box->setCurrentIndex(-1);
-            emit showRequested(mealCopy_, kMealCopyTitle);
+            emit showRequested(mealCopy_, Tr::tr(kMealCopyTitle));
         });
     }
     if (t.listPrompt) {
-        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "Select"), t.listPrompt));
+        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "Select"), Tr::tr(t.listPrompt)));
         p.list = new QListWidget(p.page);
         p.list->setObjectName("ListBox" + prefix);
         nutrition_ui::styleList(p.list);
@@ -182,7 +182,7 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
         });
     }
     if (t.namePrompt) {
-        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "NewName"), t.namePrompt));
+        v->addWidget(nutrition_ui::makeTitle(p.page, qPrintable("Label" + prefix + "NewName"), Tr::tr(t.namePrompt)));
         p.name = new QLineEdit(p.page);
         p.name->setObjectName("Edit" + prefix + "Name");
         p.name->setMaxLength(nu::kNameMaxLength);
@@ -194,9 +194,9 @@ void CollectionPages::buildPage(Op op, QWidget* parent) {
     }
     if (!t.listPrompt) v->addStretch();
     auto* buttons = new QHBoxLayout();
-    p.accept = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Accept"), "Accept", "green");
+    p.accept = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Accept"), Tr::tr("Accept"), "green");
     auto* close = nutrition_ui::button(p.page, qPrintable("AdvGlowButton" + prefix + "Close"),
-                                       QString::fromUtf8(t.close), "red");
+                                       Tr::tr(t.close), "red");
     for (auto* b : {p.accept, close}) b->setFixedSize(150, 50);
     buttons->addStretch();
     buttons->addWidget(p.accept);
@@ -218,18 +218,18 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
     auto* v = new QVBoxLayout(mealCopy_);
     v->setContentsMargins(120, 24, 120, 24);
     v->setSpacing(8);
-    const char* sides[] = {"COPY FROM:", "COPY TO:"};
+    const char* sides[] = {QT_TRANSLATE_NOOP("Kestrova", "COPY FROM:"), QT_TRANSLATE_NOOP("Kestrova", "COPY TO:")};
     const char* keys[] = {"From", "To"};
     for (int side = 0; side < 2; ++side) {
-        v->addWidget(nutrition_ui::makeTitle(mealCopy_, qPrintable(QString("LabelMealCopy") + keys[side]), sides[side]));
+        v->addWidget(nutrition_ui::makeTitle(mealCopy_, qPrintable(QString("LabelMealCopy") + keys[side]), Tr::tr(sides[side])));
         auto* grid = new QGridLayout();
         grid->setHorizontalSpacing(10);
-        auto* planPrompt = new QLabel(QStringLiteral("Select Daily Meal Plan:"), mealCopy_);
+        auto* planPrompt = new QLabel(Tr::tr("Select Daily Meal Plan:"), mealCopy_);
         planPrompt->setObjectName(QString("LabelMealCopy") + keys[side] + "Plan");
         auto* plan = new QComboBox(mealCopy_);
         plan->setObjectName(QString("ComboBoxMealCopy") + keys[side] + "Plan");
         plan->setMinimumWidth(360);
-        auto* mealPrompt = new QLabel(QStringLiteral("Select Meal:"), mealCopy_);
+        auto* mealPrompt = new QLabel(Tr::tr("Select Meal:"), mealCopy_);
         mealPrompt->setObjectName(QString("LabelMealCopy") + keys[side] + "Meal");
         auto* meal = new QComboBox(mealCopy_);
         meal->setObjectName(QString("ComboBoxMealCopy") + keys[side] + "Meal");
@@ -248,8 +248,8 @@ void CollectionPages::buildMealCopy(QWidget* parent) {
     v->addWidget(mealCopyProgress_);
     v->addStretch();
     auto* buttons = new QHBoxLayout();
-    mealCopyAccept_ = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyAccept", "Accept", "green");
-    auto* close = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyClose", "Close\nMeal Copy", "red");
+    mealCopyAccept_ = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyAccept", Tr::tr("Accept"), "green");
+    auto* close = nutrition_ui::button(mealCopy_, "AdvGlowButtonMealCopyClose", Tr::tr("Close\nMeal Copy"), "red");
     for (auto* b : {mealCopyAccept_, close}) b->setFixedSize(150, 50);
     buttons->addStretch();
     buttons->addWidget(mealCopyAccept_);

@@ -192,7 +192,7 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
     description_ = nutrition_ui::makeTitle(this, qPrintable("Label" + prefix + "ChangeDescription"));
     v->addWidget(description_);
     auto* storedRow = new QHBoxLayout();
-    auto* storedCaption = new QLabel(QStringLiteral("Selected Quantity:"), this);
+    auto* storedCaption = new QLabel(Tr::tr("Selected Quantity:"), this);
     storedCaption->setObjectName("Label" + prefix + "ChangeStoredCaption");
     stored_ = new QLabel(this);
     stored_->setObjectName("Label" + prefix + "ChangeStored");
@@ -205,7 +205,7 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
     v->addLayout(storedRow);
     v->addWidget(storedWeight_);
 
-    auto* enter = makeLabel(this, "Label" + prefix + "ChangeEnter", QStringLiteral("Specify New Quantity:  Enter"),
+    auto* enter = makeLabel(this, "Label" + prefix + "ChangeEnter", Tr::tr("Specify New Quantity:  Enter"),
                             Role::Strong);
     v->addWidget(enter);
     auto* grid = new QGridLayout();
@@ -240,8 +240,8 @@ ChangeQuantityPanel::ChangeQuantityPanel(const QString& prefix, const QString& t
     v->addLayout(grid);
 
     auto* buttons = new QHBoxLayout();
-    auto* accept = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeAccept"), "Accept", "green");
-    auto* close = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeClose"), "Close\nQuantity", "red");
+    auto* accept = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeAccept"), Tr::tr("Accept"), "green");
+    auto* close = nutrition_ui::button(this, qPrintable("AdvGlowButton" + prefix + "ChangeClose"), Tr::tr("Close\nQuantity"), "red");
     for (auto* b : {accept, close}) b->setFixedHeight(48);
     buttons->addWidget(accept);
     buttons->addWidget(close);
@@ -378,16 +378,16 @@ QGridLayout* DetailsPage::addListAndButtons() {
     grid->setContentsMargins(0, look_.buttonsTop, 0, 0);
     grid->setSpacing(3);
     viewInstructions_ = nutrition_ui::smallButton(buttons_, qPrintable("AdvGlowButtonView" + key + "Instructions"),
-                                                  QString("View %1 Instructions").arg(look_.title));
+                                                  Tr::tr("View %1 Instructions").arg(Tr::tr(look_.title)));
     grid->addWidget(viewInstructions_, 0, 0, 1, 2);
     column_->addWidget(buttons_);
     return grid;
 }
 
 void DetailsPage::addItemButtons(QGridLayout* grid, int deleteRow) {
-    deleteOne_ = nutrition_ui::smallButton(buttons_, look_.deleteOneName, look_.deleteOneCaption);
-    deleteAll_ = nutrition_ui::smallButton(buttons_, look_.deleteAllName, look_.deleteAllCaption);
-    change_ = nutrition_ui::smallButton(buttons_, look_.changeName, "Change Quantity");
+    deleteOne_ = nutrition_ui::smallButton(buttons_, look_.deleteOneName, Tr::tr(look_.deleteOneCaption));
+    deleteAll_ = nutrition_ui::smallButton(buttons_, look_.deleteAllName, Tr::tr(look_.deleteAllCaption));
+    change_ = nutrition_ui::smallButton(buttons_, look_.changeName, Tr::tr("Change Quantity"));
     tieToRows(deleteOne_, list_->list(), ActsOn::PickedRow);
     tieToRows(change_, list_->list(), ActsOn::PickedRow);
     tieToRows(deleteAll_, list_->list(), ActsOn::AnyRow);
@@ -395,7 +395,7 @@ void DetailsPage::addItemButtons(QGridLayout* grid, int deleteRow) {
     grid->addWidget(deleteOne_, deleteRow, 0);
     grid->addWidget(deleteAll_, deleteRow, 1);
 
-    changePanel_ = new ChangeQuantityPanel(look_.parts, look_.changeTitle, look_.changeSelected, left_);
+    changePanel_ = new ChangeQuantityPanel(look_.parts, Tr::tr(look_.changeTitle), Tr::tr(look_.changeSelected), left_);
     changePanel_->hide();
     column_->addWidget(changePanel_);
 }
@@ -407,9 +407,9 @@ void DetailsPage::finishColumns() {
     // The way to the food database, its caption on one line, on a row of its own above the
     // close button.
     auto* goTo = nutrition_ui::smallButton(left_, qPrintable("AdvGlowButton" + key + "GoToFoodDatabase"),
-                                           "Go To Food Database to Add Ingredients", "green");
+                                           Tr::tr("Go To Food Database to Add Ingredients"), "green");
     column_->addWidget(goTo);
-    auto* close = nutrition_ui::button(left_, qPrintable("AdvGlowButtonClose" + key + "Mode"), look_.closeCaption, "red");
+    auto* close = nutrition_ui::button(left_, qPrintable("AdvGlowButtonClose" + key + "Mode"), Tr::tr(look_.closeCaption), "red");
     setButtonHeight(close, 46);
     close->setFixedSize(140, 46);
     column_->addWidget(close, 0, Qt::AlignLeft);
@@ -420,7 +420,7 @@ void DetailsPage::finishColumns() {
     right->setObjectName("Panel" + key + "DetailsRight");
     rightLayout_ = new QVBoxLayout(right);
     rightLayout_->setContentsMargins(0, 0, 0, 0);
-    instructionsPanel_ = new InstructionsPanel(key, QString("%1 Instructions:").arg(look_.title), right);
+    instructionsPanel_ = new InstructionsPanel(key, Tr::tr("%1 Instructions:").arg(Tr::tr(look_.title)), right);
     instructionsPanel_->hide();
     rightLayout_->addWidget(instructionsPanel_, 1);
     rightLayout_->addStretch();
@@ -484,17 +484,17 @@ void DetailsPage::finishColumns() {
         emit goToFoodDatabase();
     });
     connect(close, &QPushButton::clicked, this, [this] {
-        if (MessageBox::question(this, qs(std::string("You are about to close the current ") + look_.whatCloses +
-                                          " \n" + base::upper(ctx_.browser.openName()) + "." + "\n" +
-                                          "All changes are already saved." + "\n" + "\n" +
-                                          "Are you sure you want to cancel " + look_.title + " Mode?"))) {
+        if (MessageBox::question(this, Tr::tr("You are about to close the current %1 \n%2.\nAll changes are already saved.\n\n"
+                                                 "Are you sure you want to cancel %3 Mode?")
+                                              .arg(Tr::tr(look_.whatCloses), qs(base::upper(ctx_.browser.openName())),
+                                                   Tr::tr(look_.title)))) {
             dropUndo();
             emit modeClosed();
         }
     });
 }
 
-LinkLabel* DetailsPage::addPrintLink(const char* name, const char* caption) {
+LinkLabel* DetailsPage::addPrintLink(const char* name, const QString& caption) {
     if (!printLinks_) {
         printLinks_ = new QWidget(rightLayout_->parentWidget());
         printLinks_->setObjectName("Panel" + QString::fromLatin1(look_.key) + "PrintLinks");
@@ -592,7 +592,7 @@ void DetailsPage::setInstructionsShown(bool on) {
     instructions_ = on;
     instructionsPanel_->setVisible(on);
     if (nutrients_) nutrients_->setVisible(!on);
-    viewInstructions_->setText(QString(on ? "Hide %1 Instructions" : "View %1 Instructions").arg(look_.title));
+    viewInstructions_->setText((on ? Tr::tr("Hide %1 Instructions") : Tr::tr("View %1 Instructions")).arg(Tr::tr(look_.title)));
     if (on) instructionsPanel_->editor()->setFocus();
     updateButtons();
 }

@@ -186,7 +186,7 @@ protected:
     void finishColumns();
     // A print link in the row at the foot of the right column (after finishColumns()); the
     // view enables it and opens its report.
-    LinkLabel* addPrintLink(const char* name, const char* caption);
+    LinkLabel* addPrintLink(const char* name, const QString& caption);
     // The instructions as the box shows them (printed as shown).
     std::string instructionsText() const;
 

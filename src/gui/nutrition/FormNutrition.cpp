@@ -49,8 +49,8 @@ FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPla
     auto* labelEdition = makeLabel(headerLayout->parentWidget(), "LabelEdition", QString(), Role::SmallNote);
     labelEdition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (run_.countryEdition != 0)
-        labelEdition->setText(QStringLiteral("Edition: ") + qs(session::editionName(run_.countryEdition)) +
-                              QStringLiteral("\nVersion: ") + qs(foods_.version()));
+        labelEdition->setText(Tr::tr("Edition: %1\nVersion: %2")
+                                  .arg(qs(session::editionName(run_.countryEdition)), qs(foods_.version())));
     headerLayout->addWidget(labelEdition);
     // The mode label blinks while a recipe or meal plan is open; its place stays.
     blink_ = new QTimer(this);

@@ -35,9 +35,9 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(customButtons_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(3);
-    capture = smallButton(customButtons_, "AdvGlowButtonAddItem", "Capture New Food Item");
-    modify = smallButton(customButtons_, "AdvGlowButtonEditItem", "Modify Food Item");
-    deleteItems = smallButton(customButtons_, "AdvGlowButtonDeleteItem", "Delete Food Items");
+    capture = smallButton(customButtons_, "AdvGlowButtonAddItem", Tr::tr("Capture New Food Item"));
+    modify = smallButton(customButtons_, "AdvGlowButtonEditItem", Tr::tr("Modify Food Item"));
+    deleteItems = smallButton(customButtons_, "AdvGlowButtonDeleteItem", Tr::tr("Delete Food Items"));
     viewIngredients = smallButton(customButtons_, "AdvGlowButtonViewIngredients", nu::kViewIngredients);
     grid->addWidget(capture, 0, 0);
     grid->addWidget(modify, 0, 1);
@@ -54,13 +54,13 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     iv->setContentsMargins(8, 2, 8, 2);
     iv->setHorizontalSpacing(6);
     iv->setVerticalSpacing(2);
-    auto* selectDate = new QLabel(QStringLiteral("Select Date..."), intake);
+    auto* selectDate = new QLabel(Tr::tr("Select Date..."), intake);
     selectDate->setObjectName("LabelIntakeSelectDate");
     intakeDate = new QDateEdit(intake);
     intakeDate->setObjectName("DateTimePickerIntake");
     intakeDate->setCalendarPopup(true);
     intakeDate->setDisplayFormat("dd MMM yyyy");
-    auto* andLabel = new QLabel(QStringLiteral("and"), intake);
+    auto* andLabel = new QLabel(Tr::tr("and"), intake);
     andLabel->setObjectName("LabelIntakeAnd");
     record = smallButton(intake, "AdvGlowButtonIntakeAdd", nu::kRecordItemCaption, "green");
     undo = smallButton(intake, "AdvGlowButtonIntakeDelete", nu::kUndoIntakeCaption, "red");
@@ -116,8 +116,8 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
     v->addWidget(copyPanel_);
 
     // Back to the open recipe or meal plan, at every level of the browser.
-    goToRecipe = smallButton(this, "AdvGlowButtonGoToRecipeDetails", "Go To Recipe Details");
-    goToPlan = smallButton(this, "AdvGlowButtonGoToMealPlanDetails", "Go To Daily Meal Plan Details");
+    goToRecipe = smallButton(this, "AdvGlowButtonGoToRecipeDetails", Tr::tr("Go To Recipe Details"));
+    goToPlan = smallButton(this, "AdvGlowButtonGoToMealPlanDetails", Tr::tr("Go To Daily Meal Plan Details"));
     v->addWidget(goToRecipe);
     v->addWidget(goToPlan);
 

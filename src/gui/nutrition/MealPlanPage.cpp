@@ -30,9 +30,9 @@ namespace {
 constexpr DetailsPage::Look kLook{
     .key = "MealPlan",
     .parts = "Meal",
-    .title = "Meal Plan",
-    .whatCloses = "daily meal plan",
-    .closeCaption = "Close Meal\nPlan Mode",
+    .title = QT_TRANSLATE_NOOP("Kestrova", "Meal Plan"),
+    .whatCloses = QT_TRANSLATE_NOOP("Kestrova", "daily meal plan"),
+    .closeCaption = QT_TRANSLATE_NOOP("Kestrova", "Close Meal\nPlan Mode"),
     // Tight: with the longest description, its quantity and a recording to undo, the left
     // column has to fit the screen's height.
     .margin = 4,
@@ -40,12 +40,12 @@ constexpr DetailsPage::Look kLook{
     .listHeight = 115,
     .buttonsTop = 2,
     .deleteOneName = "AdvGlowButtonDeleteMealItem",
-    .deleteOneCaption = "Delete Meal Item",
+    .deleteOneCaption = QT_TRANSLATE_NOOP("Kestrova", "Delete Meal Item"),
     .deleteAllName = "AdvGlowButtonDeleteAllMealItems",
-    .deleteAllCaption = "Delete All Meal Items",
+    .deleteAllCaption = QT_TRANSLATE_NOOP("Kestrova", "Delete All Meal Items"),
     .changeName = "AdvGlowButtonChangeMealItemQuantity",
-    .changeTitle = "Change Meal Item Quantity",
-    .changeSelected = "Selected Food Item",
+    .changeTitle = QT_TRANSLATE_NOOP("Kestrova", "Change Meal Item Quantity"),
+    .changeSelected = QT_TRANSLATE_NOOP("Kestrova", "Selected Food Item"),
     .collection = nu::Collection::MealPlans,
 };
 } // namespace
@@ -59,8 +59,8 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    auto label = [&](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), selectors_);
+    auto label = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, selectors_);
         l->setObjectName(name);
         return l;
     };
@@ -74,23 +74,23 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     planDate_->setCalendarPopup(true);
     planDate_->setDisplayFormat("dd MMM yyyy");
     planDate_->setKeyboardTracking(false);  // the date is written once it is typed, not per digit
-    noDate_ = new QCheckBox(QStringLiteral("Do not assign a date"), selectors_);
+    noDate_ = new QCheckBox(Tr::tr("Do not assign a date"), selectors_);
     noDate_->setObjectName("CheckBoxNoDate");
     // The plan's name (up to forty letters) has the column's whole width.
-    grid->addWidget(label("LabelSelectMealPlan", "Select Daily Meal Plan:"), 0, 0, 1, 3);
+    grid->addWidget(label("LabelSelectMealPlan", Tr::tr("Select Daily Meal Plan:")), 0, 0, 1, 3);
     grid->addWidget(selector_, 1, 0, 1, 3);
-    grid->addWidget(label("LabelSelectMeal", "Select Meal:"), 2, 0);
+    grid->addWidget(label("LabelSelectMeal", Tr::tr("Select Meal:")), 2, 0);
     grid->addWidget(mealSelector_, 2, 1);
     nutrition_ui::fitComboToItems(mealSelector_);
-    grid->addWidget(label("LabelSelectMealPlanDate", "Select Meal Plan Date:"), 3, 0);
+    grid->addWidget(label("LabelSelectMealPlanDate", Tr::tr("Select Meal Plan Date:")), 3, 0);
     grid->addWidget(planDate_, 3, 1);
     grid->addWidget(noDate_, 4, 1, 1, 2);
     grid->setColumnStretch(2, 1);
     v->addWidget(selectors_);
 
     QGridLayout* bg = addListAndButtons();
-    mealTotals_ = smallButton(buttons_, "AdvGlowButtonMealTotals", "Calculate Meal Totals");
-    dayTotals_ = smallButton(buttons_, "AdvGlowButtonDayTotals", "Calculate Daily Meal Plan Totals");
+    mealTotals_ = smallButton(buttons_, "AdvGlowButtonMealTotals", Tr::tr("Calculate Meal Totals"));
+    dayTotals_ = smallButton(buttons_, "AdvGlowButtonDayTotals", Tr::tr("Calculate Daily Meal Plan Totals"));
     addItemButtons(bg, 3);
     bg->addWidget(mealTotals_, 1, 0);
     bg->addWidget(dayTotals_, 2, 0, 1, 2);
@@ -103,16 +103,16 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     ig->setContentsMargins(8, 3, 8, 3);
     ig->setHorizontalSpacing(6);
     ig->setVerticalSpacing(3);
-    auto* selectDate = new QLabel(QStringLiteral("Select Date..."), intake);
+    auto* selectDate = new QLabel(Tr::tr("Select Date..."), intake);
     selectDate->setObjectName("LabelMealIntakeSelectDate");
     intakeDate_ = new QDateEdit(intake);
     intakeDate_->setObjectName("DateTimePickerMealIntake");
     intakeDate_->setCalendarPopup(true);
     intakeDate_->setDisplayFormat("dd MMM yyyy");
-    auto* andLabel = new QLabel(QStringLiteral("and"), intake);
+    auto* andLabel = new QLabel(Tr::tr("and"), intake);
     andLabel->setObjectName("LabelMealIntakeAnd");
     recordItem_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeAddItem", nu::kRecordMealItemCaption, "green");
-    auto* orLabel = new QLabel(QStringLiteral("or"), intake);
+    auto* orLabel = new QLabel(Tr::tr("or"), intake);
     orLabel->setObjectName("LabelMealIntakeOr");
     recordMeal_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeAddMeal", nu::kRecordMealCaption, "green");
     undo_ = smallButton(intake, "AdvGlowButtonFoodMenuIntakeDelete", nu::kUndoIntakeCaption, "red");
@@ -129,10 +129,10 @@ MealPlanPage::MealPlanPage(NutritionContext& context, QWidget* parent) : Details
     ig->setColumnStretch(1, 1);
     v->addWidget(intake);
     finishColumns();
-    printItem_ = addPrintLink("LabelPrintMenuFoodItem", "Meal Item Print Preview");
-    printMeal_ = addPrintLink("LabelPrintMeal", "Meal Print Preview");
-    printPlan_ = addPrintLink("LabelPrintMenu", "Meal Plan Full Print Preview");
-    printPlanShort_ = addPrintLink("LabelPrintMenuList", "Meal Plan Short Print Preview");
+    printItem_ = addPrintLink("LabelPrintMenuFoodItem", Tr::tr("Meal Item Print Preview"));
+    printMeal_ = addPrintLink("LabelPrintMeal", Tr::tr("Meal Print Preview"));
+    printPlan_ = addPrintLink("LabelPrintMenu", Tr::tr("Meal Plan Full Print Preview"));
+    printPlanShort_ = addPrintLink("LabelPrintMenuList", Tr::tr("Meal Plan Short Print Preview"));
 
     connect(mealSelector_, &QComboBox::currentIndexChanged, this, [this] {
         if (loading_) return;
@@ -227,11 +227,11 @@ void MealPlanPage::showTotals(bool wholeDay) {
                                  : ctx_.foods->mealTotals(plan, meal.code, messages);
     if (!totals) return;
     if (wholeDay)
-        showTotalsOf(*totals, nu::kDayTotalsTitle, qs(nu::dayTotalsHeading(plan)), "Close Meal\nPlan Totals",
-                     "Total Meal Plan");
+        showTotalsOf(*totals, nu::kDayTotalsTitle, qs(nu::dayTotalsHeading(plan)), Tr::tr("Close Meal\nPlan Totals"),
+                     Tr::tr("Total Meal Plan"));
     else
-        showTotalsOf(*totals, nu::kMealTotalsTitle, qs(nu::mealTotalsHeading(meal, plan)), "Close\nMeal Totals",
-                     "Total Meal");
+        showTotalsOf(*totals, nu::kMealTotalsTitle, qs(nu::mealTotalsHeading(meal, plan)), Tr::tr("Close\nMeal Totals"),
+                     Tr::tr("Total Meal"));
 }
 
 void MealPlanPage::dateChanged() {

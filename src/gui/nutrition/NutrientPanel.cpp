@@ -117,9 +117,9 @@ QFrame* NutrientPanel::buildMicroPanel() {
     // rows, whose percentages need the room.
     // The unit labels keep a width that percentages of the references fit in, so that the
     // columns stay in place from item to item; fatty acids have few references.
-    auto group = [&](QVBoxLayout* column, const char* name, const char* title, std::size_t first, std::size_t last,
+    auto group = [&](QVBoxLayout* column, const char* name, const QString& title, std::size_t first, std::size_t last,
                      int unitWidth) {
-        column->addWidget(makeLabel(panel, QString::fromLatin1(name), QString::fromLatin1(title), Role::Strong));
+        column->addWidget(makeLabel(panel, QString::fromLatin1(name), title, Role::Strong));
         auto* grid = new QGridLayout();
         grid->setVerticalSpacing(1);
         grid->setHorizontalSpacing(4);
@@ -131,9 +131,9 @@ QFrame* NutrientPanel::buildMicroPanel() {
     auto* vitamins = new QVBoxLayout();
     auto* others = new QVBoxLayout();
     for (auto* c : {vitamins, others}) c->setSpacing(1);
-    group(vitamins, "LabelVitamins", "Vitamins:", nu::VitaminAIU, nu::LuteinZeaxanthin, 100);
-    group(others, "LabelFattyAcids", "Fatty Acids:", nu::Saturated, nu::ALA, 72);
-    group(others, "LabelMinerals", "Minerals:", nu::Sodium, nu::Manganese, 100);
+    group(vitamins, "LabelVitamins", Tr::tr("Vitamins:"), nu::VitaminAIU, nu::LuteinZeaxanthin, 100);
+    group(others, "LabelFattyAcids", Tr::tr("Fatty Acids:"), nu::Saturated, nu::ALA, 72);
+    group(others, "LabelMinerals", Tr::tr("Minerals:"), nu::Sodium, nu::Manganese, 100);
     for (auto* c : {vitamins, others}) {
         c->addStretch(1);
         h->addLayout(c);

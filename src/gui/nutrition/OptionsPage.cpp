@@ -21,31 +21,31 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent) {
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 3);
 
-    auto big = [&](const char* name, const char* caption, const char* accent = "blue") {
-        auto* b = nutrition_ui::button(this, name, QString::fromUtf8(caption), accent);
+    auto big = [&](const char* name, const QString& caption, const char* accent = "blue") {
+        auto* b = nutrition_ui::button(this, name, caption, accent);
         setButtonHeight(b, 72);
         return b;
     };
-    auto wide = [&](const char* name, const char* caption) {
-        auto* b = nutrition_ui::button(this, name, QString::fromUtf8(caption));
+    auto wide = [&](const char* name, const QString& caption) {
+        auto* b = nutrition_ui::button(this, name, caption);
         setButtonHeight(b, 40);
         return b;
     };
-    auto* foodDb = big("AdvGlowButtonFoodDatabase", "My Food\nDatabase", "green");
-    auto* recipes = big("AdvGlowButtonRecipes", "My Recipes", "green");
-    auto* plans = big("AdvGlowButtonMealPlans", "My Daily\nMeal Plans", "green");
+    auto* foodDb = big("AdvGlowButtonFoodDatabase", Tr::tr("My Food\nDatabase"), "green");
+    auto* recipes = big("AdvGlowButtonRecipes", Tr::tr("My Recipes"), "green");
+    auto* plans = big("AdvGlowButtonMealPlans", Tr::tr("My Daily\nMeal Plans"), "green");
     grid->addWidget(foodDb, 1, 0);
     grid->addWidget(recipes, 1, 1);
     grid->addWidget(plans, 1, 2);
-    auto* rda = wide("AdvGlowButtonDisplayRDA", "Display RDAs for Nutrients");
+    auto* rda = wide("AdvGlowButtonDisplayRDA", Tr::tr("Display RDAs for Nutrients"));
     grid->addWidget(rda, 2, 0, 1, 3);
-    auto* import = wide("AdvGlowButtonImportFoodList", "Import Food Items into your Customized Food List");
-    auto* exchange = wide("AdvGlowButtonFoodListExchange", "Create a Customized Food List Exchange File");
-    auto* exportList = wide("AdvGlowButtonExportFoodList", "Export Food Items to Other Applications");
+    auto* import = wide("AdvGlowButtonImportFoodList", Tr::tr("Import Food Items into your Customized Food List"));
+    auto* exchange = wide("AdvGlowButtonFoodListExchange", Tr::tr("Create a Customized Food List Exchange File"));
+    auto* exportList = wide("AdvGlowButtonExportFoodList", Tr::tr("Export Food Items to Other Applications"));
     grid->addWidget(import, 3, 0, 1, 3);
     grid->addWidget(exchange, 4, 0, 1, 3);
     grid->addWidget(exportList, 5, 0, 1, 3);
-    auto* close = big("AdvGlowButtonCloseNutrition", "Close\nMy Nutrition", "red");
+    auto* close = big("AdvGlowButtonCloseNutrition", Tr::tr("Close\nMy Nutrition"), "red");
     grid->addWidget(close, 6, 1);
     grid->setRowStretch(7, 1);
 

@@ -27,20 +27,20 @@ namespace {
 constexpr DetailsPage::Look kLook{
     .key = "Recipe",
     .parts = "Recipe",
-    .title = "Recipe",
-    .whatCloses = "recipe",
-    .closeCaption = "Close Recipe\nMode",
+    .title = QT_TRANSLATE_NOOP("Kestrova", "Recipe"),
+    .whatCloses = QT_TRANSLATE_NOOP("Kestrova", "recipe"),
+    .closeCaption = QT_TRANSLATE_NOOP("Kestrova", "Close Recipe\nMode"),
     .margin = 8,
     .spacing = 4,
     .listHeight = 151,
     .buttonsTop = 4,
     .deleteOneName = "AdvGlowButtonDeleteIngredient",
-    .deleteOneCaption = "Delete Ingredient",
+    .deleteOneCaption = QT_TRANSLATE_NOOP("Kestrova", "Delete Ingredient"),
     .deleteAllName = "AdvGlowButtonDeleteAllIngredients",
-    .deleteAllCaption = "Delete All Ingredients",
+    .deleteAllCaption = QT_TRANSLATE_NOOP("Kestrova", "Delete All Ingredients"),
     .changeName = "AdvGlowButtonChangeIngredientQuantity",
-    .changeTitle = "Change Recipe Ingredient Quantity",
-    .changeSelected = "Selected Ingredient",
+    .changeTitle = QT_TRANSLATE_NOOP("Kestrova", "Change Recipe Ingredient Quantity"),
+    .changeSelected = QT_TRANSLATE_NOOP("Kestrova", "Selected Ingredient"),
     .collection = nu::Collection::Recipes,
 };
 } // namespace
@@ -48,7 +48,7 @@ constexpr DetailsPage::Look kLook{
 RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
     : DetailsPage(context, kLook, parent) {
     // The recipe's name (up to forty letters) has the column's whole width.
-    column_->addWidget(makeLabel(left_, "LabelSelectRecipe", QStringLiteral("Select Recipe:")));
+    column_->addWidget(makeLabel(left_, "LabelSelectRecipe", Tr::tr("Select Recipe:")));
     selector_ = new QComboBox(left_);
     selector_->setObjectName("ComboBoxSelectRecipe");
     column_->addWidget(selector_);
@@ -58,15 +58,15 @@ RecipeDetailsPage::RecipeDetailsPage(NutritionContext& context, QWidget* parent)
 
     QGridLayout* grid = addListAndButtons();
     list_->setTitle(nu::kRecipeIngredientsTitle);
-    totalsButton_ = nutrition_ui::smallButton(buttons_, "AdvGlowButtonRecipeTotals", "Calculate Recipe Totals");
+    totalsButton_ = nutrition_ui::smallButton(buttons_, "AdvGlowButtonRecipeTotals", Tr::tr("Calculate Recipe Totals"));
     addItemButtons(grid, 2);
-    composite_ = nutrition_ui::smallButton(buttons_, "AdvGlowButtonCreateComposite", "Create a Composite Food Item",
+    composite_ = nutrition_ui::smallButton(buttons_, "AdvGlowButtonCreateComposite", Tr::tr("Create a Composite Food Item"),
                                           "green");
     grid->addWidget(totalsButton_, 1, 0);
     grid->addWidget(composite_, 3, 0, 1, 2);
     finishColumns();
-    printIngredient_ = addPrintLink("LabelPrintRecipeFoodItem", "Ingredient Print Preview");
-    printRecipe_ = addPrintLink("LabelPrintRecipe", "Recipe Print Preview");
+    printIngredient_ = addPrintLink("LabelPrintRecipeFoodItem", Tr::tr("Ingredient Print Preview"));
+    printRecipe_ = addPrintLink("LabelPrintRecipe", Tr::tr("Recipe Print Preview"));
     connect(printIngredient_, &LinkLabel::clicked, this, &RecipeDetailsPage::LabelPrintRecipeFoodItemClick);
     connect(printRecipe_, &LinkLabel::clicked, this, &RecipeDetailsPage::LabelPrintRecipeClick);
 
@@ -108,7 +108,7 @@ void RecipeDetailsPage::showTotals() {
     const std::string name = ctx_.browser.openName();
     const auto totals = ctx_.foods->recipeTotals(name, messages);
     if (!totals) return;
-    showTotalsOf(*totals, nu::kRecipeTotalsTitle, qs(nu::recipeTotalsHeading(name)), "Close\nTotals",
+    showTotalsOf(*totals, nu::kRecipeTotalsTitle, qs(nu::recipeTotalsHeading(name)), Tr::tr("Close\nTotals"),
                  nu::kRecipeTotalsQuantity);
 }
 
@@ -143,29 +143,29 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
     recipe_ = nutrition_ui::makeTitle(this, "LabelCompositeRecipe");
     setRole(recipe_, Role::Subheading);
     v->addWidget(recipe_);
-    auto prompt = [&](const char* name, const char* text, const char* note) {
+    auto prompt = [&](const char* name, const QString& text, const QString& note) {
         auto* row = new QHBoxLayout();
         auto* p = nutrition_ui::makeTitle(this, name, text);
         p->setWordWrap(false);
         row->addWidget(p);
-        if (note) {
-            row->addWidget(makeLabel(this, QString(name) + "Note", QString::fromUtf8(note), Role::Note));
+        if (!note.isEmpty()) {
+            row->addWidget(makeLabel(this, QString(name) + "Note", note, Role::Note));
         }
         row->addStretch();
         v->addLayout(row);
     };
-    prompt("LabelCompositeName", "Enter a Descriptive Name for the Composite Food Item:", "(max 120 characters)");
+    prompt("LabelCompositeName", Tr::tr("Enter a Descriptive Name for the Composite Food Item:"), Tr::tr("(max 120 characters)"));
     name_ = new QLineEdit(this);
     name_->setObjectName("EditCompositeName");
     name_->setMaxLength(nu::kDescriptionMaxLength);
     v->addWidget(name_);
-    prompt("LabelCompositeUnit", "Enter Portion Unit:", "(max 30 characters)");
+    prompt("LabelCompositeUnit", Tr::tr("Enter Portion Unit:"), Tr::tr("(max 30 characters)"));
     unit_ = new QLineEdit(this);
     unit_->setObjectName("EditCompositeUnit");
     unit_->setMaxLength(nu::kPortionUnitMaxLength);
     unit_->setFixedWidth(260);
     v->addWidget(unit_);
-    prompt("LabelCompositeWeight", "Enter the Weight per Portion Unit:", nullptr);
+    prompt("LabelCompositeWeight", Tr::tr("Enter the Weight per Portion Unit:"), QString());
     auto* weight = new QHBoxLayout();
     gramsEdit_ = new QLineEdit(this);
     gramsEdit_->setObjectName("EditCompositeGrams");
@@ -175,9 +175,9 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
         e->setFixedWidth(80);
         e->setAlignment(Qt::AlignRight);
     }
-    auto* inGrams = new QLabel(QStringLiteral("in grams"), this);
+    auto* inGrams = new QLabel(Tr::tr("in grams"), this);
     inGrams->setObjectName("LabelCompositeGrams");
-    auto* orOunces = new QLabel(QStringLiteral("or Ounces"), this);
+    auto* orOunces = new QLabel(Tr::tr("or Ounces"), this);
     orOunces->setObjectName("LabelCompositeOunces");
     weight->addWidget(gramsEdit_);
     weight->addWidget(inGrams);
@@ -188,8 +188,8 @@ CompositePage::CompositePage(NutritionContext& context, QWidget* parent) : QWidg
     v->addLayout(weight);
     v->addStretch();
     auto* buttons = new QHBoxLayout();
-    auto* accept = nutrition_ui::button(this, "AdvGlowButtonCompositeAccept", "Accept", "green");
-    auto* close = nutrition_ui::button(this, "AdvGlowButtonCompositeClose", "Close\nComposite", "red");
+    auto* accept = nutrition_ui::button(this, "AdvGlowButtonCompositeAccept", Tr::tr("Accept"), "green");
+    auto* close = nutrition_ui::button(this, "AdvGlowButtonCompositeClose", Tr::tr("Close\nComposite"), "red");
     for (auto* b : {accept, close}) b->setFixedSize(150, 50);
     buttons->addStretch();
     buttons->addWidget(accept);

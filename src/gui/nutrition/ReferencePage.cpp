@@ -33,14 +33,14 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
         who->addWidget(l);
         return l;
     };
-    add("LabelRDAValuesFor", "Values For:", Role::Strong);
-    add("LabelRDANamePrompt", "Name:");
+    add("LabelRDAValuesFor", Tr::tr("Values For:"), Role::Strong);
+    add("LabelRDANamePrompt", Tr::tr("Name:"));
     name_ = add("LabelRDAName", QString(), Role::Strong);
-    add("LabelRDAGenderPrompt", "Gender:");
+    add("LabelRDAGenderPrompt", Tr::tr("Gender:"));
     gender_ = add("LabelRDAGender", QString(), Role::Strong);
-    add("LabelRDAAgePrompt", "Age:");
+    add("LabelRDAAgePrompt", Tr::tr("Age:"));
     age_ = add("LabelRDAAge", QString(), Role::Strong);
-    add("LabelRDAYears", "years");
+    add("LabelRDAYears", Tr::tr("years"));
     who->addStretch();
     v->addLayout(who);
 
@@ -120,9 +120,9 @@ ReferencePage::ReferencePage(const nu::DietaryReferenceSet& layout, bool metric,
         longest = std::max(longest, notes->fontMetrics().horizontalAdvance(line));
     notes->setFixedWidth(longest / 2 + notes->fontMetrics().averageCharWidth() * 8);
 
-    auto* close = nutrition_ui::button(this, "AdvGlowButtonCloseRDA", "Close", "red");
+    auto* close = nutrition_ui::button(this, "AdvGlowButtonCloseRDA", Tr::tr("Close"), "red");
     close->setFixedWidth(160);
-    auto* print = new LinkLabel("LabelPrintRDA", "RDA Print Preview", this);
+    auto* print = new LinkLabel("LabelPrintRDA", Tr::tr("RDA Print Preview"), this);
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(notes);
     bottom->addStretch();

@@ -30,7 +30,7 @@ namespace kestrova::gui {
 namespace {
 // The page's margin inside the view, in screen pixels.
 constexpr int kViewMargin = 12;
-const QString kSaveFailed = QStringLiteral("Could not save the report as\n%1\n\n%2");
+const char* const kSaveFailed = QT_TRANSLATE_NOOP("Kestrova", "Could not save the report as\n%1\n\n%2");
 
 QString pdfFileName(const reports::Report& report) {
     QString name = QString::fromStdString(report.documentTitle()).toLower();
@@ -53,13 +53,13 @@ FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QS
 
     auto* bar = new QHBoxLayout();
     bar->setSpacing(6);
-    zoomWidth_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomWidth"), QStringLiteral("Zoom\nPage Width"));
-    zoomAll_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomAll"), QStringLiteral("Zoom\nFull Page"));
+    zoomWidth_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomWidth"), Tr::tr("Zoom\nPage Width"));
+    zoomAll_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoomAll"), Tr::tr("Zoom\nFull Page"));
     zoom100_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSpdBtnZoom100"), QStringLiteral("Zoom\n100%"));
     previous_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrevPage"), QStringLiteral("Previous\nPage"));
     next_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonNextPage"), QStringLiteral("Next\nPage"));
-    print_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrint"), QStringLiteral("Print this Preview"), "green");
-    savePdf_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSavePdf"), QStringLiteral("Save as\nPDF"), "green");
+    print_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrint"), Tr::tr("Print this Preview"), "green");
+    savePdf_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonSavePdf"), Tr::tr("Save as\nPDF"), "green");
     close_ = makeGlowButton(this, QStringLiteral("AdvGlowButtonPrintCancel"), QStringLiteral("Close\nPreview"), "red");
     // The zoom and page buttons are many in a row: the compact look lets them all fit.
     for (auto* b : {zoomWidth_, zoomAll_, zoom100_, previous_, next_}) setRole(b, Role::Compact);
@@ -123,7 +123,7 @@ void FormPrintPreview::countPages() {
 
 void FormPrintPreview::showPosition() {
     const int n = std::max(1, pages_->readyPages());
-    pagesLabel_->setText(QStringLiteral("Page %1 of %2 pages").arg(page_).arg(n));
+    pagesLabel_->setText(Tr::tr("Page %1 of %2 pages").arg(page_).arg(n));
     previous_->setEnabled(page_ > 1);
     next_->setEnabled(page_ < n);
 }
@@ -186,8 +186,8 @@ void FormPrintPreview::printReport() {
     QString error;
     if (!pages_->print(printer, &error)) {
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-        MessageBox::warning(this, toFile ? kSaveFailed.arg(QDir::toNativeSeparators(printer.outputFileName()), error)
-                                         : QStringLiteral("Could not print the report.\n\n%1").arg(error));
+        MessageBox::warning(this, toFile ? Tr::tr(kSaveFailed).arg(QDir::toNativeSeparators(printer.outputFileName()), error)
+                                         : Tr::tr("Could not print the report.\n\n%1").arg(error));
         return;
     }
     accept();
@@ -206,8 +206,8 @@ void FormPrintPreview::proposePrintFile(QPrintDialog& dialog) const {
 }
 
 void FormPrintPreview::savePdf() {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(pdfFolder_).filePath(pdfFileName(pages_->report())),
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(this, Tr::tr("Save as PDF"), QDir(pdfFolder_).filePath(pdfFileName(pages_->report())),
+                       Tr::tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("FileDialogSavePdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -219,7 +219,7 @@ void FormPrintPreview::savePdf() {
 bool FormPrintPreview::saveAs(const QString& file) {
     QString error;
     if (pages_->writePdf(file, &error)) return true;
-    MessageBox::warning(this, kSaveFailed.arg(QDir::toNativeSeparators(file), error));
+    MessageBox::warning(this, Tr::tr(kSaveFailed).arg(QDir::toNativeSeparators(file), error));
     return false;
 }
 

@@ -25,7 +25,7 @@ BodyStatePage::BodyStatePage(const session::RunSettings& run, QWidget* parent) :
     outer->setSpacing(14);
 
     auto* left = new QVBoxLayout;
-    auto* heading = new QLabel("Record Body State History", this);
+    auto* heading = new QLabel(Tr::tr("Record Body State History"), this);
     heading->setObjectName("LabelBodyStateHeading");
     heading->setProperty("heading", true);
     left->addWidget(heading);
@@ -36,15 +36,15 @@ BodyStatePage::BodyStatePage(const session::RunSettings& run, QWidget* parent) :
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     auto* help = new QLabel(
-        "Choose the date of the record, then enter the values measured on that day in the units shown. "
+        Tr::tr("Choose the date of the record, then enter the values measured on that day in the units shown. "
         "\"Accept & Save\" keeps the record for that date (an earlier record of the same date is replaced) and "
-        "makes the values your current profile values.",
+        "makes the values your current profile values."),
         this);
     help->setObjectName("LabelBodyStateHelp");
     help->setWordWrap(true);
     help->setProperty("note", true);
     right->addWidget(help);
-    auto* dateLabel = new QLabel("Select Recording Date:", this);
+    auto* dateLabel = new QLabel(Tr::tr("Select Recording Date:"), this);
     dateLabel->setObjectName("LabelRecordingDate");
     right->addWidget(dateLabel);
     date_ = new QDateEdit(this);
@@ -53,8 +53,8 @@ BodyStatePage::BodyStatePage(const session::RunSettings& run, QWidget* parent) :
     date_->setDisplayFormat("dd MMM yyyy");
     right->addWidget(date_);
     right->addStretch();
-    accept_ = makeGlowButton(this, "AdvGlowButtonWeightAccept", "Accept && Save", "green");
-    close_ = makeGlowButton(this, "AdvGlowButtonWeightCancel", "Close", "red");
+    accept_ = makeGlowButton(this, "AdvGlowButtonWeightAccept", Tr::tr("Accept && Save"), "green");
+    close_ = makeGlowButton(this, "AdvGlowButtonWeightCancel", Tr::tr("Close"), "red");
     setButtonHeight(accept_, 48);
     setButtonHeight(close_, 48);
     right->addWidget(accept_);

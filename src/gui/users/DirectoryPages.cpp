@@ -21,11 +21,11 @@ namespace kestrova::gui {
 
 namespace {
 
-int pageButtonHeight(const char* caption) { return caption && QString::fromUtf8(caption).contains('\n') ? 52 : 44; }
+int pageButtonHeight(const QString& caption) { return caption.contains('\n') ? 52 : 44; }
 
-QPushButton* pageButton(QWidget* parent, const char* name, const char* caption, const char* accent = "blue",
+QPushButton* pageButton(QWidget* parent, const char* name, const QString& caption, const char* accent = "blue",
                         int height = 0) {
-    auto* b = makeGlowButton(parent, name, QString::fromUtf8(caption), accent);
+    auto* b = makeGlowButton(parent, name, caption, accent);
     setButtonHeight(b, height ? height : pageButtonHeight(caption));
     b->setMinimumWidth(170);
     return b;
@@ -52,7 +52,7 @@ void limitToNameLength(QLineEdit* box) {
 
 // ---------------------------------------------------------------- the page
 
-DirectoryPage::DirectoryPage(const char* name, const char* helpHeading, const char* help, QWidget* parent)
+DirectoryPage::DirectoryPage(const char* name, const QString& helpHeading, const QString& help, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
     auto* layout = new QHBoxLayout(this);
@@ -86,11 +86,11 @@ void DirectoryPage::takeShared(QWidget* shared) {
     shared->show();
 }
 
-QPushButton* DirectoryPage::addAcceptClose(const char* acceptName, const char* acceptCaption, const char* acceptAccent,
+QPushButton* DirectoryPage::addAcceptClose(const char* acceptName, const QString& acceptCaption, const char* acceptAccent,
                                            const char* closeName) {
     auto* buttons = new QHBoxLayout;
     auto* accept = pageButton(this, acceptName, acceptCaption, acceptAccent);
-    auto* close = pageButton(this, closeName, "Close", "red", pageButtonHeight(acceptCaption));  // a pair lines up
+    auto* close = pageButton(this, closeName, Tr::tr("Close"), "red", pageButtonHeight(acceptCaption));  // a pair lines up
     buttons->addWidget(accept);
     buttons->addWidget(close);
     content_->addLayout(buttons);
@@ -126,7 +126,7 @@ UserListPanel::UserListPanel(QWidget* parent) : QWidget(parent) {
     ul->addWidget(location_);
     ul->addWidget(emptyNote_);
     ul->addSpacing(8);
-    ul->addWidget(new QLabel("Select User:", this));
+    ul->addWidget(new QLabel(Tr::tr("Select User:"), this));
     ul->addWidget(users_);
     ul->addStretch();
 }
@@ -156,18 +156,18 @@ void UserListPanel::focusChoice() { users_->setFocus(); }
 
 UserChoicePage::UserChoicePage(Kind kind, QWidget* parent)
     : DirectoryPage(kind == Kind::LogIn ? "PickUser" : "DeleteUser",
-                    kind == Kind::LogIn ? "How to log in an existing user" : "How to delete a user file",
+                    kind == Kind::LogIn ? Tr::tr("How to log in an existing user") : Tr::tr("How to delete a user file"),
                     kind == Kind::LogIn
-                        ? "Choose your name in the list and click \"Log In Selected User\". The list shows the user "
-                          "files found in the user file location shown above it."
-                        : "Choose the user to delete and click \"Delete Selected User\". Everything kept for this "
-                          "user is erased with the file: there is no undo.",
+                        ? Tr::tr("Choose your name in the list and click \"Log In Selected User\". The list shows the user "
+                          "files found in the user file location shown above it.")
+                        : Tr::tr("Choose the user to delete and click \"Delete Selected User\". Everything kept for this "
+                          "user is erased with the file: there is no undo."),
                     parent) {
     if (kind == Kind::LogIn)
-        accept_ = addAcceptClose("AdvGlowButtonLoginSelectedUser", "Log In\nSelected User", "green",
+        accept_ = addAcceptClose("AdvGlowButtonLoginSelectedUser", Tr::tr("Log In\nSelected User"), "green",
                                  "AdvGlowButtonPickUserCancel");
     else
-        accept_ = addAcceptClose("AdvGlowButtonDeleteSelectedUser", "Delete\nSelected User", "red",
+        accept_ = addAcceptClose("AdvGlowButtonDeleteSelectedUser", Tr::tr("Delete\nSelected User"), "red",
                                  "AdvGlowButtonDeleteUserCancel");
     connect(accept_, &QPushButton::clicked, this, &UserChoicePage::accepted);
 }
@@ -178,32 +178,32 @@ void UserChoicePage::tieAcceptTo(UserListPanel* users) { tieToChoices(accept_, {
 // ---------------------------------------------------------------- a new user
 
 NewUserPage::NewUserPage(QWidget* parent)
-    : DirectoryPage("NewUserName", "How to create a new user",
-                    "Type a name of at most 30 characters, best with letters, numbers and spaces only, and "
+    : DirectoryPage("NewUserName", Tr::tr("How to create a new user"),
+                    Tr::tr("Type a name of at most 30 characters, best with letters, numbers and spaces only, and "
                     "choose which groups of values you want to keep. You can change these display "
-                    "preferences later on the console.",
+                    "preferences later on the console."),
                     parent) {
-    content()->addWidget(new QLabel("Type New User Name:", this));
+    content()->addWidget(new QLabel(Tr::tr("Type New User Name:"), this));
     name_ = new QLineEdit(this);
     name_->setObjectName("EditNewName");
     limitToNameLength(name_);
     content()->addWidget(name_);
-    nutrients_ = new RadioGroup("RadioGroupNewUserNutrients", "Nutrient Display",
-                                {"Display Macro- and Micro-nutrients", "Display Macro-Nutrients Only"}, this);
+    nutrients_ = new RadioGroup("RadioGroupNewUserNutrients", Tr::tr("Nutrient Display"),
+                                {Tr::tr("Display Macro- and Micro-nutrients"), Tr::tr("Display Macro-Nutrients Only")}, this);
     content()->addWidget(nutrients_);
-    auto check = [&](const char* name, const char* caption) {
+    auto check = [&](const char* name, const QString& caption) {
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(name);
         content()->addWidget(c);
         return c;
     };
-    measures_ = check("CheckBoxNewUserMeasures", "Display Body Measures");
-    cardio_ = check("CheckBoxNewUserCardio", "Display Cardio (Blood Pressure and Heart Rate)");
-    chol_ = check("CheckBoxNewUserChol", "Display Serum Cholesterol");
-    gluc_ = check("CheckBoxNewUserGluc", "Display Blood Glucose");
-    fitness_ = check("CheckBoxNewUserFitness", "Display Fitness Indicators");
+    measures_ = check("CheckBoxNewUserMeasures", Tr::tr("Display Body Measures"));
+    cardio_ = check("CheckBoxNewUserCardio", Tr::tr("Display Cardio (Blood Pressure and Heart Rate)"));
+    chol_ = check("CheckBoxNewUserChol", Tr::tr("Display Serum Cholesterol"));
+    gluc_ = check("CheckBoxNewUserGluc", Tr::tr("Display Blood Glucose"));
+    fitness_ = check("CheckBoxNewUserFitness", Tr::tr("Display Fitness Indicators"));
     content()->addStretch();
-    auto* accept = addAcceptClose("AdvGlowButtonNewUserAccept", "Accept", "green", "AdvGlowButtonNewUserCancel");
+    auto* accept = addAcceptClose("AdvGlowButtonNewUserAccept", Tr::tr("Accept"), "green", "AdvGlowButtonNewUserCancel");
     connect(accept, &QPushButton::clicked, this, &NewUserPage::accepted);
     connect(name_, &QLineEdit::returnPressed, this, &NewUserPage::accepted);
 }
@@ -237,10 +237,10 @@ session::NewUserChoices NewUserPage::choices() const {
 // ---------------------------------------------------------------- copying a user file
 
 CopyUserPage::CopyUserPage(QWidget* parent)
-    : DirectoryPage("CopyUserFile", "How to copy a user file",
-                    "Choose the folder that holds the user file, then the user in the list, and type the name "
+    : DirectoryPage("CopyUserFile", Tr::tr("How to copy a user file"),
+                    Tr::tr("Choose the folder that holds the user file, then the user in the list, and type the name "
                     "of the copy. The copy is always made in the user file location and never replaces an "
-                    "existing user.",
+                    "existing user."),
                     parent) {
     list_ = new QListWidget(this);
     list_->setObjectName("ListBoxCopyUserList");
@@ -253,12 +253,12 @@ CopyUserPage::CopyUserPage(QWidget* parent)
     to_ = new QLineEdit(this);
     to_->setObjectName("EditCopyTo");
     limitToNameLength(to_);
-    grid->addWidget(new QLabel("Copy From:", this), 0, 0);
+    grid->addWidget(new QLabel(Tr::tr("Copy From:"), this), 0, 0);
     grid->addWidget(from_, 0, 1);
-    grid->addWidget(new QLabel("Type New User Name:", this), 1, 0);
+    grid->addWidget(new QLabel(Tr::tr("Type New User Name:"), this), 1, 0);
     grid->addWidget(to_, 1, 1);
     content()->addLayout(grid);
-    accept_ = addAcceptClose("AdvGlowButtonCopyAccept", "Accept, Copy\nUser File", "green", "AdvGlowButtonCopyCancel");
+    accept_ = addAcceptClose("AdvGlowButtonCopyAccept", Tr::tr("Accept, Copy\nUser File"), "green", "AdvGlowButtonCopyCancel");
     connect(list_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         if (accept_->isEnabled()) from_->setText(name);
     });
@@ -298,16 +298,16 @@ std::string CopyUserPage::typedName() const { return text(to_); }
 // ---------------------------------------------------------------- the user-file location
 
 LocationPage::LocationPage(QWidget* parent)
-    : DirectoryPage("DefaultLocation", "How to change the default user file location",
-                    "Choose a folder in the tree and click \"Accept User File Location\": user files are then "
+    : DirectoryPage("DefaultLocation", Tr::tr("How to change the default user file location"),
+                    Tr::tr("Choose a folder in the tree and click \"Accept User File Location\": user files are then "
                     "saved in and read from that folder. You can also create a new folder below the selected "
-                    "one, or delete the selected folder when it is empty.",
+                    "one, or delete the selected folder when it is empty."),
                     parent) {
     auto* buttons = new QGridLayout;
-    auto* accept = pageButton(this, "AdvGlowButtonLocationAccept", "Accept User\nFile Location", "green");
-    auto* folder = pageButton(this, "AdvGlowButtonNewFolder", "Create a New Folder");
-    auto* del = pageButton(this, "AdvGlowButtonDeleteFolder", "Delete Selected Folder");
-    auto* close = pageButton(this, "AdvGlowButtonLocationCancel", "Close", "red");
+    auto* accept = pageButton(this, "AdvGlowButtonLocationAccept", Tr::tr("Accept User\nFile Location"), "green");
+    auto* folder = pageButton(this, "AdvGlowButtonNewFolder", Tr::tr("Create a New Folder"));
+    auto* del = pageButton(this, "AdvGlowButtonDeleteFolder", Tr::tr("Delete Selected Folder"));
+    auto* close = pageButton(this, "AdvGlowButtonLocationCancel", Tr::tr("Close"), "red");
     buttons->addWidget(accept, 0, 0);
     buttons->addWidget(close, 0, 1);
     buttons->addWidget(folder, 1, 0);
@@ -322,22 +322,22 @@ LocationPage::LocationPage(QWidget* parent)
 // ---------------------------------------------------------------- a new folder
 
 NewFolderPage::NewFolderPage(QWidget* parent)
-    : DirectoryPage("NewFolder", "How to create a new folder",
-                    "Type the name of the new folder, best with letters, numbers and spaces only. It is made "
+    : DirectoryPage("NewFolder", Tr::tr("How to create a new folder"),
+                    Tr::tr("Type the name of the new folder, best with letters, numbers and spaces only. It is made "
                     "below the folder shown; accept the new folder on the location page to make it the user "
-                    "file location.",
+                    "file location."),
                     parent) {
-    content()->addWidget(new QLabel("Create the new folder in:", this));
+    content()->addWidget(new QLabel(Tr::tr("Create the new folder in:"), this));
     parent_ = new QLabel(this);
     parent_->setObjectName("LabelNewFolderParent");
     parent_->setWordWrap(true);
     content()->addWidget(parent_);
-    content()->addWidget(new QLabel("Type New Folder Name:", this));
+    content()->addWidget(new QLabel(Tr::tr("Type New Folder Name:"), this));
     name_ = new QLineEdit(this);
     name_->setObjectName("EditNewFolder");
     content()->addWidget(name_);
     content()->addStretch();
-    auto* accept = addAcceptClose("AdvGlowButtonNewFolderAccept", "Accept, Create\nNew Folder", "green",
+    auto* accept = addAcceptClose("AdvGlowButtonNewFolderAccept", Tr::tr("Accept, Create\nNew Folder"), "green",
                                   "AdvGlowButtonNewFolderCancel");
     connect(accept, &QPushButton::clicked, this, &NewFolderPage::accepted);
     connect(name_, &QLineEdit::returnPressed, this, &NewFolderPage::accepted);

@@ -36,10 +36,10 @@ signals:
     void closeClicked();
 
 protected:
-    DirectoryPage(const char* name, const char* helpHeading, const char* help, QWidget* parent);
+    DirectoryPage(const char* name, const QString& helpHeading, const QString& help, QWidget* parent);
     QVBoxLayout* content() const { return content_; }
     // The accept and close buttons at the foot of the page. Returns accept.
-    QPushButton* addAcceptClose(const char* acceptName, const char* acceptCaption, const char* acceptAccent,
+    QPushButton* addAcceptClose(const char* acceptName, const QString& acceptCaption, const char* acceptAccent,
                                 const char* closeName);
     void setCloseButton(QPushButton* close);
 

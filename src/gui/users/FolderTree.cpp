@@ -31,13 +31,13 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent) {
     for (int c = 1; c < model_->columnCount(); ++c) view_->hideColumn(c);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* home = makeGlowButton(this, "AdvGlowButtonHomeFolder", "Home Folder");
+    auto* home = makeGlowButton(this, "AdvGlowButtonHomeFolder", Tr::tr("Home Folder"));
     home->setAutoDefault(false);
     connect(home, &QPushButton::clicked, this, [this] {
         wholeComputer_ = false;
         select(QDir::homePath().toStdString());
     });
-    auto* computer = makeGlowButton(this, "AdvGlowButtonWholeComputer", "Whole Computer");
+    auto* computer = makeGlowButton(this, "AdvGlowButtonWholeComputer", Tr::tr("Whole Computer"));
     computer->setAutoDefault(false);
     connect(computer, &QPushButton::clicked, this, [this] {
         const std::filesystem::path current = selected();

@@ -200,7 +200,7 @@ void FormLogin::openFromExercise(users::EntryReason reason) {
 void FormLogin::rebuildUserList(bool preselectLastUser) {
     const auto users = users::listUsers(service_.userFileLocation());
     // A first visit finds nobody to log in: the way on is a new user (or another folder).
-    const QString emptyNote = preselectLastUser ? QStringLiteral(
+    const QString emptyNote = preselectLastUser ? Tr::tr(
                                   "There is no user file here yet. To make your own, close this page and "
                                   "choose \"Create New User & Log In\"; if your user files are kept in "
                                   "another folder, choose \"Change the Default User File Location\".")

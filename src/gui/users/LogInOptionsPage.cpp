@@ -13,23 +13,23 @@ LogInOptionsPage::LogInOptionsPage(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(80, 40, 80, 40);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(18);
-    auto big = [&](const char* name, const char* caption, const char* accent) {
-        auto* b = makeGlowButton(this, name, QString::fromUtf8(caption), accent);
+    auto big = [&](const char* name, const QString& caption, const char* accent) {
+        auto* b = makeGlowButton(this, name, caption, accent);
         setButtonHeight(b, 70);
         return b;
     };
-    auto wide = [&](const char* name, const char* caption, const char* accent = "blue") {
-        auto* b = makeGlowButton(this, name, QString::fromUtf8(caption), accent);
+    auto wide = [&](const char* name, const QString& caption, const char* accent = "blue") {
+        auto* b = makeGlowButton(this, name, caption, accent);
         setButtonHeight(b, 44);
         return b;
     };
-    auto* existing = big("AdvGlowButtonLoginExistingUser", "Log In\nExisting User", "green");
-    auto* newUser = big("AdvGlowButtonAddNewUser", "Create New\nUser && Log In", "green");
-    auto* anonymous = big("AdvGlowButtonLoginAnonymous", "Log In\nAnonymously", "green");
-    auto* location = wide("AdvGlowButtonUserLocation", "Change the Default User File Location");
-    auto* del = wide("AdvGlowButtonDeleteExistingUser", "Delete an Existing User File");
-    auto* copy = wide("AdvGlowButtonCopyExistingUser", "Make a Copy of an Existing User File");
-    close_ = wide("AdvGlowButtonInitCancel", "Close Log In", "red");
+    auto* existing = big("AdvGlowButtonLoginExistingUser", Tr::tr("Log In\nExisting User"), "green");
+    auto* newUser = big("AdvGlowButtonAddNewUser", Tr::tr("Create New\nUser && Log In"), "green");
+    auto* anonymous = big("AdvGlowButtonLoginAnonymous", Tr::tr("Log In\nAnonymously"), "green");
+    auto* location = wide("AdvGlowButtonUserLocation", Tr::tr("Change the Default User File Location"));
+    auto* del = wide("AdvGlowButtonDeleteExistingUser", Tr::tr("Delete an Existing User File"));
+    auto* copy = wide("AdvGlowButtonCopyExistingUser", Tr::tr("Make a Copy of an Existing User File"));
+    close_ = wide("AdvGlowButtonInitCancel", Tr::tr("Close Log In"), "red");
     grid->addWidget(existing, 0, 0);
     grid->addWidget(newUser, 0, 1);
     grid->addWidget(anonymous, 0, 2);

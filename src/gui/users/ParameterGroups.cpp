@@ -31,46 +31,46 @@ struct RowText {
 };
 
 constexpr RowText kRowTexts[] = {
-    {PV::Weight, "Weight", "Weight", ""},
-    {PV::BodyFat, "BodyFat", "Body Fat", "%"},
-    {PV::TargetWeight, "TargetWeight", "Target Weight", ""},
-    {PV::TargetBodyFat, "TargetBodyFat", "Target Body Fat", "%"},
-    {PV::Chest, "Chest", "Chest", ""},
-    {PV::Waist, "Waist", "Waist", ""},
-    {PV::Hips, "Hips", "Hips", ""},
-    {PV::UpperArm, "UpperArm", "Upper Arm", ""},
-    {PV::ForeArm, "ForeArm", "Forearm", ""},
-    {PV::UpperLeg, "UpperLeg", "Upper Leg", ""},
-    {PV::LowerLeg, "LowerLeg", "Lower Leg", ""},
-    {PV::Neck, "Neck", "Neck", ""},
-    {PV::Wrists, "Wrists", "Wrists", ""},
-    {PV::Ankles, "Ankles", "Ankles", ""},
-    {PV::BPUpper, "BPUpper", "Blood Pressure Systolic (higher)", "mm Hg"},
-    {PV::BPLower, "BPLower", "Blood Pressure Diastolic (lower)", "mm Hg"},
-    {PV::HR, "HR", "Resting Heart Rate", "bpm"},
-    {PV::CholTotal, "CholTotal", "Serum Total Cholesterol", ""},
-    {PV::CholHDL, "CholHDL", "Serum HDL Cholesterol", ""},
-    {PV::CholLDL, "CholLDL", "Serum LDL Cholesterol", ""},
-    {PV::CholTri, "CholTri", "Serum Triglycerides", ""},
-    {PV::GlucFast, "GlucFast", "Fasting Blood Glucose", ""},
-    {PV::GlucMeal, "GlucMeal", "Post Meal Blood Glucose", ""},
-    {PV::GlucExer, "GlucExer", "Random Blood Glucose", ""},
+    {PV::Weight, "Weight", QT_TRANSLATE_NOOP("Kestrova", "Weight"), ""},
+    {PV::BodyFat, "BodyFat", QT_TRANSLATE_NOOP("Kestrova", "Body Fat"), "%"},
+    {PV::TargetWeight, "TargetWeight", QT_TRANSLATE_NOOP("Kestrova", "Target Weight"), ""},
+    {PV::TargetBodyFat, "TargetBodyFat", QT_TRANSLATE_NOOP("Kestrova", "Target Body Fat"), "%"},
+    {PV::Chest, "Chest", QT_TRANSLATE_NOOP("Kestrova", "Chest"), ""},
+    {PV::Waist, "Waist", QT_TRANSLATE_NOOP("Kestrova", "Waist"), ""},
+    {PV::Hips, "Hips", QT_TRANSLATE_NOOP("Kestrova", "Hips"), ""},
+    {PV::UpperArm, "UpperArm", QT_TRANSLATE_NOOP("Kestrova", "Upper Arm"), ""},
+    {PV::ForeArm, "ForeArm", QT_TRANSLATE_NOOP("Kestrova", "Forearm"), ""},
+    {PV::UpperLeg, "UpperLeg", QT_TRANSLATE_NOOP("Kestrova", "Upper Leg"), ""},
+    {PV::LowerLeg, "LowerLeg", QT_TRANSLATE_NOOP("Kestrova", "Lower Leg"), ""},
+    {PV::Neck, "Neck", QT_TRANSLATE_NOOP("Kestrova", "Neck"), ""},
+    {PV::Wrists, "Wrists", QT_TRANSLATE_NOOP("Kestrova", "Wrists"), ""},
+    {PV::Ankles, "Ankles", QT_TRANSLATE_NOOP("Kestrova", "Ankles"), ""},
+    {PV::BPUpper, "BPUpper", QT_TRANSLATE_NOOP("Kestrova", "Blood Pressure Systolic (higher)"), QT_TRANSLATE_NOOP("Kestrova", "mm Hg")},
+    {PV::BPLower, "BPLower", QT_TRANSLATE_NOOP("Kestrova", "Blood Pressure Diastolic (lower)"), QT_TRANSLATE_NOOP("Kestrova", "mm Hg")},
+    {PV::HR, "HR", QT_TRANSLATE_NOOP("Kestrova", "Resting Heart Rate"), "bpm"},
+    {PV::CholTotal, "CholTotal", QT_TRANSLATE_NOOP("Kestrova", "Serum Total Cholesterol"), ""},
+    {PV::CholHDL, "CholHDL", QT_TRANSLATE_NOOP("Kestrova", "Serum HDL Cholesterol"), ""},
+    {PV::CholLDL, "CholLDL", QT_TRANSLATE_NOOP("Kestrova", "Serum LDL Cholesterol"), ""},
+    {PV::CholTri, "CholTri", QT_TRANSLATE_NOOP("Kestrova", "Serum Triglycerides"), ""},
+    {PV::GlucFast, "GlucFast", QT_TRANSLATE_NOOP("Kestrova", "Fasting Blood Glucose"), ""},
+    {PV::GlucMeal, "GlucMeal", QT_TRANSLATE_NOOP("Kestrova", "Post Meal Blood Glucose"), ""},
+    {PV::GlucExer, "GlucExer", QT_TRANSLATE_NOOP("Kestrova", "Random Blood Glucose"), ""},
     {PV::VO2max, "VO2max", "VO2max", "ml/kg/min"},
-    {PV::RM1BenchPress, "RM1BenchPress", "1 Rep Max Bench Press", ""},
-    {PV::RM1LegPress, "RM1LegPress", "1 Rep Max Leg Press/Squat", ""},
-    {PV::MaxPushups, "MaxPushups", "Upper Body (Max Pushups)", "reps"},
-    {PV::MaxSitups, "MaxSitups", "Body Core (Max Situps/Crunches)", "reps"},
-    {PV::MaxSquats, "MaxSquats", "Lower Body (Max Squats)", "reps"},
-    {PV::FlexHam, "FlexHam", "Hamstring && Lower Back", ""},
-    {PV::FlexShoulder, "FlexShoulder", "Shoulder", ""},
-    {PV::FlexTrunk, "FlexTrunk", "Trunk Rotation", ""},
-    {PV::FlexGroin, "FlexGroin", "Groin", ""},
-    {PV::FlexCalf, "FlexCalf", "Calf", ""},
-    {PV::SpeedTime, "SpeedTime", "Sprint Time", "sec"},
-    {PV::AnaerobicReps, "AnaerobicReps", "Anaerobic Reps/Distance/Time", "units"},
-    {PV::VertJump, "VertJump", "Vertical Jump", ""},
-    {PV::LongJump, "LongJump", "Standing Long Jump", ""},
-    {PV::AgilityTime, "AgilityTime", "Agility Time", "sec"},
+    {PV::RM1BenchPress, "RM1BenchPress", QT_TRANSLATE_NOOP("Kestrova", "1 Rep Max Bench Press"), ""},
+    {PV::RM1LegPress, "RM1LegPress", QT_TRANSLATE_NOOP("Kestrova", "1 Rep Max Leg Press/Squat"), ""},
+    {PV::MaxPushups, "MaxPushups", QT_TRANSLATE_NOOP("Kestrova", "Upper Body (Max Pushups)"), QT_TRANSLATE_NOOP("Kestrova", "reps")},
+    {PV::MaxSitups, "MaxSitups", QT_TRANSLATE_NOOP("Kestrova", "Body Core (Max Situps/Crunches)"), QT_TRANSLATE_NOOP("Kestrova", "reps")},
+    {PV::MaxSquats, "MaxSquats", QT_TRANSLATE_NOOP("Kestrova", "Lower Body (Max Squats)"), QT_TRANSLATE_NOOP("Kestrova", "reps")},
+    {PV::FlexHam, "FlexHam", QT_TRANSLATE_NOOP("Kestrova", "Hamstring && Lower Back"), ""},
+    {PV::FlexShoulder, "FlexShoulder", QT_TRANSLATE_NOOP("Kestrova", "Shoulder"), ""},
+    {PV::FlexTrunk, "FlexTrunk", QT_TRANSLATE_NOOP("Kestrova", "Trunk Rotation"), ""},
+    {PV::FlexGroin, "FlexGroin", QT_TRANSLATE_NOOP("Kestrova", "Groin"), ""},
+    {PV::FlexCalf, "FlexCalf", QT_TRANSLATE_NOOP("Kestrova", "Calf"), ""},
+    {PV::SpeedTime, "SpeedTime", QT_TRANSLATE_NOOP("Kestrova", "Sprint Time"), QT_TRANSLATE_NOOP("Kestrova", "sec")},
+    {PV::AnaerobicReps, "AnaerobicReps", QT_TRANSLATE_NOOP("Kestrova", "Anaerobic Reps/Distance/Time"), QT_TRANSLATE_NOOP("Kestrova", "units")},
+    {PV::VertJump, "VertJump", QT_TRANSLATE_NOOP("Kestrova", "Vertical Jump"), ""},
+    {PV::LongJump, "LongJump", QT_TRANSLATE_NOOP("Kestrova", "Standing Long Jump"), ""},
+    {PV::AgilityTime, "AgilityTime", QT_TRANSLATE_NOOP("Kestrova", "Agility Time"), QT_TRANSLATE_NOOP("Kestrova", "sec")},
 };
 
 const RowText& rowText(PV v) {
@@ -85,12 +85,12 @@ struct GroupText {
     const char* caption;
     const char* offCaption;
 };
-constexpr std::array<GroupText, 6> kGroups{{{Group::BodyMass, "BodyMass", "Body Mass", "Body Mass"},
-                                            {Group::Measures, "Measures", "Measures", "Measures Off"},
-                                            {Group::Cardio, "Cardio", "Cardio", "Cardio Off"},
-                                            {Group::Cholesterol, "Cholesterol", "Cholesterol", "Cholesterol Off"},
-                                            {Group::Glucose, "Glucose", "Blood Glucose", "Glucose Off"},
-                                            {Group::Fitness, "Fitness", "Fitness", "Fitness Off"}}};
+constexpr std::array<GroupText, 6> kGroups{{{Group::BodyMass, "BodyMass", QT_TRANSLATE_NOOP("Kestrova", "Body Mass"), QT_TRANSLATE_NOOP("Kestrova", "Body Mass")},
+                                            {Group::Measures, "Measures", QT_TRANSLATE_NOOP("Kestrova", "Measures"), QT_TRANSLATE_NOOP("Kestrova", "Measures Off")},
+                                            {Group::Cardio, "Cardio", QT_TRANSLATE_NOOP("Kestrova", "Cardio"), QT_TRANSLATE_NOOP("Kestrova", "Cardio Off")},
+                                            {Group::Cholesterol, "Cholesterol", QT_TRANSLATE_NOOP("Kestrova", "Cholesterol"), QT_TRANSLATE_NOOP("Kestrova", "Cholesterol Off")},
+                                            {Group::Glucose, "Glucose", QT_TRANSLATE_NOOP("Kestrova", "Blood Glucose"), QT_TRANSLATE_NOOP("Kestrova", "Glucose Off")},
+                                            {Group::Fitness, "Fitness", QT_TRANSLATE_NOOP("Kestrova", "Fitness"), QT_TRANSLATE_NOOP("Kestrova", "Fitness Off")}}};
 
 int groupIndex(Group g) {
     for (std::size_t i = 0; i < kGroups.size(); ++i)
@@ -105,14 +105,14 @@ struct SubGroup {
 };
 const std::array<SubGroup, 8>& subGroups() {
     static const std::array<SubGroup, 8> subs{{
-        {"Aerobic", "Aerobic Capacity", {PV::VO2max}},
-        {"Strength", "Muscle Strength", {PV::RM1BenchPress, PV::RM1LegPress}},
-        {"Endurance", "Strength Endurance", {PV::MaxPushups, PV::MaxSitups, PV::MaxSquats}},
-        {"Flexibility", "Flexibility", {PV::FlexHam, PV::FlexShoulder, PV::FlexTrunk, PV::FlexGroin, PV::FlexCalf}},
-        {"Speed", "Speed", {PV::SpeedTime}},
-        {"Anaerobic", "Anaerobic Capacity", {PV::AnaerobicReps}},
-        {"Power", "Explosive Power", {PV::VertJump, PV::LongJump}},
-        {"Agility", "Agility", {PV::AgilityTime}},
+        {"Aerobic", QT_TRANSLATE_NOOP("Kestrova", "Aerobic Capacity"), {PV::VO2max}},
+        {"Strength", QT_TRANSLATE_NOOP("Kestrova", "Muscle Strength"), {PV::RM1BenchPress, PV::RM1LegPress}},
+        {"Endurance", QT_TRANSLATE_NOOP("Kestrova", "Strength Endurance"), {PV::MaxPushups, PV::MaxSitups, PV::MaxSquats}},
+        {"Flexibility", QT_TRANSLATE_NOOP("Kestrova", "Flexibility"), {PV::FlexHam, PV::FlexShoulder, PV::FlexTrunk, PV::FlexGroin, PV::FlexCalf}},
+        {"Speed", QT_TRANSLATE_NOOP("Kestrova", "Speed"), {PV::SpeedTime}},
+        {"Anaerobic", QT_TRANSLATE_NOOP("Kestrova", "Anaerobic Capacity"), {PV::AnaerobicReps}},
+        {"Power", QT_TRANSLATE_NOOP("Kestrova", "Explosive Power"), {PV::VertJump, PV::LongJump}},
+        {"Agility", QT_TRANSLATE_NOOP("Kestrova", "Agility"), {PV::AgilityTime}},
     }};
     return subs;
 }
@@ -138,7 +138,7 @@ bool isBlood(users::Conversion c) {
 QString unitText(users::Conversion c, bool imperial, bool longForm) {
     switch (c) {
     case users::Conversion::Mass: return imperial ? "lbs" : "kg";
-    case users::Conversion::Length: return imperial ? (longForm ? "inches" : "in") : "cm";
+    case users::Conversion::Length: return imperial ? (longForm ? Tr::tr("inches") : QStringLiteral("in")) : QStringLiteral("cm");
     case users::Conversion::Cholesterol:
     case users::Conversion::Triglycerides:
     case users::Conversion::Glucose: return imperial ? "mmol/l" : "mg/dl";
@@ -169,7 +169,7 @@ ParameterGroups::ParameterGroups(Kind kind, const session::RunSettings& run, Ent
     buttons->setSpacing(6);
     const int perRow = kind_ == Kind::Profile ? 3 : static_cast<int>(kGroups.size());
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
-        auto* b = makeGlowButton(this, QString("AdvGlowButton") + kGroups[i].button + suffix, kGroups[i].caption);
+        auto* b = makeGlowButton(this, QString("AdvGlowButton") + kGroups[i].button + suffix, Tr::tr(kGroups[i].caption));
         b->setAutoDefault(false);
         b->setStyleSheet("padding: 4px 4px;");
         const Group g = kGroups[i].group;
@@ -242,11 +242,11 @@ QWidget* ParameterGroups::buildPanel(Group group) {
         grid->setRowMinimumHeight(line++, 4);
         if (group == Group::BodyMass) {
             bmi_ = readOnly("EditBMI");
-            grid->addWidget(caption("Body Mass Index (BMI)", panel, nullptr), line, 0);
+            grid->addWidget(caption(Tr::tr("Body Mass Index (BMI)"), panel, nullptr), line, 0);
             grid->addWidget(bmi_, line++, 1);
             lbmKg_ = readOnly("EditLBMKg");
             lbmLbs_ = readOnly("EditLBMLbs");
-            grid->addWidget(caption("Lean Body Mass (LBM)", panel, nullptr), line, 0);
+            grid->addWidget(caption(Tr::tr("Lean Body Mass (LBM)"), panel, nullptr), line, 0);
             grid->addWidget(lbmKg_, line, 1);
             grid->addWidget(new QLabel("kg", panel), line, 2);
             grid->addWidget(lbmLbs_, line, 3);
@@ -254,12 +254,12 @@ QWidget* ParameterGroups::buildPanel(Group group) {
         } else {
             // Ratio and shape share a row: the ten measures leave no height for another.
             whr_ = readOnly("EditWHR");
-            grid->addWidget(caption("Waist/Hips Ratio", panel, nullptr), line, 0);
+            grid->addWidget(caption(Tr::tr("Waist/Hips Ratio"), panel, nullptr), line, 0);
             grid->addWidget(whr_, line, 1);
             shape_ = readOnly("EditBodyShape");
             auto* shapeRow = new QHBoxLayout;
             shapeRow->setSpacing(8);
-            shapeRow->addWidget(caption("Body Shape", panel, nullptr));
+            shapeRow->addWidget(caption(Tr::tr("Body Shape"), panel, nullptr));
             shapeRow->addWidget(shape_);
             grid->addLayout(shapeRow, line++, 3, 1, 2);
         }
@@ -285,7 +285,7 @@ QWidget* ParameterGroups::buildFitness() {
     fitnessPanels_->setObjectName("PanelFitnessSubGroups" + suffix);
     for (std::size_t i = 0; i < subGroups().size(); ++i) {
         const SubGroup& s = subGroups()[i];
-        auto* b = makeGlowButton(panel, QString("AdvGlowButton") + s.button + suffix, s.caption);
+        auto* b = makeGlowButton(panel, QString("AdvGlowButton") + s.button + suffix, Tr::tr(s.caption));
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
         setRole(b, Role::Compact);
@@ -301,7 +301,7 @@ QWidget* ParameterGroups::buildFitness() {
         grid->setContentsMargins(10, 10, 10, 10);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(6);
-        auto* title = new QLabel(s.caption, page);
+        auto* title = new QLabel(Tr::tr(s.caption), page);
         setRole(title, Role::Subheading);
         grid->addWidget(title, 0, 0, 1, 5);
         int line = 1;
@@ -324,9 +324,9 @@ void ParameterGroups::addRow(QGridLayout* grid, int line, PV v, Group group, int
 
     if (kind_ == Kind::BodyState) {
         QLineEdit* e = newEdit(QString("Edit") + t.base + "Prompt", parent);
-        grid->addWidget(caption(t.caption, parent, e), line, 0);
+        grid->addWidget(caption(Tr::tr(t.caption), parent, e), line, 0);
         grid->addWidget(e, line, 1);
-        row.unit = new QLabel(t.unit, parent);
+        row.unit = new QLabel(Tr::tr(t.unit), parent);
         row.unit->setObjectName(QString("Label") + t.base + "Unit");
         grid->addWidget(row.unit, line, 2);
         row.edits.push_back(e);
@@ -334,12 +334,12 @@ void ParameterGroups::addRow(QGridLayout* grid, int line, PV v, Group group, int
     } else {
         const auto [metricSuffix, imperialSuffix] = nameSuffixes(d.conversion);
         QLineEdit* m = newEdit(QString("Edit") + t.base + metricSuffix, parent);
-        grid->addWidget(caption(t.caption, parent, m), line, 0);
+        grid->addWidget(caption(Tr::tr(t.caption), parent, m), line, 0);
         grid->addWidget(m, line, 1);
         row.edits.push_back(m);
         bindings_.insert(m, {v, Box::Metric});
         if (d.conversion == users::Conversion::None) {
-            grid->addWidget(new QLabel(t.unit, parent), line, 2);
+            grid->addWidget(new QLabel(Tr::tr(t.unit), parent), line, 2);
         } else {
             grid->addWidget(new QLabel(unitText(d.conversion, false, false), parent), line, 2);
             QLineEdit* i = newEdit(QString("Edit") + t.base + imperialSuffix, parent);
@@ -388,7 +388,7 @@ void ParameterGroups::load(users::UserProfile* profile) {
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
         const bool shown = profile_->groupShown(kGroups[i].group);
         groupButtons_[i]->setEnabled(shown);
-        groupButtons_[i]->setText(shown ? kGroups[i].caption : kGroups[i].offCaption);
+        groupButtons_[i]->setText(Tr::tr(shown ? kGroups[i].caption : kGroups[i].offCaption));
     }
     showIndicators(true, true, true);
     showFitnessSub(0);

@@ -58,8 +58,8 @@ ProfilePage::ProfilePage(const session::RunSettings& run, QWidget* parent) : QWi
     setRole(helpHeading_, Role::Subheading);
     helpHeading_->setWordWrap(true);
     auto* help = new QLabel(
-        "Enter your values in either unit: the partner box follows when you leave a box. Enter moves on; the "
-        "group buttons show the other parameters. Leave unused values at zero.",
+        Tr::tr("Enter your values in either unit: the partner box follows when you leave a box. Enter moves on; the "
+        "group buttons show the other parameters. Leave unused values at zero."),
         this);
     help->setObjectName("LabelProfileHelp");
     help->setWordWrap(true);
@@ -79,7 +79,7 @@ ProfilePage::ProfilePage(const session::RunSettings& run, QWidget* parent) : QWi
 }
 
 QWidget* ProfilePage::buildKey() {
-    key_ = new QGroupBox("Key Parameters", this);
+    key_ = new QGroupBox(Tr::tr("Key Parameters"), this);
     key_->setObjectName("GroupBoxKeyParameters");
     auto* grid = new QGridLayout(key_);
     grid->setHorizontalSpacing(8);
@@ -89,23 +89,23 @@ QWidget* ProfilePage::buildKey() {
     name_->setObjectName("EditName");
     name_->setReadOnly(true);
     name_->setMaxLength(30);
-    grid->addWidget(new QLabel("Name", key_), 0, 0);
+    grid->addWidget(new QLabel(Tr::tr("Name"), key_), 0, 0);
     grid->addWidget(name_, 0, 1, 1, 3);
-    gender_ = new RadioGroup("RadioGroupGender", "Gender", {"Male", "Female"}, key_, 2);
+    gender_ = new RadioGroup("RadioGroupGender", Tr::tr("Gender"), {Tr::tr("Male"), Tr::tr("Female")}, key_, 2);
     grid->addWidget(gender_, 0, 4, 2, 3);
     connect(gender_, &RadioGroup::itemChosen, this, [this](int index) {
         if (profile_) profile_->gender = index + 1;
     });
 
     age_ = numberEdit("EditAge", key_, 60);
-    grid->addWidget(new QLabel("Age", key_), 1, 0);
+    grid->addWidget(new QLabel(Tr::tr("Age"), key_), 1, 0);
     grid->addWidget(age_, 1, 1);
-    grid->addWidget(new QLabel("years", key_), 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("years"), key_), 1, 2);
 
     metres_ = numberEdit("EditHeightMeters", key_);
     feet_ = numberEdit("EditHeightFeet", key_, 50);
     inches_ = numberEdit("EditHeightInches", key_, 60);
-    grid->addWidget(new QLabel("Height", key_), 2, 0);
+    grid->addWidget(new QLabel(Tr::tr("Height"), key_), 2, 0);
     grid->addWidget(metres_, 2, 1);
     grid->addWidget(new QLabel("m", key_), 2, 2);
     auto* imperial = new QHBoxLayout;
@@ -144,7 +144,7 @@ QWidget* ProfilePage::buildTargets() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
 
-    activity_ = new RadioGroup("RadioGroupActivityLevel", "Select General Physical Activity Level",
+    activity_ = new RadioGroup("RadioGroupActivityLevel", Tr::tr("Select General Physical Activity Level"),
                                captions(users::kActivityLevels), column, 4);
     connect(activity_, &RadioGroup::itemChosen, this, &ProfilePage::RadioGroupActivityLevelClick);
     for (int i = 0; i < activity_->count(); ++i) activity_->button(i)->installEventFilter(this);
@@ -156,15 +156,15 @@ QWidget* ProfilePage::buildTargets() {
     ae->setContentsMargins(4, 0, 4, 0);
     activityKcal_ = numberEdit("EditDailyActivityKcal", activityEnergy_);
     activityKj_ = numberEdit("EditDailyActivityKJ", activityEnergy_);
-    ae->addWidget(new QLabel("Estimated Daily Energy Requirement:", activityEnergy_), 0, 0, 1, 4);
+    ae->addWidget(new QLabel(Tr::tr("Estimated Daily Energy Requirement:"), activityEnergy_), 0, 0, 1, 4);
     ae->addWidget(activityKcal_, 1, 0);
-    ae->addWidget(new QLabel("Calories (kCal)", activityEnergy_), 1, 1);
+    ae->addWidget(new QLabel(Tr::tr("Calories (kCal)"), activityEnergy_), 1, 1);
     ae->addWidget(activityKj_, 1, 2);
     ae->addWidget(new QLabel("kJ", activityEnergy_), 1, 3);
     ae->setColumnStretch(4, 1);
     v->addWidget(activityEnergy_);
 
-    diet_ = new RadioGroup("RadioGroupUserDiet", "Target Macro-Nutrient Energy Ratio", captions(users::kDietRatios),
+    diet_ = new RadioGroup("RadioGroupUserDiet", Tr::tr("Target Macro-Nutrient Energy Ratio"), captions(users::kDietRatios),
                            column);
     connect(diet_, &RadioGroup::itemChosen, this, &ProfilePage::RadioGroupUserDietClick);
     v->addWidget(diet_);
@@ -174,18 +174,18 @@ QWidget* ProfilePage::buildTargets() {
     ratioPanel_->setProperty("panel", true);
     auto* rp = new QGridLayout(ratioPanel_);
     rp->setContentsMargins(8, 6, 8, 6);
-    rp->addWidget(new QLabel("Selected Macro-Nutrient Ratio:", ratioPanel_), 0, 0, 1, 3);
+    rp->addWidget(new QLabel(Tr::tr("Selected Macro-Nutrient Ratio:"), ratioPanel_), 0, 0, 1, 3);
     carb_ = numberEdit("EditCarb", ratioPanel_, 60);
     prot_ = numberEdit("EditProt", ratioPanel_, 60);
     fat_ = numberEdit("EditFat", ratioPanel_, 60);
     int col = 0;
-    for (auto [edit, text] : {std::pair{carb_, "% Net Carb"}, {prot_, "% Protein"}, {fat_, "% Fat"}}) {
+    for (auto [edit, text] : {std::pair{carb_, Tr::tr("% Net Carb")}, {prot_, Tr::tr("% Protein")}, {fat_, Tr::tr("% Fat")}}) {
         rp->addWidget(edit, 1, col);
         rp->addWidget(new QLabel(text, ratioPanel_), 2, col++);
     }
-    ratioAccept_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioAccept", "Accept", "green");
-    ratioCancel_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioCancel", "Cancel", "red");
-    ratioChange_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioChange", "Change...");
+    ratioAccept_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioAccept", Tr::tr("Accept"), "green");
+    ratioCancel_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioCancel", Tr::tr("Cancel"), "red");
+    ratioChange_ = makeGlowButton(ratioPanel_, "AdvGlowButtonRatioChange", Tr::tr("Change..."));
     // The buttons stand beside the shares: below them the targets column would run out of
     // height while the ratio is edited.
     auto* rb = new QVBoxLayout;
@@ -201,20 +201,20 @@ QWidget* ProfilePage::buildTargets() {
     connect(ratioChange_, &QPushButton::clicked, this, &ProfilePage::AdvGlowButtonRatioChangeClick);
     v->addWidget(ratioPanel_);
 
-    target_ = new QGroupBox("Target Daily Energy Intake", column);
+    target_ = new QGroupBox(Tr::tr("Target Daily Energy Intake"), column);
     target_->setObjectName("GroupBoxTargetEnergy");
     auto* te = new QGridLayout(target_);
     energyKcal_ = numberEdit("EditDailyEnergyKcal", target_);
     energyKj_ = numberEdit("EditDailyEnergyKj", target_);
     te->addWidget(energyKcal_, 0, 0);
-    te->addWidget(new QLabel("Calories (kCal)", target_), 0, 1);
+    te->addWidget(new QLabel(Tr::tr("Calories (kCal)"), target_), 0, 1);
     te->addWidget(energyKj_, 0, 2);
     te->addWidget(new QLabel("kJ", target_), 0, 3);
     te->setColumnStretch(4, 1);
     v->addWidget(target_);
 
-    accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", "Accept, Save\nand Log In", "green");
-    close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", "Close", "red");
+    accept_ = makeGlowButton(column, "AdvGlowButtonUserAccept", Tr::tr("Accept, Save\nand Log In"), "green");
+    close_ = makeGlowButton(column, "AdvGlowButtonUserCancel", Tr::tr("Close"), "red");
     setButtonHeight(accept_, 46);
     setButtonHeight(close_, 46);
     auto* buttons = new QHBoxLayout;
@@ -223,7 +223,7 @@ QWidget* ProfilePage::buildTargets() {
     // The help, the print link and the buttons in tight steps: the column has no height to spare,
     // the ratio choices above need all of theirs. The help comes first and the free height
     // after it, so a hidden ratio panel leaves no gap between the targets.
-    auto* print = new LinkLabel("LabelPrintUserDetails", "User Profile Print Preview", column);
+    auto* print = new LinkLabel("LabelPrintUserDetails", Tr::tr("User Profile Print Preview"), column);
     targetsHelp_ = new QVBoxLayout;
     targetsHelp_->setSpacing(0);
     targetsHelp_->addStretch();
@@ -281,16 +281,16 @@ void ProfilePage::open(session::LoginSession& session, Purpose purpose) {
 
     switch (purpose) {
     case Purpose::NewUser:
-        accept_->setText("Accept, Create\nUser && Log In");
-        helpHeading_->setText("How to create your user profile");
+        accept_->setText(Tr::tr("Accept, Create\nUser && Log In"));
+        helpHeading_->setText(Tr::tr("How to create your user profile"));
         break;
     case Purpose::LogIn:
-        accept_->setText("Accept, Save\nand Log In");
-        helpHeading_->setText("How to update your user profile");
+        accept_->setText(Tr::tr("Accept, Save\nand Log In"));
+        helpHeading_->setText(Tr::tr("How to update your user profile"));
         break;
     case Purpose::EditProfile:
-        accept_->setText("Accept,\nSave Profile");
-        helpHeading_->setText("How to modify your user profile");
+        accept_->setText(Tr::tr("Accept,\nSave Profile"));
+        helpHeading_->setText(Tr::tr("How to modify your user profile"));
         break;
     }
     if (purpose == Purpose::NewUser) gender_->button(std::max(0, gender_->itemIndex()))->setFocus();

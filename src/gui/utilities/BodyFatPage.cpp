@@ -42,16 +42,16 @@ BodyFatPage::BodyFatPage(const session::RunSettings& run, session::LoggedInUser&
     auto* whoGrid = new QGridLayout(who);
     whoGrid->setContentsMargins(14, 10, 14, 10);
     whoGrid->setVerticalSpacing(4);
-    whoGrid->addWidget(caption("Body Fat Calculated For:", who), 0, 0);
+    whoGrid->addWidget(caption(Tr::tr("Body Fat Calculated For:"), who), 0, 0);
     userName_ = valueLabel("LabelBodyFatUserName", who);
     whoGrid->addWidget(userName_, 0, 1, 1, 2);
-    whoGrid->addWidget(caption("Gender:", who), 1, 0);
+    whoGrid->addWidget(caption(Tr::tr("Gender:"), who), 1, 0);
     gender_ = valueLabel("LabelBodyFatGender", who);
     whoGrid->addWidget(gender_, 1, 1, 1, 2);
-    whoGrid->addWidget(caption("Age:", who), 2, 0);
+    whoGrid->addWidget(caption(Tr::tr("Age:"), who), 2, 0);
     age_ = valueLabel("LabelBodyFatAge", who);
     whoGrid->addWidget(age_, 2, 1, 1, 2);
-    whoGrid->addWidget(caption("Body Weight:", who), 3, 0);
+    whoGrid->addWidget(caption(Tr::tr("Body Weight:"), who), 3, 0);
     weight_ = valueLabel("LabelBodyFatWeight", who);
     weightUnit_ = caption(QString(), who, "LabelBodyFatWeightUnit");
     whoGrid->addWidget(weight_, 3, 1);
@@ -59,7 +59,7 @@ BodyFatPage::BodyFatPage(const session::RunSettings& run, session::LoggedInUser&
     whoGrid->setColumnStretch(2, 1);
     left->addWidget(who);
 
-    auto* skinfolds = new QGroupBox("Skinfold Measurements (mm)", this);
+    auto* skinfolds = new QGroupBox(Tr::tr("Skinfold Measurements (mm)"), this);
     skinfolds->setObjectName("GroupBoxSkinfolds");
     auto* siteGrid = new QGridLayout(skinfolds);
     siteGrid->setHorizontalSpacing(10);
@@ -102,21 +102,21 @@ BodyFatPage::BodyFatPage(const session::RunSettings& run, session::LoggedInUser&
     };
     left->addWidget(skinfolds);
 
-    auto* calculate = makeGlowButton(this, "AdvGlowButtonCalculateBodyFat", "Calculate\nBody Fat %", "green");
+    auto* calculate = makeGlowButton(this, "AdvGlowButtonCalculateBodyFat", Tr::tr("Calculate\nBody Fat %"), "green");
     calculate->setMinimumWidth(200);
     left->addWidget(calculate, 0, Qt::AlignLeft);
 
-    auto* results = new QGroupBox("Calculated Results", this);
+    auto* results = new QGroupBox(Tr::tr("Calculated Results"), this);
     results->setObjectName("GroupBoxBodyFatResults");
     auto* resultGrid = new QGridLayout(results);
     resultGrid->setHorizontalSpacing(10);
-    resultGrid->addWidget(caption("Percent Body Fat", results), 0, 0);
+    resultGrid->addWidget(caption(Tr::tr("Percent Body Fat"), results), 0, 0);
     percentResult_ = valueLabel("LabelBodyFatResult", results);
     percentResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     percentResult_->setMinimumWidth(70);
     resultGrid->addWidget(percentResult_, 0, 1);
     resultGrid->addWidget(caption("%", results), 0, 2);
-    resultGrid->addWidget(caption("Lean Body Mass", results), 1, 0);
+    resultGrid->addWidget(caption(Tr::tr("Lean Body Mass"), results), 1, 0);
     leanResult_ = valueLabel("LabelLeanBodyMassResult", results);
     leanResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resultGrid->addWidget(leanResult_, 1, 1);
@@ -125,10 +125,10 @@ BodyFatPage::BodyFatPage(const session::RunSettings& run, session::LoggedInUser&
     resultGrid->setColumnStretch(3, 1);
     left->addWidget(results);
 
-    update_ = makeGlowButton(this, "AdvGlowButtonUpdateBodyFat", "Update User Profile with Calculated Body Fat");
+    update_ = makeGlowButton(this, "AdvGlowButtonUpdateBodyFat", Tr::tr("Update User Profile with Calculated Body Fat"));
     left->addWidget(update_);
     left->addStretch();
-    auto* close = makeGlowButton(this, "AdvGlowButtonCloseBodyFat", "Close\nCalculator", "red");
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseBodyFat", Tr::tr("Close\nCalculator"), "red");
     close->setMinimumWidth(200);
     left->addWidget(close, 0, Qt::AlignLeft);
     outer->addLayout(left, 0);

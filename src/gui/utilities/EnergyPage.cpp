@@ -21,9 +21,9 @@ namespace ut = kestrova::utilities;
 
 namespace {
 constexpr const char* kNote =
-    "PLEASE NOTE:\nThe energy expenditure calculations are at best approximations.\nThere may be significant "
+    QT_TRANSLATE_NOOP("Kestrova", "PLEASE NOTE:\nThe energy expenditure calculations are at best approximations.\nThere may be significant "
     "variation in actual energy expenditure for any given activity between individuals.\nHOWEVER, the values are "
-    "good indicators of relative energy expenditure between different activities for the same individual.";
+    "good indicators of relative energy expenditure between different activities for the same individual.");
 
 } // namespace
 
@@ -38,11 +38,11 @@ EnergyPage::EnergyPage(const session::RunSettings& run, const session::FoodData&
     auto* who = panel(this, "PanelEnergyUser");
     auto* whoRow = new QHBoxLayout(who);
     whoRow->setContentsMargins(14, 8, 14, 8);
-    whoRow->addWidget(caption("Energy Expenditure Calculated For:", who));
+    whoRow->addWidget(caption(Tr::tr("Energy Expenditure Calculated For:"), who));
     userName_ = valueLabel("LabelEnergyUserName", who);
     whoRow->addWidget(userName_);
     whoRow->addStretch();
-    whoRow->addWidget(caption("Body Weight:", who));
+    whoRow->addWidget(caption(Tr::tr("Body Weight:"), who));
     weight_ = valueLabel("LabelEnergyWeight", who);
     weightUnit_ = caption(QString(), who, "LabelEnergyWeightUnit");
     whoRow->addWidget(weight_);
@@ -53,19 +53,19 @@ EnergyPage::EnergyPage(const session::RunSettings& run, const session::FoodData&
     middle->setSpacing(16);
     auto* choices = new QVBoxLayout;
     choices->setSpacing(8);
-    choices->addWidget(caption("Activity Category", this, "LabelActivityCategory"));
+    choices->addWidget(caption(Tr::tr("Activity Category"), this, "LabelActivityCategory"));
     const std::array<std::pair<const char*, const char*>, 3> categories{{
-        {"AdvGlowButtonSpdBtnSedentary", "Sedentary Activities"},
-        {"AdvGlowButtonSpdBtnWork", "Work Activities"},
-        {"AdvGlowButtonSpdBtnSports", "Sports && Recreation"},
+        {"AdvGlowButtonSpdBtnSedentary", QT_TRANSLATE_NOOP("Kestrova", "Sedentary Activities")},
+        {"AdvGlowButtonSpdBtnWork", QT_TRANSLATE_NOOP("Kestrova", "Work Activities")},
+        {"AdvGlowButtonSpdBtnSports", QT_TRANSLATE_NOOP("Kestrova", "Sports && Recreation")},
     }};
     for (std::size_t i = 0; i < categories.size(); ++i) {
-        categoryButtons_[i] = makeGlowButton(this, categories[i].first, qs(categories[i].second));
+        categoryButtons_[i] = makeGlowButton(this, categories[i].first, Tr::tr(categories[i].second));
         categoryButtons_[i]->setMinimumWidth(210);
         choices->addWidget(categoryButtons_[i]);
     }
     choices->addSpacing(14);
-    choices->addWidget(caption("Activity Duration", this, "LabelActivityDuration"));
+    choices->addWidget(caption(Tr::tr("Activity Duration"), this, "LabelActivityDuration"));
     auto* durations = new QGridLayout;
     durations->setSpacing(8);
     const std::array<const char*, 4> durationNames{"AdvGlowButtonSpdBtn10Min", "AdvGlowButtonSpdBtn20Min",
@@ -99,7 +99,7 @@ EnergyPage::EnergyPage(const session::RunSettings& run, const session::FoodData&
     auto* resultBox = new QVBoxLayout(resultPanel);
     resultBox->setContentsMargins(14, 12, 14, 12);
     resultBox->setSpacing(8);
-    resultBox->addWidget(caption("Calculated Energy Expenditure", resultPanel, "LabelEnergyResultCaption"));
+    resultBox->addWidget(caption(Tr::tr("Calculated Energy Expenditure"), resultPanel, "LabelEnergyResultCaption"));
     result_ = valueLabel("LabelEnergyResult", resultPanel);
     setRole(result_, Role::Result);
     result_->setAlignment(Qt::AlignCenter);
@@ -117,8 +117,8 @@ EnergyPage::EnergyPage(const session::RunSettings& run, const session::FoodData&
     middle->addLayout(right);
     outer->addLayout(middle, 1);
 
-    outer->addWidget(note(qs(kNote), this, "LabelEnergyNote"));
-    auto* close = makeGlowButton(this, "AdvGlowButtonCloseEnergy", "Close\nCalculator", "red");
+    outer->addWidget(note(Tr::tr(kNote), this, "LabelEnergyNote"));
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseEnergy", Tr::tr("Close\nCalculator"), "red");
     close->setMinimumWidth(200);
     outer->addWidget(close, 0, Qt::AlignHCenter);
 

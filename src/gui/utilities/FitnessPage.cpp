@@ -25,15 +25,15 @@ namespace ut = kestrova::utilities;
 
 namespace {
 constexpr const char* kHelp =
-    "Kestrova lets you track up to 16 fitness parameters in 8 categories in your User Profile: aerobic capacity, "
+    QT_TRANSLATE_NOOP("Kestrova", "Kestrova lets you track up to 16 fitness parameters in 8 categories in your User Profile: aerobic capacity, "
     "muscle strength, strength endurance, flexibility, speed, anaerobic capacity, explosive power and agility. "
     "How to do the tests, and how to calculate and evaluate their results, is explained on established web "
-    "resources such as the ones below. Once you have a result, you can write it into your User Profile here.";
+    "resources such as the ones below. Once you have a result, you can write it into your User Profile here.");
 constexpr const char* kUpdateNote =
-    "PLEASE NOTE: You do not specifically have to use this utility to update your User Profile, it is just an "
+    QT_TRANSLATE_NOOP("Kestrova", "PLEASE NOTE: You do not specifically have to use this utility to update your User Profile, it is just an "
     "additional tool for your convenience, over and above regular User Profile updating in the 'My Body'-module. "
     "Your User Profile is also automatically updated when you do body state history recording and input the "
-    "updated fitness parameter values there.";
+    "updated fitness parameter values there.");
 } // namespace
 
 FitnessPage::FitnessPage(const session::RunSettings& run, session::ProfileStore& profile, QWidget* parent)
@@ -50,14 +50,14 @@ FitnessPage::FitnessPage(const session::RunSettings& run, session::ProfileStore&
     auto* testingBox = new QVBoxLayout(testing);
     testingBox->setContentsMargins(16, 12, 16, 12);
     testingBox->setSpacing(12);
-    auto* testingTitle = heading("Fitness Assessment: Testing & Evaluation", testing, "LabelFitnessTesting");
+    auto* testingTitle = heading(Tr::tr("Fitness Assessment: Testing & Evaluation"), testing, "LabelFitnessTesting");
     setRole(testingTitle, Role::Subheading);
     testingBox->addWidget(testingTitle);
-    auto* help = new QLabel(qs(kHelp), testing);
+    auto* help = new QLabel(Tr::tr(kHelp), testing);
     help->setObjectName("LabelFitnessHelp");
     help->setWordWrap(true);
     testingBox->addWidget(help);
-    testingBox->addWidget(caption("Select the web resource to access by clicking its button:", testing,
+    testingBox->addWidget(caption(Tr::tr("Select the web resource to access by clicking its button:"), testing,
                                   "LabelFitnessSitesPrompt"));
     for (std::size_t i = 0; i < ut::kFitnessSites.size(); ++i) {
         const auto& site = ut::kFitnessSites[i];
@@ -75,30 +75,30 @@ FitnessPage::FitnessPage(const session::RunSettings& run, session::ProfileStore&
     auto* updateBox = new QVBoxLayout(updatePanel);
     updateBox->setContentsMargins(16, 12, 16, 12);
     updateBox->setSpacing(10);
-    auto* updateTitle = heading("User Profile Update", updatePanel, "LabelFitnessUpdate");
+    auto* updateTitle = heading(Tr::tr("User Profile Update"), updatePanel, "LabelFitnessUpdate");
     setRole(updateTitle, Role::Subheading);
     updateBox->addWidget(updateTitle);
-    updateBox->addWidget(caption("Select fitness parameter to update:", updatePanel, "LabelFitnessParameter"));
+    updateBox->addWidget(caption(Tr::tr("Select fitness parameter to update:"), updatePanel, "LabelFitnessParameter"));
     parameter_ = new QComboBox(updatePanel);
     parameter_->setObjectName("ComboBoxFitnessParameter");
     parameter_->setMaxVisibleItems(16);
     updateBox->addWidget(parameter_);
-    updateBox->addWidget(caption("Enter parameter value:", updatePanel, "LabelFitnessValue"));
+    updateBox->addWidget(caption(Tr::tr("Enter parameter value:"), updatePanel, "LabelFitnessValue"));
     value_ = new QLineEdit(updatePanel);
     value_->setObjectName("EditFitnessValue");
     value_->setAlignment(Qt::AlignRight);
     value_->setMaximumWidth(140);
     updateBox->addWidget(value_);
-    auto* update = makeGlowButton(updatePanel, "AdvGlowButtonFitnessUpdate", "Update\nFitness Parameter", "green");
+    auto* update = makeGlowButton(updatePanel, "AdvGlowButtonFitnessUpdate", Tr::tr("Update\nFitness Parameter"), "green");
     update->setMinimumWidth(220);
     updateBox->addWidget(update, 0, Qt::AlignLeft);
     updateBox->addSpacing(8);
-    updateBox->addWidget(note(qs(kUpdateNote), updatePanel, "LabelFitnessNote"));
+    updateBox->addWidget(note(Tr::tr(kUpdateNote), updatePanel, "LabelFitnessNote"));
     updateBox->addStretch();
     halves->addWidget(updatePanel, 1);
     outer->addLayout(halves, 1);
 
-    auto* close = makeGlowButton(this, "AdvGlowButtonCloseFitness", "Close\nTest Links", "red");
+    auto* close = makeGlowButton(this, "AdvGlowButtonCloseFitness", Tr::tr("Close\nTest Links"), "red");
     close->setMinimumWidth(200);
     outer->addWidget(close, 0, Qt::AlignHCenter);
 

@@ -20,10 +20,10 @@ namespace kestrova::gui {
 using PV = users::ProfileValue;
 
 namespace {
-const QString kUtilitiesTitle = QStringLiteral("Available Utilities");
-const QString kEnergyTitle = QStringLiteral("Energy Expenditure Calculation");
-const QString kBodyFatTitle = QStringLiteral("Body Fat Calculation by Skinfold Measurement");
-const QString kFitnessTitle = QStringLiteral("Online Fitness Assessment Links & User Profile Update");
+const char* const kUtilitiesTitle = QT_TRANSLATE_NOOP("Kestrova", "Available Utilities");
+const char* const kEnergyTitle = QT_TRANSLATE_NOOP("Kestrova", "Energy Expenditure Calculation");
+const char* const kBodyFatTitle = QT_TRANSLATE_NOOP("Kestrova", "Body Fat Calculation by Skinfold Measurement");
+const char* const kFitnessTitle = QT_TRANSLATE_NOOP("Kestrova", "Online Fitness Assessment Links & User Profile Update");
 } // namespace
 
 FormUtilities::FormUtilities(const session::RunSettings& run, session::WindowPlace window, session::FoodData foods,
@@ -65,7 +65,7 @@ void FormUtilities::showView(QWidget* page, const QString& title) {
     views_->setCurrentWidget(page);
 }
 
-void FormUtilities::showUtilities() { showView(menu_, kUtilitiesTitle); }
+void FormUtilities::showUtilities() { showView(menu_, Tr::tr(kUtilitiesTitle)); }
 
 void FormUtilities::AdvGlowButtonEnergyExpendClick() {
     BoxMessages messages(this);
@@ -80,7 +80,7 @@ void FormUtilities::AdvGlowButtonEnergyExpendClick() {
         reject();
         return;
     }
-    showView(energy_, kEnergyTitle);
+    showView(energy_, Tr::tr(kEnergyTitle));
     // A category that cannot be read closes the calculator again.
     if (!energy_->start()) showUtilities();
 }
@@ -93,12 +93,12 @@ void FormUtilities::AdvGlowButtonCalcBodyFatClick() {
         reject();
         return;
     }
-    showView(bodyFat_, kBodyFatTitle);
+    showView(bodyFat_, Tr::tr(kBodyFatTitle));
     bodyFat_->start();
 }
 
 void FormUtilities::AdvGlowButtonFitnessClick() {
-    showView(fitness_, kFitnessTitle);
+    showView(fitness_, Tr::tr(kFitnessTitle));
     fitness_->start();
 }
 

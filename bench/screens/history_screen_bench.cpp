@@ -29,10 +29,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -247,6 +249,41 @@ void BM_DailyIntake_Analysis(benchmark::State& state) {
     for (auto _ : state) analysis();
 }
 
+// A kind picked on a freshly opened screen: the press until the kind's panel is painted, then
+// each pass of the event loop while the kind's result pages are built behind it, which is how
+// long a press made meanwhile would wait. The longest pass of each pick gives the median and
+// p90 ("longest_pass_ms", "longest_pass_p90_ms"); "press_ms" is the mean of the presses.
+void pickKind(benchmark::State& state, const char* kindButton) {
+    std::vector<double> longest;
+    double pressed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openScreen();
+        auto* button = child<QPushButton>(form.get(), kindButton);
+        state.ResumeTiming();
+        pressed += msOf([&] {
+            button->click();
+            settle();
+        });
+        double worst = 0;
+        // More passes than the kind has pages to build: the last ones find nothing to do.
+        for (int pass = 0; pass < 12; ++pass) worst = std::max(worst, msOf(settle));
+        state.PauseTiming();
+        longest.push_back(worst);
+        checkOnScreen(form.get());
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::sort(longest.begin(), longest.end());
+    const auto at = [&](double share) { return longest[static_cast<std::size_t>(share * static_cast<double>(longest.size() - 1))]; };
+    state.counters["press_ms"] = pressed / static_cast<double>(longest.size());
+    state.counters["longest_pass_ms"] = at(0.5);
+    state.counters["longest_pass_p90_ms"] = at(0.9);
+}
+void BM_PickIntakeKind(benchmark::State& state) { pickKind(state, "AdvGlowButtonIntakeTracking"); }
+void BM_PickBodyStateKind(benchmark::State& state) { pickKind(state, "AdvGlowButtonWeightTracking"); }
+
 BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenUtilitiesScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -256,6 +293,8 @@ BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PickIntakeKind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_PickBodyStateKind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace
 

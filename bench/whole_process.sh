@@ -4,6 +4,9 @@
 #   - kestrova-cli export FILE intake-avg beside the sqlcipher shell averaging the same daily
 #     totals from the rows, and beside the open peer NUT analysing the same 20 years of meals
 #     when NUT_DB is given;
+#   - the same average over the last 7, 30 and 365 days (--from, --to), beside the shell over
+#     those days and NUT over their meals (21, 90 and 1095 meals);
+#   - kestrova-cli export FILE intake-daily beside the shell writing the same daily sums to a file;
 #   - kestrova-cli export FILE intake-all beside the sqlcipher shell writing the same rows to a
 #     file, with the peak memory of each.
 # Times come from hyperfine when it is installed, else from /usr/bin/time over RUNS runs.
@@ -102,6 +105,31 @@ if [ -n "${NUT_DB:-}" ]; then
 else
     echo "(NUT: set NUT_DB to a NUT database with the USDA tables loaded, see the top of this script)"
 fi
+
+# The last days of the generated history (it ends on 1 Dec 2026, day 46357), three meals a day.
+for days in 7 30 365; do
+    from="$(date -u -d "2026-12-01 - $((days - 1)) days" +%F)"
+    period_sql="$(keyed "average$days" <<EOF
+.output /dev/null
+SELECT $avgs FROM (SELECT LoginDate, $sums FROM UserIntakeTracking WHERE LoginDate >= $((46357 - days + 1)) AND LoginDate <= 46357 GROUP BY LoginDate);
+EOF
+)"
+    runs_period=("$cli export $work/Bench.kvu intake-avg --from $from --to 2026-12-01" "bash -c 'sqlcipher $work/Bench.kvu < $period_sql'")
+    [ -n "${NUT_DB:-}" ] && runs_period+=("sqlite3 $work/nut.db 'UPDATE options SET defanal_am = $((3 * days))'")
+    echo "== Average daily intake over the last $days days, whole process"
+    compare "${runs_period[@]}"
+done
+
+daily_sql="$(keyed daily <<EOF
+.mode tabs
+.headers on
+.output $work/shell_INTAKE_DAILY.TXT
+SELECT LoginDate, SUM(Kcal), SUM(GL_g), $(echo "$columns" | tr -d '\n' | sed 's/^Kcal, //; s/, GL_g$//; s/\([A-Za-z0-9_]\+\)/SUM(\1)/g')
+ FROM UserIntakeTracking GROUP BY LoginDate ORDER BY LoginDate;
+EOF
+)"
+echo "== Daily intake export over 20 years, whole process"
+compare "$cli export $work/Bench.kvu intake-daily" "bash -c 'sqlcipher $work/Bench.kvu < $daily_sql'"
 
 echo "== Detailed intake export over 20 years, whole process"
 compare "$ours_all" "bash -c '$shell_all'"

@@ -29,10 +29,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <time.h>
+#include <vector>
 
 namespace {
 
@@ -247,6 +250,64 @@ void BM_DailyIntake_Analysis(benchmark::State& state) {
     for (auto _ : state) analysis();
 }
 
+// Milliseconds of processor time this thread spends on `work`: on a shared machine the wall
+// time of a short pass is mostly other processes' turns.
+double cpuMsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+// A kind picked on a freshly opened screen: the press until the kind's panel is painted, then
+// each pass of the event loop while the kind's result pages are built behind it, which is how
+// long a press made meanwhile would wait. The longest pass of each pick gives the median and
+// p90, in wall time ("longest_pass_ms", "longest_pass_p90_ms") and in this thread's processor
+// time ("longest_pass_cpu_ms", "longest_pass_cpu_p90_ms"); "press_ms" is the mean of the presses.
+void pickKind(benchmark::State& state, const char* kindButton) {
+    std::vector<double> longest, longestCpu;
+    double pressed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openScreen();
+        auto* button = child<QPushButton>(form.get(), kindButton);
+        state.ResumeTiming();
+        pressed += msOf([&] {
+            button->click();
+            settle();
+        });
+        double worst = 0, worstCpu = 0;
+        // More passes than the kind has parts to build: the last ones find nothing to do.
+        for (int pass = 0; pass < 16; ++pass) {
+            double cpu = 0;
+            worst = std::max(worst, msOf([&] { cpu = cpuMsOf(settle); }));
+            worstCpu = std::max(worstCpu, cpu);
+        }
+        state.PauseTiming();
+        longest.push_back(worst);
+        longestCpu.push_back(worstCpu);
+        checkOnScreen(form.get());
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const auto at = [](std::vector<double> v, double share) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<std::size_t>(share * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["press_ms"] = pressed / static_cast<double>(longest.size());
+    state.counters["longest_pass_ms"] = at(longest, 0.5);
+    state.counters["longest_pass_p90_ms"] = at(longest, 0.9);
+    state.counters["longest_pass_cpu_ms"] = at(longestCpu, 0.5);
+    state.counters["longest_pass_cpu_p90_ms"] = at(longestCpu, 0.9);
+}
+void BM_PickIntakeKind(benchmark::State& state) { pickKind(state, "AdvGlowButtonIntakeTracking"); }
+void BM_PickBodyStateKind(benchmark::State& state) { pickKind(state, "AdvGlowButtonWeightTracking"); }
+
 BENCHMARK(BM_OpenHistoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_OpenUtilitiesScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -256,6 +317,8 @@ BENCHMARK(BM_BodyStateDetailed_FirstToScreen)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_DailyIntake_Analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DailyIntake_FirstToScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PickIntakeKind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_PickBodyStateKind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace
 

@@ -141,16 +141,24 @@ fs::path rowsOnlyCopy(Trial& t) {
     return copy;
 }
 
-// The tool's export of the average daily intake of the user's file, beside the same export of
-// a copy without the daily totals.
-void expectTheToolsAverageIsTheRows(Trial& t) {
+// The tool's exports of the average and the daily intake of the user's file, byte for byte the
+// same exports of a copy without the daily totals.
+void expectTheToolsExportsAreTheRows(Trial& t) {
     const fs::path rowsOnly = rowsOnlyCopy(t);
-    for (const fs::path& f : {t.file, rowsOnly}) {
-        const auto run = test::runCli("export " + test::quoted(f) + " intake-avg");
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+    const struct {
+        const char* arguments;
+        const char* file;
+    } exports[] = {{"intake-avg", "ANNA_INTAKE_AVG.TXT"},
+                   {"intake-daily", "ANNA_INTAKE_DAILY.TXT"},
+                   {"intake-daily --metric --from 2011-09-02", "ANNA_INTAKE_DAILY.TXT"}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.arguments);
+        for (const fs::path& f : {t.file, rowsOnly}) {
+            const auto run = test::runCli("export " + test::quoted(f) + " " + e.arguments);
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        }
+        EXPECT_EQ(test::slurp(t.dir / e.file), test::slurp(rowsOnly.parent_path() / e.file));
     }
-    const std::string name = "ANNA_INTAKE_AVG.TXT";
-    EXPECT_EQ(test::slurp(t.dir / name), test::slurp(rowsOnly.parent_path() / name));
 }
 
 // Logged in: what the screens, the reports and the tool show from the daily totals is what a
@@ -196,7 +204,7 @@ void expectEveryFigureIsTheRows(Trial& t) {
 
     // The tool, on the file as the log-out leaves it.
     t.logOut();
-    expectTheToolsAverageIsTheRows(t);
+    expectTheToolsExportsAreTheRows(t);
     t.logIn();
 }
 
@@ -274,7 +282,8 @@ TEST(IntakeTrust, EveryFigureIsTheRowsAfterAnotherProgramsChange) {
 
 // The tool, too, leaves a file as one its next use trusts only with the rows' own totals, even
 // after a command that never read them: its export of every item, or a report of the intake
-// list, after a change made while the file was closed, and then its export of the average.
+// list, after a change made while the file was closed, and then its exports of the average and
+// the daily intake.
 TEST(IntakeTrust, TheToolLeavesTrustedOnlyTheRowsTotals) {
     for (const std::string command : {"export FILE intake-all", "report FILE intake-list --pdf PDF"}) {
         SCOPED_TRACE(command);
@@ -289,7 +298,7 @@ TEST(IntakeTrust, TheToolLeavesTrustedOnlyTheRowsTotals) {
             store::Database read = store::Database::open(t.file, store::OpenMode::ReadOnly);
             EXPECT_EQ(storedTotals(read), rowSums(read));
         }
-        expectTheToolsAverageIsTheRows(t);
+        expectTheToolsExportsAreTheRows(t);
     }
 }
 

@@ -115,6 +115,16 @@ TEST_F(OddValues, NoValueBreaksAnAnalysisChartOrExport) {
                 EXPECT_EQ(text.find("inf"), std::string::npos);
                 EXPECT_EQ(text.find("nan"), std::string::npos);
             }
+            // The daily export, read from the daily totals where they hold the rows' sums, is
+            // byte for byte the export summed from the rows themselves.
+            for (const bool metric : {false, true}) {
+                const std::string text = history::exportText(history::intakeDailyExport(*db, kDay, kDay + 2, metric));
+                db->executeScript("SAVEPOINT rowsOnly; DROP TABLE UserIntakeDailyTotals");
+                const std::string fromRows =
+                    history::exportText(history::intakeDailyExport(*db, kDay, kDay + 2, metric));
+                db->executeScript("ROLLBACK TO rowsOnly; RELEASE rowsOnly");
+                EXPECT_EQ(text, fromRows);
+            }
         }
 }
 

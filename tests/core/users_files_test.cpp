@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <list>
+#include <sys/stat.h>
 
 using namespace kestrova;
 using namespace kestrova::users;
@@ -296,6 +297,19 @@ TEST(VerifiedFiles, OnlyTheFileAsRememberedPasses) {
     // Forgetting one file keeps the others.
     kestrova::test::put(record, remembered);
     store::forgetVerified(record, file);
+    EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
+
+    // Remembered again as the record already has it, or forgotten when it holds no such file
+    // (a read-only command's close), the record is not written anew: the same file, untouched.
+    store::rememberVerified(record, file);
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(record.c_str(), &before), 0);
+    store::rememberVerified(record, file);
+    store::forgetVerified(record, dir / "never.kvu");
+    ASSERT_EQ(::stat(record.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_TRUE(store::unchangedSinceVerified(record, file));
     EXPECT_TRUE(store::unchangedSinceVerified(record, dir / "b.kvu"));
 }
 

@@ -253,6 +253,60 @@ private slots:
         QVERIFY(!form_->findChild<QListView*>("ListBodyStateDates"));
     }
 
+    // A page built ahead of need comes in parts, one per pass of the event loop: its frame, then
+    // its larger parts (value listing, pies, tables), before the next page's frame. A press
+    // before a page is whole finishes it: the page shows with everything in place.
+    void pagesBuiltAheadComeInParts() {
+        const struct Kind {
+            const char* kindButton;
+            const char* firstPage;
+            const char* firstPart;  // built on a pass after the first page's frame
+            const char* secondPage;
+            const char* secondPart;
+            const char* analysisButton;  // the second page's
+        } kinds[] = {
+            {"AdvGlowButtonIntakeTracking", "PanelIntakeList", "PieIntakeItem", "PanelDailyIntake", "PieDailyOverview",
+             "AdvGlowButtonIntake2"},
+            {"AdvGlowButtonWeightTracking", "PanelBodyStateList", "PanelBodyStateOverview", "PanelBodyStateProgress",
+             "PanelProgressWeight", "AdvGlowButtonWeight2"},
+        };
+        for (const Kind& k : kinds) {
+            QVERIFY(openForm());
+            QSignalSpy built(form_.get(), &gui::FormResults::pageBuilt);
+            QVERIFY(press(form_.get(), k.kindButton));
+            for (int pass = 0; pass < 50 && built.count() < 1; ++pass) QCoreApplication::processEvents();
+            QCOMPARE(built.count(), 1);
+            auto* first = built.first().first().value<QWidget*>();
+            QCOMPARE(first->objectName(), QString(k.firstPage));
+            QVERIFY(!first->findChild<QWidget*>(k.firstPart));
+            for (int pass = 0; pass < 50 && !first->findChild<QWidget*>(k.firstPart); ++pass) {
+                QCoreApplication::processEvents();
+                QCOMPARE(built.count(), 1);
+            }
+            QVERIFY2(first->findChild<QWidget*>(k.firstPart), k.firstPart);
+
+            for (int pass = 0; pass < 50 && built.count() < 2; ++pass) QCoreApplication::processEvents();
+            QCOMPARE(built.count(), 2);
+            auto* second = built.last().first().value<QWidget*>();
+            QCOMPARE(second->objectName(), QString(k.secondPage));
+            QVERIFY(!second->findChild<QWidget*>(k.secondPart));
+            // Over the available period, as the pickers show it.
+            const int from = dayOf(child<QDateEdit>(form_.get(), "DateTimePickerDateFrom")->date());
+            const int to = dayOf(child<QDateEdit>(form_.get(), "DateTimePickerDateTo")->date());
+            QVERIFY(click(form_.get(), k.analysisButton));
+            QCOMPARE(form_->currentPage(), second);
+            QVERIFY2(second->findChild<QWidget*>(k.secondPart)->isVisible(), k.secondPart);
+            { const QStringList cut = layoutFaults(second); QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", "))); }
+            if (&k == &kinds[0]) {
+                // The daily page finished by the press shows the first day's totals.
+                const auto days = history::dailyTotals(session::userDatabase(*state_.user), from, to);
+                QVERIFY(!days.empty());
+                QCOMPARE(textOf(form_.get(), "EditDailyIntakeCarb"),
+                         QString::fromStdString(base::fixed(days[0].totals[nutrition::Carbohydrate], 1)));
+            }
+        }
+    }
+
     void intakeOfAMonthThroughEachAnalysis() {
         QVERIFY(click(form_.get(), "AdvGlowButtonIntakeTracking"));
         pickLastMonth();

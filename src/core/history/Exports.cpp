@@ -7,6 +7,7 @@
 #include "base/Units.h"
 #include "history/ExportField.h"
 #include "store/Database.h"
+#include "store/IntakeTotals.h"
 #include "store/SafeFiles.h"
 #include "store/UserSchema.h"
 #include "users/UserDirectory.h"
@@ -373,9 +374,55 @@ ExportTable intakeAllExport(store::Database& db, int dayFrom, int dayTo, bool me
     return t;
 }
 
+namespace {
+
+// A day's total as the daily export's own query adds it up, in floating point, and multiplied
+// by `factor`: the engine adds whole numbers exactly and gives a whole number, which as a
+// double is the same sum while it is exactly one. Nothing for a value that query would not
+// give (a whole number beyond that range, a text).
+std::optional<store::Value> summedReal(const store::Value& v, double factor) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (std::holds_alternative<std::monostate>(v)) return v;
+    if (const auto* d = std::get_if<double>(&v)) return factor == 1 ? *d : *d * factor;
+    if (const auto* i = std::get_if<std::int64_t>(&v); i && *i >= -kExact && *i <= kExact)
+        return factor == 1 ? static_cast<double>(*i) : static_cast<double>(*i) * factor;
+    return std::nullopt;
+}
+
+// The daily export's rows from the daily totals kept beside the intake rows, checked against
+// them first: the same fields the rows' query gives, without reading every row. False when the
+// totals cannot be used; `t` then has no rows.
+bool dailyRowsFromTotals(store::Database& db, int dayFrom, int dayTo, bool metric, ExportTable& t) {
+    // The totals' columns: LoginDate, the nutrient set from energy on, then the glycemic load.
+    const int glycemicLoad = static_cast<int>(nu::kNutrientCount) + 1;
+    bool exact = true;
+    const bool read = store::readCheckedIntakeTotals(db, dayFrom, dayTo, [&](const store::Statement& day) {
+        if (!exact) return;
+        std::vector<std::string> row{dateField(day.value(0))};
+        row.reserve(nu::kNutrientCount + 2);
+        const auto add = [&](int column, double factor) {
+            const auto v = summedReal(day.value(column), factor);
+            if (!v) exact = false;
+            row.push_back(v ? exportField(*v) : std::string());
+        };
+        add(1, metric ? units::kKjPerKcal : 1);
+        add(glycemicLoad, 1);
+        for (std::size_t n = nu::Carbohydrate; n < nu::kNutrientCount; ++n) add(static_cast<int>(n) + 1, 1);
+        t.rows.push_back(std::move(row));
+    });
+    if (read && exact) return true;
+    t.rows.clear();
+    return false;
+}
+
+} // namespace
+
 ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool metric) {
     ExportTable t;
     t.header = {"Intake_Date", metric ? "kJ" : "Kcal", "GL"};
+    for (const auto& c : carbToManganese()) t.header.push_back(c.header);
+    t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
+    if (dailyRowsFromTotals(db, dayFrom, dayTo, metric, t)) return t;
     // Each value is added as a floating-point number: whole numbers too large to add up give an
     // infinite sum (an empty field), never a failed export; a day without any value stays empty.
     const auto sum = [](const std::string& field) { return "SUM(" + field + " * 1.0)"; };
@@ -383,13 +430,9 @@ ExportTable intakeDailyExport(store::Database& db, int dayFrom, int dayTo, bool 
     std::string sql = std::string("SELECT LoginDate, ") +
                       (metric ? converted(sum("Kcal"), '*', units::kKjPerKcal, factors) : sum("Kcal")) + ", " +
                       sum("GL_g");
-    for (const auto& c : carbToManganese()) {
-        t.header.push_back(c.header);
-        sql += ", " + sum(c.field);
-    }
+    for (const auto& c : carbToManganese()) sql += ", " + sum(c.field);
     sql += " FROM UserIntakeTracking WHERE LoginDate >= ?1 AND LoginDate <= ?2 GROUP BY LoginDate ORDER BY LoginDate";
     t.query = queryRows(db, sql, dayFrom, dayTo, factors);
-    t.note = unreadableDatesNote(unreadableDates(db, HistoryKind::Intake));
     return t;
 }
 

@@ -52,9 +52,16 @@ std::string realPath(const fs::path& file) {
     return ec ? file.string() : real.string();
 }
 
-std::vector<FileStamp> readRecord(const fs::path& record) {
-    std::vector<FileStamp> out;
+std::string recordText(const fs::path& record) {
     std::ifstream in(record, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<FileStamp> parseRecord(const std::string& text) {
+    std::vector<FileStamp> out;
+    std::istringstream in(text);
     std::string line;
     while (in && std::getline(in, line) && out.size() < kMaxEntries) {
         std::istringstream fields(line);
@@ -68,7 +75,9 @@ std::vector<FileStamp> readRecord(const fs::path& record) {
     return out;
 }
 
-void writeRecord(const fs::path& record, const std::vector<FileStamp>& stamps) {
+std::vector<FileStamp> readRecord(const fs::path& record) { return parseRecord(recordText(record)); }
+
+std::string recordLines(const std::vector<FileStamp>& stamps) {
     std::string text;
     for (const auto& s : stamps) {
         // A path with a line break cannot be kept on one line; it is simply checked each time.
@@ -77,20 +86,25 @@ void writeRecord(const fs::path& record, const std::vector<FileStamp>& stamps) {
                 std::to_string(s.mtimeS) + ' ' + std::to_string(s.mtimeNs) + ' ' + std::to_string(s.ctimeS) + ' ' +
                 std::to_string(s.ctimeNs) + ' ' + std::to_string(s.head) + ' ' + s.path + '\n';
     }
-    try {
-        writeWholeFile(record, text);
-    } catch (const std::exception& cause) {
-        base::logCause(cause);
-    }
+    return text;
 }
 
 void update(const fs::path& record, const std::string& path, const std::optional<FileStamp>& remembered) {
     if (record.empty()) return;
+    const std::string before = recordText(record);
     std::vector<FileStamp> kept;
     if (remembered) kept.push_back(*remembered);
-    for (auto& s : readRecord(record))
+    for (auto& s : parseRecord(before))
         if (s.path != path && kept.size() < kMaxEntries) kept.push_back(std::move(s));
-    writeRecord(record, kept);
+    const std::string after = recordLines(kept);
+    // A file read and left as it was remembered (an export, an analysis) changes nothing here:
+    // the record keeps its bytes, without a write and two waits for the disk.
+    if (after == before) return;
+    try {
+        writeWholeFile(record, after);
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
+    }
 }
 
 } // namespace

@@ -435,8 +435,12 @@ BodyStateListPage::BodyStateListPage(QWidget* parent, const HistorySource& sourc
 
     options_ = new QStackedWidget(body_);
     options_->setObjectName("PageControlBodyState");
-    overview_ = new BodyStateOverview(options_, source.user.profile(), units_);
-    options_->addWidget(overview_);
+    // The overview, the stack's first page, a part of its own.
+    deferPart([this] {
+        overview_ = new BodyStateOverview(options_, source_.user.profile(), units_);
+        options_->insertWidget(0, overview_);
+        options_->setCurrentIndex(static_cast<int>(option_));
+    });
 
     right->addWidget(options_, 1);
     row->addLayout(right, 1);

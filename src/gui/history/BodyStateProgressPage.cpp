@@ -74,10 +74,13 @@ BodyStateProgressPage::BodyStateProgressPage(QWidget* parent, const HistorySourc
 
     tables_ = new QStackedWidget(body_);
     tables_->setObjectName("PageControlProgress");
-    // The rows of every table are known before any record: the comparison of nothing.
-    const auto shape = history::bodyStateProgress({}, 1, {}, units_);
+    // The rows of every table are known before any record: the comparison of nothing. Each
+    // table a part of the page of its own, in the order of the options.
     for (int i = 0; i < history::kProgressOptionCount; ++i)
-        tables_->addWidget(buildTable(static_cast<ProgressOption>(i), shape));
+        deferPart([this, i] {
+            tables_->addWidget(buildTable(static_cast<ProgressOption>(i), history::bodyStateProgress({}, 1, {}, units_)));
+            tables_->setCurrentIndex(static_cast<int>(option_));
+        });
     row->addWidget(tables_, 1);
     markShownPage(tables_, {optionButtons_.begin(), optionButtons_.end()});
 

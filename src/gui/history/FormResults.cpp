@@ -122,7 +122,9 @@ FormResults::FormResults(const session::RunSettings& run, session::WindowPlace w
         if (toPrepare_.empty()) return prepare_->stop();
         const auto build = std::move(toPrepare_.front());
         toPrepare_.pop_front();
+        buildingAhead_ = true;
         build();
+        buildingAhead_ = false;
     });
     select_->installEventFilter(this);
 
@@ -165,14 +167,22 @@ void FormResults::addSlot(LazyPage<Page>& lazy) {
 
 template <class Page>
 Page* FormResults::built(LazyPage<Page>& lazy, const std::function<void(Page*)>& wire) {
-    if (lazy.page) return lazy.page;
-    lazy.page = new Page(pages_, source_);
-    noDefaultButtons(lazy.page);
-    fillPlaceholder(pages_, lazy.slot, lazy.page);
-    connect(lazy.page, &ResultPage::closeClicked, this, [this] { showPage(select_); });
-    if (wire) wire(lazy.page);
-    emit pageBuilt(lazy.page);
+    if (!lazy.page) {
+        lazy.page = new Page(pages_, source_);
+        noDefaultButtons(lazy.page);
+        fillPlaceholder(pages_, lazy.slot, lazy.page);
+        connect(lazy.page, &ResultPage::closeClicked, this, [this] { showPage(select_); });
+        if (wire) wire(lazy.page);
+        emit pageBuilt(lazy.page);
+        // Built ahead of need: the rest of the page on the next passes, before the next page.
+        if (buildingAhead_) toPrepare_.push_front([this, page = lazy.page] { buildNextPart(page); });
+    }
+    if (!buildingAhead_) lazy.page->finishBuilding();
     return lazy.page;
+}
+
+void FormResults::buildNextPart(ResultPage* page) {
+    if (page->buildNextPart()) toPrepare_.push_front([this, page] { buildNextPart(page); });
 }
 
 template <class Page>

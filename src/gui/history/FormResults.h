@@ -81,11 +81,14 @@ private:
     void AdvGlowButtonExerciseTrackingClick();
     void AdvGlowButtonCompareClick();
     void chooseKind(history::HistoryKind kind);
-    // The pages of the chosen kind, built while the user picks the period: one page per pass of
-    // the event loop, from the first paint of the selection panel on, so that the kind's panel
-    // shows at once and the first analysis pressed waits only for its data. A page pressed
-    // before its turn is built by the press.
+    // The pages of the chosen kind, built while the user picks the period: a page's frame or
+    // one of its larger parts per pass of the event loop, from the first paint of the selection
+    // panel on, so that the kind's panel shows at once, a press meanwhile waits for one such
+    // part at most, and the first analysis pressed waits only for its data. A page pressed
+    // before it is whole is finished by the press.
     void prepareKind(history::HistoryKind kind);
+    // The next part of a page built ahead of need, and the one after it queued first.
+    void buildNextPart(ResultPage* page);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Analyses of the selection panel.
     void AdvGlowButtonIntake1Click();
@@ -125,6 +128,8 @@ private:
     FilePicker pickFile_;
     std::deque<std::function<void()>> toPrepare_;
     QTimer* prepare_;
+    // While a page is built ahead of need, its parts are left to the following passes.
+    bool buildingAhead_ = false;
 };
 
 } // namespace kestrova::gui

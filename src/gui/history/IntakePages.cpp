@@ -202,6 +202,22 @@ ResultPage::ResultPage(QWidget* parent, const HistorySource& source, const QStri
     col->addWidget(body_, 1);
 }
 
+void ResultPage::deferPart(std::function<void()> part) { parts_.push_back(std::move(part)); }
+
+bool ResultPage::buildNextPart() {
+    if (!parts_.empty()) {
+        const auto part = std::move(parts_.front());
+        parts_.pop_front();
+        part();
+    }
+    return !parts_.empty();
+}
+
+void ResultPage::finishBuilding() {
+    while (buildNextPart()) {
+    }
+}
+
 void ResultPage::addButtons(const QString& exportName, const QString& exportCaption, const QString& closeName,
                             const QString& closeCaption) {
     auto* row = new QHBoxLayout();
@@ -310,17 +326,22 @@ IntakeListPage::IntakeListPage(QWidget* parent, const HistorySource& source)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lines->addWidget(l);
     }
-    fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
-    QFrame* macros = fields_->splitOffMacroNutrients(detail);
-    top->addWidget(macros, 0, Qt::AlignTop);
-    pie_ = historyPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
-    // One width for a pie, its legend in kJ and the note of an item without energy: the
-    // list and the values beside it stay where they are from item to item.
-    pie_->setFixedWidth(250);
-    top->addWidget(pie_, 0, Qt::AlignTop);
     col->addLayout(top, 1);
-    col->addWidget(fields_);
     row->addLayout(col, 1);
+    // The value listing and the pie, each a part of its own: they are most of the page.
+    deferPart([this, top, col, detail] {
+        fields_ = new NutrientFields(body_, "IntakeList", micro(), metric(), &source_.user.references());
+        QFrame* macros = fields_->splitOffMacroNutrients(detail);
+        top->addWidget(macros, 0, Qt::AlignTop);
+        col->addWidget(fields_);
+    });
+    deferPart([this, top] {
+        pie_ = historyPie(body_, "PieIntakeItem", nu::kEnergyRatioTitle, 100);
+        // One width for a pie, its legend in kJ and the note of an item without energy: the
+        // list and the values beside it stay where they are from item to item.
+        pie_->setFixedWidth(250);
+        top->addWidget(pie_, 0, Qt::AlignTop);
+    });
     addButtons("AdvGlowButtonIntake1Export", Tr::tr("Export Intake History"), "AdvGlowButtonCloseIntakeList", Tr::tr("Close\nIntake List"));
     using history::DeleteScope;
     delete_ = {addDeleteButton("AdvGlowButtonIntakeDeleteItem", Tr::tr("Delete Selected Food Item"), int(DeleteScope::Item), 0, 1),
@@ -532,13 +553,18 @@ DailyIntakePage::DailyIntakePage(QWidget* parent, const HistorySource& source)
     auto* ov = new QVBoxLayout(overview);
     ov->setContentsMargins(0, 0, 0, 0);
     ov->addWidget(headingLabel(overview, "LabelDailyOverview", Tr::tr("Daily Intake History Overview"), true));
-    overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, &source_.user.references());
-    overview_->fitBesideAList();
-    overviewPie_ = historyPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
-    overview_->addAside(overviewPie_);
-    ov->addWidget(overview_);
     ov->addStretch();
     options_->addWidget(overview);
+    // The overview's listing and its pie, a part each, above the stretch.
+    deferPart([this, overview, ov, m] {
+        overview_ = new NutrientFields(overview, "DailyIntake", micro(), m, &source_.user.references());
+        overview_->fitBesideAList();
+        ov->insertWidget(1, overview_);
+    });
+    deferPart([this, overview] {
+        overviewPie_ = historyPie(overview, "PieDailyOverview", nu::kEnergyRatioTitle, 100);
+        overview_->addAside(overviewPie_);
+    });
 
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
@@ -748,29 +774,34 @@ AverageIntakePage::AverageIntakePage(QWidget* parent, const HistorySource& sourc
     auto* nutrients = new QWidget(options_);
     auto* nc = new QVBoxLayout(nutrients);
     nc->setContentsMargins(0, 0, 0, 0);
-    fields_ = new NutrientFields(nutrients, "AverageIntake", micro(), m, &source_.user.references());
-    auto* statusBox = new QWidget(nutrients);
-    auto* statusCol = new QVBoxLayout(statusBox);
-    statusCol->setContentsMargins(0, 0, 0, 0);
-    statusCol->setSpacing(3);
-    ratioStatus_ = ratioStatusColumn(statusCol, statusBox, "Average", Tr::tr("Average Macro-Nutrient Ratio Status"));
-    for (auto* l : ratioStatus_) l->setMinimumWidth(250);
-    fields_->addAside(statusBox);
-    nc->addWidget(fields_);
-    unmeasured_ = new QLabel(nutrients);
-    unmeasured_->setObjectName("LabelAverageUnmeasured");
-    unmeasured_->hide();
-    nc->addWidget(unmeasured_);
-    auto* pies = new QHBoxLayout();
-    pie_ = historyPie(nutrients, "PieAverageRatio", Tr::tr("Average Daily Macro-Nutrient Energy Ratio"), 70);
-    targetPie_ = historyPie(nutrients, "PieAverageTarget", Tr::tr("Target Macro-Nutrient Energy Ratio"), 70);
-    pies->addWidget(pie_);
-    pies->addSpacing(30);
-    pies->addWidget(targetPie_);
-    pies->addStretch();
-    nc->addLayout(pies);
-    nc->addStretch();
     options_->addWidget(nutrients);
+    // The nutrients' listing with its statuses, and the two pies, a part each.
+    deferPart([this, nutrients, nc, m] {
+        fields_ = new NutrientFields(nutrients, "AverageIntake", micro(), m, &source_.user.references());
+        auto* statusBox = new QWidget(nutrients);
+        auto* statusCol = new QVBoxLayout(statusBox);
+        statusCol->setContentsMargins(0, 0, 0, 0);
+        statusCol->setSpacing(3);
+        ratioStatus_ = ratioStatusColumn(statusCol, statusBox, "Average", Tr::tr("Average Macro-Nutrient Ratio Status"));
+        for (auto* l : ratioStatus_) l->setMinimumWidth(250);
+        fields_->addAside(statusBox);
+        nc->addWidget(fields_);
+        unmeasured_ = new QLabel(nutrients);
+        unmeasured_->setObjectName("LabelAverageUnmeasured");
+        unmeasured_->hide();
+        nc->addWidget(unmeasured_);
+    });
+    deferPart([this, nutrients, nc] {
+        auto* pies = new QHBoxLayout();
+        pie_ = historyPie(nutrients, "PieAverageRatio", Tr::tr("Average Daily Macro-Nutrient Energy Ratio"), 70);
+        targetPie_ = historyPie(nutrients, "PieAverageTarget", Tr::tr("Target Macro-Nutrient Energy Ratio"), 70);
+        pies->addWidget(pie_);
+        pies->addSpacing(30);
+        pies->addWidget(targetPie_);
+        pies->addStretch();
+        nc->addLayout(pies);
+        nc->addStretch();
+    });
     markShownPage(options_, {optionButtons_.begin(), optionButtons_.end()});
 
     addButtons("AdvGlowButtonIntake3Export", Tr::tr("Export Average Daily Intake History"), "AdvGlowButtonCloseAverageIntake",

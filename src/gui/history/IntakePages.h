@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     // After an item deletion that left items on its date: the items of that date again.
     virtual void refreshItems() {}
 
+    // Builds the next part of the page left for later (see deferPart); true while parts are
+    // still left after it.
+    bool buildNextPart();
+    // Builds every part left: a page is whole before it shows or is filled.
+    void finishBuilding();
+
 signals:
     void exportClicked();
     void closeClicked();
@@ -79,6 +86,9 @@ protected:
     // The report builders of the user file; the reports are for the logged-in user.
     session::PrintedReports& printed() const;
     reports::ReportUser reportUser() const;
+    // A part of the page (its value listing, a chart) built after the rest, on a pass of the
+    // event loop of its own when the page is built ahead of need; the parts in the order given.
+    void deferPart(std::function<void()> part);
 
     HistorySource source_;
     QHBoxLayout* titleRow_;
@@ -87,6 +97,9 @@ protected:
     QPushButton* export_ = nullptr;
     QPushButton* close_ = nullptr;
     QGridLayout* actions_ = nullptr;
+
+private:
+    std::deque<std::function<void()>> parts_;
 };
 
 // "Detailed Intake History": the days with intake, the items of the current day and the

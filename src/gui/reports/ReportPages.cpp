@@ -105,12 +105,14 @@ struct ReportPages::Fonts {
         if (text.isEmpty() || oneLine(r, text, width)) return metrics[r].height();
         return metrics[r].boundingRect(QRectF(0, 0, std::max(1.0, width), kHuge), kWrap, text).height();
     }
-    // Captions and many values come again and again: each text is measured once.
+    // Captions and many values come again and again: each text is measured once, while the
+    // texts of a long report are not all kept (the cache starts anew when it is full).
     double width(FontRole r, const QString& text) const {
         auto& cache = widths[r];
         if (const auto found = cache.constFind(text); found != cache.constEnd()) return *found;
         const double w = metrics[r].horizontalAdvance(text);
-        if (cache.size() < 200000) cache.insert(text, w);
+        if (cache.size() >= 20000) cache.clear();
+        cache.insert(text, w);
         return w;
     }
     mutable QHash<QString, double> widths[FontCount];
@@ -493,6 +495,21 @@ bool ReportPages::layoutFor(int milliseconds) const {
 }
 
 void ReportPages::streamPages(int from, int to, const std::function<void(int, const std::vector<Placed>&)>& take) const {
+    Pager& count = *pager_;
+    if (from == 1 && count.first == 0) {
+        // The count has not gone past the first page: it lays out the pages handed on, so that
+        // a report written whole is laid out once. Its open page stays with it.
+        while (!count.complete && (to <= 0 || count.first < to)) {
+            layoutStep(count);
+            while (count.pages.size() > 1) {
+                if (to <= 0 || count.first < to) take(count.first, count.pages.front());
+                count.pages.pop_front();
+                ++count.first;
+            }
+        }
+        if (count.complete && (to <= 0 || count.first < to)) take(count.first, count.pages.front());
+        return;
+    }
     // From the start of the step that opened the first page wanted; pages before it that the
     // step lays out again are passed over.
     layoutPages(from);

@@ -27,6 +27,7 @@
 #include "store/Database.h"
 #include "store/UserFile.h"
 #include "store/UserIndexes.h"
+#include "support/Memory.h"
 #include "support/UserFiles.h"
 #include "users/ProfileStore.h"
 
@@ -37,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -299,6 +301,31 @@ void BM_IntakeDaily20Years_ScreenAnalysisAndChart(benchmark::State& state) {
     }
 }
 
+// The report of the same written as a PDF file, as `kestrova-cli report` writes it: pages per
+// second, and the peak memory of the work beside the process's own before it.
+void BM_IntakeDaily20Years_WrittenAsPdf(benchmark::State& state) {
+    const QString out = QDir::temp().filePath(QStringLiteral("kestrova-bench-daily-%1.pdf").arg(::getpid()));
+    int pages = 0;
+    long before = 0, peak = 0;
+    for (auto _ : state) {
+        before = bench::residentKiB();
+        bench::resetPeak();
+        Quiet q;
+        const auto report = reports::intakeDailyReport(db(), lastDays(7305), history::intakeTargets(fixture().profile),
+                                                       reports::DailyForm::Days, fixture().user, q);
+        const gui::ReportPages laid(*report, gui::Paper::Letter);
+        if (!laid.writePdf(out)) state.SkipWithError("the PDF could not be written");
+        pages = laid.pageCount();
+        peak = std::max(peak, bench::peakKiB());
+    }
+    QFile::remove(out);
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+    state.counters["before_MiB"] = static_cast<double>(before) / 1024;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+}
+
 // The report of the same: built, laid out and its first page shown in the preview.
 void BM_IntakeDaily20Years_Preview(benchmark::State& state) {
     openPreview(state, [] {
@@ -312,6 +339,7 @@ void BM_IntakeDaily20Years_Preview(benchmark::State& state) {
 
 BENCHMARK(BM_IntakeListOneYear_BuiltAndWrittenAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IntakeDaily20Years_ScreenAnalysisAndChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IntakeDaily20Years_WrittenAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_IntakeDaily20Years_Preview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FoodList100Pages_BuiltAndWrittenAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FoodList_BareSql)->Unit(benchmark::kMillisecond)->UseRealTime();

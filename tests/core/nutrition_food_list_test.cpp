@@ -1,6 +1,7 @@
 // The customized food list: copies from the food database, the capture record's inputs and
 // checks, saving new and changed items, composite items, and deleting several items.
 
+#include "base/Text.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/FoodRows.h"
 #include "nutrition/StoredPortions.h"
@@ -308,4 +309,63 @@ TEST_F(FoodListTest, DeletingSeveralItemsAsksTwice) {
     EXPECT_EQ(n::deleteFoods(db_, {5, 4}, messages), n::DeleteOutcome::Failed);
     EXPECT_EQ(messages.texts().back(), n::kDeleteFoodsFailure);
     EXPECT_EQ(list().size(), 2u);
+}
+
+// A list printed from texts of any length reads each text only as far as it prints, yet prints
+// what the whole text would and in the order of the whole descriptions: multi-byte characters,
+// bytes that are no UTF-8, a description stored as a blob, starts that are equal while the
+// whole texts differ, and equal descriptions (which keep the order of their rows).
+TEST_F(FoodListTest, ListShownReadsTheStartsOfTextsInTheOrderOfTheWholeTexts) {
+    using kestrova::base::startOfText;
+    constexpr std::size_t kList = 200, kNote = 20000;
+    const std::string common(1000, 'z');
+    std::string invalid = "\xE2\x80\x80";   // a character, then continuation bytes alone
+    invalid += std::string(900, '\x80') + "tail";
+    std::string euros;
+    for (int i = 0; i < 300; ++i) euros += "\xE2\x82\xAC";
+    std::string umlauts;
+    for (int i = 0; i < 1000; ++i) umlauts += "\xC3\xBC";
+    struct Case {
+        std::string description;
+        bool blob;
+        std::string composition;
+    };
+    const std::vector<Case> cases{
+        {common + "b", false, "Single Food Item"},
+        {"Apple", false, std::string(30000, 'n')},
+        {common + "a", false, ""},
+        {std::string(kList, 'a'), false, std::string(kNote, 'm')},
+        {common, false, ""},
+        {std::string(kList + 1, 'b'), false, std::string(kNote + 1, 'k')},
+        {std::string(kList - 1, 'c') + "\xE2\x82\xAC" + "xyz", false, ""},
+        {euros, false, euros},
+        {invalid, false, invalid},
+        {umlauts, true, ""},
+        {common + "c", false, "first"},
+        {std::string(1 << 20, 'y'), false, std::string(1 << 20, 'x')},
+        {common + "c", false, "second"},
+        {"zz", false, ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        db_.execute(std::string("INSERT INTO UserFoods (RecNo, Description, Portion, Portion_g, Composition) VALUES (?, ") +
+                        (c.blob ? "CAST(? AS BLOB)" : "?") + ", ?, 100, ?)",
+                    {static_cast<std::int64_t>(i + 1), c.description, c.description, c.composition});
+    }
+    const auto shown = n::readCustomFoodListShown(db_, kList, kNote);
+    ASSERT_EQ(shown.size(), cases.size());
+    // The whole descriptions' order; equal ones in the order of their rows.
+    std::vector<std::int64_t> order;
+    for (const auto& item : shown) order.push_back(item.recNo);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{2, 4, 6, 7, 12, 14, 5, 3, 1, 11, 13, 9, 8, 10}));
+    for (const auto& item : shown) {
+        const auto& c = cases[static_cast<std::size_t>(item.recNo - 1)];
+        SCOPED_TRACE(item.recNo);
+        EXPECT_EQ(startOfText(item.description, kList), startOfText(c.description, kList));
+        EXPECT_EQ(startOfText(item.portion.unit, kList), startOfText(c.description, kList));
+        EXPECT_EQ(startOfText(item.composition, kNote), startOfText(c.composition, kNote));
+        // Never much more than is printed, however long the stored text.
+        EXPECT_LE(item.description.size(), 16 * (kList + 1));
+        EXPECT_LE(item.composition.size(), 16 * (kNote + 1));
+    }
 }

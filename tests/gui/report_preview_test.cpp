@@ -553,6 +553,47 @@ private slots:
             mixed.pageImage(0, 80).save(QDir(qEnvironmentVariable("KESTROVA_SCREENSHOTS")).filePath("report-empty-charts.png"));
     }
 
+    // A page is laid out again from where it begins when it is shown or printed on its own:
+    // each page of a range is the page of the whole report, also where a day runs on to it.
+    void aPageOnItsOwnIsThePageOfTheWholeReport() {
+        reports::Report r = pagedReport(0);
+        for (int d = 0; d < 4; ++d) {
+            const reports::Text heading{"Day " + std::to_string(d + 1), reports::TextStyle::Subheading};
+            r.block(true).add(heading);
+            for (int i = 0; i < 40; ++i) {
+                auto& b = r.block();
+                b.continued = reports::continuedHeading(heading);
+                for (int line = 0; line < 1 + (i + d) % 3; ++line)
+                    b.field("Line " + std::to_string(line) + ":", "item " + std::to_string(i + 1) + " of day " + std::to_string(d + 1));
+            }
+        }
+        QTemporaryDir dir;
+        const QString whole = dir.filePath("whole.pdf");
+        const ReportPages pages(r, Paper::Letter);
+        QVERIFY(pages.writePdf(whole));
+        const int total = pages.pageCount();
+        QVERIFY(total >= 4);
+        QCOMPARE(pdfPages(whole), total);
+        const auto pageText = [](const QString& file, int from, int to) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(from),
+                                                  QStringLiteral("-l"), QString::number(to), file, QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        };
+        // Backwards, each page alone from a report whose count is complete and from a new one.
+        for (int page = total; page >= 1; --page) {
+            const QString one = dir.filePath(QStringLiteral("page%1.pdf").arg(page));
+            QVERIFY(pages.writePdf(one, nullptr, page, page));
+            QCOMPARE(pdfPages(one), 1);
+            QCOMPARE(pageText(one, 1, 1), pageText(whole, page, page));
+            const ReportPages fresh(r, Paper::Letter);
+            QVERIFY(fresh.writePdf(one, nullptr, page, total));
+            QCOMPARE(pageText(one, 1, total - page + 1), pageText(whole, page, total));
+            QCOMPARE(fresh.pageImage(page - 1, 40), pages.pageImage(page - 1, 40));
+        }
+    }
+
     void blocksAreNeverCutBetweenPages() {
         reports::Report r = pagedReport(0);
         for (int i = 0; i < 60; ++i) {

@@ -5,6 +5,7 @@
 #include "nutrition/NutrientValues.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include <string_view>
@@ -40,5 +41,10 @@ std::vector<FoodItem> allFoodItems(store::FoodDatabase& fdb, std::string_view ta
 // The customized food list ("SELECT * FROM  UserFoods ORDER BY Description"). Throws
 // store::DbError when the table cannot be read.
 std::vector<FoodItem> readCustomFoodList(store::Database& userFile);
+// The same list with each text read only as far as it is shown (store::textStartSql): the
+// description and the portion unit up to `listCharacters`, the composition up to
+// `noteCharacters`, in the same order. For printing a list whose texts may be of any length.
+std::vector<FoodItem> readCustomFoodListShown(store::Database& userFile, std::size_t listCharacters,
+                                              std::size_t noteCharacters);
 
 } // namespace kestrova::nutrition

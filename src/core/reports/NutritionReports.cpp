@@ -116,7 +116,8 @@ std::optional<Report> foodListReport(store::Database& db, bool showingIngredient
                                      base::Messages& messages) {
     std::vector<nu::FoodItem> items;
     try {
-        items = nu::readCustomFoodList(db);
+        // However long a text of the list is, no more of it is read than the report prints.
+        items = nu::readCustomFoodListShown(db, base::kListTextCharacters, kNoteCharacters);
     } catch (const std::exception& cause) {
         base::logCause(cause);
         messages.warn(nu::kCustomListFailure);

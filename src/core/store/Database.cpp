@@ -80,6 +80,21 @@ std::string quoteIdentifier(std::string_view name) {
     return out;
 }
 
+namespace {
+// The engine counts a text in characters (a lead byte with the continuation bytes after it,
+// never fewer bytes than a character of base::startOfText) and a blob in bytes (at most four to
+// a character): four units a character, and one more character to tell a longer text.
+std::string textStartLength(std::size_t characters) { return std::to_string(4 * (characters + 1)); }
+} // namespace
+
+std::string textStartSql(std::string_view column, std::size_t characters) {
+    return "substr(" + quoteIdentifier(column) + ", 1, " + textStartLength(characters) + ")";
+}
+
+std::string textCutSql(std::string_view column, std::size_t characters) {
+    return "(length(" + quoteIdentifier(column) + ") > " + textStartLength(characters) + ")";
+}
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) { o.stmt_ = nullptr; }

@@ -222,4 +222,11 @@ bool sameName(std::string_view a, std::string_view b);
 // Quotes an identifier from the program's own fixed lists for use in SQL text.
 std::string quoteIdentifier(std::string_view name);
 
+// The SQL for the start of a text column (a name from the fixed lists) that holds at least
+// what base::startOfText(text, characters) keeps of it, so that a statement hands over no more
+// of a text of any length than is shown. Ordered by these starts, rows keep the order of their
+// whole texts wherever the starts differ; textCutSql is true where the start is not the whole.
+std::string textStartSql(std::string_view column, std::size_t characters);
+std::string textCutSql(std::string_view column, std::size_t characters);
+
 } // namespace kestrova::store

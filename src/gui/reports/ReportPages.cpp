@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 namespace kestrova::gui {
@@ -104,12 +105,14 @@ struct ReportPages::Fonts {
         if (text.isEmpty() || oneLine(r, text, width)) return metrics[r].height();
         return metrics[r].boundingRect(QRectF(0, 0, std::max(1.0, width), kHuge), kWrap, text).height();
     }
-    // Captions and many values come again and again: each text is measured once.
+    // Captions and many values come again and again: each text is measured once, while the
+    // texts of a long report are not all kept (the cache starts anew when it is full).
     double width(FontRole r, const QString& text) const {
         auto& cache = widths[r];
         if (const auto found = cache.constFind(text); found != cache.constEnd()) return *found;
         const double w = metrics[r].horizontalAdvance(text);
-        if (cache.size() < 200000) cache.insert(text, w);
+        if (cache.size() >= 20000) cache.clear();
+        cache.insert(text, w);
         return w;
     }
     mutable QHash<QString, double> widths[FontCount];
@@ -306,14 +309,36 @@ LaidBlock layoutBlock(const rp::Block& block, const Fonts& f, double left, doubl
 } // namespace
 
 struct ReportPages::Pager {
+    // Where a layout step begins: the next block and the open page (its number, how far down
+    // it is filled, whether anything is on it yet). A step run again from here places the same
+    // items on the same pages, so that a page is laid out again from the start of the step that
+    // opened it instead of being kept.
+    struct Start {
+        std::size_t next = 0;
+        int page = 0;
+        double y = 0;
+        bool pageEmpty = true;
+    };
+
     double top = 0, bottom = 0;         // of the content area
-    std::vector<std::vector<Placed>> pages{1};
+    std::deque<std::vector<Placed>> pages{1};   // the pages not handed on yet; the open one last
+    int first = 0;                       // the number (from 0) of pages.front()
+    std::vector<Start> starts;           // of every page opened: the step that opened it
+    Start step;                          // the start of the step running
     std::size_t next = 0;                // the next block to place
     double y = 0;
     bool pageEmpty = true;
     bool complete = false;
     std::map<std::size_t, LaidBlock> laid;   // blocks laid out ahead of their placing
 
+    Pager() = default;
+    // A pager that resumes at `start`, for laying out again the pages from there.
+    Pager(const Pager& from, const Start& start)
+        : top(from.top), bottom(from.bottom), first(start.page), next(start.next), y(start.y),
+          pageEmpty(start.pageEmpty) {}
+
+    // The pages opened so far (the open one included).
+    int opened() const { return first + static_cast<int>(pages.size()); }
     const LaidBlock& block(const rp::Report& report, const Fonts& f, double left, double width, std::size_t i) {
         auto found = laid.find(i);
         if (found == laid.end()) found = laid.emplace(i, layoutBlock(report.blocks[i], f, left, width)).first;
@@ -321,6 +346,7 @@ struct ReportPages::Pager {
     }
     void newPage() {
         pages.emplace_back();
+        starts.push_back(step);
         y = top;
         pageEmpty = true;
     }
@@ -364,10 +390,11 @@ void ReportPages::measureHeader() {
     pager_->top = kMargin + headerHeight_ + kHeaderGap;
     pager_->bottom = pageSize_.height() - kMargin - kFooterHeight;
     pager_->y = pager_->top;
+    pager_->starts.push_back({0, 0, pager_->y, true});
 }
 
-bool ReportPages::layoutStep() const {
-    Pager& pg = *pager_;
+bool ReportPages::layoutStep(Pager& pg) const {
+    pg.step = {pg.next, pg.opened() - 1, pg.y, pg.pageEmpty};
     const Fonts& f = *fonts_;
     const double width = pageSize_.width() - 2 * kMargin;
     const double pageRoom = pg.bottom - pg.top;
@@ -434,18 +461,27 @@ bool ReportPages::layoutStep() const {
     return true;
 }
 
+void ReportPages::countStep() const {
+    layoutStep(*pager_);
+    // The count keeps only where each page begins; a page is laid out again when it is shown.
+    while (pager_->pages.size() > 1) {
+        pager_->pages.pop_front();
+        ++pager_->first;
+    }
+}
+
 void ReportPages::layoutPages(int pages) const {
-    while (!pager_->complete && static_cast<int>(pager_->pages.size()) <= pages) layoutStep();
+    while (!pager_->complete && pager_->opened() <= pages) countStep();
 }
 
 int ReportPages::pageCount() const {
-    while (!pager_->complete) layoutStep();
-    return static_cast<int>(pager_->pages.size());
+    while (!pager_->complete) countStep();
+    return pager_->opened();
 }
 
 int ReportPages::readyPages() const {
-    const int laid = static_cast<int>(pager_->pages.size());
-    return pager_->complete ? laid : laid - 1;
+    const int opened = pager_->opened();
+    return pager_->complete ? opened : opened - 1;
 }
 
 bool ReportPages::laidOut() const { return pager_->complete; }
@@ -454,12 +490,53 @@ bool ReportPages::layoutFor(int milliseconds) const {
     QElapsedTimer clock;
     clock.start();
     while (!pager_->complete && clock.elapsed() < milliseconds)
-        for (int i = 0; i < 20 && layoutStep(); ++i) {
-        }
+        for (int i = 0; i < 20 && !pager_->complete; ++i) countStep();
     return pager_->complete;
 }
 
-void ReportPages::paintOn(QPainter& p, int index, double scale) const {
+void ReportPages::streamPages(int from, int to, const std::function<void(int, const std::vector<Placed>&)>& take) const {
+    Pager& count = *pager_;
+    if (from == 1 && count.first == 0) {
+        // The count has not gone past the first page: it lays out the pages handed on, so that
+        // a report written whole is laid out once. Its open page stays with it.
+        while (!count.complete && (to <= 0 || count.first < to)) {
+            layoutStep(count);
+            while (count.pages.size() > 1) {
+                if (to <= 0 || count.first < to) take(count.first, count.pages.front());
+                count.pages.pop_front();
+                ++count.first;
+            }
+        }
+        if (count.complete && (to <= 0 || count.first < to)) take(count.first, count.pages.front());
+        return;
+    }
+    // From the start of the step that opened the first page wanted; pages before it that the
+    // step lays out again are passed over.
+    layoutPages(from);
+    if (from > pager_->opened()) return;
+    Pager pg(*pager_, pager_->starts[static_cast<std::size_t>(from - 1)]);
+    const auto handOn = [&] {
+        const int page = pg.first++;
+        if (page >= from - 1 && (to <= 0 || page < to)) take(page, pg.pages.front());
+        pg.pages.pop_front();
+    };
+    while (!pg.complete && (to <= 0 || pg.first < to)) {
+        layoutStep(pg);
+        while (pg.pages.size() > 1) handOn();
+    }
+    while (!pg.pages.empty() && (to <= 0 || pg.first < to)) handOn();
+}
+
+const std::vector<ReportPages::Placed>& ReportPages::pageItems(int index) const {
+    if (!shown_ || shown_->first != index) {
+        shown_.reset();
+        streamPages(index + 1, index + 1, [&](int, const std::vector<Placed>& items) { shown_.emplace(index, items); });
+        if (!shown_) shown_.emplace(index, std::vector<Placed>{});
+    }
+    return shown_->second;
+}
+
+void ReportPages::paintOn(QPainter& p, int index, const std::vector<Placed>& items, double scale) const {
     const Fonts& f = *fonts_;
     p.save();
     p.scale(scale, scale);
@@ -513,8 +590,7 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
     // Content.
     if (!charts_) charts_ = std::make_unique<ReportCharts>();
     ReportCharts* charts = charts_.get();
-    layoutPages(index + 1);
-    for (const auto& item : pager_->pages[static_cast<std::size_t>(index)]) {
+    for (const auto& item : items) {
         switch (item.kind) {
         case Placed::Text: {
             const auto role = static_cast<FontRole>(item.font);
@@ -573,10 +649,10 @@ void ReportPages::paintOn(QPainter& p, int index, double scale) const {
 
 void ReportPages::paintPage(QPainter& painter, int index) const {
     layoutPages(index + 1);
-    if (index < 0 || index >= static_cast<int>(pager_->pages.size())) return;
+    if (index < 0 || index >= pager_->opened()) return;
     const QPaintDevice* device = painter.device();
     const double scale = std::min(device->width() / pageSize_.width(), device->height() / pageSize_.height());
-    paintOn(painter, index, scale);
+    paintOn(painter, index, pageItems(index), scale);
 }
 
 QImage ReportPages::pageImage(int index, double dotsPerInch) const {
@@ -599,13 +675,15 @@ bool ReportPages::writePdf(const QString& file, QString* error, int fromPage, in
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(QString::fromStdString(report_.documentTitle()));
         writer.setCreator(QStringLiteral("Kestrova"));
-        const int from = std::max(1, fromPage);
-        const int to = toPage > 0 ? std::min(pageCount(), toPage) : pageCount();
         QPainter p(&writer);
-        for (int i = from; i <= to; ++i) {
-            if (i > from) writer.newPage();
-            paintOn(p, i - 1, writer.resolution() / U);
-        }
+        // Each page is written as it is laid out and then let go: a long report never holds
+        // more than the page at hand.
+        bool firstPage = true;
+        streamPages(std::max(1, fromPage), toPage, [&](int index, const std::vector<Placed>& items) {
+            if (!firstPage) writer.newPage();
+            firstPage = false;
+            paintOn(p, index, items, writer.resolution() / U);
+        });
         p.end();
     }
     if (device.commit()) return true;
@@ -614,10 +692,10 @@ bool ReportPages::writePdf(const QString& file, QString* error, int fromPage, in
 }
 
 std::pair<int, int> ReportPages::pageRange(const QPrinter& printer) const {
-    int from = 1, to = pageCount();
+    int from = 1, to = 0;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = std::max(1, printer.fromPage());
-        to = std::min(pageCount(), printer.toPage() > 0 ? printer.toPage() : pageCount());
+        to = std::max(0, printer.toPage());
     }
     return {from, to};
 }
@@ -636,21 +714,23 @@ bool ReportPages::print(QPrinter& printer, QString* error) const {
         if (error) *error = QStringLiteral("The printer could not be started.");
         return false;
     }
-    for (int i = from; i <= to; ++i) {
-        if (i > from) printer.newPage();
-        paintPage(p, i - 1);
-    }
+    const QPaintDevice* device = p.device();
+    const double scale = std::min(device->width() / pageSize_.width(), device->height() / pageSize_.height());
+    bool firstPage = true;
+    streamPages(from, to, [&](int index, const std::vector<Placed>& items) {
+        if (!firstPage) printer.newPage();
+        firstPage = false;
+        paintOn(p, index, items, scale);
+    });
     return true;
 }
 
 std::vector<ReportPages::PlacedText> ReportPages::placedTexts() const {
-    pageCount();
     std::vector<PlacedText> out;
-    const auto& pages = pager_->pages;
-    for (std::size_t page = 0; page < pages.size(); ++page)
-        for (const auto& item : pages[page])
-            if (item.kind == Placed::Text || item.kind == Placed::Status)
-                out.push_back({static_cast<int>(page), item.text, item.rect});
+    streamPages(1, 0, [&](int page, const std::vector<Placed>& items) {
+        for (const auto& item : items)
+            if (item.kind == Placed::Text || item.kind == Placed::Status) out.push_back({page, item.text, item.rect});
+    });
     return out;
 }
 

@@ -12,7 +12,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,10 +84,17 @@ public:
 private:
     void measureHeader();
     // Places the next block; false when there is none left.
-    bool layoutStep() const;
+    bool layoutStep(Pager& pager) const;
+    // One step of the count, which keeps where each page begins and none of its items.
+    void countStep() const;
     // Lays out until `pages` pages are complete or the report ends.
     void layoutPages(int pages) const;
-    void paintOn(QPainter& painter, int index, double devicePerUnit) const;
+    // Lays out the pages `from` to `to` (from 1; `to` 0 for the last) again and hands each on
+    // as it is complete (its number from 0 and its items), holding no other page meanwhile.
+    void streamPages(int from, int to, const std::function<void(int, const std::vector<Placed>&)>& take) const;
+    // The items of page `index` (from 0), kept for the page shown last.
+    const std::vector<Placed>& pageItems(int index) const;
+    void paintOn(QPainter& painter, int index, const std::vector<Placed>& items, double devicePerUnit) const;
     // The pages a printer is set to print, from 1.
     std::pair<int, int> pageRange(const QPrinter& printer) const;
 
@@ -94,8 +103,10 @@ private:
     QSizeF pageSize_;
     std::unique_ptr<Fonts> fonts_;
     double headerHeight_ = 0;
-    // The layout so far: complete pages, the open one, and where the next block goes.
+    // The count so far: where each page begins, the open page, and where the next block goes.
     std::unique_ptr<Pager> pager_;
+    // The page painted last, laid out again from where it begins.
+    mutable std::optional<std::pair<int, std::vector<Placed>>> shown_;
     // Made on first use: charts need the application object.
     mutable std::unique_ptr<ReportCharts> charts_;
 };

@@ -22,6 +22,7 @@
 #include "users/ProfileStore.h"
 #include "users/UserProfile.h"
 
+#include <utility>
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -178,7 +179,7 @@ int writeReport(const std::vector<std::string>& args) {
     nutrition::DietaryReferenceSet references;
     nutrition::setDietaryReferences(references, profile.gender, static_cast<int>(profile[users::ProfileValue::Age]));
     const auto user = reports::namedReportUser(name, profile, references, r.date, r.metric, r.mmol);
-    const auto report = buildReport(file.db(), r, user, profile, messages);
+    auto report = buildReport(file.db(), r, user, profile, messages);
     if (!report) return 1;
 
     // Charts are drawn by the widget toolkit, which needs its application object; no display.
@@ -187,7 +188,8 @@ int writeReport(const std::vector<std::string>& args) {
     static char qtName[] = "kestrova-cli";
     static char* qtArgv[] = {qtName, nullptr};
     QApplication application(qtArgc, qtArgv);
-    const gui::ReportPages pages(*report, r.paper ? *r.paper : paperSetting());
+    // The pages take the report over: a copy would hold a second whole report.
+    const gui::ReportPages pages(std::move(*report), r.paper ? *r.paper : paperSetting());
     QString error;
     if (!pages.writePdf(QString::fromStdString(r.pdf), &error))
         throw Failure(r.pdf + " cannot be written: " + error.toStdString());

@@ -1,25 +1,49 @@
-// The food browser's search box on the abbreviated food list (every sub group, 3,404 items):
-// one keystroke until the window has painted what changed, beside the filter alone over the
-// same descriptions and the same texts, in the same run. Typing "chicken" and taking it back
-// letter by letter, one keystroke an iteration.
+// The food browser's searches and the eaten groups, keystroke or press until the window has
+// painted what changed, each beside the core work alone in the same run:
+// - the search box of the abbreviated food list (every sub group, 3,404 items), beside the
+//   filter alone over the same descriptions and texts; "chicken" typed and taken back letter by
+//   letter, one keystroke an iteration;
+// - on the 20-year user file with 400 customized foods: the first page's search over every
+//   food (8,789 + 400) the same way, beside the word search alone over the same foods;
+//   "Recently Eaten" and "Often Eaten" opened from the sub group list, beside the reading of
+//   their rows alone and the plain grouped statements; and a week of intake (84 items) copied
+//   from the detailed intake list to a day, from the press of "Copy" in its dialog until the
+//   list shows the day, beside the core copy alone.
 
 #include "app/Modules.h"
+#include "base/Dates.h"
+#include "gui/common/MessageBox.h"
+#include "nutrition/EatenFoods.h"
+#include "nutrition/FoodCatalogue.h"
 #include "nutrition/FoodRows.h"
 #include "nutrition/FoodSearch.h"
+#include "nutrition/IntakeCopies.h"
 #include "session/AppState.h"
+#include "session/LoggedInUser.h"
+#include "session/Login.h"
 #include "session/Session.h"
+#include "session/UserFileAccess.h"
+#include "store/Database.h"
 #include "store/FoodDatabase.h"
+#include "store/IntakeTotals.h"
 #include "support/Screens.h"
+#include "support/UserFiles.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -141,9 +165,322 @@ BENCHMARK(BM_SearchFilter_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_SearchKeystroke_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchKeystroke_WholeWindowPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- the 20-year user: the first page's search, the eaten groups, a week copied
+
+struct NoMessages : base::Messages {
+    void inform(const std::string&) override {}
+    void warn(const std::string& t) override {
+        std::fprintf(stderr, "%s\n", t.c_str());
+        std::abort();
+    }
+    void error(const std::string& t) override { warn(t); }
+    bool ask(const std::string&) override { return true; }
+};
+
+constexpr std::size_t kCustomFoods = 400;
+
+// The 20-year user logged in once for the run, today the history's last day, with 400
+// customized foods copied from the food database.
+session::AppState& loggedIn() {
+    static session::AppState* s = [] {
+        auto* state = new session::AppState();
+        const auto file = bench::userFileWithHistory("history20", 20);
+        state->programFolder = KESTROVA_PROGRAM_DIR;
+        state->countryEdition = 1;
+        state->userFileLocation = file.parent_path();
+        state->settingsFolder = bench::benchFolder();
+        state->settings.profileAtLogin = false;
+        state->today = bench::kHistoryLastDay;
+        if (!session::openFoodDatabase(*state)) std::abort();
+        NoMessages messages;
+        session::LoginSession login(*state);
+        if (!login.logInExistingUser(file.stem().string(), messages) ||
+            login.saveProfile(messages) != session::SaveResult::Saved)
+            std::abort();
+        const auto foods = nutrition::databaseFoods(*state->foodDatabase, 1);
+        for (std::size_t i = 0; i < kCustomFoods; ++i)
+            if (!state->user->foods().copyToCustomList(foods[i * 21].item, messages)) std::abort();
+        return state;
+    }();
+    return *s;
+}
+
+store::Database& userDb() { return session::userDatabase(*loggedIn().user); }
+
+// The nutrition screen of the logged-in user on the food database's first page, painted.
+std::unique_ptr<QDialog> openFirstPage() {
+    std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Nutrition, loggedIn(), nullptr));
+    if (!form) std::abort();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
+    child<QPushButton>(form.get(), "AdvGlowButtonFoodDatabase")->click();
+    QCoreApplication::processEvents();
+    form->grab();
+    return form;
+}
+
+// A keystroke in the first page's search over every food, until the found foods are painted;
+// the first letter typed before timing, so that every food is read.
+void BM_FirstPageKeystroke_ToScreen(benchmark::State& state) {
+    auto form = openFirstPage();
+    auto* search = child<QLineEdit>(form.get(), "EditFoodSearch");
+    auto* found = child<QListView>(form.get(), "DBGridFoundFoods");
+    search->setFocus();
+    QTest::keyClick(search, kWord[0]);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    found->viewport()->installEventFilter(&counter);
+    // Each keystroke from the first letter on: the word typed, then erased back to its first letter.
+    const std::size_t n = kWord.size();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t step = k++ % (2 * n - 2);
+        if (step < n - 1) QTest::keyClick(search, kWord[step + 1]);
+        else QTest::keyClick(search, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+    }
+    if (counter.paints < static_cast<int>(k)) state.SkipWithError("the found foods were not painted on every keystroke");
+    state.counters["foods"] = static_cast<double>(nutrition::databaseFoods(*loggedIn().foodDatabase, 1).size() +
+                                                  kCustomFoods);
+    state.counters["paints/key"] = static_cast<double>(counter.paints) / static_cast<double>(k);
+}
+
+// The baseline: the word search alone over the same foods, the same texts.
+void BM_FirstPageSearch_Baseline(benchmark::State& state) {
+    const nutrition::FoodCatalogue catalogue(nutrition::customFoods(userDb()),
+                                             nutrition::databaseFoods(*loggedIn().foodDatabase, 1));
+    const std::size_t n = kWord.size();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t step = k++ % (2 * n - 2);
+        const std::size_t length = step < n - 1 ? step + 2 : 2 * n - 2 - step;
+        benchmark::DoNotOptimize(catalogue.matches(kWord.substr(0, length)).size());
+    }
+    state.counters["foods"] = static_cast<double>(catalogue.size());
+}
+
+// How long the screen is held by one slice of reading the foods for the search once the first
+// page shows: each pass of the event loop from the page shown until every food is read (the
+// first pass, which also lays out and paints the page, apart).
+void BM_FirstPageFoodsReadInSlices(benchmark::State& state) {
+    double firstPass = 0, longest = 0;
+    int slices = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Nutrition, loggedIn(), nullptr));
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
+        child<QPushButton>(form.get(), "AdvGlowButtonFoodDatabase")->click();
+        for (int pass = 0; pass < 200; ++pass) {
+            const auto t0 = std::chrono::steady_clock::now();
+            QCoreApplication::processEvents();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (pass == 0) firstPass = std::max(firstPass, ms);
+            else longest = std::max(longest, ms);
+            if (ms > 1) ++slices;
+        }
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["first pass ms"] = firstPass;
+    state.counters["longest later pass ms"] = longest;
+    state.counters["passes over 1 ms"] = static_cast<double>(slices) / static_cast<double>(state.iterations());
+}
+
+// "Recently Eaten" (0) or "Often Eaten" (1) opened from the sub group list until its foods are
+// painted; Back is not timed.
+void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
+    std::unique_ptr<QDialog> form = openFirstPage();
+    auto* mains = child<QListWidget>(form.get(), "DBGridMainGroups");
+    mains->setCurrentItem(mains->findItems(QStringLiteral("Vegetables"), Qt::MatchExactly).first());
+    mains->setFocus();
+    QTest::keyClick(mains, Qt::Key_Return);
+    auto* subs = child<QListWidget>(form.get(), "DBGridSubGroups");
+    auto* items = child<QListView>(form.get(), "DBGridFoodItems");
+    QCoreApplication::processEvents();
+    const int row = static_cast<int>(state.range(0));
+    if (subs->item(row)->text() != QLatin1String(row == 0 ? nutrition::kRecentlyEaten : nutrition::kOftenEaten))
+        std::abort();
+    PaintCounter counter;
+    items->viewport()->installEventFilter(&counter);
+    int opened = 0;
+    for (auto _ : state) {
+        subs->setCurrentRow(row);
+        subs->setFocus();
+        QTest::keyClick(subs, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (items->model()->rowCount() == 0 || !items->isVisible()) std::abort();
+        ++opened;
+        QTest::keyClick(items, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (counter.paints < opened) state.SkipWithError("the foods were not painted at every opening");
+    state.counters["foods"] = items->model()->rowCount();
+}
+
+// The rows of the two groups read alone (what the press starts with), and the plain grouped
+// statements giving the same foods over the whole history.
+void BM_EatenGroupRows_Core(benchmark::State& state) {
+    const int today = base::dayNumber(bench::kHistoryLastDay);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(state.range(0) == 0 ? nutrition::recentlyEaten(userDb(), today).size()
+                                                     : nutrition::oftenEaten(userDb(), today).size());
+    }
+}
+
+void BM_EatenGroupsBareGrouped_Baseline(benchmark::State& state) {
+    const int today = base::dayNumber(bench::kHistoryLastDay);
+    for (auto _ : state) {
+        auto st = state.range(0) == 0
+                      ? userDb().prepare("SELECT Description, MAX(LoginDate) AS Last FROM UserIntakeTracking "
+                                         "WHERE LoginDate <= ? GROUP BY Description ORDER BY Last DESC LIMIT 50")
+                      : userDb().prepare("SELECT Description, COUNT(*) AS Times FROM UserIntakeTracking WHERE "
+                                         "LoginDate > ? - 90 AND LoginDate <= ? GROUP BY Description ORDER BY Times "
+                                         "DESC LIMIT 50");
+        st.bind(1, today);
+        if (state.range(0) != 0) st.bind(2, today);
+        while (st.step()) {
+        }
+    }
+}
+
+// ---- a week copied from the detailed intake list
+
+constexpr int kWeekItems = 84;
+const int kSourceDay = base::dayNumber(bench::kHistoryLastDay) - 3;
+const int kTargetDay = base::dayNumber(bench::kHistoryLastDay);
+
+// The day to copy from holds a week of intake: the 84 items of the seven days before it.
+void prepareWeekDay() {
+    static const bool done = [] {
+        store::Database& db = userDb();
+        std::vector<std::int64_t> ids;
+        auto st = db.prepare("SELECT rowid FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo LIMIT 12");
+        for (int d = 4; ids.size() < kWeekItems && d < 60; ++d) {
+            st.reset();
+            st.bind(1, kSourceDay - d);
+            while (st.step() && ids.size() < kWeekItems) ids.push_back(st.integer(0));
+        }
+        if (ids.size() != kWeekItems) std::abort();
+        {
+            store::Transaction tx(db);
+            db.execute("DELETE FROM UserIntakeTracking WHERE LoginDate = ?", {static_cast<double>(kSourceDay)});
+            store::refreshIntakeTotals(db, kSourceDay, kSourceDay);
+            tx.commit();
+        }
+        nutrition::copyIntakeRows(db, ids, kSourceDay);
+        return true;
+    }();
+    (void)done;
+}
+
+// The copies go again between iterations, with the totals of their day.
+void removeRowsAfter(std::int64_t lastRowId) {
+    store::Database& db = userDb();
+    store::Transaction tx(db);
+    db.execute("DELETE FROM UserIntakeTracking WHERE rowid > ?", {lastRowId});
+    store::refreshIntakeTotals(db, kTargetDay, kTargetDay);
+    tx.commit();
+}
+
+std::int64_t lastRowId() {
+    auto st = userDb().prepare("SELECT MAX(rowid) FROM UserIntakeTracking");
+    st.step();
+    return st.integer(0);
+}
+
+// From the press of "Copy" in the dialog (the whole day of 84 items, to the history's last
+// day, the question answered Yes) until the list shows the copies' day, painted.
+void BM_CopyWeek_ToScreen(benchmark::State& state) {
+    prepareWeekDay();
+    gui::MessageBox::setTestMode(true);
+    std::unique_ptr<QDialog> form(gui::createModuleScreen(gui::Module::Results, loggedIn(), nullptr));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) std::abort();
+    child<QPushButton>(form.get(), "AdvGlowButtonIntakeTracking")->click();
+    QCoreApplication::processEvents();
+    const base::CivilDate first = base::civilDate(kSourceDay - 20), last = bench::kHistoryLastDay;
+    child<QDateEdit>(form.get(), "DateTimePickerDateFrom")->setDate(QDate(first.year, first.month, first.day));
+    child<QDateEdit>(form.get(), "DateTimePickerDateTo")->setDate(QDate(last.year, last.month, last.day));
+    QCoreApplication::processEvents();
+    child<QPushButton>(form.get(), "AdvGlowButtonIntake1")->click();
+    QCoreApplication::processEvents();
+    auto* dates = child<QListView>(form.get(), "ListIntakeDates");
+    auto* items = child<QListView>(form.get(), "ListIntakeItems");
+    auto* copy = child<QPushButton>(form.get(), "AdvGlowButtonIntakeCopy");
+    const QString source = QString::fromStdString(base::formatDay(kSourceDay, base::DateStyle::DayMonYear));
+    const QString target = QString::fromStdString(base::formatDay(kTargetDay, base::DateStyle::DayMonYear));
+    const std::int64_t before = lastRowId();
+    int shownItems = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int sourceRow = -1;
+        for (int r = 0; r < dates->model()->rowCount(); ++r)
+            if (dates->model()->index(r, 0).data().toString() == source) sourceRow = r;
+        if (sourceRow < 0) std::abort();
+        dates->setCurrentIndex(dates->model()->index(sourceRow, 0));
+        QCoreApplication::processEvents();
+        if (items->model()->rowCount() != kWeekItems) std::abort();
+        gui::MessageBox::clearShown();
+        gui::MessageBox::queueAnswer(true);
+        std::chrono::steady_clock::time_point pressed;
+        QTimer::singleShot(0, [&pressed] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "FormCopyToDate") std::abort();
+            child<QDateEdit>(dialog, "DateTimePickerCopyTo")
+                ->setDate(QDate(bench::kHistoryLastDay.year, bench::kHistoryLastDay.month, bench::kHistoryLastDay.day));
+            child<QRadioButton>(dialog, "RadioButtonCopyDay")->setChecked(true);
+            pressed = std::chrono::steady_clock::now();
+            child<QPushButton>(dialog, "AdvGlowButtonCopyAccept")->click();
+        });
+        copy->click();
+        QCoreApplication::processEvents();
+        const auto shown = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(shown - pressed).count());
+        if (dates->currentIndex().data().toString() != target) std::abort();
+        shownItems = items->model()->rowCount();
+        removeRowsAfter(before);
+        state.ResumeTiming();
+    }
+    state.counters["items shown"] = shownItems;
+    state.counters["copied"] = kWeekItems;
+}
+
+// The core copy alone: the same 84 rows to the same day, in one transaction with its totals.
+void BM_CopyWeekCore_Baseline(benchmark::State& state) {
+    prepareWeekDay();
+    std::vector<std::int64_t> ids;
+    auto st = userDb().prepare("SELECT rowid FROM UserIntakeTracking WHERE LoginDate = ? ORDER BY RecNo");
+    st.bind(1, kSourceDay);
+    while (st.step()) ids.push_back(st.integer(0));
+    if (ids.size() != kWeekItems) std::abort();
+    const std::int64_t before = lastRowId();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nutrition::copyIntakeRows(userDb(), ids, kTargetDay).size());
+        state.PauseTiming();
+        removeRowsAfter(before);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_FirstPageSearch_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPageKeystroke_ToScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstPageFoodsReadInSlices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_EatenGroupsBareGrouped_Baseline)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EatenGroupRows_Core)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EatenGroupOpened_ToScreen)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyWeekCore_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyWeek_ToScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Qt's first window (fonts, style) is not the keystroke's cost.
-    return bench::runScreenBenchmarks(argc, argv, [] { openOnAbbreviatedList().reset(); });
+    return bench::runScreenBenchmarks(argc, argv, [] {
+        openOnAbbreviatedList().reset();
+        loggedIn();
+    });
 }

@@ -30,6 +30,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -39,6 +41,8 @@ using nutrition_ui::str;
 
 namespace {
 constexpr int kLeftWidth = 330;
+// A slice of reading the foods leaves the screen answering at once.
+constexpr std::chrono::milliseconds kFoodsReadSlice{6};
 
 // The day to copy from, out of the last days with intake; nothing when cancelled.
 std::optional<int> pickPreviousDay(QWidget* parent, const std::vector<nu::IntakeDay>& days, bool metric,
@@ -108,6 +112,37 @@ private:
     const nu::Browser& browser_;
 };
 
+// A found food is two lines, its description and where it is listed: each is cut at the list's
+// width, which the rows never exceed, so the list never scrolls sideways.
+class FoundFoodDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            hint.setWidth(std::min(hint.width(), view->viewport()->width()));
+        return hint;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        QRect shown = option->rect;
+        if (auto* view = qobject_cast<const QAbstractItemView*>(option->widget))
+            shown.setRight(std::min(shown.right(), view->viewport()->width() - 1));
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        QStyleOptionViewItem measured = *option;
+        measured.rect = shown;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int width =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &measured, option->widget).width() - 2 * margin;
+        QStringList lines = option->text.split(u'\n');
+        for (QString& line : lines) line = option->fontMetrics.elidedText(line, Qt::ElideRight, width);
+        option->text = lines.join(u'\n');
+    }
+};
+
 // The foods the first page's search found: each with the list and sub group it is in.
 class FoundFoodModel : public QAbstractListModel {
 public:
@@ -143,6 +178,13 @@ BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::strin
     h->addWidget(buildLeftColumn());
     h->addWidget(buildRightColumn(), 1);
     for (const auto& name : mainGroupNames_) mainGroups_->addItem(qs(name));
+    // The foods of the first page's search are read between events, a slice at a time, so that
+    // the first keystroke finds them read.
+    foodsReading_ = new QTimer(this);
+    foodsReading_->setInterval(0);
+    connect(foodsReading_, &QTimer::timeout, this, [this] {
+        if (browser_.readFoods(kFoodsReadSlice) != nu::Browser::FoodsRead::Reading) foodsReading_->stop();
+    });
 }
 
 QWidget* BrowserPage::buildLeftColumn() {
@@ -203,6 +245,9 @@ QWidget* BrowserPage::buildLeftColumn() {
     found_->setUniformItemSizes(true);
     found_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     found_->setTextElideMode(Qt::ElideRight);
+    found_->setWordWrap(false);
+    found_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    found_->setItemDelegate(new FoundFoodDelegate(found_));
     new nutrition_ui::ListKeys(
         found_, {}, [this] { openFound(currentRow(found_)); },
         [this] {
@@ -514,6 +559,7 @@ void BrowserPage::showEntered() {
     refresh();
     mainGroups_->setFocus();
     enterArea(nu::FocusArea::MainGroups);
+    foodsReading_->start();
 }
 
 nu::FocusArea BrowserPage::areaOf(const QAbstractItemView* list) const {
@@ -594,6 +640,10 @@ void BrowserPage::resizeEvent(QResizeEvent* e) {
 }
 
 void BrowserPage::select() {
+    if (browser_.view().found) {
+        openFound(currentRow(found_));
+        return;
+    }
     switch (browser_.focusArea()) {
     case nu::FocusArea::MainGroups: selectMainGroup(); return;
     case nu::FocusArea::SubGroups: selectSubGroup(); return;
@@ -724,7 +774,12 @@ void BrowserPage::showCurrentItem() {
     keepLinesHigh(itemDescription_, 2);
     ingredients_->setPlainText(qs(item->composition));
     showQuantity();
-    if (!browser_.portion() && nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
+    if (!browser_.portion()) {
+        // A food of the intake history that no list holds any more has no unit and no quantity.
+        for (auto* e : {units_, grams_, ounces_}) e->clear();
+        portionInfo_->clear();
+        if (nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
+    }
     if (const nu::PortionNutrients* p = browser_.portion()) {
         portionInfo_->setText(qs(nu::portionUnitLine(item->portion)));
         if (nutrients_ && isAncestorOf(nutrients_))
@@ -932,6 +987,21 @@ void BrowserPage::updateButtons() {
     if (!v.selectCaption.empty()) select_->setText(qs(v.selectCaption));
     back_->setVisible(!v.backCaption.empty());
     if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
+    if (v.found) {
+        const QString lists = browser_.named() ? QStringLiteral("the food database and your customized food list")
+                                               : QStringLiteral("the food database");
+        help_->setText(browser_.foundRows().empty()
+                           ? QStringLiteral("No food of %1 has every word typed in its description. Fewer or "
+                                            "shorter words find more; an empty search box shows the main groups "
+                                            "again.")
+                                 .arg(lists)
+                           : QStringLiteral("The foods of %1 that have every word typed in their description, "
+                                            "each with the list and sub group it is in. Pick one, then press Enter, "
+                                            "double-click it or use the button below to see its nutrients; an "
+                                            "empty search box shows the main groups again.")
+                                 .arg(lists));
+        return;
+    }
     switch (browser_.focusArea()) {
     case nu::FocusArea::MainGroups:
         help_->setText(QStringLiteral("Pick a food main group, then press Enter, double-click it or use the "
@@ -976,11 +1046,13 @@ void BrowserPage::refresh() {
     searchBox_->setVisible(v.search);
     customEmpty_->setVisible(v.customEmpty);
     const bool hasItem = browser_.currentItem() != nullptr;
+    const bool hasPortion = browser_.portion() != nullptr;
     itemDescription_->setVisible(v.items && hasItem && !itemDescription_->text().trimmed().isEmpty());
     credit_->setVisible(v.credit);
     quantityPanel_->setVisible(v.items && v.quantity);
-    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasItem);
-    per100g_->setEnabled(hasItem);
+    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasPortion);
+    per100g_->setEnabled(hasPortion);
+    portionInfo_->setVisible(!portionInfo_->text().isEmpty());
     actions_->update(v, browser_.mode(), browser_.openName(), !browser_.sourceItems().empty(), hasItem);
     actions_->viewIngredients->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
     actions_->viewIngredients->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());

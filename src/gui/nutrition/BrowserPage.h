@@ -20,6 +20,7 @@ class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace kestrova::gui {
 
@@ -112,6 +113,7 @@ private:
     bool inQuantityEntry_ = false;
 
     QBoxLayout* rightLayout_ = nullptr;
+    QTimer* foodsReading_ = nullptr;
     QWidget* foodSearchBox_ = nullptr;
     QLineEdit* foodSearch_ = nullptr;
     QLabel* foundTitle_ = nullptr;

@@ -20,12 +20,12 @@
 #include "nutrition/IntakeCopies.h"
 #include "session/AppState.h"
 #include "session/LoggedInUser.h"
-#include "session/Login.h"
 #include "session/Session.h"
 #include "session/UserFileAccess.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/IntakeTotals.h"
+#include "support/LoggedIn.h"
 #include "support/Screens.h"
 #include "support/UserFiles.h"
 
@@ -43,9 +43,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +89,38 @@ struct PaintCounter : QObject {
     }
 };
 
+// The time of each iteration, for the median and the 90th percentile beside the mean.
+// On a machine shared with other work the thread's own processor time tells the work apart
+// from the waiting: both are given.
+struct Spread {
+    std::vector<double> ms, cpuMs;
+    std::chrono::steady_clock::time_point started;
+    double cpuStarted = 0;
+    static double threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    void start() {
+        started = std::chrono::steady_clock::now();
+        cpuStarted = threadCpuMs();
+    }
+    void stop() {
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        cpuMs.push_back(threadCpuMs() - cpuStarted);
+    }
+    static void put(benchmark::State& state, std::vector<double>& v, const std::string& name) {
+        if (v.empty()) return;
+        std::sort(v.begin(), v.end());
+        state.counters["median " + name] = v[v.size() / 2];
+        state.counters["p90 " + name] = v[std::min(v.size() - 1, v.size() * 9 / 10)];
+    }
+    void report(benchmark::State& state) {
+        put(state, ms, "ms");
+        put(state, cpuMs, "cpu ms");
+    }
+};
+
 // The nutrition screen as the console opens it, browsed by keyboard to every sub group of the
 // abbreviated list, painted.
 std::unique_ptr<QDialog> openOnAbbreviatedList() {
@@ -121,14 +155,18 @@ void BM_SearchKeystroke_ToScreen(benchmark::State& state) {
     PaintCounter counter;
     items->viewport()->installEventFilter(&counter);
     std::size_t k = 0;
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         const std::size_t typed = textAfter(k).size(), before = k == 0 ? 0 : textAfter(k - 1).size();
         if (k % (2 * kWord.size()) == 0) QTest::keyClick(search, kWord[0]);
         else if (typed > before) QTest::keyClick(search, kWord[typed - 1]);
         else QTest::keyClick(search, Qt::Key_Backspace);
         QCoreApplication::processEvents();
+        spread.stop();
         ++k;
     }
+    spread.report(state);
     if (search->text().toStdString() != textAfter(k - 1)) state.SkipWithError("the typed text went astray");
     if (counter.paints < static_cast<int>(k)) state.SkipWithError("the list was not painted on every keystroke");
     state.counters["listed"] = listed;
@@ -157,7 +195,13 @@ std::vector<std::string> abbreviatedDescriptions() {
 void BM_SearchFilter_Baseline(benchmark::State& state) {
     const nutrition::FoodSearch search(abbreviatedDescriptions());
     std::size_t k = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(search.matches(textAfter(k++)));
+    Spread spread;
+    for (auto _ : state) {
+        spread.start();
+        benchmark::DoNotOptimize(search.matches(textAfter(k++)));
+        spread.stop();
+    }
+    spread.report(state);
     state.counters["listed"] = static_cast<double>(search.size());
 }
 
@@ -167,42 +211,19 @@ BENCHMARK(BM_SearchKeystroke_WholeWindowPainted)->Unit(benchmark::kMillisecond)-
 
 // ---- the 20-year user: the first page's search, the eaten groups, a week copied
 
-struct NoMessages : base::Messages {
-    void inform(const std::string&) override {}
-    void warn(const std::string& t) override {
-        std::fprintf(stderr, "%s\n", t.c_str());
-        std::abort();
-    }
-    void error(const std::string& t) override { warn(t); }
-    bool ask(const std::string&) override { return true; }
-};
-
 constexpr std::size_t kCustomFoods = 400;
 
-// The 20-year user logged in once for the run, today the history's last day, with 400
-// customized foods copied from the food database.
+// The 20-year user with 400 customized foods copied from the food database.
 session::AppState& loggedIn() {
-    static session::AppState* s = [] {
-        auto* state = new session::AppState();
-        const auto file = bench::userFileWithHistory("history20", 20);
-        state->programFolder = KESTROVA_PROGRAM_DIR;
-        state->countryEdition = 1;
-        state->userFileLocation = file.parent_path();
-        state->settingsFolder = bench::benchFolder();
-        state->settings.profileAtLogin = false;
-        state->today = bench::kHistoryLastDay;
-        if (!session::openFoodDatabase(*state)) std::abort();
-        NoMessages messages;
-        session::LoginSession login(*state);
-        if (!login.logInExistingUser(file.stem().string(), messages) ||
-            login.saveProfile(messages) != session::SaveResult::Saved)
-            std::abort();
-        const auto foods = nutrition::databaseFoods(*state->foodDatabase, 1);
+    static session::AppState& s = [] () -> session::AppState& {
+        session::AppState& state = bench::loggedInWithHistory();
+        bench::NoMessages messages;
+        const auto foods = nutrition::databaseFoods(*state.foodDatabase, 1);
         for (std::size_t i = 0; i < kCustomFoods; ++i)
-            if (!state->user->foods().copyToCustomList(foods[i * 21].item, messages)) std::abort();
+            if (!state.user->foods().copyToCustomList(foods[i * 21].item, messages)) std::abort();
         return state;
     }();
-    return *s;
+    return s;
 }
 
 store::Database& userDb() { return session::userDatabase(*loggedIn().user); }
@@ -233,12 +254,16 @@ void BM_FirstPageKeystroke_ToScreen(benchmark::State& state) {
     // Each keystroke from the first letter on: the word typed, then erased back to its first letter.
     const std::size_t n = kWord.size();
     std::size_t k = 0;
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         const std::size_t step = k++ % (2 * n - 2);
         if (step < n - 1) QTest::keyClick(search, kWord[step + 1]);
         else QTest::keyClick(search, Qt::Key_Backspace);
         QCoreApplication::processEvents();
+        spread.stop();
     }
+    spread.report(state);
     if (counter.paints < static_cast<int>(k)) state.SkipWithError("the found foods were not painted on every keystroke");
     state.counters["foods"] = static_cast<double>(nutrition::databaseFoods(*loggedIn().foodDatabase, 1).size() +
                                                   kCustomFoods);
@@ -251,11 +276,15 @@ void BM_FirstPageSearch_Baseline(benchmark::State& state) {
                                              nutrition::databaseFoods(*loggedIn().foodDatabase, 1));
     const std::size_t n = kWord.size();
     std::size_t k = 0;
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         const std::size_t step = k++ % (2 * n - 2);
         const std::size_t length = step < n - 1 ? step + 2 : 2 * n - 2 - step;
         benchmark::DoNotOptimize(catalogue.matches(kWord.substr(0, length)).size());
+        spread.stop();
     }
+    spread.report(state);
     state.counters["foods"] = static_cast<double>(catalogue.size());
 }
 
@@ -305,11 +334,14 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
     PaintCounter counter;
     items->viewport()->installEventFilter(&counter);
     int opened = 0;
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         subs->setCurrentRow(row);
         subs->setFocus();
         QTest::keyClick(subs, Qt::Key_Return);
         QCoreApplication::processEvents();
+        spread.stop();
         state.PauseTiming();
         if (items->model()->rowCount() == 0 || !items->isVisible()) std::abort();
         ++opened;
@@ -317,6 +349,7 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    spread.report(state);
     if (counter.paints < opened) state.SkipWithError("the foods were not painted at every opening");
     state.counters["foods"] = items->model()->rowCount();
 }
@@ -325,15 +358,21 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
 // statements giving the same foods over the whole history.
 void BM_EatenGroupRows_Core(benchmark::State& state) {
     const int today = base::dayNumber(bench::kHistoryLastDay);
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         benchmark::DoNotOptimize(state.range(0) == 0 ? nutrition::recentlyEaten(userDb(), today).size()
                                                      : nutrition::oftenEaten(userDb(), today).size());
+        spread.stop();
     }
+    spread.report(state);
 }
 
 void BM_EatenGroupsBareGrouped_Baseline(benchmark::State& state) {
     const int today = base::dayNumber(bench::kHistoryLastDay);
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         auto st = state.range(0) == 0
                       ? userDb().prepare("SELECT Description, MAX(LoginDate) AS Last FROM UserIntakeTracking "
                                          "WHERE LoginDate <= ? GROUP BY Description ORDER BY Last DESC LIMIT 50")
@@ -344,7 +383,9 @@ void BM_EatenGroupsBareGrouped_Baseline(benchmark::State& state) {
         if (state.range(0) != 0) st.bind(2, today);
         while (st.step()) {
         }
+        spread.stop();
     }
+    spread.report(state);
 }
 
 // ---- a week copied from the detailed intake list
@@ -415,6 +456,7 @@ void BM_CopyWeek_ToScreen(benchmark::State& state) {
     const QString target = QString::fromStdString(base::formatDay(kTargetDay, base::DateStyle::DayMonYear));
     const std::int64_t before = lastRowId();
     int shownItems = 0;
+    Spread spread;
     for (auto _ : state) {
         state.PauseTiming();
         int sourceRow = -1;
@@ -440,11 +482,13 @@ void BM_CopyWeek_ToScreen(benchmark::State& state) {
         QCoreApplication::processEvents();
         const auto shown = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(shown - pressed).count());
+        spread.ms.push_back(std::chrono::duration<double, std::milli>(shown - pressed).count());
         if (dates->currentIndex().data().toString() != target) std::abort();
         shownItems = items->model()->rowCount();
         removeRowsAfter(before);
         state.ResumeTiming();
     }
+    spread.report(state);
     state.counters["items shown"] = shownItems;
     state.counters["copied"] = kWeekItems;
 }
@@ -458,12 +502,16 @@ void BM_CopyWeekCore_Baseline(benchmark::State& state) {
     while (st.step()) ids.push_back(st.integer(0));
     if (ids.size() != kWeekItems) std::abort();
     const std::int64_t before = lastRowId();
+    Spread spread;
     for (auto _ : state) {
+        spread.start();
         benchmark::DoNotOptimize(nutrition::copyIntakeRows(userDb(), ids, kTargetDay).size());
+        spread.stop();
         state.PauseTiming();
         removeRowsAfter(before);
         state.ResumeTiming();
     }
+    spread.report(state);
 }
 
 BENCHMARK(BM_FirstPageSearch_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -479,8 +527,6 @@ BENCHMARK(BM_CopyWeek_ToScreen)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 int main(int argc, char** argv) {
     // Qt's first window (fonts, style) is not the keystroke's cost.
-    return bench::runScreenBenchmarks(argc, argv, [] {
-        openOnAbbreviatedList().reset();
-        loggedIn();
-    });
+    // The 20-year user is made at the first benchmark that needs it, before its timing.
+    return bench::runScreenBenchmarks(argc, argv, [] { openOnAbbreviatedList().reset(); });
 }

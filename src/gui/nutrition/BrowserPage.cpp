@@ -157,11 +157,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const nu::PlacedFood* f = index.isValid() ? browser_.foundFood(index.row()) : nullptr;
         if (!f) return {};
-        if (role == Qt::DisplayRole)
+        // A row cut at the list's width shows itself whole as its tooltip.
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return qs(base::startOfText(f->item.description)) + "\n    " + qs(nu::placeText(*f));
-        if (role == Qt::ToolTipRole)
-            return qs(base::startOfText(f->item.description, base::kTooltipTextCharacters)) + "\n" +
-                   qs(nu::placeText(*f));
         return {};
     }
 
@@ -772,7 +770,7 @@ void BrowserPage::showCurrentItem() {
     itemDescription_->setText(description);
     // Most descriptions take one or two lines: the list above keeps its height between them.
     keepLinesHigh(itemDescription_, 2);
-    ingredients_->setPlainText(qs(item->composition));
+    if (ingredients_->toPlainText() != qs(item->composition)) ingredients_->setPlainText(qs(item->composition));
     showQuantity();
     if (!browser_.portion()) {
         // A food of the intake history that no list holds any more has no unit and no quantity.
@@ -1071,8 +1069,8 @@ void BrowserPage::refresh() {
         nutrients_->setMicroShown(v.microNutrients);
         if (!hasItem) nutrients_->clear();
     }
-    // With every other part of the column shown or hidden as it will be.
-    fitMainGroups();
+    // With every other part of the column shown or hidden as it will be; only while they show.
+    if (v.mainGroups) fitMainGroups();
     showPickedList();
     updateButtons();
 }

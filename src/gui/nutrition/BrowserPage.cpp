@@ -113,10 +113,12 @@ private:
 };
 
 // A found food is two lines, its description and where it is listed: each is cut at the list's
-// width, which the rows never exceed, so the list never scrolls sideways.
-class FoundFoodDelegate : public QStyledItemDelegate {
+// width, which the rows never exceed, so the list never scrolls sideways. The description is
+// cut as every list of the screen cuts its rows, keeping the words that tell it from its
+// neighbours.
+class FoundFoodDelegate : public ElidingItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ElidingItemDelegate::ElidingItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize hint = QStyledItemDelegate::sizeHint(option, index);
         if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
@@ -127,6 +129,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.isEmpty()) return;
         option->features &= ~QStyleOptionViewItem::WrapText;
         QRect shown = option->rect;
         if (auto* view = qobject_cast<const QAbstractItemView*>(option->widget))
@@ -137,9 +140,22 @@ protected:
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
         const int width =
             style->subElementRect(QStyle::SE_ItemViewItemText, &measured, option->widget).width() - 2 * margin;
-        QStringList lines = option->text.split(u'\n');
-        for (QString& line : lines) line = option->fontMetrics.elidedText(line, Qt::ElideRight, width);
-        option->text = lines.join(u'\n');
+        const auto firstLine = [](const QModelIndex& i) { return i.data(Qt::DisplayRole).toString().section(u'\n', 0, 0); };
+        // The delegate has turned the row's line break into a line separator.
+        QStringList lines = option->text.split(QChar::LineSeparator);
+        QList<int> differAt;
+        for (const int step : {-1, 1}) {
+            const QModelIndex n = index.siblingAtRow(index.row() + step);
+            if (!n.isValid()) continue;
+            const QString other = firstLine(n);
+            int i = 0;
+            while (i < lines[0].size() && i < other.size() && lines[0][i] == other[i]) ++i;
+            if (other != lines[0]) differAt << i;
+        }
+        lines[0] = elide(lines[0], differAt, option->fontMetrics, width);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            lines[i] = option->fontMetrics.elidedText(lines[i], Qt::ElideRight, width);
+        option->text = lines.join(QChar::LineSeparator);
     }
 };
 
@@ -170,19 +186,21 @@ private:
 BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::string>& mainGroups, QWidget* parent)
     : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
     setObjectName("PageFoodDatabase");
+    // The foods of the first page's search are read between events, a slice at a time, so that
+    // the first keystroke finds them read.
+    foodsReading_ = new QTimer(this);
+    foodsReading_->setInterval(0);
+    connect(foodsReading_, &QTimer::timeout, this, [this] {
+        if (browser_.readFoods(kFoodsReadSlice) == nu::Browser::FoodsRead::Reading) return;
+        foodsRead_ = true;
+        foodsReading_->stop();
+    });
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(8, 4, 8, 4);
     h->setSpacing(10);
     h->addWidget(buildLeftColumn());
     h->addWidget(buildRightColumn(), 1);
     for (const auto& name : mainGroupNames_) mainGroups_->addItem(qs(name));
-    // The foods of the first page's search are read between events, a slice at a time, so that
-    // the first keystroke finds them read.
-    foodsReading_ = new QTimer(this);
-    foodsReading_->setInterval(0);
-    connect(foodsReading_, &QTimer::timeout, this, [this] {
-        if (browser_.readFoods(kFoodsReadSlice) != nu::Browser::FoodsRead::Reading) foodsReading_->stop();
-    });
 }
 
 QWidget* BrowserPage::buildLeftColumn() {
@@ -557,7 +575,6 @@ void BrowserPage::showEntered() {
     refresh();
     mainGroups_->setFocus();
     enterArea(nu::FocusArea::MainGroups);
-    foodsReading_->start();
 }
 
 nu::FocusArea BrowserPage::areaOf(const QAbstractItemView* list) const {
@@ -986,18 +1003,13 @@ void BrowserPage::updateButtons() {
     back_->setVisible(!v.backCaption.empty());
     if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
     if (v.found) {
-        const QString lists = browser_.named() ? QStringLiteral("the food database and your customized food list")
-                                               : QStringLiteral("the food database");
+        // Two lines at most: the box beside the list keeps the height of the other help texts.
         help_->setText(browser_.foundRows().empty()
-                           ? QStringLiteral("No food of %1 has every word typed in its description. Fewer or "
-                                            "shorter words find more; an empty search box shows the main groups "
-                                            "again.")
-                                 .arg(lists)
-                           : QStringLiteral("The foods of %1 that have every word typed in their description, "
-                                            "each with the list and sub group it is in. Pick one, then press Enter, "
-                                            "double-click it or use the button below to see its nutrients; an "
-                                            "empty search box shows the main groups again.")
-                                 .arg(lists));
+                           ? QStringLiteral("No food's description has every word typed. Fewer or shorter words "
+                                            "find more; an empty search box shows the main groups again.")
+                           : QStringLiteral("Foods whose description has every word typed, each with its list and "
+                                            "sub group. Pick one, then press Enter, double-click it or use the "
+                                            "button below."));
         return;
     }
     switch (browser_.focusArea()) {
@@ -1062,6 +1074,13 @@ void BrowserPage::refresh() {
     items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
     helpBox_->setVisible(v.help);
+    // The foods are read only while the first page, whose search needs them, shows: a
+    // keystroke in a sub group's search never waits for a slice.
+    if (v.foodSearch && !foodsRead_) {
+        if (!foodsReading_->isActive()) foodsReading_->start();
+    } else {
+        foodsReading_->stop();
+    }
     ingredientsPanel_->setVisible(v.ingredients);
     // The shared panel is drawn here only while this page holds it.
     if (nutrients_ && isAncestorOf(nutrients_)) {

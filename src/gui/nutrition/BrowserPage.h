@@ -114,6 +114,7 @@ private:
 
     QBoxLayout* rightLayout_ = nullptr;
     QTimer* foodsReading_ = nullptr;
+    bool foodsRead_ = false;   // read, or found unreadable: the search reads (and reports) itself
     QWidget* foodSearchBox_ = nullptr;
     QLineEdit* foodSearch_ = nullptr;
     QLabel* foundTitle_ = nullptr;

@@ -317,8 +317,8 @@ void BM_FirstPageFoodsReadInSlices(benchmark::State& state) {
     state.counters["passes over 1 ms"] = static_cast<double>(slices) / static_cast<double>(state.iterations());
 }
 
-// "Recently Eaten" (0) or "Often Eaten" (1) opened from the sub group list until its foods are
-// painted; Back is not timed.
+// "Recently Eaten" (row 0), "Often Eaten" (1) or, as the baseline, an ordinary sub group (3)
+// opened from the sub group list until its foods are painted; Back is not timed.
 void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
     std::unique_ptr<QDialog> form = openFirstPage();
     auto* mains = child<QListWidget>(form.get(), "DBGridMainGroups");
@@ -328,12 +328,14 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
     auto* subs = child<QListWidget>(form.get(), "DBGridSubGroups");
     auto* items = child<QListView>(form.get(), "DBGridFoodItems");
     QCoreApplication::processEvents();
+    // Rows 0 and 1 are the eaten groups; the baseline opens the first sub group of the main
+    // group's own (past "-- All Sub Groups --"), the same page without the intake history.
     const int row = static_cast<int>(state.range(0));
-    if (subs->item(row)->text() != QLatin1String(row == 0 ? nutrition::kRecentlyEaten : nutrition::kOftenEaten))
-        std::abort();
+    const char* expected = row == 0 ? nutrition::kRecentlyEaten : row == 1 ? nutrition::kOftenEaten : nullptr;
+    if (expected && subs->item(row)->text() != QLatin1String(expected)) std::abort();
     PaintCounter counter;
     items->viewport()->installEventFilter(&counter);
-    int opened = 0;
+    int opened = 0, shown = 0;
     Spread spread;
     for (auto _ : state) {
         spread.start();
@@ -344,6 +346,7 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
         spread.stop();
         state.PauseTiming();
         if (items->model()->rowCount() == 0 || !items->isVisible()) std::abort();
+        shown = items->model()->rowCount();
         ++opened;
         QTest::keyClick(items, Qt::Key_Escape);
         QCoreApplication::processEvents();
@@ -351,7 +354,7 @@ void BM_EatenGroupOpened_ToScreen(benchmark::State& state) {
     }
     spread.report(state);
     if (counter.paints < opened) state.SkipWithError("the foods were not painted at every opening");
-    state.counters["foods"] = items->model()->rowCount();
+    state.counters["foods"] = shown;
 }
 
 // The rows of the two groups read alone (what the press starts with), and the plain grouped
@@ -519,7 +522,7 @@ BENCHMARK(BM_FirstPageKeystroke_ToScreen)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_FirstPageFoodsReadInSlices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_EatenGroupsBareGrouped_Baseline)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EatenGroupRows_Core)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EatenGroupOpened_ToScreen)->Arg(0)->Arg(1)->ArgName("often")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EatenGroupOpened_ToScreen)->Arg(0)->Arg(1)->Arg(3)->ArgName("row")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyWeekCore_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyWeek_ToScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 

@@ -355,6 +355,7 @@ TEST_F(EatenFoodsTest, TheFirstPageSearchFindsFoodsOfBothListsWithTheWordSearch)
     EXPECT_EQ(b.currentItem()->description, second);
     EXPECT_EQ(b.rows().size(), found.size());
     EXPECT_EQ(b.view().itemsTitle, "Food Items Found for \"WHITE RICE\"");
+    EXPECT_EQ(b.view().backCaption, "Go Back To\nFoods Found");
     ASSERT_TRUE(b.portion());
     EXPECT_DOUBLE_EQ(b.quantity().units, 1);
     b.setCurrentRow(0);

@@ -219,6 +219,7 @@ private slots:
         QCOMPARE(test::textOf(f(), "LabelFoodItems"), QString("Food Items Found for \"WHITE RICE\""));
         QCOMPARE(test::rowText(items, test::currentRow(items)), QString("Rice, white, Grandma's pudding"));
         QCOMPARE(child<QLineEdit>(f(), "EditGrams")->text(), QString("200"));
+        QCOMPARE(test::textOf(f(), "AdvGlowButtonBack"), QString("Go Back To\nFoods Found"));
         test::screenshot(f(), "nutrition_found_food");
         QVERIFY(press(f(), "AdvGlowButtonBack"));
         QVERIFY(found->isVisible());

@@ -11,6 +11,10 @@
 
 namespace kestrova::nutrition {
 
+namespace {
+constexpr const char* kBackToFoundCaption = "Go Back To\nFoods Found";
+} // namespace
+
 std::string subGroupItemsTitle(std::string_view subGroup) {
     return "Food Items in Food Sub Group " + base::upper(subGroup);
 }
@@ -461,8 +465,10 @@ BrowserView Browser::view() const {
     v.help = !v.items;
     v.selectCaption = selectCaption(focusArea_);
     v.backCaption = backCaption(focusArea_, deleteMode_);
-    // The found foods stand in place of the main groups: Select opens the picked one.
+    // The found foods stand in place of the main groups: Select opens the picked one, and Back
+    // from one of them returns to them.
     if (v.found) v.selectCaption = found_.empty() ? std::string() : kOpenFoundCaption;
+    if (gathered_ == GatheredList::Found && !v.backCaption.empty()) v.backCaption = kBackToFoundCaption;
     if (!v.items) return v;
 
     const FoodItem* item = currentItem();

@@ -18,6 +18,7 @@
 #include "session/LoggedInUser.h"
 #include "session/Login.h"
 #include "session/Session.h"
+#include "support/LoggedIn.h"
 #include "support/Screens.h"
 #include "support/UserFiles.h"
 
@@ -42,33 +43,8 @@ namespace {
 using namespace kestrova;
 using bench::child;
 
-struct NoMessages : base::Messages {
-    void inform(const std::string&) override {}
-    void warn(const std::string& t) override { std::fprintf(stderr, "%s\n", t.c_str()); std::abort(); }
-    void error(const std::string& t) override { warn(t); }
-    bool ask(const std::string&) override { return true; }
-};
-
 // The 20-year user logged in once for the run, today the history's last day.
-session::AppState& loggedIn() {
-    static session::AppState* s = [] {
-        auto* state = new session::AppState();
-        const auto file = bench::userFileWithHistory("history20", 20);
-        state->programFolder = KESTROVA_PROGRAM_DIR;
-        state->userFileLocation = file.parent_path();
-        state->settingsFolder = bench::benchFolder();
-        state->settings.profileAtLogin = false;
-        state->today = bench::kHistoryLastDay;
-        if (!session::openFoodDatabase(*state)) std::abort();
-        NoMessages messages;
-        session::LoginSession login(*state);
-        if (!login.logInExistingUser(file.stem().string(), messages) ||
-            login.saveProfile(messages) != session::SaveResult::Saved)
-            std::abort();
-        return state;
-    }();
-    return *s;
-}
+session::AppState& loggedIn() { return bench::loggedInWithHistory(); }
 
 // Twenty years but the first month of the generated history, which ends on kHistoryLastDay.
 constexpr base::CivilDate kFirst{2007, 1, 1};

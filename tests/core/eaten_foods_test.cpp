@@ -7,6 +7,7 @@
 #include "nutrition/Browser.h"
 #include "nutrition/EatenFoods.h"
 #include "nutrition/FoodCatalogue.h"
+#include "nutrition/FoodRows.h"
 #include "nutrition/Intake.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -225,6 +227,77 @@ TEST_F(EatenFoodsTest, AFoodOfTwoListsIsTheOneWhoseEnergyTheRecordingShows) {
     EXPECT_EQ(n::sourceOf(unknown, catalogue), nullptr);
 }
 
+TEST_F(EatenFoodsTest, FoodsLookedUpByDescriptionArePlacedAsAmongAllFoods) {
+    // A customized copy of a database food, foods of the lists across kinds, and names no list
+    // holds (one of them the start of a real one).
+    addCustomFood(1, "Carrots, raw", 30, "medium", 61);
+    addCustomFood(2, "Oat porridge", 70, "bowl", 250);
+    const n::FoodCatalogue all(n::customFoods(db_), n::databaseFoods(*fdb_, 1));
+    std::vector<std::string> names = {"Carrots, raw", "Oat porridge", "Rice, white, long-grain, regular, enriched, cooked",
+                                      "Bananas, raw", "Carrots", "No such food at all"};
+    // The first food of the abbreviated list and of a brand list, whatever their names are.
+    names.push_back(n::allFoodItems(*fdb_, "1_USBrands").front().description);
+    names.push_back(n::allFoodItems(*fdb_, "1_AbbreviatedFoodList").front().description);
+
+    const n::FoodCatalogue named = n::namedFoods(&*fdb_, 1, &db_, names);
+    std::size_t found = 0;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const auto expected = all.named(name);
+        const auto got = named.named(name);
+        ASSERT_EQ(got.size(), expected.size());
+        found += got.size();
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]->custom, expected[i]->custom);
+            EXPECT_EQ(n::placeText(*got[i]), n::placeText(*expected[i]));
+            EXPECT_EQ(got[i]->item.ndbNo, expected[i]->item.ndbNo);
+            EXPECT_DOUBLE_EQ(got[i]->item.per100g[n::Energy], expected[i]->item.per100g[n::Energy]);
+            EXPECT_EQ(got[i]->item.portion.unit, expected[i]->item.portion.unit);
+        }
+    }
+    // Nothing but the foods of these names.
+    EXPECT_EQ(named.size(), found);
+    EXPECT_GE(found, 6u);
+    // Anonymous: the database's only; no database: the customized list's only.
+    EXPECT_EQ(n::namedFoods(&*fdb_, 1, nullptr, {"Carrots, raw"}).named("Carrots, raw").size(), 1u);
+    EXPECT_EQ(n::namedFoods(nullptr, 1, &db_, {"Carrots, raw"}).named("Carrots, raw").size(), 1u);
+}
+
+TEST_F(EatenFoodsTest, TheFoodsOfTheSearchAreReadInSlicesAndASearchTypedMeanwhileFindsThemAll) {
+    const auto all = n::databaseFoods(*fdb_, 1);
+    // Slices of a few rows each: many of them, and the same foods in the same order.
+    n::DatabaseFoodsReader reader(*fdb_, 1);
+    int slices = 1;
+    while (!reader.readFor(std::chrono::nanoseconds(1))) ++slices;
+    EXPECT_GT(slices, 10);
+    const auto sliced = reader.takeFoods();
+    ASSERT_EQ(sliced.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); i += 97) {
+        EXPECT_EQ(sliced[i].item.description, all[i].item.description);
+        EXPECT_EQ(n::placeText(sliced[i]), n::placeText(all[i]));
+    }
+
+    // The browser reads them between events; the eaten groups do not wait for them, and a
+    // search typed before they are all read finds every food.
+    eatForAFewMonths();
+    n::Browser b(&*fdb_, 1, &db_, false);
+    b.setToday(kToday);
+    b.enter();
+    EXPECT_EQ(b.readFoods(std::chrono::nanoseconds(1)), n::Browser::FoodsRead::Reading);
+    ASSERT_TRUE(b.selectMainGroup("Vegetables"));
+    ASSERT_TRUE(b.selectSubGroup("Recently Eaten"));
+    EXPECT_EQ(b.rows().size(), 5u);
+    b.back();
+    b.back();
+    EXPECT_EQ(b.readFoods(std::chrono::nanoseconds(1)), n::Browser::FoodsRead::Reading);
+    ASSERT_TRUE(b.setFoodSearch("carrots"));
+    std::size_t expected = 0;
+    for (const auto& f : all)
+        if (n::FoodSearch::matches(f.item.description, "carrots")) ++expected;
+    EXPECT_EQ(b.foundRows().size(), expected);
+    EXPECT_EQ(b.readFoods(std::chrono::nanoseconds(1)), n::Browser::FoodsRead::Done);
+}
+
 TEST_F(EatenFoodsTest, EveryDatabaseFoodOnceInTheGroupOfItsKind) {
     const auto foods = n::databaseFoods(*fdb_, 1);
     EXPECT_EQ(foods.size(), 8789u);
@@ -270,6 +343,8 @@ TEST_F(EatenFoodsTest, TheFirstPageSearchFindsFoodsOfBothListsWithTheWordSearch)
     EXPECT_TRUE(v.found);
     EXPECT_FALSE(v.mainGroups);
     EXPECT_FALSE(v.customEntry);
+    // Select opens the picked food, not the main group hidden under the results.
+    EXPECT_EQ(v.selectCaption, "Go To Picked\nFood Item");
 
     // Opening a found food: the found foods as the item list, that one current; Back returns
     // to them with the search kept.
@@ -280,6 +355,7 @@ TEST_F(EatenFoodsTest, TheFirstPageSearchFindsFoodsOfBothListsWithTheWordSearch)
     EXPECT_EQ(b.currentItem()->description, second);
     EXPECT_EQ(b.rows().size(), found.size());
     EXPECT_EQ(b.view().itemsTitle, "Food Items Found for \"WHITE RICE\"");
+    EXPECT_EQ(b.view().backCaption, "Go Back To\nFoods Found");
     ASSERT_TRUE(b.portion());
     EXPECT_DOUBLE_EQ(b.quantity().units, 1);
     b.setCurrentRow(0);
@@ -295,6 +371,10 @@ TEST_F(EatenFoodsTest, TheFirstPageSearchFindsFoodsOfBothListsWithTheWordSearch)
     ASSERT_TRUE(b.setFoodSearch(""));
     EXPECT_TRUE(b.view().mainGroups);
     addCustomFood(3, "Porridge, white rice congee", 50);
+    EXPECT_EQ(b.view().selectCaption, "Go To Picked\nMain Group");
+    ASSERT_TRUE(b.setFoodSearch("no food is called this"));
+    EXPECT_TRUE(b.view().found);
+    EXPECT_EQ(b.view().selectCaption, "");
     ASSERT_TRUE(b.setFoodSearch("congee"));
     ASSERT_GE(b.foundRows().size(), 1u);
     EXPECT_EQ(b.foundFood(0)->item.description, "Porridge, white rice congee");

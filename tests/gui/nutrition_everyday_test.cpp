@@ -24,9 +24,12 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace kestrova;
 using gui::FormNutrition;
@@ -146,13 +149,22 @@ private slots:
         QCOMPARE(child<QLineEdit>(f(), "EditGrams")->text(), QString("100"));
         QVERIFY(test::textOf(f(), "LabelFoodItemDescription").contains("Vegetables - Carrots"));
         QVERIFY(child<QPushButton>(f(), "AdvGlowButtonIntakeAdd")->isEnabled());
+        QVERIFY(test::textOf(f(), "LabelPortionUnit").contains("medium"));
         test::screenshot(f(), "nutrition_recently_eaten");
-        // The smoothie is gone from the customized list: greyed, with the reason, nothing to record.
+        // The smoothie is gone from the customized list: greyed, with the reason, nothing to
+        // record, and nothing of the carrots' portion left.
         items->setCurrentIndex(items->model()->index(1, 0));
         QCOMPARE(items->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(),
                  QApplication::palette().color(QPalette::Disabled, QPalette::Text));
         QVERIFY(test::textOf(f(), "LabelFoodItemDescription").contains("renamed or deleted"));
         QVERIFY(!child<QPushButton>(f(), "AdvGlowButtonIntakeAdd")->isEnabled());
+        QVERIFY(!shownOn(f(), "LabelPortionUnit"));
+        QCOMPARE(test::textOf(f(), "LabelPortionUnit"), QString());
+        for (const char* box : {"EditPortionUnits", "EditGrams", "EditOunces"}) {
+            QVERIFY2(!child<QLineEdit>(f(), box)->isEnabled(), box);
+            QCOMPARE(child<QLineEdit>(f(), box)->text(), QString());
+        }
+        QVERIFY(!child<QPushButton>(f(), "AdvGlowButtonPer100g")->isEnabled());
         test::screenshot(f(), "nutrition_recently_eaten_gone");
 
         QVERIFY(press(f(), "AdvGlowButtonBack"));
@@ -173,19 +185,47 @@ private slots:
         QVERIFY(rows.size() > 5);
         QCOMPARE(rows.first(), QString("Rice, white, Grandma's pudding\n    My Customized Food List"));
         QVERIFY2(rows.filter("Cereal Grains and Pasta - Rice").size() > 0, qPrintable(rows.join(" | ")));
+        // Rows longer than the list are cut at its width: it never scrolls sideways.
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const QString& r) {
+            return found->fontMetrics().horizontalAdvance(r.section('\n', 0, 0)) > found->viewport()->width();
+        }));
+        QCOMPARE(found->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!found->horizontalScrollBar()->isVisible());
+        // The help and the Select button speak of the found foods, and Select opens the picked one.
+        QCOMPARE(test::textOf(f(), "AdvGlowButtonSelect"), QString("Go To Picked\nFood Item"));
+        QVERIFY2(test::textOf(f(), "LabelHelp").contains("every word typed"), qPrintable(test::textOf(f(), "LabelHelp")));
         test::screenshot(f(), "nutrition_first_page_search");
+        test::pickRow(found, 1);
+        QVERIFY(press(f(), "AdvGlowButtonSelect"));
+        {
+            auto* items = child<QListView>(f(), "DBGridFoodItems");
+            QVERIFY(items->isVisible());
+            QCOMPARE(test::rowText(items, test::currentRow(items)), rows[1].section('\n', 0, 0));
+        }
+        QVERIFY(press(f(), "AdvGlowButtonBack"));
+        QVERIFY(found->isVisible());
+        search->setFocus();
         QTest::keyClick(search, Qt::Key_Return);
         auto* items = child<QListView>(f(), "DBGridFoodItems");
         QVERIFY(items->isVisible());
         QCOMPARE(test::textOf(f(), "LabelFoodItems"), QString("Food Items Found for \"WHITE RICE\""));
         QCOMPARE(test::rowText(items, test::currentRow(items)), QString("Rice, white, Grandma's pudding"));
         QCOMPARE(child<QLineEdit>(f(), "EditGrams")->text(), QString("200"));
+        QCOMPARE(test::textOf(f(), "AdvGlowButtonBack"), QString("Go Back To\nFoods Found"));
         test::screenshot(f(), "nutrition_found_food");
         QVERIFY(press(f(), "AdvGlowButtonBack"));
         QVERIFY(found->isVisible());
         QCOMPARE(search->text(), QString("white rice"));
         search->clear();
         QVERIFY(shownOn(f(), "DBGridMainGroups"));
+        QCOMPARE(test::textOf(f(), "AdvGlowButtonSelect"), QString("Go To Picked\nMain Group"));
+        // Words no food has: the help says so, and there is nothing to open.
+        QTest::keyClicks(search, "zzqx");
+        QVERIFY(found->isVisible());
+        QCOMPARE(test::rowCount(found), 0);
+        QVERIFY(!shownOn(f(), "AdvGlowButtonSelect"));
+        QVERIFY(test::textOf(f(), "LabelHelp").contains("No food"));
+        test::screenshot(f(), "nutrition_first_page_search_nothing_found");
     }
 };
 

@@ -11,6 +11,10 @@
 
 namespace kestrova::nutrition {
 
+namespace {
+constexpr const char* kBackToFoundCaption = "Go Back To\nFoods Found";
+} // namespace
+
 std::string subGroupItemsTitle(std::string_view subGroup) {
     return "Food Items in Food Sub Group " + base::upper(subGroup);
 }
@@ -336,14 +340,32 @@ std::string Browser::currentGone() const {
     return g ? g->gone : std::string();
 }
 
-bool Browser::readCatalogue() {
+Browser::FoodsRead Browser::readFoods(std::chrono::nanoseconds budget) {
+    if (databaseFoods_) return FoodsRead::Done;
+    if (!fdb_) {
+        databaseFoods_ = std::make_shared<const FoodCatalogue::Part>();
+        return FoodsRead::Done;
+    }
     try {
-        if (!databaseRead_ && fdb_) {
-            databaseFoods_ = databaseFoods(*fdb_, edition_);
-            databaseRead_ = true;
-        }
+        if (!foodsReader_) foodsReader_ = std::make_unique<DatabaseFoodsReader>(*fdb_, edition_);
+        if (!foodsReader_->readFor(budget)) return FoodsRead::Reading;
+        databaseFoods_ = foodsReader_->takePart();
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
+        // The next try starts again from the first group.
+        foodsReader_.reset();
+        return FoodsRead::Failed;
+    }
+    foodsReader_.reset();
+    return FoodsRead::Done;
+}
+
+bool Browser::readCatalogue() {
+    if (readFoods(std::chrono::nanoseconds::max()) != FoodsRead::Done) return false;
+    try {
         catalogue_ = FoodCatalogue(userFile_ ? customFoods(*userFile_) : std::vector<PlacedFood>{}, databaseFoods_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
     return true;
@@ -365,18 +387,23 @@ void Browser::showGathered(GatheredList which, std::vector<FoodItem> items, std:
 bool Browser::openEaten(GatheredList which, std::string_view name) {
     if (!userFile_) return false;
     std::vector<EatenFood> eaten;
+    FoodCatalogue sources;
     try {
         eaten = which == GatheredList::RecentlyEaten ? recentlyEaten(*userFile_, today_) : oftenEaten(*userFile_, today_);
-    } catch (const std::exception&) {
+        // Only the foods of these descriptions are looked up, not every food.
+        std::vector<std::string> descriptions;
+        for (const auto& e : eaten) descriptions.push_back(e.description);
+        if (!descriptions.empty()) sources = namedFoods(fdb_, edition_, userFile_, descriptions);
+    } catch (const std::exception& cause) {
+        base::logCause(cause);
         return false;
     }
-    if (!readCatalogue()) return false;
     std::vector<FoodItem> items;
     std::vector<GatheredRow> rows;
     for (const auto& e : eaten) {
         GatheredRow row;
         row.count = which == GatheredList::OftenEaten ? e.count : 0;
-        if (const PlacedFood* source = sourceOf(e, catalogue_)) {
+        if (const PlacedFood* source = sourceOf(e, sources)) {
             items.push_back(source->item);
             row.custom = source->custom;
             row.place = placeText(*source);
@@ -404,7 +431,7 @@ bool Browser::setFoodSearch(std::string text) {
 
 const PlacedFood* Browser::foundFood(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return nullptr;
-    return &catalogue_.foods()[found_[static_cast<std::size_t>(row)]];
+    return &catalogue_.at(found_[static_cast<std::size_t>(row)]);
 }
 
 bool Browser::openFound(int row) {
@@ -414,7 +441,7 @@ bool Browser::openFound(int row) {
     items.reserve(found_.size());
     rows.reserve(found_.size());
     for (const std::size_t i : found_) {
-        const PlacedFood& f = catalogue_.foods()[i];
+        const PlacedFood& f = catalogue_.at(i);
         items.push_back(f.item);
         rows.push_back({f.custom, placeText(f), std::nullopt, 0, {}});
     }
@@ -438,6 +465,10 @@ BrowserView Browser::view() const {
     v.help = !v.items;
     v.selectCaption = selectCaption(focusArea_);
     v.backCaption = backCaption(focusArea_, deleteMode_);
+    // The found foods stand in place of the main groups: Select opens the picked one, and Back
+    // from one of them returns to them.
+    if (v.found) v.selectCaption = found_.empty() ? std::string() : kOpenFoundCaption;
+    if (gathered_ == GatheredList::Found && !v.backCaption.empty()) v.backCaption = kBackToFoundCaption;
     if (!v.items) return v;
 
     const FoodItem* item = currentItem();

@@ -10,7 +10,9 @@
 #include "nutrition/Portion.h"
 #include "nutrition/StoredPortions.h"
 
+#include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +67,7 @@ inline constexpr const char* kIngredientsTitle = "Ingredients of Selected Food I
 inline constexpr const char* kViewIngredients = "View Ingredients";
 inline constexpr const char* kHideIngredients = "Hide Ingredients";
 inline constexpr const char* kSearchActive = "Search Active";
+inline constexpr const char* kOpenFoundCaption = "Go To Picked\nFood Item";
 
 inline constexpr const char* kFoodDatabaseTitle = "Food Database";
 inline constexpr const char* kFoodDatabaseAnonymousTitle = "Food Database - Anonymous";
@@ -200,8 +203,12 @@ public:
     void setToday(int dayNumber) { today_ = dayNumber; }
 
     // ---- the first page's search over every food of the database and the customized list
-    // A new search text; the foods are read at the first search. False when they cannot be
-    // read (the results stay as they were).
+    // Reads the database's foods for the search for about `budget`, so that a screen can read
+    // them between events before the first keystroke: Done once all are read.
+    enum class FoodsRead { Reading, Done, Failed };
+    FoodsRead readFoods(std::chrono::nanoseconds budget);
+    // A new search text; the foods not read yet are read first, the customized list anew at
+    // each new search. False when they cannot be read (the results stay as they were).
     bool setFoodSearch(std::string text);
     const std::string& foodSearchText() const { return foodSearchText_; }
     const std::vector<std::size_t>& foundRows() const { return found_; }
@@ -274,8 +281,8 @@ private:
     int today_;
     GatheredList gathered_ = GatheredList::None;
     std::vector<GatheredRow> gatheredRows_;   // beside dbItems_
-    bool databaseRead_ = false;
-    std::vector<PlacedFood> databaseFoods_;
+    std::unique_ptr<DatabaseFoodsReader> foodsReader_;
+    std::shared_ptr<const FoodCatalogue::Part> databaseFoods_;   // once read
     FoodCatalogue catalogue_;
     std::string foodSearchText_;
     std::vector<std::size_t> found_;

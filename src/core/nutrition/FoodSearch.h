@@ -21,6 +21,8 @@ public:
 
     // The descriptions are folded once here, so that each keystroke only scans.
     void assign(const std::vector<std::string>& descriptions);
+    // The same with descriptions already folded by fold().
+    void assignFolded(std::vector<std::string> folded) { folded_ = std::move(folded); }
     std::size_t size() const { return folded_.size(); }
 
     // Positions (in list order) of the rows the search text keeps.

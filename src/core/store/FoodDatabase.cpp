@@ -109,6 +109,18 @@ Statement FoodDatabase::allItemsQuery(std::string_view table) {
     return st;
 }
 
+Statement FoodDatabase::itemsNamedQuery(std::string_view table, const std::vector<std::string>& descriptions) {
+    if (descriptions.empty() || descriptions.size() > kNamedItemsAtOnce)
+        throw std::invalid_argument("between 1 and 500 descriptions at once");
+    std::string list = "?3";
+    for (std::size_t i = 1; i < descriptions.size(); ++i) list += ", ?" + std::to_string(i + 3);
+    Statement st = db_.prepare("SELECT * FROM " + checkedFoodTable(table) + " WHERE Subgroup NOT IN (?1, ?2) AND " +
+                               "Description IN (" + list + ")");
+    st.bind(1, kAllSubGroups).bind(2, kAllBrands);
+    for (std::size_t i = 0; i < descriptions.size(); ++i) st.bind(static_cast<int>(i + 3), descriptions[i]);
+    return st;
+}
+
 std::optional<FoodCredit> FoodDatabase::credit(std::string_view key) {
     Statement st = db_.prepare("SELECT * FROM ZCredit WHERE Credit = ?1");
     st.bind(1, key);

@@ -127,6 +127,10 @@ public:
     Statement itemsQuery(std::string_view table, std::string_view subGroup);
     // Every row of the table without the placeholder row, by sub group and description.
     Statement allItemsQuery(std::string_view table);
+    // The rows of the table of exactly these descriptions (at most kNamedItemsAtOnce), without
+    // the placeholder row.
+    Statement itemsNamedQuery(std::string_view table, const std::vector<std::string>& descriptions);
+    static constexpr std::size_t kNamedItemsAtOnce = 500;
 
     std::optional<FoodCredit> credit(std::string_view key);
 

@@ -176,6 +176,9 @@ void writeFoodTables(Database& db, const TableRows& tables) {
         // Sub group lists and item lists read in (Subgroup, Description) order.
         db.executeScript("CREATE INDEX " + quoteIdentifier("ix_" + name + "_Subgroup") + " ON " + quoted +
                          " (Subgroup, Description)");
+        // The foods of the intake history are found again by their descriptions.
+        db.executeScript("CREATE INDEX " + quoteIdentifier("ix_" + name + "_Description") + " ON " + quoted +
+                         " (Description)");
         Statement insert = db.prepare("INSERT INTO " + quoted + " VALUES (" + placeholders + ")");
         auto add = [&](const Food& f) {
             insert.reset();

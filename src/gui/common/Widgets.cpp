@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -560,6 +561,27 @@ int ElidingItemDelegate::textWidth(const QStyleOptionViewItem& option) const {
     return textRect.width() - 2 * margin;
 }
 
+namespace {
+
+// The cut of a row depends only on its text, where it differs from the others, its font and its
+// width: a search keystroke repaints mostly rows cut before (typed back, or still in view), and
+// measuring a row's words again and again is most of the painting of a list.
+QString cachedElide(const QString& text, const QList<int>& differAt, const QStyleOptionViewItem& option, int width,
+                    int neighbours = -1) {
+    static QHash<QString, QString> cache;
+    QString key = text;
+    key += QChar(0x1f) + option.font.key() + QChar(0x1f) + QString::number(width) + QChar(0x1f) +
+           QString::number(neighbours);
+    for (const int at : differAt) key += QChar(0x1f) + QString::number(at);
+    if (const auto hit = cache.constFind(key); hit != cache.constEnd()) return *hit;
+    if (cache.size() > 4096) cache.clear();
+    const QString shown = ElidingItemDelegate::elide(text, differAt, option.fontMetrics, width, neighbours);
+    cache.insert(key, shown);
+    return shown;
+}
+
+} // namespace
+
 void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.isEmpty()) return;
@@ -568,7 +590,7 @@ void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     const QString text = option->text;
     const int width = textWidth(*option);
     QList<int> at = differences(index);
-    option->text = elide(text, at, option->fontMetrics, width);
+    option->text = cachedElide(text, at, *option, width);
     // A row further away but in view at the same time that would read the same (the same
     // start before the cut, the same end after it) is told apart as a neighbour is.
     const qsizetype cut = option->text.indexOf(kCutMark);
@@ -585,7 +607,7 @@ void ElidingItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
         if (other.isEmpty() || other == text || !other.startsWith(start) || !other.endsWith(end)) continue;
         at << sharedStart(text, other);
     }
-    if (at.size() > before) option->text = elide(text, at, option->fontMetrics, width, static_cast<int>(before));
+    if (at.size() > before) option->text = cachedElide(text, at, *option, width, static_cast<int>(before));
 }
 
 QString ElidingItemDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -30,6 +30,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrova::gui {
@@ -39,6 +41,8 @@ using nutrition_ui::str;
 
 namespace {
 constexpr int kLeftWidth = 330;
+// A slice of reading the foods leaves the screen answering at once.
+constexpr std::chrono::milliseconds kFoodsReadSlice{6};
 
 // The day to copy from, out of the last days with intake; nothing when cancelled.
 std::optional<int> pickPreviousDay(QWidget* parent, const std::vector<nu::IntakeDay>& days, bool metric,
@@ -108,6 +112,53 @@ private:
     const nu::Browser& browser_;
 };
 
+// A found food is two lines, its description and where it is listed: each is cut at the list's
+// width, which the rows never exceed, so the list never scrolls sideways. The description is
+// cut as every list of the screen cuts its rows, keeping the words that tell it from its
+// neighbours.
+class FoundFoodDelegate : public ElidingItemDelegate {
+public:
+    using ElidingItemDelegate::ElidingItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            hint.setWidth(std::min(hint.width(), view->viewport()->width()));
+        return hint;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.isEmpty()) return;
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        QRect shown = option->rect;
+        if (auto* view = qobject_cast<const QAbstractItemView*>(option->widget))
+            shown.setRight(std::min(shown.right(), view->viewport()->width() - 1));
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        QStyleOptionViewItem measured = *option;
+        measured.rect = shown;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int width =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &measured, option->widget).width() - 2 * margin;
+        const auto firstLine = [](const QModelIndex& i) { return i.data(Qt::DisplayRole).toString().section(u'\n', 0, 0); };
+        // The delegate has turned the row's line break into a line separator.
+        QStringList lines = option->text.split(QChar::LineSeparator);
+        QList<int> differAt;
+        for (const int step : {-1, 1}) {
+            const QModelIndex n = index.siblingAtRow(index.row() + step);
+            if (!n.isValid()) continue;
+            const QString other = firstLine(n);
+            int i = 0;
+            while (i < lines[0].size() && i < other.size() && lines[0][i] == other[i]) ++i;
+            if (other != lines[0]) differAt << i;
+        }
+        lines[0] = elide(lines[0], differAt, option->fontMetrics, width);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            lines[i] = option->fontMetrics.elidedText(lines[i], Qt::ElideRight, width);
+        option->text = lines.join(QChar::LineSeparator);
+    }
+};
+
 // The foods the first page's search found: each with the list and sub group it is in.
 class FoundFoodModel : public QAbstractListModel {
 public:
@@ -122,11 +173,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const nu::PlacedFood* f = index.isValid() ? browser_.foundFood(index.row()) : nullptr;
         if (!f) return {};
-        if (role == Qt::DisplayRole)
+        // A row cut at the list's width shows itself whole as its tooltip.
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return qs(base::startOfText(f->item.description)) + "\n    " + qs(nu::placeText(*f));
-        if (role == Qt::ToolTipRole)
-            return qs(base::startOfText(f->item.description, base::kTooltipTextCharacters)) + "\n" +
-                   qs(nu::placeText(*f));
         return {};
     }
 
@@ -137,6 +186,15 @@ private:
 BrowserPage::BrowserPage(NutritionContext& context, const std::vector<std::string>& mainGroups, QWidget* parent)
     : QWidget(parent), ctx_(context), browser_(context.browser), mainGroupNames_(mainGroups) {
     setObjectName("PageFoodDatabase");
+    // The foods of the first page's search are read between events, a slice at a time, so that
+    // the first keystroke finds them read.
+    foodsReading_ = new QTimer(this);
+    foodsReading_->setInterval(0);
+    connect(foodsReading_, &QTimer::timeout, this, [this] {
+        if (browser_.readFoods(kFoodsReadSlice) == nu::Browser::FoodsRead::Reading) return;
+        foodsRead_ = true;
+        foodsReading_->stop();
+    });
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(8, 4, 8, 4);
     h->setSpacing(10);
@@ -203,6 +261,9 @@ QWidget* BrowserPage::buildLeftColumn() {
     found_->setUniformItemSizes(true);
     found_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     found_->setTextElideMode(Qt::ElideRight);
+    found_->setWordWrap(false);
+    found_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    found_->setItemDelegate(new FoundFoodDelegate(found_));
     new nutrition_ui::ListKeys(
         found_, {}, [this] { openFound(currentRow(found_)); },
         [this] {
@@ -594,6 +655,10 @@ void BrowserPage::resizeEvent(QResizeEvent* e) {
 }
 
 void BrowserPage::select() {
+    if (browser_.view().found) {
+        openFound(currentRow(found_));
+        return;
+    }
     switch (browser_.focusArea()) {
     case nu::FocusArea::MainGroups: selectMainGroup(); return;
     case nu::FocusArea::SubGroups: selectSubGroup(); return;
@@ -722,9 +787,14 @@ void BrowserPage::showCurrentItem() {
     itemDescription_->setText(description);
     // Most descriptions take one or two lines: the list above keeps its height between them.
     keepLinesHigh(itemDescription_, 2);
-    ingredients_->setPlainText(qs(item->composition));
+    if (ingredients_->toPlainText() != qs(item->composition)) ingredients_->setPlainText(qs(item->composition));
     showQuantity();
-    if (!browser_.portion() && nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
+    if (!browser_.portion()) {
+        // A food of the intake history that no list holds any more has no unit and no quantity.
+        for (auto* e : {units_, grams_, ounces_}) e->clear();
+        portionInfo_->clear();
+        if (nutrients_ && isAncestorOf(nutrients_)) nutrients_->clear();
+    }
     if (const nu::PortionNutrients* p = browser_.portion()) {
         portionInfo_->setText(qs(nu::portionUnitLine(item->portion)));
         if (nutrients_ && isAncestorOf(nutrients_))
@@ -932,6 +1002,16 @@ void BrowserPage::updateButtons() {
     if (!v.selectCaption.empty()) select_->setText(qs(v.selectCaption));
     back_->setVisible(!v.backCaption.empty());
     if (!v.backCaption.empty()) back_->setText(qs(v.backCaption));
+    if (v.found) {
+        // Two lines at most: the box beside the list keeps the height of the other help texts.
+        help_->setText(browser_.foundRows().empty()
+                           ? QStringLiteral("No food's description has every word typed. Fewer or shorter words "
+                                            "find more; an empty search box shows the main groups again.")
+                           : QStringLiteral("Foods whose description has every word typed, each with its list and "
+                                            "sub group. Pick one, then press Enter, double-click it or use the "
+                                            "button below."));
+        return;
+    }
     switch (browser_.focusArea()) {
     case nu::FocusArea::MainGroups:
         help_->setText(Tr::tr("Pick a food main group, then press Enter, double-click it or use the "
@@ -976,11 +1056,13 @@ void BrowserPage::refresh() {
     searchBox_->setVisible(v.search);
     customEmpty_->setVisible(v.customEmpty);
     const bool hasItem = browser_.currentItem() != nullptr;
+    const bool hasPortion = browser_.portion() != nullptr;
     itemDescription_->setVisible(v.items && hasItem && !itemDescription_->text().trimmed().isEmpty());
     credit_->setVisible(v.credit);
     quantityPanel_->setVisible(v.items && v.quantity);
-    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasItem);
-    per100g_->setEnabled(hasItem);
+    for (auto* e : {units_, grams_, ounces_}) e->setEnabled(hasPortion);
+    per100g_->setEnabled(hasPortion);
+    portionInfo_->setVisible(!portionInfo_->text().isEmpty());
     actions_->update(v, browser_.mode(), browser_.openName(), !browser_.sourceItems().empty(), hasItem);
     actions_->viewIngredients->setText(browser_.showingIngredients() ? nu::kHideIngredients : nu::kViewIngredients);
     actions_->viewIngredients->setEnabled(v.itemButtonsEnabled || browser_.showingIngredients());
@@ -992,6 +1074,13 @@ void BrowserPage::refresh() {
     items_->setSelectionMode(browser_.deleteMode() ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
     helpBox_->setVisible(v.help);
+    // The foods are read only while the first page, whose search needs them, shows: a
+    // keystroke in a sub group's search never waits for a slice.
+    if (v.foodSearch && !foodsRead_) {
+        if (!foodsReading_->isActive()) foodsReading_->start();
+    } else {
+        foodsReading_->stop();
+    }
     ingredientsPanel_->setVisible(v.ingredients);
     // The shared panel is drawn here only while this page holds it.
     if (nutrients_ && isAncestorOf(nutrients_)) {
@@ -999,8 +1088,8 @@ void BrowserPage::refresh() {
         nutrients_->setMicroShown(v.microNutrients);
         if (!hasItem) nutrients_->clear();
     }
-    // With every other part of the column shown or hidden as it will be.
-    fitMainGroups();
+    // With every other part of the column shown or hidden as it will be; only while they show.
+    if (v.mainGroups) fitMainGroups();
     showPickedList();
     updateButtons();
 }

@@ -20,6 +20,7 @@ class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace kestrova::gui {
 
@@ -112,6 +113,8 @@ private:
     bool inQuantityEntry_ = false;
 
     QBoxLayout* rightLayout_ = nullptr;
+    QTimer* foodsReading_ = nullptr;
+    bool foodsRead_ = false;   // read, or found unreadable: the search reads (and reports) itself
     QWidget* foodSearchBox_ = nullptr;
     QLineEdit* foodSearch_ = nullptr;
     QLabel* foundTitle_ = nullptr;

@@ -126,6 +126,12 @@ ItemActions::ItemActions(QWidget* parent) : QWidget(parent) {
 
 void ItemActions::update(const nu::BrowserView& view, nu::BrowserMode mode, const std::string& openName,
                          bool hasRows, bool hasItem) {
+    const auto shownParts = [this] {
+        QList<bool> shown;
+        for (const QWidget* w : findChildren<QWidget*>()) shown << w->isVisibleTo(this);
+        return shown << isVisibleTo(parentWidget());
+    };
+    const QList<bool> before = shownParts();
     customButtons_->setVisible(view.customButtons);
     capture->setEnabled(!view.deletePanel);
     modify->setEnabled(view.itemButtonsEnabled);
@@ -145,8 +151,10 @@ void ItemActions::update(const nu::BrowserView& view, nu::BrowserMode mode, cons
     goToPlan->setVisible(mode == nu::BrowserMode::MealPlan && !view.deletePanel);
     setVisible(customButtons_->isVisibleTo(this) || intakePanel_->isVisibleTo(this) ||
                copyPanel_->isVisibleTo(this) || goToRecipe->isVisibleTo(this) || goToPlan->isVisibleTo(this));
-    // The column asks for this panel's height again (its cached height would keep hidden parts).
-    updateGeometry();
+    // The column asks for this panel's height again when a part came or went (its cached
+    // height would keep hidden parts); otherwise the column keeps its layout (each search
+    // keystroke passes here).
+    if (shownParts() != before) updateGeometry();
 }
 
 void ItemActions::setUndoShown(bool on) {

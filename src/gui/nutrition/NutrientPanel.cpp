@@ -145,11 +145,16 @@ QFrame* NutrientPanel::buildMicroPanel() {
 void NutrientPanel::showValues(const nu::NutrientValues& values, const nu::EnergyRatio& ratio,
                                const nu::DisplayContext& context) {
     const auto lines = nu::nutrientLines(values, context);
+    // A box is repainted only when its value changes: a keystroke of the search often keeps
+    // the same food current.
+    const auto show = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
     for (std::size_t i = 0; i < nu::kNutrientCount; ++i) {
-        value_[i]->setText(qs(lines[i].value));
+        show(value_[i], qs(lines[i].value));
         unit_[i]->setText(qs(lines[i].label));
     }
-    editGL_->setText(qs(nu::glycemicLoadText(values.glycemicLoad)));
+    show(editGL_, qs(nu::glycemicLoadText(values.glycemicLoad)));
 
     pie_->showRatio(ratio, context.metric, nu::kMacroZeroText);
 }

@@ -1005,11 +1005,11 @@ void BrowserPage::updateButtons() {
     if (v.found) {
         // Two lines at most: the box beside the list keeps the height of the other help texts.
         help_->setText(browser_.foundRows().empty()
-                           ? QStringLiteral("No food's description has every word typed. Fewer or shorter words "
-                                            "find more; an empty search box shows the main groups again.")
-                           : QStringLiteral("Foods whose description has every word typed, each with its list and "
-                                            "sub group. Pick one, then press Enter, double-click it or use the "
-                                            "button below."));
+                           ? Tr::tr("No food's description has every word typed. Fewer or shorter words "
+                                    "find more; an empty search box shows the main groups again.")
+                           : Tr::tr("Foods whose description has every word typed, each with its list and "
+                                    "sub group. Pick one, then press Enter, double-click it or use the "
+                                    "button below."));
         return;
     }
     switch (browser_.focusArea()) {

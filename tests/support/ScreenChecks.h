@@ -26,6 +26,24 @@ T* child(QObject* root, const char* name) {
     return w;
 }
 
+// Counts the events of one type that reach `watched` (its paints, say) while it lives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
+
 // The text of a line edit, label or button; a missing control reads as "<no NAME>", so that it
 // never passes for an empty box.
 inline QString textOf(QWidget* form, const char* name) {

@@ -390,6 +390,8 @@ private slots:
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         QVERIFY(visibleThroughout);
         QVERIFY(!panel->isVisible());
+        auto* heading = child<QLabel>(panel, "LabelPreparingHistory");
+        QVERIFY(heading && heading->sizeHint().width() <= heading->width());  // not cut
         QCOMPARE(completed.count(), 1);
         QCOMPARE(count(userFile("dana"), "SELECT count(*) FROM sqlite_master WHERE type = 'index'"),
                  std::int64_t{store::kUserIndexes.size()});

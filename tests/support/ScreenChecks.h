@@ -26,20 +26,24 @@ T* child(QObject* root, const char* name) {
     return w;
 }
 
-// Counts the events of one type that reach `watched` (its paints, say) while it lives.
+// Counts the events of one type that reach `window` or a widget in it (its paints, say) while
+// it lives.
 class EventCounter : public QObject {
 public:
-    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count) {
-        watched->installEventFilter(this);
+    EventCounter(QWidget* window, QEvent::Type type, int& count) : window_(window), type_(type), count_(count) {
+        qApp->installEventFilter(this);
     }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count_;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+            ++count_;
         return false;
     }
 
 private:
+    QWidget* window_;
     QEvent::Type type_;
     int& count_;
 };

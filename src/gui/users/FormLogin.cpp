@@ -93,7 +93,7 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     connect(bodyState_, &BodyStatePage::closeClicked, this, &FormLogin::closePage);
 
     preparing_ = makeWorkPanel(this, "PanelPreparingHistory", "LabelPreparingHistory",
-                               "Preparing the history for quick analyses", "ProgressBarPreparingHistory", preparingBar_);
+                               "Preparing the history", "ProgressBarPreparingHistory", preparingBar_);
 
     // Enter belongs to the boxes and their pages, never to a default button of the dialog.
     noDefaultButtons(this);

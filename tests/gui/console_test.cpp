@@ -629,7 +629,7 @@ private slots:
         QTimer::singleShot(50, console, [&] {
             const int at = paints;
             console->update();
-            QTimer::singleShot(50, console, [&] {
+            test::whenTrue(console, 5000, [&, at] { return paints > at; }, [&, at] {
                 ran = true;
                 repainted = paints > at;
                 try {

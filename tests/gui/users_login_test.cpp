@@ -316,6 +316,7 @@ private slots:
         for (const bool closeMeanwhile : {true, false}) {
             const QString trace = closeMeanwhile ? "a close meanwhile" : "no close";
             login.showLogInOptions();
+            QVERIFY(QTest::qWaitForWindowExposed(&login));
             click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
             auto other = store::Database::open(userFile("bob"));
             other.executeScript("BEGIN EXCLUSIVE");
@@ -325,7 +326,8 @@ private slots:
             QTimer::singleShot(50, &login, [&] {
                 const int before = paints;
                 login.update();
-                QTimer::singleShot(50, &login, [&] {
+                // Well within the engine's wait for the lock (2 s).
+                test::whenTrue(&login, 1000, [&, before] { return paints > before; }, [&, before] {
                     ran = true;
                     repainted = paints > before;
                     if (closeMeanwhile) {

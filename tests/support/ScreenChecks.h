@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QtTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace kestrova::test {
 
@@ -47,6 +50,21 @@ private:
     QEvent::Type type_;
     int& count_;
 };
+
+// Runs `then` on `context`'s thread once `ready` holds, or after `limitMs` at the latest,
+// checking every 10 ms through the event loop.
+inline void whenTrue(QObject* context, int limitMs, std::function<bool()> ready, std::function<void()> then) {
+    auto* poll = new QTimer(context);
+    auto left = std::make_shared<int>(limitMs);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, left, ready = std::move(ready), then = std::move(then)] {
+        *left -= 10;
+        if (!ready() && *left > 0) return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start(10);
+}
 
 // The text of a line edit, label or button; a missing control reads as "<no NAME>", so that it
 // never passes for an empty box.

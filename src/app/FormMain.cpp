@@ -10,6 +10,7 @@
 #include "gui/help/FormFAQ.h"
 #include "gui/help/FormInfo.h"
 #include "session/Settings.h"
+#include "gui/common/LongWork.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/Translation.h"
@@ -548,22 +549,8 @@ QWidget* FormMain::buildLanguageGroup(QWidget* panel) {
 }
 
 QFrame* FormMain::buildCompactionPanel() {
-    auto* panel = new QFrame(this);
-    panel->setObjectName("PanelCompaction");
-    panel->setProperty("panel", true);
-    panel->setFixedSize(420, 120);
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(22, 16, 22, 16);
-    auto* heading = new QLabel(Tr::tr("Compacting the user file"), panel);
-    heading->setObjectName("LabelCompaction");
-    heading->setProperty("heading", true);
-    v->addWidget(heading);
-    compactionBar_ = new QProgressBar(panel);
-    compactionBar_->setObjectName("ProgressBarCompaction");
-    compactionBar_->setRange(0, 100);
-    v->addWidget(compactionBar_);
-    v->addStretch();
-    return panel;
+    return makeWorkPanel(this, "PanelCompaction", "LabelCompaction", Tr::tr("Compacting the user file"), "ProgressBarCompaction",
+                         compactionBar_);
 }
 
 QFrame* FormMain::buildPrefsPanel() {
@@ -735,25 +722,22 @@ void FormMain::AdvGlowButtonLoginClick() {
 
 void FormMain::AdvGlowButtonLogoutClick() {
     BoxMessages messages(this);
-    // A compaction (only a file with space to give back gets one) shows its progress. It runs
-    // on this thread, so the panel is painted at once rather than through the event loop,
-    // which could start something else on the file meanwhile.
-    bool shown = false;
-    session::logOut(state_, messages, [this, &shown](double share) {
-        const int percent = static_cast<int>(share * 100);
-        if (!shown) {
-            shown = true;
-            openOverlay(compactionPanel_);
-            compactionBar_->setValue(percent);
-            repaint();
-        } else if (percent != compactionBar_->value()) {
-            compactionBar_->setValue(percent);
-            compactionBar_->repaint();
-        }
-    });
-    if (shown) closeOverlay(compactionPanel_);
+    // The run is logged out at once and the file handed over to a thread of its own, which
+    // checks, compacts (only a file with space to give back) and closes it while the console
+    // answers; nothing here can reach the file meanwhile. A compaction shows its progress.
+    session::ClosingUser closing = session::beginLogOut(state_);
+    bool closed = true;
+    bool closeAsked = false;
+    if (closing.hasFile()) {
+        const auto progress = shareOn(compactionBar_, [this] { openOverlay(compactionPanel_); });
+        closeAsked = runOffScreenThread(this, [&] { closed = closing.close(progress); });
+        if (compactionPanel_->isVisible()) closeOverlay(compactionPanel_);
+    }
+    if (!closed) messages.warn(session::kCompactionFailed);
     closeOverlay(prefsPanel_);
     showConsoleMode();
+    // A close of the console waited for the file to be closed.
+    if (closeAsked) close();
 }
 
 void FormMain::AdvGlowButtonExitClick() { close(); }

@@ -44,6 +44,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -259,22 +260,33 @@ TEST(CrashSafety, CompactionAtLogOut) {
         ASSERT_TRUE(users::writeBodyStateRecord(session::userDatabase(carl), carl.profile(), {2011, 9, 5}, m));
         s.user.reset();
     }
-    const int points = crashAtEveryPoint(
-        [&] {
-            auto child = stateIn(dir.path());
-            // Something to compact in every trial, also after a trial that completed its copy.
-            test::addSlack(session::userDatabase(test::logIn(child, dir.path(), "carl")));
-            test::ScriptedMessages m;
-            session::logOut(child, m);
-            if (!m.shown.empty()) throw std::runtime_error("compaction failed");
-        },
-        [&](int) {
-            expectSoundUserFile(dir.path(), "carl", {"carl", "TmpCarl"});
-            store::UserFile user = store::UserFile::open(dir / "carl.kvu");
-            EXPECT_EQ(scalar(user.db(), "SELECT count(*) FROM UserWeightMeasureTracking"), 1);
-            EXPECT_EQ(scalar(user.db(), "SELECT count(*) FROM UserPersonalInfo"), 1);
-        });
-    EXPECT_GT(points, 3);
+    // On this thread, and as the console does it: the file handed over to a thread of its own.
+    for (const bool ownThread : {false, true}) {
+        SCOPED_TRACE(ownThread ? "on a thread of its own" : "on the log-in's thread");
+        const int points = crashAtEveryPoint(
+            [&] {
+                auto child = stateIn(dir.path());
+                // Something to compact in every trial, also after a trial that completed its copy.
+                test::addSlack(session::userDatabase(test::logIn(child, dir.path(), "carl")));
+                test::ScriptedMessages m;
+                if (ownThread) {
+                    session::ClosingUser closing = session::beginLogOut(child);
+                    bool closed = false;
+                    std::thread([&] { closed = closing.close(); }).join();
+                    if (!closed) throw std::runtime_error("compaction failed");
+                } else {
+                    session::logOut(child, m);
+                }
+                if (!m.shown.empty()) throw std::runtime_error("compaction failed");
+            },
+            [&](int) {
+                expectSoundUserFile(dir.path(), "carl", {"carl", "TmpCarl"});
+                store::UserFile user = store::UserFile::open(dir / "carl.kvu");
+                EXPECT_EQ(scalar(user.db(), "SELECT count(*) FROM UserWeightMeasureTracking"), 1);
+                EXPECT_EQ(scalar(user.db(), "SELECT count(*) FROM UserPersonalInfo"), 1);
+            });
+        EXPECT_GT(points, 3);
+    }
 }
 
 TEST(CrashSafety, CreationOfANewUser) {

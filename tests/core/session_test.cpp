@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace kestrova;
 namespace fs = std::filesystem;
@@ -449,6 +450,40 @@ TEST(SessionLogout, CopiesTheFileOnlyWhenThereIsSomethingToCompact) {
             EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
         }
     }
+}
+
+// The log-out in halves, as the console runs it: the run is logged out at once while the file,
+// handed over, stays locked against every other user of it until its closing, on a thread of
+// its own, has compacted and closed it.
+TEST(SessionLogout, TheFileIsHandedOverAndClosedOnAnotherThread) {
+    Fixture f;
+    const fs::path location = f.dir / "users";
+    fs::create_directories(location);
+    test::addSlack(session::userDatabase(test::logIn(f.s, location, "Anna")));
+    const fs::path file = location / "Anna.kvu";
+    const auto before = fs::file_size(file);
+
+    session::ClosingUser closing = session::beginLogOut(f.s);
+    EXPECT_EQ(f.s.consoleMode(), session::ConsoleMode::NotLoggedIn);
+    EXPECT_FALSE(f.s.user);
+    ASSERT_TRUE(closing.hasFile());
+    EXPECT_THROW(store::UserFile::open(file), store::UserFileInUse);
+
+    bool closed = false;
+    std::vector<double> told;
+    std::thread([&] { closed = closing.close([&](double share) { told.push_back(share); }); }).join();
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(closing.hasFile());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1);
+    EXPECT_LT(fs::file_size(file), before);
+    EXPECT_TRUE(store::unchangedSinceVerified(session::verifiedFilesRecord(f.s), file));
+    EXPECT_NO_THROW(store::UserFile::open(file));
+    // An anonymous log-out hands over nothing.
+    f.s.anonymous = true;
+    EXPECT_FALSE(session::beginLogOut(f.s).hasFile());
+    EXPECT_FALSE(f.s.loggedIn());
 }
 
 TEST(SessionLogout, AnonymousCompactsNothing) {

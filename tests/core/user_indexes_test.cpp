@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -236,9 +237,22 @@ TEST(UserIndexes, AFileWithoutThemGetsThemOnceWithANoteForALongHistory) {
         for (int round = 0; round < 2; ++round) {
             ScriptedMessages messages;
             session::LoginSession login(state);
-            ASSERT_TRUE(login.logInExistingUser(name, messages));
+            // The share done, heard after the note (the screen shows it in place of a window
+            // that does not answer); with each value, how many messages were shown by then.
+            std::vector<std::pair<double, std::size_t>> heard;
+            ASSERT_TRUE(login.logInExistingUser(name, messages, [&](double share) {
+                heard.emplace_back(share, messages.shown.size());
+            }));
             const bool noted = !messages.shown.empty() && messages.shown.front().text == store::kPreparingHistoryNote;
             EXPECT_EQ(noted, c.note && round == 0) << round;
+            if (noted) {
+                ASSERT_GE(heard.size(), 3u);
+                EXPECT_EQ(heard.front(), std::make_pair(0.0, std::size_t{1}));
+                EXPECT_EQ(heard.back().first, 1.0);
+                EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+            } else {
+                EXPECT_TRUE(heard.empty()) << heard.size() << " values heard";
+            }
             store::Database db = store::Database::open(file, store::OpenMode::ReadOnly);
             if (round == 0) {
                 expectEveryAid(db);
@@ -249,6 +263,34 @@ TEST(UserIndexes, AFileWithoutThemGetsThemOnceWithANoteForALongHistory) {
             }
             login.cancel();
         }
+    }
+}
+
+// The work of a first log-in holds the whole file in the connection's cache, and gives the
+// memory back afterwards: the cache goes back to its usual size.
+TEST(UserIndexes, TheWholeFileIsCachedOnlyWhileTheyAreMade) {
+    test::TempDir dir;
+    const fs::path file = test::makeUserFile(dir.path(), "cache");
+    store::Database db = store::Database::open(file);
+    const auto cacheSize = [&] {
+        store::Statement st = db.prepare("PRAGMA cache_size");
+        return st.step() ? st.integer(0) : 0;
+    };
+    const std::int64_t usual = cacheSize();
+    const auto fileKiB = [&] {
+        store::Statement pages = db.prepare("PRAGMA page_count"), size = db.prepare("PRAGMA page_size");
+        pages.step();
+        size.step();
+        return pages.integer(0) * size.integer(0) / 1024;
+    }();
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted ? "wanted" : "not wanted");
+        {
+            store::WholeFileCache cache(db, wanted);
+            if (wanted) EXPECT_LE(cacheSize(), -fileKiB);  // negative: KiB
+            else EXPECT_EQ(cacheSize(), usual);
+        }
+        EXPECT_EQ(cacheSize(), usual);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
+#include "store/UserFile.h"
 #include "store/UserSchema.h"
 #include "support/BuiltProgram.h"
 #include "support/CommandRun.h"
@@ -602,6 +603,58 @@ private slots:
                 fs::copy_file(run.root / "compaction.png", fs::path(keep) / "compaction.png",
                               fs::copy_options::overwrite_existing);
         }
+    }
+
+    // The log-out's work runs off the console's thread. Held up by another reader of the file
+    // (its compaction waits for the engine's lock), the console goes on with its events and
+    // repaints, while the file stays with the work; no press reaches the console meanwhile,
+    // and a close of it waits until the file is compacted and closed.
+    void logOutAnswersWhileItWorksAndACloseWaits() {
+        Run run;
+        auto* console = run.start();
+        const fs::path location = run.root / "users";
+        fs::create_directories(location);
+        const fs::path file = run.makeUser(location, "bob");
+        addSlack(file);
+        run.completeLogin(true, location, "bob");
+        const auto before = fs::file_size(file);
+        auto reader = store::Database::open(file, store::OpenMode::ReadOnly);
+        reader.executeScript("BEGIN");
+        reader.prepare("SELECT count(*) FROM UserPersonalInfo").step();
+
+        int paints = 0;
+        test::EventCounter painted(console, QEvent::Paint, paints);
+        auto* history = run.find<QPushButton>("AdvGlowButtonResults");
+        bool ran = false, repainted = false, fileWithTheWork = false, pressed = false, openAfterClose = false;
+        QTimer::singleShot(50, console, [&] {
+            const int at = paints;
+            console->update();
+            test::whenTrue(console, 5000, [&, at] { return paints > at; }, [&, at] {
+                ran = true;
+                repainted = paints > at;
+                try {
+                    store::UserFile::open(file);
+                } catch (const store::UserFileInUse&) {
+                    fileWithTheWork = true;
+                }
+                // A module opened now would find nobody logged in: the press goes nowhere.
+                click(history);
+                pressed = !history->isEnabled() || !console->isVisible();
+                console->close();
+                openAfterClose = console->isVisible();
+                reader.executeScript("COMMIT");
+            });
+        });
+        click(run.find<QPushButton>("AdvGlowButtonLogout"));
+        QVERIFY(ran);
+        QVERIFY(repainted);
+        QVERIFY(fileWithTheWork);
+        QVERIFY(!pressed);
+        QVERIFY(openAfterClose);
+        QVERIFY2(MessageBox::shownTexts().isEmpty(), qPrintable(MessageBox::shownTexts().join('|')));
+        QVERIFY(!console->isVisible());  // closed once the work had ended
+        QVERIFY(fs::file_size(file) < before);
+        QVERIFY(store::UserFile::open(file).isOpen());
     }
 
     void displayPreferencesPanel() {

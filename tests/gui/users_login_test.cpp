@@ -12,6 +12,8 @@
 #include "gui/users/FolderTree.h"
 #include "gui/users/FormLogin.h"
 #include "store/Database.h"
+#include "store/UserFile.h"
+#include "store/UserIndexes.h"
 #include "base/Numbers.h"
 #include "support/ScreenChecks.h"
 #include "support/ScriptedMessages.h"
@@ -26,19 +28,24 @@
 #include <QValidator>
 #include <QDateEdit>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -293,6 +300,105 @@ private slots:
         QCOMPARE(state_->user->name(), std::string("carl"));
         QCOMPARE(state_->user->fileName(), std::string("carl.kvu"));
         QCOMPARE(state_->consoleMode(), session::ConsoleMode::UserLoggedIn);
+    }
+
+    // The log-in's file work runs off the screen's thread. Held up by another connection that
+    // holds the file (the engine's lock, which the log-in waits for), the screen goes on with
+    // its events and repaints; a close of it waits for the work and then ends the visit with
+    // the file closed; without one the log-in goes through once the other is done.
+    void logInAnswersWhileItWorksAndACloseWaits() {
+        makeUser("bob", 80);
+        state_->lastUserName = "bob";
+        state_->settings.profileAtLogin = false;
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
+        QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
+        QSignalSpy closed(&login, &gui::FormLogin::loginClosed);
+        for (const bool closeMeanwhile : {true, false}) {
+            const QString trace = closeMeanwhile ? "a close meanwhile" : "no close";
+            login.showLogInOptions();
+            QVERIFY(QTest::qWaitForWindowExposed(&login));
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+            auto other = store::Database::open(userFile("bob"));
+            other.executeScript("BEGIN EXCLUSIVE");
+            int paints = 0;
+            test::EventCounter painted(&login, QEvent::Paint, paints);
+            bool ran = false, repainted = false, openAfterClose = false;
+            QTimer::singleShot(50, &login, [&] {
+                const int before = paints;
+                login.update();
+                // Well within the engine's wait for the lock (2 s).
+                test::whenTrue(&login, 1000, [&, before] { return paints > before; }, [&, before] {
+                    ran = true;
+                    repainted = paints > before;
+                    if (closeMeanwhile) {
+                        login.close();
+                        openAfterClose = login.isVisible();
+                    }
+                    other.executeScript("COMMIT");
+                });
+            });
+            click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+            QVERIFY2(ran, qPrintable(trace));
+            QVERIFY2(repainted, qPrintable(trace));
+            QVERIFY2(MessageBox::shownTexts().isEmpty(), qPrintable(MessageBox::shownTexts().join('|')));
+            QVERIFY(!login.isVisible());
+            if (closeMeanwhile) {
+                QVERIFY(openAfterClose);
+                QCOMPARE(closed.count(), 1);
+                QCOMPARE(completed.count(), 0);
+                QVERIFY(!state_->user);
+                QVERIFY(store::UserFile::open(userFile("bob")).isOpen());  // closed with the visit
+            } else {
+                QCOMPARE(completed.count(), 1);
+                QVERIFY(state_->user);
+                QCOMPARE(state_->user->name(), std::string("bob"));
+            }
+        }
+    }
+
+    // The first log-in of a long history that an earlier build left without its indexes and
+    // daily totals: the note, then the panel with the share done up to the end, over the page.
+    void firstLogInOfAnEarlierBuildsLongHistoryShowsItsProgress() {
+        makeUser("dana", 70);
+        {
+            auto db = store::Database::open(userFile("dana"));
+            db.executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                             "INSERT INTO UserIntakeTracking (RecNo, LoginDate, Description, Kcal) "
+                             "SELECT i, 40000 + i / 20, 'Bread', i % 300 FROM n; DROP TABLE UserIntakeDailyTotals");
+            for (const auto& index : store::kUserIndexes) db.executeScript("DROP INDEX IF EXISTS " + std::string(index.name));
+        }
+        state_->lastUserName = "dana";
+        state_->settings.profileAtLogin = false;
+        gui::FormLogin login(session::LoginService(*state_), nullptr);
+        QSignalSpy completed(&login, &gui::FormLogin::loginCompleted);
+        login.resize(950, 680);
+        login.showLogInOptions();
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginExistingUser"));
+        auto* panel = child<QFrame>(&login, "PanelPreparingHistory");
+        auto* bar = child<QProgressBar>(&login, "ProgressBarPreparingHistory");
+        QVERIFY(panel && bar);
+        QList<int> values;
+        bool visibleThroughout = true;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int v) {
+            values << v;
+            visibleThroughout = visibleThroughout && panel->isVisible();
+            if (v > 0 && v < 100) login.grab().save(QString::fromStdString((root_ / "preparing.png").string()));
+        });
+        click(child<QPushButton>(&login, "AdvGlowButtonLoginSelectedUser"));
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QString::fromUtf8(store::kPreparingHistoryNote)});
+        QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
+        QCOMPARE(values.front(), 0);
+        QCOMPARE(values.back(), 100);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QVERIFY(visibleThroughout);
+        QVERIFY(!panel->isVisible());
+        auto* heading = child<QLabel>(panel, "LabelPreparingHistory");
+        QVERIFY(heading && heading->sizeHint().width() <= heading->width());  // not cut
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(count(userFile("dana"), "SELECT count(*) FROM sqlite_master WHERE type = 'index'"),
+                 std::int64_t{store::kUserIndexes.size()});
+        if (const char* keep = std::getenv("KESTROVA_KEEP_SHOTS"))
+            fs::copy_file(root_ / "preparing.png", fs::path(keep) / "preparing.png", fs::copy_options::overwrite_existing);
     }
 
     void anonymousLogIn() {

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QtTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace kestrova::test {
 
@@ -24,6 +27,43 @@ T* child(QObject* root, const char* name) {
     T* w = root->findChild<T*>(QString::fromLatin1(name));
     if (!w) qWarning("no %s named %s", T::staticMetaObject.className(), name);
     return w;
+}
+
+// Counts the events of one type that reach `window` or a widget in it (its paints, say) while
+// it lives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QWidget* window, QEvent::Type type, int& count) : window_(window), type_(type), count_(count) {
+        qApp->installEventFilter(this);
+    }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QEvent::Type type_;
+    int& count_;
+};
+
+// Runs `then` on `context`'s thread once `ready` holds, or after `limitMs` at the latest,
+// checking every 10 ms through the event loop.
+inline void whenTrue(QObject* context, int limitMs, std::function<bool()> ready, std::function<void()> then) {
+    auto* poll = new QTimer(context);
+    auto left = std::make_shared<int>(limitMs);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, left, ready = std::move(ready), then = std::move(then)] {
+        *left -= 10;
+        if (!ready() && *left > 0) return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start(10);
 }
 
 // The text of a line edit, label or button; a missing control reads as "<no NAME>", so that it

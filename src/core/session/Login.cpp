@@ -22,7 +22,8 @@ std::filesystem::path LoginSession::userFile() const { return userFilePath(state
 
 LoggedInUser& LoginSession::target() { return visit_ ? *visit_ : *state_.user; }
 
-bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messages& messages) {
+bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messages& messages,
+                                     const std::function<void(double)>& progress) {
     mark = LoginMark::ExistingUser;
     auto refuse = [&] {
         visit_.reset();
@@ -53,6 +54,15 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
             messages.warn(kOpenUserFileWarning);
             return refuse();
         }
+        // A file an earlier build left is read whole several times below: by its check and by
+        // each index and the totals made from its rows. Held in memory meanwhile, its pages
+        // are decrypted once.
+        std::optional<store::WholeFileCache> cache;
+        try {
+            cache.emplace(file.db(), store::userIndexesMissing(file.db()));
+        } catch (const std::exception& cause) {
+            base::logCause(cause);
+        }
         // Nothing is written to a file that is damaged or no user file: it is checked whole
         // first, unless it is exactly as the program left it at its last verified log-out.
         std::string problem;
@@ -76,7 +86,8 @@ bool LoginSession::logInExistingUser(const std::string& chosenName, base::Messag
         // The history screen finds its periods through these. Every file this version makes
         // has them; one made by an earlier build gets them once, here, after the log-in holds,
         // so a refused file stays as it was. A file that cannot take them is only slower.
-        store::ensureUserIndexes(file.db(), &messages);
+        store::ensureUserIndexes(file.db(), &messages, progress);
+        cache.reset();
         visit_ = std::make_unique<LoggedInUser>(chosenName, state_.userFileLocation, std::move(file), *loaded);
     }
     // The file name is the user's name; a renamed file writes its new name at the next save.

@@ -8,6 +8,7 @@
 #include "users/UserProfile.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,13 @@ public:
     std::filesystem::path userFile() const;
 
     // Brings the chosen user's file up to date and loads its profile. A file renamed on disk
-    // logs in under its file name. False after a warning.
-    bool logInExistingUser(const std::string& chosenName, base::Messages& messages);
+    // logs in under its file name. False after a warning. The first log-in of a long history
+    // that an earlier build left prepares it for quick analyses (store::ensureUserIndexes),
+    // telling `progress` the share done after its note. A screen may run it off its thread
+    // while it leaves this visit and the run alone: it only reads the run, and the file it
+    // opens stays with the visit.
+    bool logInExistingUser(const std::string& chosenName, base::Messages& messages,
+                           const std::function<void(double)>& progress = {});
     AfterLoad afterLoad() const;
 
     // Checks the typed name and on acceptance starts a fresh profile with the page's display

@@ -183,15 +183,30 @@ bool prepareLogin(AppState& s, base::Messages& messages) {
     return true;
 }
 
-void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress) {
-    if (s.user) {
-        // The file as it is left now (a compacted copy, or the file itself when there was
-        // nothing to compact) is remembered as one its next log-in may trust.
-        if (!s.user->compactAndClose(verifiedFilesRecord(s), progress)) messages.warn(kCompactionFailed);
-        s.user.reset();
-    }
+ClosingUser::ClosingUser(std::unique_ptr<LoggedInUser> user, fs::path record)
+    : user_(std::move(user)), record_(std::move(record)) {}
+ClosingUser::ClosingUser(ClosingUser&&) noexcept = default;
+ClosingUser& ClosingUser::operator=(ClosingUser&&) noexcept = default;
+ClosingUser::~ClosingUser() = default;
+
+bool ClosingUser::close(const std::function<void(double)>& progress) {
+    if (!user_) return true;
+    // The file as it is left now (a compacted copy, or the file itself when there was
+    // nothing to compact) is remembered as one its next log-in may trust.
+    const bool closed = user_->compactAndClose(record_, progress);
+    user_.reset();
+    return closed;
+}
+
+ClosingUser beginLogOut(AppState& s) {
+    ClosingUser closing(std::move(s.user), verifiedFilesRecord(s));
     s.anonymous = false;
     s.begun = true;
+    return closing;
+}
+
+void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress) {
+    if (!beginLogOut(s).close(progress)) messages.warn(kCompactionFailed);
 }
 
 } // namespace kestrova::session

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kestrova::session {
@@ -79,10 +80,31 @@ LocationCase decideUserLocation(AppState& s, base::Messages& messages);
 // caller then ends the program.
 bool prepareLogin(AppState& s, base::Messages& messages);
 
-// Log-out: compacts a named user's file when that gives back more than a small share of it
-// and closes it as one its next log-in may trust (store::UserFile::closeVerified, which
-// reports the share done to `progress`; warning on failure, the log-out goes on); then the
-// not-logged-in state.
+// The file of a user logging out, handed over from the run: compacted when that gives back
+// more than a small share of it and closed as one its next log-in may trust
+// (store::UserFile::closeVerified, which reports the share done to `progress`). Nothing of
+// the run is touched, so a screen may run it on a thread of its own.
+class ClosingUser {
+public:
+    ClosingUser() = default;
+    ClosingUser(std::unique_ptr<LoggedInUser> user, std::filesystem::path record);
+    ClosingUser(ClosingUser&&) noexcept;
+    ClosingUser& operator=(ClosingUser&&) noexcept;
+    ~ClosingUser();
+    // Whether there is a file to close (an anonymous log-out has none).
+    bool hasFile() const { return user_ != nullptr; }
+    // False when the compaction failed: the file is then as it was, and closed all the same.
+    bool close(const std::function<void(double)>& progress = {});
+
+private:
+    std::unique_ptr<LoggedInUser> user_;
+    std::filesystem::path record_;
+};
+
+// Log-out, first half: the not-logged-in state at once, the named user's file handed over
+// (from here nothing in the run reaches it).
+ClosingUser beginLogOut(AppState& s);
+// Both halves on this thread: the warning on a failed compaction, the log-out goes on.
 void logOut(AppState& s, base::Messages& messages, const std::function<void(double)>& progress = {});
 
 } // namespace kestrova::session

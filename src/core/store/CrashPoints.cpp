@@ -1,12 +1,14 @@
 #include "store/CrashPoints.h"
 
+#include <atomic>
 #include <unistd.h>
 
 namespace kestrova::store::crash {
 
 namespace {
-int armedAt = 0;
-int count = 0;
+// Long work runs on a thread of its own while the screens' thread may write a setting.
+std::atomic<int> armedAt{0};
+std::atomic<int> count{0};
 } // namespace
 
 void arm(int n) {
@@ -17,8 +19,8 @@ void arm(int n) {
 int reached() { return count; }
 
 void point() {
-    ++count;
-    if (armedAt > 0 && count == armedAt) _exit(kExitCode);
+    const int reachedNow = ++count;
+    if (armedAt > 0 && reachedNow == armedAt) _exit(kExitCode);
 }
 
 } // namespace kestrova::store::crash

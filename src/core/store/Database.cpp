@@ -480,4 +480,31 @@ void Transaction::commit() {
     active_ = false;
 }
 
+// ---------------------------------------------------------------- WholeFileCache
+
+WholeFileCache::WholeFileCache(Database& db, bool wanted) : db_(db) {
+    if (!wanted) return;
+    try {
+        auto number = [&](const char* pragma) {
+            Statement st = db_.prepare(std::string("PRAGMA ") + pragma);
+            return st.step() ? st.integer(0) : 0;
+        };
+        const std::int64_t usual = number("cache_size");
+        const std::int64_t bytes = std::min(kMaxBytes, number("page_count") * number("page_size"));
+        // A negative size counts KiB; a little room above the file for the pages work adds.
+        db_.executeScript("PRAGMA cache_size = " + std::to_string(-(bytes / 1024 + 2048)));
+        usual_ = usual;
+    } catch (const DbError&) {
+        // Only slower.
+    }
+}
+
+WholeFileCache::~WholeFileCache() {
+    if (!usual_) return;
+    try {
+        db_.executeScript("PRAGMA cache_size = " + std::to_string(*usual_) + "; PRAGMA shrink_memory");
+    } catch (...) {
+    }
+}
+
 } // namespace kestrova::store

@@ -217,6 +217,23 @@ private:
     bool active_ = true;
 };
 
+// While it lives, the connection's page cache may hold the whole file (up to kMaxBytes), so
+// that work reading the same pages several times (a whole-file check, then indexes and sums
+// over the same tables) decrypts each page once, and sorts stay in memory; then the cache
+// goes back to its usual size and gives the memory back.
+class WholeFileCache {
+public:
+    static constexpr std::int64_t kMaxBytes = std::int64_t{256} << 20;
+    // `wanted` false: the cache stays as it is.
+    WholeFileCache(Database& db, bool wanted);
+    WholeFileCache(const WholeFileCache&) = delete;
+    WholeFileCache& operator=(const WholeFileCache&) = delete;
+    ~WholeFileCache();
+private:
+    Database& db_;
+    std::optional<std::int64_t> usual_;
+};
+
 // Case-insensitive comparison of ASCII names (table and field names).
 bool sameName(std::string_view a, std::string_view b);
 // Quotes an identifier from the program's own fixed lists for use in SQL text.

@@ -20,14 +20,18 @@ bool hasTableNamed(const std::vector<std::string>& tables, std::string_view name
     return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return sameName(t, name); });
 }
 
-// Rows of the history tables, from the last row id (rows are appended), without reading them.
+constexpr const char* kHistoryTables[] = {"UserIntakeTracking", "UserWeightMeasureTracking", "UserActivityTracking"};
+
+// Rows of a history table, from the last row id (rows are appended), without reading them.
+std::int64_t rowsOf(Database& db, const std::vector<std::string>& tables, std::string_view table) {
+    if (!hasTableNamed(tables, table)) return 0;
+    Statement st = db.prepare("SELECT max(rowid) FROM " + std::string(table));
+    return st.step() ? st.integer(0) : 0;
+}
+
 std::int64_t historyRows(Database& db, const std::vector<std::string>& tables) {
     std::int64_t rows = 0;
-    for (const char* t : {"UserIntakeTracking", "UserWeightMeasureTracking", "UserActivityTracking"}) {
-        if (!hasTableNamed(tables, t)) continue;
-        Statement st = db.prepare(std::string("SELECT max(rowid) FROM ") + t);
-        if (st.step()) rows += st.integer(0);
-    }
+    for (const char* t : kHistoryTables) rows += rowsOf(db, tables, t);
     return rows;
 }
 
@@ -80,11 +84,28 @@ Missing missingIn(Database& db) {
 
 bool userIndexesMissing(Database& db) { return missingIn(db).any(); }
 
-bool ensureUserIndexes(Database& db, base::Messages* messages) {
+bool ensureUserIndexes(Database& db, base::Messages* messages, const std::function<void(double)>& progress) {
     try {
         const Missing m = missingIn(db);
         if (!m.any()) return m.complete;
-        if (messages && historyRows(db, m.tables) > kNoteAboveRows) messages->inform(kPreparingHistoryNote);
+        const bool noted = messages && historyRows(db, m.tables) > kNoteAboveRows;
+        if (noted) messages->inform(kPreparingHistoryNote);
+
+        // Each step weighs the rows it reads: an index its table's, the totals the intake's.
+        std::map<std::string, std::int64_t, std::less<>> rows;
+        for (const char* t : kHistoryTables) rows[t] = rowsOf(db, m.tables, t);
+        const auto weight = [&](std::string_view table) {
+            const auto it = rows.find(table);
+            return 1 + (it == rows.end() ? 0 : it->second);
+        };
+        double all = m.totals ? static_cast<double>(weight("UserIntakeTracking")) : 0;
+        for (const UserIndex* index : m.indexes) all += static_cast<double>(weight(index->table));
+        double done = 0;
+        const auto tell = [&](std::int64_t stepWeight) {
+            done += static_cast<double>(stepWeight);
+            if (noted && progress) progress(std::min(1.0, done / all));
+        };
+        tell(0);
 
         const std::int64_t version = db.dataVersion();
         Transaction tx(db);
@@ -92,9 +113,11 @@ bool ensureUserIndexes(Database& db, base::Messages* messages) {
         for (const UserIndex* index : m.indexes) {
             db.executeScript("DROP INDEX IF EXISTS " + std::string(index->name));
             db.executeScript(createIndexSql(*index));
+            tell(weight(index->table));
         }
         if (m.totals) refreshIntakeTotals(db);
         tx.commit();
+        if (m.totals) tell(weight("UserIntakeTracking"));
         // Made from the rows just now, the totals need no comparison with them.
         if (m.totals) db.vouchForDerivedData(version);
         return m.complete;

@@ -6,6 +6,7 @@
 // the tool makes has them from the start.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,10 @@ bool userIndexesMissing(Database& db);
 
 // Makes what is missing (or made by an earlier build with other columns) in one transaction,
 // the daily totals filled from the rows; with `messages`, a long history gets the note above
-// first. A file that cannot take them (read-only) simply goes without. Returns whether all
+// first, and `progress` then hears the share done, from 0 to 1, after each index and the
+// totals. A file that cannot take them (read-only) simply goes without. Returns whether all
 // are there afterwards.
-bool ensureUserIndexes(Database& db, base::Messages* messages = nullptr);
+bool ensureUserIndexes(Database& db, base::Messages* messages = nullptr,
+                       const std::function<void(double)>& progress = {});
 
 } // namespace kestrova::store

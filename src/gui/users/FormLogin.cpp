@@ -1,6 +1,7 @@
 #include "gui/users/FormLogin.h"
 
 #include "base/Dates.h"
+#include "gui/common/LongWork.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/reports/FormPrintPreview.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +91,9 @@ FormLogin::FormLogin(session::LoginService service, QWidget* console) : ProfileS
     connect(profile_, &ProfilePage::printClicked, this, &FormLogin::LabelPrintUserDetailsClick);
     connect(bodyState_, &BodyStatePage::acceptClicked, this, &FormLogin::AdvGlowButtonWeightAcceptClick);
     connect(bodyState_, &BodyStatePage::closeClicked, this, &FormLogin::closePage);
+
+    preparing_ = makeWorkPanel(this, "PanelPreparingHistory", "LabelPreparingHistory",
+                               Tr::tr("Preparing the history"), "ProgressBarPreparingHistory", preparingBar_);
 
     // Enter belongs to the boxes and their pages, never to a default button of the dialog.
     noDefaultButtons(this);
@@ -252,12 +257,27 @@ void FormLogin::AdvGlowButtonCopyExistingUserClick() {
 // ---------------------------------------------------------------- log-in of an existing user
 
 void FormLogin::AdvGlowButtonLoginSelectedUserClick() {
-    const QString name = userList_->chosen();
-    if (name.isEmpty()) return;
+    const std::string name = userList_->chosen().toStdString();
+    if (name.empty()) return;
     session_ = newVisit();
-    BoxMessages messages(this);
-    if (!session_->logInExistingUser(name.toStdString(), messages)) return;
-    afterExistingLoad();
+    // The file is opened, checked and (the first time after an earlier build) prepared for
+    // quick analyses on a thread of its own, the visit handed over to it meanwhile: the screen
+    // answers, and a close of it waits. Its messages are shown here.
+    ScreenThreadMessages messages(this);
+    const auto progress = shareOn(preparingBar_, [this] {
+        preparing_->move((width() - preparing_->width()) / 2, (height() - preparing_->height()) / 2);
+        preparing_->show();
+        preparing_->raise();
+    });
+    bool loggedIn = false;
+    const bool closeAsked =
+        runOffScreenThread(this, [&] { loggedIn = session_->logInExistingUser(name, messages, progress); });
+    preparing_->hide();
+    if (closeAsked) {
+        closeScreen();
+        return;
+    }
+    if (loggedIn) afterExistingLoad();
 }
 
 void FormLogin::afterExistingLoad() {

@@ -15,7 +15,9 @@
 #include <memory>
 
 class QCloseEvent;
+class QFrame;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -114,6 +116,10 @@ private:
     // pages) and the folder tree (copy and location pages).
     UserListPanel* userList_ = nullptr;
     FolderTree* folders_ = nullptr;
+
+    // The progress of the first preparation of a long history at log-in, over the page.
+    QFrame* preparing_ = nullptr;
+    QProgressBar* preparingBar_ = nullptr;
 };
 
 } // namespace kestrova::gui

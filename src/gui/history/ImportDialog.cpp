@@ -74,8 +74,8 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, session::HistoryRecord
     back_ = makeGlowButton(this, "AdvGlowButtonImportBack", "Choose Columns...");
     next_ = makeGlowButton(this, "AdvGlowButtonImportNext", "Preview Import", "green");
     run_ = makeGlowButton(this, "AdvGlowButtonImportRun", "Import", "green");
-    cancel_ = makeGlowButton(this, "AdvGlowButtonImportCancel", "Cancel", "red");
-    for (auto* b : {back_, next_, run_, cancel_}) {
+    cancelButton_ = makeGlowButton(this, "AdvGlowButtonImportCancel", "Cancel", "red");
+    for (auto* b : {back_, next_, run_, cancelButton_}) {
         b->setMinimumWidth(130);
         row->addWidget(b);
     }
@@ -99,7 +99,7 @@ HistoryImportDialog::HistoryImportDialog(QWidget* parent, session::HistoryRecord
     });
     connect(next_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportNextClick(); });
     connect(run_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportRunClick(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportCancelClick(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { AdvGlowButtonImportCancelClick(); });
     noDefaultButtons(this);
     showPage(previewPage_);
     replan();

@@ -75,7 +75,7 @@ private:
     QPushButton* back_;
     QPushButton* next_;
     QPushButton* run_;
-    QPushButton* cancel_;
+    QPushButton* cancelButton_;
     QLabel* working_;
     QProgressBar* progress_;
     QTimer* poll_;

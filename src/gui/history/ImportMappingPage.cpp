@@ -75,6 +75,7 @@ ImportMappingPage::ImportMappingPage(QWidget* parent) : QWidget(parent) {
         return box;
     };
     dateOrder_ = combo("ComboBoxImportDateOrder");
+    dateOrder_->setSizeAdjustPolicy(QComboBox::AdjustToContents);   // its captions are short and whole
     for (const auto o : {history::DateOrder::YearMonthDay, history::DateOrder::MonthDayYear, history::DateOrder::DayMonthYear})
         dateOrder_->addItem(qs(history::dateOrderCaption(o)), static_cast<int>(o));
     energyUnit_ = combo("ComboBoxImportEnergyUnit");

@@ -19,7 +19,7 @@ namespace kestrova::gui {
 
 namespace {
 
-constexpr int kPairsPerRow = 3;
+constexpr int kPairsPerRow = 2;
 
 QString objectKey(const std::string& key) {
     QString out;

@@ -7,6 +7,7 @@
 #include "history/Exports.h"
 #include "history/GeneratedHistory.h"
 #include "history/HistoryImport.h"
+#include "session/ColumnMappings.h"
 #include "store/Database.h"
 #include "store/FoodDatabase.h"
 #include "store/IntakeTotals.h"
@@ -149,6 +150,46 @@ TEST(DelimitedText, RefusesWhatNoExportHoldsWithTheReason) {
     base::DelimitedReader::Record r;
     EXPECT_FALSE(reader.next(r));
     EXPECT_NE(reader.problem().find("a line longer than 256 KB"), std::string::npos) << reader.problem();
+}
+
+TEST(DelimitedText, AFileIsReadInBlocksRecordForRecordAsTheWholeText) {
+    // Several blocks of records, quoted fields with delimiters and line breaks among them, so
+    // that records and quoted fields straddle the blocks' edges.
+    std::string text = "\xEF\xBB\xBF" "Date,Food Name,Calories\r\n";
+    for (int i = 0; i < 120000; ++i) {
+        text += "2024-03-01,";
+        text += i % 7 ? "Item " + std::to_string(i) : "\"Item, " + std::to_string(i) + "\nsecond \"\"line\"\"\"";
+        text += "," + std::to_string(i % 500) + (i % 3 ? "\r\n" : "\n");
+        if (i % 1000 == 0) text += "\n";
+    }
+    ASSERT_GT(text.size(), 3u << 20);
+    test::TempDir dir;
+    const auto file = dir / "long.csv";
+    test::put(file, text);
+    const auto readAll = [](base::DelimitedReader& reader) {
+        std::vector<std::pair<std::size_t, std::vector<std::string>>> out;
+        base::DelimitedReader::Record r;
+        while (reader.next(r)) out.emplace_back(r.line, fieldsOf(r));
+        return out;
+    };
+    base::DelimitedReader whole(text);
+    base::DelimitedReader blocks(base::DelimitedReader::File{file.string()});
+    EXPECT_EQ(blocks.header(), whole.header());
+    const auto a = readAll(whole), b = readAll(blocks);
+    EXPECT_EQ(blocks.problem(), "");
+    ASSERT_EQ(a.size(), 120000u);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(blocks.position(), blocks.size());
+
+    // Binary data far into the file is found there, with its line.
+    text.insert(text.size() - 40, 1, '\0');
+    test::put(file, text);
+    base::DelimitedReader binary(base::DelimitedReader::File{file.string()});
+    readAll(binary);
+    base::DelimitedReader binaryWhole(text);
+    readAll(binaryWhole);
+    EXPECT_EQ(binary.problem().rfind("Line ", 0), 0u);
+    EXPECT_EQ(binary.problem(), binaryWhole.problem());
 }
 
 TEST(DelimitedText, NumbersAsTrackersWriteThem) {
@@ -316,6 +357,17 @@ TEST_F(HistoryImport, RefusedRowsAreToldByLineAndTheRestImported) {
     EXPECT_EQ(preview.back(), "Refused: line 10: no energy");
 }
 
+TEST_F(HistoryImport, MillionsOfRefusedLinesAreCountedNotEachKept) {
+    std::string text = "Date,Food Name,Calories\n2024-03-01,Apple,52\n";
+    for (int i = 0; i < 10003; ++i) text += "x\n";
+    const auto p = plan(text);
+    EXPECT_EQ(p.refused.size(), 10000u);
+    const auto lines = history::previewLines(p);
+    EXPECT_EQ(lines[1], "Rows: 10,004 read, 1 to import, 10,003 refused");
+    EXPECT_EQ(lines.back(), "Not listed: 3 more refused rows");
+    EXPECT_EQ(import(text), 1u);
+}
+
 TEST_F(HistoryImport, AFileThatIsNoKnownExportOrNotOfTheKindAskedIsRefusedWhole) {
     EXPECT_NE(plan("When,What\n2024-03-01,x\n").problem.find("not those of an export Kestrova reads"), std::string::npos);
     history::ImportOptions body;
@@ -338,6 +390,17 @@ TEST_F(HistoryImport, AFileOfGigabytesIsRefusedBeforeItIsRead) {
     EXPECT_EQ(p.problem, "The file is larger than 256 MB: no export of a tracker is that large.");
     EXPECT_EQ(history::planHistoryImportFile(db_, (dir_ / "missing.csv").string(), {}).problem,
               (dir_ / "missing.csv").string() + " is not a file that can be read.");
+}
+
+TEST_F(HistoryImport, AFileChangedBetweenItsPreviewAndTheImportIsNotImported) {
+    const auto file = dir_ / "log.csv";
+    test::put(file, "Date,Food Name,Calories\n2024-03-01,Apple,52\n");
+    const auto p = history::planHistoryImportFile(db_, file.string(), {});
+    ASSERT_EQ(p.toWrite(), 1u);
+    test::put(file, "Date,Food Name,Calories\n2024-03-01,Apple,52\n2024-03-01,Pear,5700\n");
+    const std::string before = test::fingerprint(db_);
+    EXPECT_THROW(history::runHistoryImport(db_, p, "log.csv", kDec14), std::runtime_error);
+    EXPECT_EQ(test::fingerprint(db_), before);
 }
 
 TEST_F(HistoryImport, RowsAlreadyInTheHistoryAreSkippedUnlessAskedFor) {
@@ -470,4 +533,189 @@ TEST_F(RoundTrip, AnExportImportedIntoAnEmptyUserExportsTheSameBytes) {
         }
         expectTotalsMatchRows(empty);
     }
+}
+
+// ---- files of other programs, read through the columns the user chose
+
+TEST(ImportMapping, DatesInTheOrderChosen) {
+    using history::DateOrder;
+    const struct {
+        const char* text;
+        DateOrder order;
+        std::optional<base::CivilDate> date;
+    } cases[] = {
+        {"2024-01-31", DateOrder::YearMonthDay, base::CivilDate{2024, 1, 31}},
+        {"2024-01-31T08:15:00", DateOrder::YearMonthDay, base::CivilDate{2024, 1, 31}},
+        {"31.01.2024 08:15", DateOrder::DayMonthYear, base::CivilDate{2024, 1, 31}},
+        {"31/01/2024", DateOrder::DayMonthYear, base::CivilDate{2024, 1, 31}},
+        {"01/31/2024", DateOrder::MonthDayYear, base::CivilDate{2024, 1, 31}},
+        {"Jan 31, 2024", DateOrder::MonthDayYear, base::CivilDate{2024, 1, 31}},
+        {"31-Jan-2024", DateOrder::DayMonthYear, base::CivilDate{2024, 1, 31}},
+        {"01/31/2024", DateOrder::DayMonthYear, std::nullopt},   // no 31st month
+        {"31/01/24", DateOrder::DayMonthYear, std::nullopt},     // a year of two digits says no century
+        {"29.02.2023", DateOrder::DayMonthYear, std::nullopt},
+        {"2024-01", DateOrder::YearMonthDay, std::nullopt},
+        {"", DateOrder::YearMonthDay, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto d = history::dateInOrder(c.text, c.order);
+        ASSERT_EQ(d.has_value(), c.date.has_value());
+        if (d) {
+            EXPECT_EQ(base::dayNumber(*d), base::dayNumber(*c.date));
+        }
+    }
+}
+
+TEST(ImportMapping, SuggestedFromTheNamesAndTheFirstDates) {
+    const std::vector<std::string> header = {"Logged", "Date", "Food", "Energy (kJ)", "Protein (g)", "Sodium (mg)",
+                                             "Mood", "Calories"};
+    const auto m = history::suggestedMapping(header, {{"x", "13/01/2024"}, {"y", "02/02/2024"}});
+    EXPECT_EQ(m.columns[history::kMapDate], 1);
+    EXPECT_EQ(m.columns[history::kMapDescription], 2);
+    EXPECT_EQ(m.columns[history::kMapEnergy], 3);   // the first energy column, the second left alone
+    EXPECT_EQ(m.energyUnit, history::EnergyUnit::KJ);
+    EXPECT_EQ(m.columns[history::mapTargetOf(base::Protein)], 4);
+    EXPECT_EQ(m.columns[history::mapTargetOf(base::Sodium)], 5);
+    EXPECT_EQ(m.dateOrder, history::DateOrder::DayMonthYear);   // 13/01 has no 13th month
+    EXPECT_EQ(std::count(m.columns.begin(), m.columns.end(), 6), 0);
+    EXPECT_EQ(history::mappingProblem(m, header), "");
+}
+
+TEST(ImportMapping, AMappingIsUsedOnlyWhenItCanReadTheFile) {
+    const std::vector<std::string> header = {"When", "What", "Cal", "Prot"};
+    std::string problem;
+    const auto from = [&](std::vector<std::string> a) {
+        problem.clear();
+        auto m = history::mappingFromAssignments(header, a, problem);
+        return m ? history::mappingProblem(*m, header) : "assignment: " + problem;
+    };
+    EXPECT_EQ(from({"date=When", "energy=#3", "Prot_g=prot", "date-order=dmy", "energy-unit=kJ"}), "");
+    const struct {
+        std::vector<std::string> assignments;
+        std::string problem;
+    } cases[] = {
+        {{"energy=Cal"}, "Choose the column that holds the date."},
+        {{"date=When"}, "Choose the column that holds the energy."},
+        {{"date=When", "energy=Cal", "Fat_g=Cal"}, "The column \"Cal\" is chosen for both Energy and Total Fat (g)."},
+        {{"date=When", "energy=Calories"}, "assignment: \"energy=Calories\" names no column of the file."},
+        {{"date=When", "energy=#5"}, "assignment: \"energy=#5\" names no column of the file."},
+        {{"date=When", "Kcal; DROP TABLE x=Cal"}, "assignment: \"Kcal; DROP TABLE x=Cal\" names none of our fields."},
+        {{"date=When", "energy=Cal", "date-order=ydm"}, "assignment: \"date-order=ydm\": the date order is ymd, mdy or dmy."},
+        {{"When"}, "assignment: \"When\" is no assignment of a column (key=column)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        EXPECT_EQ(from(c.assignments), c.problem);
+    }
+}
+
+TEST(ImportMapping, RememberedByTheExactHeaderMostRecentFirst) {
+    const std::vector<std::string> a = {"When", "What\tnow", "Cal 100%", "Note\nline"};
+    const std::vector<std::string> b = {"Day", "Energy"};
+    history::ColumnMapping ma;
+    ma.columns[history::kMapDate] = 0;
+    ma.columns[history::kMapDescription] = 1;
+    ma.columns[history::kMapEnergy] = 2;
+    ma.dateOrder = history::DateOrder::MonthDayYear;
+    ma.energyUnit = history::EnergyUnit::KJ;
+    history::ColumnMapping mb;
+    mb.columns[history::kMapDate] = 0;
+    mb.columns[history::kMapEnergy] = 1;
+
+    std::string text = history::withRememberedMapping("", a, ma);
+    text = history::withRememberedMapping(text, b, mb);
+    EXPECT_EQ(history::rememberedMapping(text, a), ma);
+    EXPECT_EQ(history::rememberedMapping(text, b), mb);
+    EXPECT_FALSE(history::rememberedMapping(text, {"When", "What\tnow", "Cal 100%"}));   // another header
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);   // every field on its line: tabs and line breaks escaped
+    EXPECT_EQ(text.rfind("header\tDay\tEnergy\n", 0), 0u);      // the latest first
+
+    // Remembered again: replaced, not added.
+    mb.dateOrder = history::DateOrder::DayMonthYear;
+    text = history::withRememberedMapping(text, b, mb);
+    EXPECT_EQ(history::rememberedMapping(text, b), mb);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+
+    // A record changed by hand into one that no longer suits the header remembers nothing.
+    std::string edited = text;
+    edited.replace(edited.find("energy=#2"), 9, "energy=#9");
+    EXPECT_FALSE(history::rememberedMapping(edited, b));
+    EXPECT_FALSE(history::rememberedMapping("garbage\n\x01\x02", b));
+
+    // Only the most recent are kept.
+    for (int i = 0; i < 60; ++i) text = history::withRememberedMapping(text, {"Date " + std::to_string(i), "E"}, mb);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * static_cast<long>(history::kRememberedMappingsMost));
+    EXPECT_FALSE(history::rememberedMapping(text, a));
+    EXPECT_TRUE(history::rememberedMapping(text, {"Date 59", "E"}));
+}
+
+TEST_F(HistoryImport, AFileOfAnotherProgramIsReadThroughTheColumnsChosen) {
+    const std::string text = "Wann;Was;Menge;Brennwert (kJ);Eiweiss;Natrium (g);Laune\n"
+                             "31.01.2024 08:00;Haferbrei;250 g;1260;10,5;0,4;gut\n"
+                             "31.01.2024;;;420;;;\n"
+                             "32.01.2024;Kaputt;;100;;;\n"
+                             "01.02.2024;Suppe;1 Teller;-5;;;\n"
+                             "01.02.2024;Brot;1 Scheibe;336;3;0,2;\n";
+    // Not a known export: the first records come back for the choice of columns.
+    auto p = plan(text);
+    EXPECT_TRUE(p.needsMapping);
+    EXPECT_NE(p.problem, "");
+    ASSERT_EQ(p.firstRecords.size(), 5u);
+    EXPECT_EQ(p.firstRecords[0][1], "Haferbrei");
+    history::ImportOptions body;
+    body.kind = ImportKind::BodyState;
+    EXPECT_FALSE(plan(text, body).needsMapping);
+
+    std::string problem;
+    history::ImportOptions options;
+    options.mapping = history::mappingFromAssignments(
+        p.header, {"date=Wann", "description=Was", "portion=Menge", "energy=#4", "Prot_g=Eiweiss", "Sodium_mg=Natrium (g)",
+                   "date-order=dmy", "energy-unit=kJ"},
+        problem);
+    ASSERT_TRUE(options.mapping) << problem;
+
+    // The first rows as they will be stored, refused ones with their reason, read no further
+    // than asked.
+    options.recordLimit = 4;
+    p = plan(text, options);
+    ASSERT_EQ(p.problem, "");
+    EXPECT_EQ(p.format, ImportFormat::Mapped);
+    EXPECT_EQ(p.records, 4u);
+    ASSERT_EQ(p.sample.size(), 4u);
+    const auto kcal = static_cast<std::size_t>(std::find(p.columns.begin(), p.columns.end(), "Kcal") - p.columns.begin());
+    EXPECT_DOUBLE_EQ(p.sample[0].values[kcal], 300);   // 1260 kJ
+    EXPECT_EQ(p.sample[0].row.description, "Haferbrei");
+    EXPECT_EQ(p.sample[0].row.portion, "250 g");
+    EXPECT_EQ(p.sample[1].row.description, "Food (imported)");
+    EXPECT_EQ(p.sample[2].refused, "the date \"32.01.2024\" is not a date");
+    EXPECT_EQ(p.sample[3].refused, "Brennwert (kJ) \"-5\" is negative");
+
+    options.recordLimit = 0;
+    EXPECT_EQ(import(text, options), 3u);
+    const int jan31 = base::dayNumber({2024, 1, 31}), feb1 = jan31 + 1;
+    EXPECT_DOUBLE_EQ(*stored(db_, "Kcal", jan31, "Haferbrei"), 300);
+    EXPECT_EQ(stored(db_, "Prot_g", jan31, "Haferbrei"), 10.5);
+    EXPECT_DOUBLE_EQ(*stored(db_, "Sodium_mg", jan31, "Haferbrei"), 400);   // grams to milligrams
+    EXPECT_EQ(stored(db_, "GL_g", feb1, "Brot"), 0);
+    EXPECT_EQ(stored(db_, "Fat_g", feb1, "Brot"), std::nullopt);              // not in the file: not 0
+    EXPECT_DOUBLE_EQ(*stored(db_, "Kcal", jan31, "Food (imported)"), 100);
+    expectTotalsMatchRows(db_);
+    // Read again through the same columns, every row is there already.
+    EXPECT_EQ(plan(text, options).duplicates, 3u);
+}
+
+TEST(ImportMapping, KeptInTheSettingsFolder) {
+    test::TempDir settings;
+    const std::vector<std::string> header = {"When", "Cal"};
+    history::ColumnMapping m;
+    m.columns[history::kMapDate] = 0;
+    m.columns[history::kMapEnergy] = 1;
+    EXPECT_FALSE(session::rememberedColumnMapping(settings.path(), header));
+    session::rememberColumnMapping(settings.path(), header, m);
+    EXPECT_TRUE(std::filesystem::exists(settings.path() / history::kRememberedMappingsFile));
+    EXPECT_EQ(session::rememberedColumnMapping(settings.path(), header), m);
+    // A run without a settings folder remembers nothing, and writes nowhere.
+    session::rememberColumnMapping({}, header, m);
+    EXPECT_FALSE(session::rememberedColumnMapping({}, header));
 }

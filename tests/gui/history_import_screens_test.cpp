@@ -8,6 +8,10 @@
 #include "support/HistoryScreen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -21,16 +25,21 @@ using test::screenshot;
 
 namespace {
 
-// Runs `step` on the import dialog once it is open (it is modal: the press that opens it
-// returns only when it closes).
+gui::HistoryImportDialog* openImportDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<gui::HistoryImportDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// Runs `step` on the import dialog once it is open and has read the file (it is modal: the
+// press that opens it returns only when it closes).
 void onImportDialog(const std::function<void(gui::HistoryImportDialog*)>& step, bool* reached) {
     QTimer::singleShot(0, [step, reached] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<gui::HistoryImportDialog*>(w); d && d->isVisible()) {
-                *reached = true;
-                step(d);
-                return;
-            }
+        auto* d = openImportDialog();
+        if (!d) return;
+        *reached = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 30000);
+        step(d);
     });
 }
 
@@ -53,7 +62,11 @@ class HistoryImportScreensTest : public test::HistoryScreenTest {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(logInWithHistory([](users::UserProfile&) {})); }
+    void initTestCase() {
+        QVERIFY(logInWithHistory([](users::UserProfile&) {}));
+        state_.settingsFolder = dir_.path() / "settings";
+        std::filesystem::create_directories(state_.settingsFolder);
+    }
     void init() {
         QVERIFY(startCase());
         MessageBox::setTestMode(true);
@@ -116,6 +129,7 @@ private slots:
             QVERIFY(!run->isEnabled());
             screenshot(d, "history_import_duplicates");
             skip->setChecked(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 30000);
             QVERIFY(run->isEnabled());
             QVERIFY(previewOf(d).contains("3 already in the history (imported again)"));
             QVERIFY(press(d, "AdvGlowButtonImportCancel"));
@@ -158,6 +172,111 @@ private slots:
         QVERIFY(MessageBox::shownTexts().contains("1 body state record imported from Measurement-Summary.csv."));
         MessageBox::queueAnswer(true);
         QVERIFY(press(form_.get(), "AdvGlowButtonImportUndo"));
+    }
+
+    void anyOtherFileIsReadThroughTheColumnsChosenAndRemembered() {
+        const auto file = dir_ / "Food-Log.csv";
+        test::put(file, "When;What;How much;Energy (kJ);Eiweiss;Mood\n"
+                        "31.10.2011 08:00;Porridge;250 g;1260;10,5;fine\n"
+                        "31.10.2011;Bread;1 slice;336;3;\n"
+                        "32.10.2011;Broken;;1;;\n");
+        pickThis(QString::fromStdString(file.string()));
+        const auto combo = [](QWidget* d, const char* name) { return d->findChild<QComboBox*>(name); };
+        const auto choose = [&](QWidget* d, const char* name, int data) {
+            QComboBox* box = combo(d, name);
+            QVERIFY2(box, name);
+            box->setCurrentIndex(box->findData(data));
+        };
+        bool reached = false;
+        QString preview;
+        onImportDialog([&](gui::HistoryImportDialog* d) {
+            QVERIFY(test::shownOn(d, "PageImportMapping"));
+            auto* next = d->findChild<QPushButton*>("AdvGlowButtonImportNext");
+            auto* sample = d->findChild<QTableWidget*>("TableImportSample");
+            // Suggested from the names: the energy in kJ; "When" names no date the program knows.
+            QCOMPARE(combo(d, "ComboBoxMapEnergy")->currentData().toInt(), 3);
+            QCOMPARE(combo(d, "ComboBoxImportEnergyUnit")->currentText(), QString("kJ"));
+            QCOMPARE(combo(d, "ComboBoxMapDate")->currentData().toInt(), -1);
+            QVERIFY(!next->isEnabled());
+            QCOMPARE(test::textOf(d, "LabelImportMappingProblem"), QString("Choose the column that holds the date."));
+
+            choose(d, "ComboBoxMapDate", 0);
+            choose(d, "ComboBoxMapDescription", 1);
+            choose(d, "ComboBoxMapPortion", 2);
+            choose(d, "ComboBoxMapProt_g", 4);
+            combo(d, "ComboBoxImportDateOrder")->setCurrentIndex(2);   // day first
+            QVERIFY(next->isEnabled());
+            // The first rows as they will be stored: energy in kcal, the refused row with its reason.
+            QCOMPARE(sample->rowCount(), 3);
+            QStringList heads;
+            for (int c = 0; c < sample->columnCount(); ++c) heads << sample->horizontalHeaderItem(c)->text();
+            QCOMPARE(heads, QStringList({"Line", "Date", "Description", "Portion", "Energy (kcal)", "Protein (g)", "As stored"}));
+            QCOMPARE(sample->item(0, 1)->text(), QString("31 Oct 2011"));
+            QCOMPARE(sample->item(0, 4)->text(), QString("300"));
+            QCOMPARE(sample->item(0, 5)->text(), QString("10.5"));
+            QCOMPARE(sample->item(0, 6)->text(), QString("Imported"));
+            QCOMPARE(sample->item(2, 6)->text(), QString("Refused: the date \"32.10.2011\" is not a date"));
+            screenshot(d, "history_import_mapping");
+
+            QVERIFY(press(d, "AdvGlowButtonImportNext"));
+            QTRY_VERIFY_WITH_TIMEOUT(!d->busy(), 30000);
+            preview = previewOf(d);
+            QVERIFY(test::shownOn(d, "AdvGlowButtonImportBack"));
+            screenshot(d, "history_import_mapped_preview");
+            QVERIFY(press(d, "AdvGlowButtonImportRun"));
+        }, &reached);
+        MessageBox::clearShown();
+        QVERIFY(press(form_.get(), "AdvGlowButtonImportIntake"));
+        QVERIFY(reached);
+        QVERIFY2(preview.contains("Format: intake file read through the columns chosen for it (intake history)"),
+                 qPrintable(preview));
+        QVERIFY2(preview.contains("Rows: 3 read, 2 to import, 1 refused"), qPrintable(preview));
+        QVERIFY(MessageBox::shownTexts().contains("2 intake items imported from Food-Log.csv."));
+
+        // The next export of that program: its columns remembered, straight to the preview,
+        // and the columns can still be changed.
+        reached = false;
+        onImportDialog([&](gui::HistoryImportDialog* d) {
+            QVERIFY(test::shownOn(d, "PageImportPreview"));
+            QVERIFY2(previewOf(d).contains("2 already in the history (skipped)"), qPrintable(previewOf(d)));
+            QVERIFY(press(d, "AdvGlowButtonImportBack"));
+            QVERIFY(test::shownOn(d, "PageImportMapping"));
+            QCOMPARE(combo(d, "ComboBoxMapDate")->currentData().toInt(), 0);
+            QCOMPARE(combo(d, "ComboBoxMapProt_g")->currentData().toInt(), 4);
+            QCOMPARE(combo(d, "ComboBoxImportDateOrder")->currentIndex(), 2);
+            QVERIFY(press(d, "AdvGlowButtonImportCancel"));
+        }, &reached);
+        QVERIFY(press(form_.get(), "AdvGlowButtonImportIntake"));
+        QVERIFY(reached);
+        MessageBox::queueAnswer(true);
+        QVERIFY(press(form_.get(), "AdvGlowButtonImportUndo"));
+    }
+
+    void aLongReadingShowsItsProgressAndCancelStopsIt() {
+        const auto file = dir_ / "Long.csv";
+        std::string text = "Date,Food Name,Calories\n";
+        for (int i = 0; i < 400000; ++i) text += "2011-10-01,Item " + std::to_string(i % 1000) + ",10\n";
+        test::put(file, text);
+        pickThis(QString::fromStdString(file.string()));
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = openImportDialog();
+            if (!d) return;
+            reached = true;
+            // The window answers while the file is read: this runs, and the bar moves.
+            QVERIFY(d->busy());
+            auto* bar = d->findChild<QProgressBar*>("ProgressBarImport");
+            QVERIFY(bar->isVisible());
+            QVERIFY(!d->findChild<QPushButton*>("AdvGlowButtonImportRun")->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 30000);
+            screenshot(d, "history_import_reading");
+            QVERIFY(press(d, "AdvGlowButtonImportCancel"));
+            QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 30000);
+            QVERIFY(d->plan().cancelled);
+        });
+        QVERIFY(press(form_.get(), "AdvGlowButtonImportIntake"));
+        QVERIFY(reached);
+        QVERIFY(!form_->findChild<QPushButton*>("AdvGlowButtonImportUndo")->isVisible());
     }
 };
 

@@ -40,8 +40,52 @@ char detectDelimiter(std::string_view line) {
 }
 
 DelimitedReader::DelimitedReader(std::string_view text, const DelimitedLimits& limits)
-    : text_(text), limits_(limits) {
-    if (text_.size() > limits_.fileBytes) {
+    : text_(text), limits_(limits), size_(text.size()) {
+    start();
+}
+
+DelimitedReader::DelimitedReader(const File& file, const DelimitedLimits& limits) : limits_(limits) {
+    std::error_code ec;
+    const std::filesystem::path p(file.path);
+    if (!std::filesystem::is_regular_file(p, ec)) {
+        fail(0, file.path + " is not a file that can be read.");
+        return;
+    }
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size <= limits_.fileBytes) file_.open(p, std::ios::binary);
+    if (ec || (size <= limits_.fileBytes && !file_)) {
+        fail(0, file.path + " cannot be read.");
+        return;
+    }
+    size_ = static_cast<std::size_t>(size);
+    more_ = size_ <= limits_.fileBytes;
+    refill();
+    start();
+}
+
+void DelimitedReader::refill() {
+    if (!more_ || text_.size() - pos_ > limits_.recordBytes + 1) return;
+    // A block holds at least two records of the largest size, so that a record is always
+    // whole in it or over the limit.
+    constexpr std::size_t kBlock = 1u << 20;
+    const std::size_t want = std::max(kBlock, 2 * (limits_.recordBytes + 2));
+    block_.erase(0, pos_);
+    offset_ += pos_;
+    pos_ = 0;
+    const std::size_t have = block_.size();
+    // No more than the size the file had when it was opened: one that grows is read no further.
+    const std::size_t room = std::min(want - have, size_ - offset_ - have);
+    block_.resize(have + room);
+    file_.read(block_.data() + have, static_cast<std::streamsize>(room));
+    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file_.gcount(), 0));
+    block_.resize(have + got);
+    if (got < room || offset_ + block_.size() >= size_) more_ = false;
+    text_ = block_;
+}
+
+void DelimitedReader::start() {
+    if (!problem_.empty()) return;
+    if (size_ > limits_.fileBytes) {
         fail(0, "The file is larger than " + sizeText(limits_.fileBytes) + ": no export of a tracker is that large.");
         return;
     }
@@ -58,6 +102,7 @@ DelimitedReader::DelimitedReader(std::string_view text, const DelimitedLimits& l
 bool DelimitedReader::fail(std::size_t line, const std::string& why) {
     problem_ = line ? "Line " + std::to_string(line) + ": " + why : why;
     pos_ = text_.size();
+    more_ = false;
     return false;
 }
 
@@ -79,13 +124,16 @@ bool DelimitedReader::quotedFieldAhead() const {
 bool DelimitedReader::next(Record& record) { return problem_.empty() && readRecord(record); }
 
 bool DelimitedReader::readRecord(Record& record) {
-    const std::size_t n = text_.size();
     for (;;) {
+        refill();
+        const std::size_t n = text_.size();
         // Empty lines between records are no records.
         while (pos_ < n && (text_[pos_] == '\n' || text_[pos_] == '\r')) {
             if (text_[pos_] == '\n') ++line_;
             ++pos_;
         }
+        // A whole record ahead, or the end of the file.
+        if (more_ && n - pos_ <= limits_.recordBytes + 1) continue;
         if (pos_ >= n) return false;
         buffer_.clear();
         ends_.clear();
@@ -121,24 +169,33 @@ bool DelimitedReader::readRecord(Record& record) {
                 ++pos_;
                 continue;
             }
-            if (c == delimiter_ || c == '\n' || c == '\r') {
-                if (buffer_.size() - fieldBegin > limits_.fieldBytes)
-                    return fail(record.line, "a field longer than " + sizeText(limits_.fieldBytes) + ".");
-                ends_.push_back(buffer_.size());
-                if (ends_.size() > limits_.columns)
-                    return fail(record.line, "more than " + std::to_string(limits_.columns) + " columns.");
-                fieldBegin = buffer_.size();
-                fieldStart = true;
-                if (c == delimiter_) {
-                    ++pos_;
-                    continue;
+            if (c != delimiter_ && c != '\n' && c != '\r') {
+                // The rest of an unquoted field in one piece, up to the record's limit or a byte
+                // the checks above must see.
+                const std::size_t limit = std::min(n, start + limits_.recordBytes + 1);
+                std::size_t end = pos_ + 1;
+                while (end < limit) {
+                    const char d = text_[end];
+                    if (d == delimiter_ || d == '\n' || d == '\r' || binaryByte(static_cast<unsigned char>(d))) break;
+                    ++end;
                 }
-                break;   // the line end stays for the skip above, which counts it
+                buffer_.append(text_.data() + pos_, end - pos_);
+                fieldStart = false;
+                pos_ = end;
+                continue;
             }
-            // Text after a closing quote belongs to the field, as spreadsheets read it.
-            buffer_ += c;
-            fieldStart = false;
-            ++pos_;
+            if (buffer_.size() - fieldBegin > limits_.fieldBytes)
+                return fail(record.line, "a field longer than " + sizeText(limits_.fieldBytes) + ".");
+            ends_.push_back(buffer_.size());
+            if (ends_.size() > limits_.columns)
+                return fail(record.line, "more than " + std::to_string(limits_.columns) + " columns.");
+            fieldBegin = buffer_.size();
+            fieldStart = true;
+            if (c == delimiter_) {
+                ++pos_;
+                continue;
+            }
+            break;   // the line end stays for the skip above, which counts it
         }
         if (quoted) return fail(record.line, "a quoted field is never closed.");
         if (pos_ >= n) {

@@ -8,6 +8,7 @@
 // Fields stay text: nothing is evaluated (a cell "=cmd|..." is those characters).
 
 #include <cstddef>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ struct DelimitedLimits {
 // quotes; TAB on a tie with anything, then ';'. A line without any is one column (',').
 char detectDelimiter(std::string_view headerLine);
 
-// Reads the records of a whole text one at a time, so that a large file is never held twice.
+// Reads the records of a text or a file one at a time: a file is read in blocks as its records
+// are, so that no more of it is in memory than a block and one record.
 // The first non-empty record is the header (blanks at either end of each name removed);
 // empty lines are skipped. After a problem (binary data, a record, field or column count
 // over the limits, a quote never closed) no record follows and problem() says why, with the
@@ -39,22 +41,37 @@ public:
     };
 
     explicit DelimitedReader(std::string_view text, const DelimitedLimits& limits = {});
+    // A file: a regular file of at most limits.fileBytes, or a problem that says why not.
+    struct File {
+        std::string path;
+    };
+    explicit DelimitedReader(const File& file, const DelimitedLimits& limits = {});
+    DelimitedReader(const DelimitedReader&) = delete;
+    DelimitedReader& operator=(const DelimitedReader&) = delete;
     const std::string& problem() const { return problem_; }
     char delimiter() const { return delimiter_; }
     const std::vector<std::string>& header() const { return header_; }
     // The next record; false at the end or after a problem.
     bool next(Record& record);
     // How far the reader is through the text, for progress.
-    std::size_t position() const { return pos_; }
-    std::size_t size() const { return text_.size(); }
+    std::size_t position() const { return offset_ + pos_; }
+    std::size_t size() const { return size_; }
 
 private:
+    void start();
+    // Reads more of a file, keeping what is not read yet, when less than a whole record is ahead.
+    void refill();
     bool readRecord(Record& record);
     bool fail(std::size_t line, const std::string& why);
     bool quotedFieldAhead() const;
 
-    std::string_view text_;
+    std::string_view text_;   // the text, or the block of a file now in memory
     DelimitedLimits limits_;
+    std::ifstream file_;
+    std::string block_;
+    bool more_ = false;       // a file has bytes not yet in the block
+    std::size_t offset_ = 0;  // bytes of the file before the block
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
     char delimiter_ = ',';

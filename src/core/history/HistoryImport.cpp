@@ -6,6 +6,7 @@
 #include "base/Units.h"
 #include "history/ExportField.h"
 #include "history/Exports.h"
+#include "history/ImportMapping.h"
 #include "store/Database.h"
 #include "store/IntakeTotals.h"
 #include "store/UserSchema.h"
@@ -13,9 +14,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
-#include <set>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kestrova::history {
@@ -26,29 +31,12 @@ using base::Nutrient;
 namespace {
 
 constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t kRefusedListed = 10000;
 constexpr const char* kIntakeTable = "UserIntakeTracking";
 constexpr const char* kBodyTable = "UserWeightMeasureTracking";
+const char* tableOf(ImportKind k) { return k == ImportKind::Intake ? kIntakeTable : kBodyTable; }
 
 // ---- names and numbers
-
-// "Fat (g)" -> "fatg"-free key "fat": letters and digits in lower case.
-std::string nameKey(std::string_view name) {
-    std::string out;
-    for (unsigned char c : name)
-        if (std::isalnum(c)) out += static_cast<char>(std::tolower(c));
-    return out;
-}
-
-// A header "B12 (Cobalamin) (µg)" as its name "B12 (Cobalamin)" and unit "µg".
-std::pair<std::string, std::string> nameAndUnit(const std::string& header) {
-    const std::string h = base::trimmed(header);
-    if (h.size() > 2 && h.back() == ')') {
-        const auto open = h.rfind('(');
-        if (open != std::string::npos && open > 0)
-            return {base::trimmed(h.substr(0, open)), base::trimmed(h.substr(open + 1, h.size() - open - 2))};
-    }
-    return {h, ""};
-}
 
 std::string grouped(std::size_t n) {
     std::string digits = std::to_string(n), out;
@@ -60,65 +48,6 @@ std::string grouped(std::size_t n) {
 }
 
 std::string numberText(double v) { return exportField(store::Value(v)); }
-
-// ---- dates
-
-int monthOf(std::string_view name) {
-    static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                              "jul", "aug", "sep", "oct", "nov", "dec"};
-    const std::string key = base::lowerAscii(name);
-    for (int m = 0; m < 12; ++m)
-        if (key.size() >= 3 && key.compare(0, 3, kMonths[m]) == 0) return m + 1;
-    return 0;
-}
-
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.size() <= 5 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-int toInt(std::string_view s) {
-    int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
-// The calendar date of a field: "2023-01-15" (a time of day after it ignored), "05 Sep 2011",
-// "01/15/2023" (month first, as the trackers that write it do), "2023/01/15".
-std::optional<base::CivilDate> parseDate(std::string_view text) {
-    std::string t = base::trimmed(text);
-    if (const auto cut = t.find_first_of("T "); cut != std::string::npos && cut >= 8 && t[4] == '-') t.resize(cut);
-    std::vector<std::string_view> parts;
-    char sep = 0;
-    for (char c : {'-', '/', ' '})
-        if (t.find(c) != std::string::npos) {
-            sep = c;
-            break;
-        }
-    if (!sep) return std::nullopt;
-    std::string_view rest = t;
-    while (true) {
-        const auto p = rest.find(sep);
-        parts.push_back(rest.substr(0, p));
-        if (p == std::string_view::npos) break;
-        rest.remove_prefix(p + 1);
-        while (sep == ' ' && rest.starts_with(' ')) rest.remove_prefix(1);
-    }
-    if (parts.size() != 3) return std::nullopt;
-    base::CivilDate d;
-    if (sep == ' ') {
-        if (!allDigits(parts[0]) || !allDigits(parts[2]) || !(d.month = monthOf(parts[1]))) return std::nullopt;
-        d.day = toInt(parts[0]);
-        d.year = toInt(parts[2]);
-    } else if (parts[0].size() == 4 && allDigits(parts[0]) && allDigits(parts[1]) && allDigits(parts[2])) {
-        d = {toInt(parts[0]), toInt(parts[1]), toInt(parts[2])};
-    } else if (sep == '/' && allDigits(parts[0]) && allDigits(parts[1]) && allDigits(parts[2]) && parts[2].size() >= 4) {
-        d = {toInt(parts[2]), toInt(parts[0]), toInt(parts[1])};
-    } else {
-        return std::nullopt;
-    }
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year < 1 || d.year > 99999) return std::nullopt;
-    if (!base::isValidDate(d)) return std::nullopt;
-    return d;
-}
 
 // ---- what a column of the file becomes
 
@@ -161,75 +90,6 @@ double upperBound(const std::string& column) {
     return 100000;
 }
 
-// ---- nutrients of other trackers, by the name of their column
-
-struct Alias {
-    const char* key;
-    Nutrient nutrient;
-};
-constexpr Alias kAliases[] = {
-    {"energy", nu::Energy}, {"calories", nu::Energy}, {"kcal", nu::Energy},
-    {"carbs", nu::Carbohydrate}, {"carbohydrates", nu::Carbohydrate}, {"carbohydrate", nu::Carbohydrate},
-    {"totalcarbs", nu::Carbohydrate}, {"protein", nu::Protein}, {"fat", nu::TotalFat}, {"totalfat", nu::TotalFat},
-    {"fiber", nu::Fiber}, {"fibre", nu::Fiber}, {"dietaryfiber", nu::Fiber}, {"sugar", nu::Sugars},
-    {"sugars", nu::Sugars}, {"water", nu::Water}, {"saturated", nu::Saturated}, {"saturatedfat", nu::Saturated},
-    {"monounsaturated", nu::MonoUnsaturated}, {"monounsaturatedfat", nu::MonoUnsaturated},
-    {"polyunsaturated", nu::PolyUnsaturated}, {"polyunsaturatedfat", nu::PolyUnsaturated},
-    {"cholesterol", nu::Cholesterol}, {"epa", nu::EPA}, {"dha", nu::DHA}, {"aa", nu::AA},
-    {"arachidonicacid", nu::AA}, {"la", nu::LA}, {"linoleicacid", nu::LA}, {"ala", nu::ALA},
-    {"alphalinolenicacid", nu::ALA}, {"vitamina", nu::VitaminA}, {"vitaminc", nu::VitaminC},
-    {"vitamine", nu::VitaminE}, {"b1thiamine", nu::Thiamin}, {"thiamine", nu::Thiamin}, {"thiamin", nu::Thiamin},
-    {"vitaminb1", nu::Thiamin}, {"b2riboflavin", nu::Riboflavin}, {"riboflavin", nu::Riboflavin},
-    {"vitaminb2", nu::Riboflavin}, {"b3niacin", nu::Niacin}, {"niacin", nu::Niacin}, {"vitaminb3", nu::Niacin},
-    {"b6pyridoxine", nu::VitaminB6}, {"vitaminb6", nu::VitaminB6}, {"vitamink", nu::VitaminK},
-    {"vitamind", nu::VitaminD}, {"folate", nu::Folate}, {"b9folate", nu::Folate}, {"b12cobalamin", nu::VitaminB12},
-    {"vitaminb12", nu::VitaminB12}, {"b5pantothenicacid", nu::PantothenicAcid},
-    {"pantothenicacid", nu::PantothenicAcid}, {"vitaminb5", nu::PantothenicAcid},
-    {"alphacarotene", nu::AlphaCarotene}, {"betacarotene", nu::BetaCarotene},
-    {"betacryptoxanthin", nu::BetaCryptoxanthin}, {"lycopene", nu::Lycopene},
-    {"luteinzeaxanthin", nu::LuteinZeaxanthin}, {"sodium", nu::Sodium}, {"calcium", nu::Calcium},
-    {"phosphorus", nu::Phosphorus}, {"magnesium", nu::Magnesium}, {"potassium", nu::Potassium}, {"iron", nu::Iron},
-    {"zinc", nu::Zinc}, {"copper", nu::Copper}, {"selenium", nu::Selenium}, {"manganese", nu::Manganese},
-};
-
-// Grams per unit of mass, for "g", "mg", "µg", "mcg".
-std::optional<double> gramsPer(const std::string& unit) {
-    const std::string u = base::lowerAscii(unit);
-    if (u == "g") return 1.0;
-    if (u == "mg") return 1e-3;
-    if (u == "mcg" || u == "ug" || u == "\xC2\xB5g" || u == "\xCE\xBCg") return 1e-6;
-    return std::nullopt;
-}
-
-// What a tracker's nutrient column becomes, from its name and unit: the nutrient and the factor
-// to its stored unit; nothing for a column we have no field or conversion for. Without a unit
-// the value is taken in the stored unit.
-std::optional<std::pair<Nutrient, double>> nutrientOf(const std::string& header) {
-    const auto [name, unit] = nameAndUnit(header);
-    const std::string key = nameKey(name);
-    const Alias* alias = nullptr;
-    for (const Alias& a : kAliases)
-        if (key == a.key) alias = &a;
-    if (!alias) return std::nullopt;
-    Nutrient n = alias->nutrient;
-    const std::string u = base::lowerAscii(unit);
-    if (u.empty()) return std::pair{n, 1.0};
-    if (n == nu::Energy) {
-        if (u == "kcal" || u == "cal" || u == "calories") return std::pair{n, 1.0};
-        if (u == "kj") return std::pair{n, 1 / units::kKjPerKcal};
-        return std::nullopt;
-    }
-    if (u == "iu") {
-        if (n == nu::VitaminA) return std::pair{nu::VitaminAIU, 1.0};
-        if (n == nu::VitaminD) return std::pair{n, 0.025};   // 40 IU make a microgram
-        return std::nullopt;
-    }
-    const auto from = gramsPer(unit);
-    const auto to = gramsPer(std::string(base::kNutrientSet[n].unit));
-    if (!from || !to) return std::nullopt;
-    return std::pair{n, *from / *to};
-}
-
 // ---- the formats
 
 struct Layout {
@@ -240,6 +100,7 @@ struct Layout {
     std::string describedAs;        // description of every row when it has none of its own ("Breakfast (MyFitnessPal)")
     bool energyRequired = true;
     bool glFromFile = false;
+    std::optional<DateOrder> dateOrder;   // a mapped file's dates; otherwise those of the exports we know
     std::vector<std::string> ignored;   // header names not imported
     std::vector<std::string> notes;
 };
@@ -283,6 +144,7 @@ std::vector<const char*> requiredColumns(ImportFormat f, ImportKind k) {
     case F::Cronometer: return {"Day", "Food Name", "Energy (kcal)"};
     case F::LoseIt: return {"Date", "Name", "Type", "Calories"};
     case F::MacroFactor: return {"Date", "Food Name", "Calories"};
+    case F::Mapped:
     case F::Auto: break;
     }
     return {};
@@ -295,6 +157,7 @@ const char* formatName(ImportFormat f) {
     case ImportFormat::Cronometer: return "Cronometer";
     case ImportFormat::LoseIt: return "Lose It!";
     case ImportFormat::MacroFactor: return "MacroFactor";
+    case ImportFormat::Mapped: return "imported";
     case ImportFormat::Auto: break;
     }
     return "";
@@ -309,6 +172,7 @@ std::string layoutText(ImportFormat f, ImportKind k) {
     case F::Cronometer: return "Cronometer servings export";
     case F::LoseIt: return "Lose It! food log export";
     case F::MacroFactor: return "MacroFactor food log export";
+    case F::Mapped: return "intake file read through the columns chosen for it";
     case F::Auto: break;
     }
     return {};
@@ -380,7 +244,7 @@ void layoutOtherIntake(const std::vector<std::string>& h, Layout& l) {
         else if (l.format == F::MyFitnessPal &&
                  (key == "vitamin a" || key == "vitamin c" || key == "calcium" || key == "iron")) {
             u.role = Role::Noted;   // a share of a daily value there, not an amount
-        } else if (const auto n = nutrientOf(h[i])) {
+        } else if (const auto n = trackerNutrient(h[i])) {
             u = {Role::Value, nutrientColumn(n->first), n->second};
         }
     }
@@ -400,6 +264,26 @@ void layoutWeights(const std::vector<std::string>& h, Layout& l, bool metric) {
                       ", the unit setting of this user.");
 }
 
+// Any other intake file: the columns the user chose.
+void layoutMapped(const std::vector<std::string>& h, const ColumnMapping& m, Layout& l) {
+    l.dateOrder = m.dateOrder;
+    for (std::size_t t = 0; t < m.columns.size(); ++t) {
+        if (m.columns[t] < 0) continue;
+        const auto c = static_cast<std::size_t>(m.columns[t]);
+        ColumnUse& u = l.uses[c];
+        if (t == kMapDate) u.role = Role::Date;
+        else if (t == kMapDescription) u.role = Role::Description;
+        else if (t == kMapPortion) u.role = Role::Portion;
+        else if (t == kMapPortionSize) u = {Role::Value, kPortionSize, 1};
+        else if (t == kMapPortionGrams) u = {Role::Value, kPortionGrams, unitFactorOf(h[c], nu::Carbohydrate)};
+        else if (t == kMapEnergy) u = {Role::Value, nutrientColumn(nu::Energy), m.energyUnit == EnergyUnit::KJ ? 1 / units::kKjPerKcal : 1.0};
+        else {
+            const std::size_t n = t - kMapEnergy;
+            u = {Role::Value, nutrientColumn(n), unitFactorOf(h[c], static_cast<Nutrient>(n))};
+        }
+    }
+}
+
 std::string joined(const std::vector<std::string>& list, std::size_t most = 12) {
     std::string out;
     for (std::size_t i = 0; i < list.size() && i < most; ++i) out += (i ? ", " : "") + list[i];
@@ -407,10 +291,10 @@ std::string joined(const std::vector<std::string>& list, std::size_t most = 12) 
     return out;
 }
 
-// The key of a row for the duplicate check: the day, the description and the energy (intake),
-// or the day and the weight (body state), the numbers to a thousandth.
-std::string rowKey(int day, const std::string& text, double number) {
-    std::string key = std::to_string(day) + '\x1f' + text + '\x1f';
+// The key of a row of a day for the duplicate check: the description and the energy (intake),
+// or the weight (body state), the numbers to a thousandth.
+std::string rowKey(const std::string& text, double number) {
+    std::string key = text + '\x1f';
     key += std::isnan(number) ? "-" : std::to_string(std::llround(number * 1000));
     return key;
 }
@@ -432,25 +316,55 @@ std::optional<ImportFormat> importFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-ImportPlan planHistoryImport(store::Database& db, std::string_view text, const ImportOptions& options) {
-    ImportPlan plan;
-    plan.skipDuplicates = options.skipDuplicates;
-    base::DelimitedReader reader(text, options.limits);
+namespace {
+
+// What planning and importing read alike: the layout of the file's columns, and each row.
+struct Reading {
+    Layout l;
+    std::vector<std::string> header;
+    std::vector<double> bounds;
+    std::size_t width = 0;
+    int weightOrEnergy = -1;
+    bool decimalComma = false;
+};
+
+// Recognises the file by its header (or takes the mapping given) and sets what the plan says
+// of it; nothing, with plan.problem set, when it cannot be read.
+std::optional<Reading> prepare(base::DelimitedReader& reader, const ImportOptions& options, ImportPlan& plan) {
     if (!reader.problem().empty()) {
         plan.problem = reader.problem();
-        return plan;
+        return std::nullopt;
     }
     const std::vector<std::string>& header = reader.header();
+    plan.header = header;
+    // The first records as read, for the choice of columns.
+    const auto readFirstRecords = [&] {
+        base::DelimitedReader::Record rec;
+        while (plan.firstRecords.size() < kSampleRows && reader.next(rec))
+            plan.firstRecords.emplace_back(rec.fields.begin(), rec.fields.end());
+    };
 
     // Which format and kind.
     Recognised r{};
-    if (options.format == ImportFormat::Auto) {
+    if (options.mapping) {
+        if (options.kind.value_or(ImportKind::Intake) != ImportKind::Intake) {
+            plan.problem = "Columns chosen by hand are read as intake history only.";
+            return std::nullopt;
+        }
+        if (const std::string why = mappingProblem(*options.mapping, header); !why.empty()) {
+            plan.problem = why;
+            return std::nullopt;
+        }
+        r = {ImportFormat::Mapped, ImportKind::Intake};
+    } else if (options.format == ImportFormat::Auto) {
         const auto found = recognise(header);
         if (!found) {
+            plan.needsMapping = options.kind.value_or(ImportKind::Intake) == ImportKind::Intake;
+            readFirstRecords();
             plan.problem = "The file's columns are not those of an export Kestrova reads (its own detailed intake "
                            "or body state export, MyFitnessPal, Cronometer, Lose It! or MacroFactor). Its header: " +
                            joined(header, 8) + ".";
-            return plan;
+            return std::nullopt;
         }
         r = *found;
     } else {
@@ -462,14 +376,14 @@ ImportPlan planHistoryImport(store::Database& db, std::string_view text, const I
             if (columnNamed(header, c) < 0) lacking.emplace_back(c);
         if (!lacking.empty()) {
             plan.problem = "The file is no " + layoutText(r.format, r.kind) + ": it has no column " + joined(lacking) + ".";
-            return plan;
+            return std::nullopt;
         }
     }
     if (options.kind && *options.kind != r.kind) {
         plan.problem = "The file is a " + layoutText(r.format, r.kind) + ", which holds " +
                        (r.kind == ImportKind::Intake ? "intake" : "body state") + " history, not " +
                        (*options.kind == ImportKind::Intake ? "intake" : "body state") + " history.";
-        return plan;
+        return std::nullopt;
     }
 
     Layout l;
@@ -477,7 +391,8 @@ ImportPlan planHistoryImport(store::Database& db, std::string_view text, const I
     l.format = r.format;
     l.text = layoutText(r.format, r.kind);
     l.uses.resize(header.size());
-    if (r.format == ImportFormat::Kestrova && r.kind == ImportKind::Intake) layoutKestrovaIntake(header, l);
+    if (r.format == ImportFormat::Mapped) layoutMapped(header, *options.mapping, l);
+    else if (r.format == ImportFormat::Kestrova && r.kind == ImportKind::Intake) layoutKestrovaIntake(header, l);
     else if (r.format == ImportFormat::Kestrova) layoutKestrovaBody(header, l);
     else if (r.kind == ImportKind::BodyState) layoutWeights(header, l, options.metric);
     else layoutOtherIntake(header, l);
@@ -501,7 +416,7 @@ ImportPlan planHistoryImport(store::Database& db, std::string_view text, const I
     }
     if (dateColumn < 0) {
         plan.problem = "The file has no date column.";
-        return plan;
+        return std::nullopt;
     }
     if (l.kind == ImportKind::Intake) {
         weightOrEnergy = nutrientColumn(nu::Energy);
@@ -519,126 +434,201 @@ ImportPlan planHistoryImport(store::Database& db, std::string_view text, const I
     }
     if (!carried[static_cast<std::size_t>(weightOrEnergy)] && l.format != ImportFormat::Kestrova) {
         plan.problem = l.kind == ImportKind::Intake ? "The file has no energy column." : "The file has no weight column.";
-        return plan;
+        return std::nullopt;
     }
     if (!l.ignored.empty()) l.notes.push_back("Columns not imported: " + joined(l.ignored) + ".");
     plan.notes = l.notes;
 
-    // The rows.
-    const bool decimalComma = reader.delimiter() == ';';
-    base::DelimitedReader::Record rec;
-    std::vector<double> row(width);
-    while (reader.next(rec)) {
-        ++plan.records;
-        std::fill(row.begin(), row.end(), kNull);
-        PlannedRow p;
-        p.line = rec.line;
-        std::string reason;
-        std::string meal;
-        bool leaveOut = false;
-        for (std::size_t i = 0; i < l.uses.size() && reason.empty(); ++i) {
-            const std::string_view f = i < rec.fields.size() ? rec.fields[i] : std::string_view();
-            const ColumnUse& u = l.uses[i];
-            switch (u.role) {
-            case Role::Ignore:
-            case Role::Noted: break;
-            case Role::Date: {
-                const auto d = parseDate(f);
-                if (!d) {
-                    reason = "the date " + quotedField(f) + " is not a date";
-                } else if (!base::isShownDay(base::dayNumber(*d))) {
-                    reason = "the date " + quotedField(f) + " is before 14 Sep 1752 or after 31 Dec 9999";
-                } else {
-                    p.day = base::dayNumber(*d);
-                }
-                break;
+    Reading reading;
+    reading.header = header;
+    reading.bounds = std::move(bounds);
+    reading.width = width;
+    reading.weightOrEnergy = weightOrEnergy;
+    reading.decimalComma = reader.delimiter() == ';';
+    reading.l = std::move(l);
+    return reading;
+}
+
+// One record as a row to write: its day, texts and values, or why it is refused, or whether it
+// is no history at all (an exercise row).
+void readRow(const Reading& r, const base::DelimitedReader::Record& rec, PlannedRow& p, std::vector<double>& row,
+             std::string& reason, bool& leaveOut) {
+    const Layout& l = r.l;
+    const std::vector<std::string>& header = r.header;
+    const std::vector<double>& bounds = r.bounds;
+    const bool decimalComma = r.decimalComma;
+    std::fill(row.begin(), row.end(), kNull);
+    p = {};
+    p.line = rec.line;
+    reason.clear();
+    leaveOut = false;
+    std::string meal;
+    for (std::size_t i = 0; i < l.uses.size() && reason.empty(); ++i) {
+        const std::string_view f = i < rec.fields.size() ? rec.fields[i] : std::string_view();
+        const ColumnUse& u = l.uses[i];
+        switch (u.role) {
+        case Role::Ignore:
+        case Role::Noted: break;
+        case Role::Date: {
+            const auto d = l.dateOrder ? dateInOrder(f, *l.dateOrder) : trackerDate(f);
+            if (!d) {
+                reason = "the date " + quotedField(f) + " is not a date";
+            } else if (!base::isShownDay(base::dayNumber(*d))) {
+                reason = "the date " + quotedField(f) + " is before 14 Sep 1752 or after 31 Dec 9999";
+            } else {
+                p.day = base::dayNumber(*d);
             }
-            case Role::Description: p.description = base::validUtf8(f); break;
-            case Role::Meal: meal = base::trimmed(base::validUtf8(f)); break;
-            case Role::Portion:
-                p.portion = base::validUtf8(f);
-                p.hasPortion = !f.empty();
-                break;
-            case Role::Type: leaveOut = base::lowerAscii(base::trimmed(f)) == "exercise"; break;
-            case Role::Value: {
-                if (base::trimmed(f).empty()) break;
-                const auto v = base::delimitedNumber(f, decimalComma);
-                const std::size_t t = static_cast<std::size_t>(u.target);
-                if (!v || !std::isfinite(*v)) reason = header[i] + " " + quotedField(f) + " is no number";
-                else if (*v < 0) reason = header[i] + " " + quotedField(f) + " is negative";
-                else if (*v * u.factor > bounds[t])
-                    reason = header[i] + " " + quotedField(f) + " is over " + numberText(bounds[t] / u.factor);
-                else if (std::isnan(row[t])) row[t] = *v * u.factor;
-                break;
-            }
-            }
+            break;
         }
-        // An exercise row is no intake, whatever its values (Lose It! writes the energy burned as
-        // a negative number).
-        if (leaveOut) {
-            ++plan.leftOut;
-            plan.leftOutWhat = "exercise rows";
-            continue;
+        case Role::Description: p.description = base::validUtf8(f); break;
+        case Role::Meal: meal = base::trimmed(base::validUtf8(f)); break;
+        case Role::Portion:
+            p.portion = base::validUtf8(f);
+            p.hasPortion = !f.empty();
+            break;
+        case Role::Type: leaveOut = base::lowerAscii(base::trimmed(f)) == "exercise"; break;
+        case Role::Value: {
+            if (f.find_first_not_of(" \t") == std::string_view::npos) break;   // an empty cell
+            const auto v = base::delimitedNumber(f, decimalComma);
+            const std::size_t t = static_cast<std::size_t>(u.target);
+            if (!v || !std::isfinite(*v)) reason = header[i] + " " + quotedField(f) + " is no number";
+            else if (*v < 0) reason = header[i] + " " + quotedField(f) + " is negative";
+            else if (*v * u.factor > bounds[t])
+                reason = header[i] + " " + quotedField(f) + " is over " + numberText(bounds[t] / u.factor);
+            else if (std::isnan(row[t])) row[t] = *v * u.factor;
+            break;
         }
-        if (reason.empty() && l.energyRequired && std::isnan(row[static_cast<std::size_t>(weightOrEnergy)]))
-            reason = l.kind == ImportKind::Intake ? "no energy" : "no weight";
-        if (!reason.empty()) {
-            plan.refused.push_back({rec.line, reason});
-            continue;
         }
-        if (l.kind == ImportKind::Intake && l.format != ImportFormat::Kestrova) {
-            row[kGl] = 0;
-            if (l.format == ImportFormat::MyFitnessPal)
-                p.description = (meal.empty() ? std::string("Meal") : meal) + " (MyFitnessPal)";
-            else if (base::trimmed(p.description).empty())
-                p.description = std::string("Food (") + formatName(l.format) + ")";
-        }
-        plan.rows.push_back(std::move(p));
-        plan.values.insert(plan.values.end(), row.begin(), row.end());
     }
-    if (!reader.problem().empty()) {
-        ImportPlan refused;
-        refused.problem = reader.problem();
-        return refused;
+    // An exercise row is no intake, whatever its values (Lose It! writes the energy burned as
+    // a negative number).
+    if (leaveOut) return;
+    if (reason.empty() && l.energyRequired && std::isnan(row[static_cast<std::size_t>(r.weightOrEnergy)]))
+        reason = l.kind == ImportKind::Intake ? "no energy" : "no weight";
+    if (!reason.empty()) return;
+    if (l.kind == ImportKind::Intake && l.format != ImportFormat::Kestrova) {
+        row[kGl] = 0;
+        if (l.format == ImportFormat::MyFitnessPal)
+            p.description = (meal.empty() ? std::string("Meal") : meal) + " (MyFitnessPal)";
+        else if (base::trimmed(p.description).empty())
+            p.description = std::string("Food (") + formatName(l.format) + ")";
+    }
+}
+
+// The rows the history held before the import, read day by day as the file's rows need them,
+// for the check for rows already there.
+class PresentRows {
+public:
+    PresentRows(store::Database& db, ImportKind kind)
+        : st_(db.prepare(kind == ImportKind::Intake ? "SELECT Description, Kcal FROM UserIntakeTracking "
+                                                      "WHERE LoginDate >= ? AND LoginDate < ? AND rowid <= ?"
+                                                    : "SELECT '', Weight_kg FROM UserWeightMeasureTracking "
+                                                      "WHERE LoginDate >= ? AND LoginDate < ? AND rowid <= ?")) {
+        store::Statement last = db.prepare(std::string("SELECT max(rowid) FROM ") + tableOf(kind));
+        last.step();
+        lastRow_ = last.isNull(0) ? 0 : last.integer(0);
+    }
+    bool contains(int day, const std::string& text, double number) {
+        auto [at, fresh] = days_.try_emplace(day);
+        if (fresh) {
+            st_.reset();
+            st_.bind(1, day).bind(2, day + 1).bind(3, lastRow_);
+            while (st_.step()) at->second.insert(rowKey(st_.text(0), st_.isNull(1) ? kNull : st_.real(1)));
+        }
+        return at->second.count(rowKey(text, number)) > 0;
     }
 
-    // Rows the history holds already for their day.
-    if (!plan.rows.empty()) {
-        auto [lo, hi] = std::minmax_element(plan.rows.begin(), plan.rows.end(),
-                                            [](const PlannedRow& a, const PlannedRow& b) { return a.day < b.day; });
-        plan.firstDay = lo->day;
-        plan.lastDay = hi->day;
-        std::unordered_set<std::string> present;
-        const bool intake = plan.kind == ImportKind::Intake;
-        store::Statement st = db.prepare(intake ? "SELECT LoginDate, Description, Kcal FROM UserIntakeTracking "
-                                                  "WHERE LoginDate >= ? AND LoginDate <= ?"
-                                                : "SELECT LoginDate, '', Weight_kg FROM UserWeightMeasureTracking "
-                                                  "WHERE LoginDate >= ? AND LoginDate <= ?");
-        st.bind(1, plan.firstDay).bind(2, plan.lastDay + 0.999);
-        while (st.step())
-            present.insert(rowKey(static_cast<int>(std::floor(st.real(0))), st.text(1),
-                                  st.isNull(2) ? kNull : st.real(2)));
-        std::set<int> days;
-        for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-            PlannedRow& p = plan.rows[i];
-            p.duplicate = present.count(rowKey(p.day, p.description, plan.value(i, static_cast<std::size_t>(weightOrEnergy)))) > 0;
+private:
+    store::Statement st_;
+    std::int64_t lastRow_ = 0;
+    std::unordered_map<int, std::unordered_set<std::string>> days_;
+};
+
+// A file as it was when planned: the import reads it again and must find it unchanged.
+std::pair<std::uintmax_t, std::int64_t> fileState(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    return {ec ? 0 : size, ec ? 0 : static_cast<std::int64_t>(time.time_since_epoch().count())};
+}
+
+std::unique_ptr<base::DelimitedReader> readerOf(const ImportSource& source, const base::DelimitedLimits& limits) {
+    if (source.text) return std::make_unique<base::DelimitedReader>(*source.text, limits);
+    return std::make_unique<base::DelimitedReader>(base::DelimitedReader::File{source.path}, limits);
+}
+
+ImportPlan planFrom(store::Database& db, ImportSource source, const ImportOptions& options, const ImportProgress& progress) {
+    ImportPlan plan;
+    plan.skipDuplicates = options.skipDuplicates;
+    plan.options = options;
+    const auto reader = readerOf(source, options.limits);
+    const auto reading = prepare(*reader, options, plan);
+    if (!reading) return plan;
+    plan.source = std::move(source);
+
+    // The rows, read one at a time: only the first are kept, as they will be stored.
+    base::DelimitedReader::Record rec;
+    std::vector<double> row(reading->width);
+    PlannedRow p;
+    std::string reason;
+    bool leftOut = false;
+    PresentRows present(db, plan.kind);
+    std::unordered_set<int> days;
+    plan.firstDay = std::numeric_limits<int>::max();
+    plan.lastDay = std::numeric_limits<int>::min();
+    while ((!options.recordLimit || plan.records < options.recordLimit) && reader->next(rec)) {
+        if (progress && plan.records % 1024 == 0 && !progress(reader->position(), reader->size())) {
+            ImportPlan cancelled;
+            cancelled.cancelled = true;
+            cancelled.problem = "The reading of the file was cancelled.";
+            return cancelled;
+        }
+        ++plan.records;
+        readRow(*reading, rec, p, row, reason, leftOut);
+        if (leftOut) {
+            ++plan.leftOut;
+            plan.leftOutWhat = "exercise rows";
+        } else if (!reason.empty()) {
+            // Listed up to a bound: a hostile file of millions of refused lines must not cost
+            // memory for each. The rest are counted (records - accepted - left out).
+            if (plan.refused.size() < kRefusedListed) plan.refused.push_back({rec.line, reason});
+        } else {
+            ++plan.accepted;
+            p.duplicate = present.contains(p.day, p.description, row[static_cast<std::size_t>(reading->weightOrEnergy)]);
             if (p.duplicate) ++plan.duplicates;
             if (!p.duplicate || !plan.skipDuplicates) days.insert(p.day);
+            plan.firstDay = std::min(plan.firstDay, p.day);
+            plan.lastDay = std::max(plan.lastDay, p.day);
         }
-        plan.days = days.size();
+        if (plan.sample.size() < kSampleRows)
+            plan.sample.push_back({p, reason.empty() && !leftOut ? row : std::vector<double>(), reason, leftOut});
     }
+    if (!reader->problem().empty()) {
+        ImportPlan refused;
+        refused.problem = reader->problem();
+        return refused;
+    }
+    if (!plan.accepted) plan.firstDay = plan.lastDay = 0;
+    plan.days = days.size();
+    if (progress) progress(reader->size(), reader->size());
     return plan;
 }
 
-ImportPlan planHistoryImportFile(store::Database& db, const std::string& path, const ImportOptions& options) {
-    std::string problem;
-    const auto text = base::readBoundedFile(path, options.limits.fileBytes, problem);
-    if (!text) {
-        ImportPlan plan;
-        plan.problem = problem;
-        return plan;
-    }
-    return planHistoryImport(db, *text, options);
+} // namespace
+
+ImportPlan planHistoryImport(store::Database& db, std::string_view text, const ImportOptions& options,
+                             const ImportProgress& progress) {
+    ImportSource source;
+    source.text = std::make_shared<const std::string>(text);
+    return planFrom(db, std::move(source), options, progress);
+}
+
+ImportPlan planHistoryImportFile(store::Database& db, const std::string& path, const ImportOptions& options,
+                                 const ImportProgress& progress) {
+    ImportSource source;
+    source.path = path;
+    std::tie(source.size, source.modified) = fileState(path);
+    return planFrom(db, std::move(source), options, progress);
 }
 
 std::vector<std::string> previewLines(const ImportPlan& plan) {
@@ -647,7 +637,8 @@ std::vector<std::string> previewLines(const ImportPlan& plan) {
     const bool intake = plan.kind == ImportKind::Intake;
     out.push_back("Format: " + plan.formatText + " (" + (intake ? "intake" : "body state") + " history)");
     std::string rows = "Rows: " + grouped(plan.records) + " read, " + grouped(plan.toWrite()) + " to import";
-    if (!plan.refused.empty()) rows += ", " + grouped(plan.refused.size()) + " refused";
+    const std::size_t refused = plan.records - plan.accepted - plan.leftOut;
+    if (refused) rows += ", " + grouped(refused) + " refused";
     if (plan.duplicates)
         rows += ", " + grouped(plan.duplicates) + " already in the history" + (plan.skipDuplicates ? " (skipped)" : " (imported again)");
     if (plan.leftOut) rows += ", " + grouped(plan.leftOut) + " " + plan.leftOutWhat + " left out";
@@ -661,6 +652,8 @@ std::vector<std::string> previewLines(const ImportPlan& plan) {
         out.push_back("Nutrients not carried (left empty, not taken as 0): " + joined(plan.missing, 50));
     for (const auto& n : plan.notes) out.push_back(n);
     for (const auto& r : plan.refused) out.push_back("Refused: line " + std::to_string(r.line) + ": " + r.reason);
+    if (refused > plan.refused.size())
+        out.push_back("Not listed: " + grouped(refused - plan.refused.size()) + " more refused rows");
     return out;
 }
 
@@ -674,7 +667,6 @@ void ensureImportsTable(store::Database& db) {
                      "FirstRowId INTEGER, LastRowId INTEGER, FirstRecNo INTEGER, LastRecNo INTEGER, Checksum FLOAT )");
 }
 
-const char* tableOf(ImportKind k) { return k == ImportKind::Intake ? kIntakeTable : kBodyTable; }
 const char* checkedColumn(ImportKind k) { return k == ImportKind::Intake ? "Kcal" : "Weight_kg"; }
 
 // Rows, and the total of their energy (or weight), in a range of row ids and record numbers.
@@ -710,9 +702,28 @@ std::optional<std::size_t> runHistoryImport(store::Database& db, const ImportPla
     std::int64_t recNo = firstRec, firstRow = 0, lastRow = 0;
     std::size_t done = 0;
     const std::size_t width = plan.columns.size();
-    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-        const PlannedRow& p = plan.rows[i];
-        if (p.duplicate && plan.skipDuplicates) continue;
+
+    // The source again, as planned.
+    if (!plan.source.text && fileState(plan.source.path) != std::pair{plan.source.size, plan.source.modified})
+        throw std::runtime_error(plan.source.path + " changed since its preview: nothing was imported.");
+    const auto reader = readerOf(plan.source, plan.options.limits);
+    ImportPlan again;
+    const auto reading = prepare(*reader, plan.options, again);
+    if (!reading || reading->width != width) throw std::runtime_error(plan.source.path + " cannot be read again.");
+    PresentRows present(db, plan.kind);
+    base::DelimitedReader::Record rec;
+    std::vector<double> row(width);
+    PlannedRow p;
+    std::string reason;
+    bool leftOut = false;
+    std::size_t records = 0;
+    while ((!plan.options.recordLimit || records < plan.options.recordLimit) && reader->next(rec)) {
+        ++records;
+        readRow(*reading, rec, p, row, reason, leftOut);
+        if (leftOut || !reason.empty()) continue;
+        if (present.contains(p.day, p.description, row[static_cast<std::size_t>(reading->weightOrEnergy)]) &&
+            plan.skipDuplicates)
+            continue;
         insert.bind(1, recNo);
         insert.bind(2, p.day);
         int n = 3;
@@ -723,7 +734,7 @@ std::optional<std::size_t> runHistoryImport(store::Database& db, const ImportPla
             n = 5;
         }
         for (std::size_t c = 0; c < width; ++c) {
-            const double v = plan.value(i, c);
+            const double v = row[c];
             if (std::isnan(v)) insert.bind(n++, nullptr);
             else insert.bind(n++, v);
         }
@@ -735,6 +746,8 @@ std::optional<std::size_t> runHistoryImport(store::Database& db, const ImportPla
         ++done;
         if (progress && (done % 512 == 0 || done == total) && !progress(done, total)) return std::nullopt;
     }
+    if (!reader->problem().empty() || records != plan.records)
+        throw std::runtime_error(plan.source.path + " changed since its preview: nothing was imported.");
     if (intake) store::refreshIntakeTotals(db, plan.firstDay, plan.lastDay + 0.999);
     // Undone by its ranges of row ids and record numbers: kept only when the rows took them in
     // one run, as the engine gives them.

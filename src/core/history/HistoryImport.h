@@ -12,10 +12,12 @@
 
 #include "base/DelimitedText.h"
 #include "history/BodyStateHistory.h"
+#include "history/ImportMapping.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,8 @@ namespace kestrova::store { class Database; }
 namespace kestrova::history {
 
 enum class ImportKind { Intake, BodyState };
-enum class ImportFormat { Auto, Kestrova, MyFitnessPal, Cronometer, LoseIt, MacroFactor };
+// Mapped: any other intake file, its columns chosen by the user (ImportOptions::mapping).
+enum class ImportFormat { Auto, Kestrova, MyFitnessPal, Cronometer, LoseIt, MacroFactor, Mapped };
 
 // "auto", "kestrova", "myfitnesspal", "cronometer", "loseit", "macrofactor".
 std::optional<ImportFormat> importFormatNamed(std::string_view name);
@@ -39,6 +42,11 @@ struct ImportOptions {
     bool metric = false;
     bool skipDuplicates = true;
     base::DelimitedLimits limits = {};
+    // An intake file read through the columns the user chose, whatever its header.
+    std::optional<ColumnMapping> mapping;
+    // Reads no more than this many records when not 0: the first rows as they will be stored,
+    // while a mapping is being chosen.
+    std::size_t recordLimit = 0;
 };
 
 struct RefusedRow {
@@ -46,7 +54,7 @@ struct RefusedRow {
     std::string reason;
 };
 
-// One row to be written: the stored values of plan.columns (NaN where the row has none: null).
+// One row to be written (its stored values, in the order of ImportPlan::columns, beside it).
 struct PlannedRow {
     std::size_t line = 0;
     int day = 0;
@@ -56,15 +64,38 @@ struct PlannedRow {
     bool duplicate = false;    // equal to a row the history holds already for that day
 };
 
+// One of the first records as it will be stored, or why it is refused.
+struct SampleRow {
+    PlannedRow row;
+    std::vector<double> values;     // the stored values of ImportPlan::columns, NaN for null; when accepted
+    std::string refused;            // the reason, when refused
+    bool leftOut = false;           // no history (an exercise row)
+};
+
+// What the import reads again: a file, unchanged since it was planned, or a text kept with the plan.
+struct ImportSource {
+    std::string path;
+    std::shared_ptr<const std::string> text;
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+};
+
+// A plan keeps no rows: the import reads the source again, row by row, and writes what the
+// plan counted, so that neither the file nor its rows are ever held whole.
 struct ImportPlan {
-    std::string problem;            // why nothing can be read (then nothing else is set)
+    std::string problem;            // why nothing can be read (then only the header fields below are set)
+    bool cancelled = false;         // the reading was cancelled (problem says so)
+    // The file's header, its first records as read, and whether the file is an intake file of
+    // no export we know, which a mapping of its columns can read.
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> firstRecords;
+    bool needsMapping = false;
     ImportKind kind = ImportKind::Intake;
     ImportFormat format = ImportFormat::Kestrova;
     std::string formatText;         // "MyFitnessPal Nutrition Summary"
     std::vector<std::string> columns;   // the numeric fields written, from the user file's own lists
-    std::vector<PlannedRow> rows;
-    std::vector<double> values;         // rows.size() x columns.size()
     std::size_t records = 0;            // data records read
+    std::size_t accepted = 0;           // rows that can be written (those already in the history among them)
     std::vector<RefusedRow> refused;
     std::size_t duplicates = 0;
     bool skipDuplicates = true;
@@ -75,16 +106,26 @@ struct ImportPlan {
     std::vector<std::string> notes;
     int firstDay = 0, lastDay = 0;
     std::size_t days = 0;               // days with rows to write
+    std::vector<SampleRow> sample;      // the first records (kSampleRows), as they will be stored
+    ImportOptions options;
+    ImportSource source;
 
-    double value(std::size_t row, std::size_t column) const { return values[row * columns.size() + column]; }
     // The rows that the import writes.
-    std::size_t toWrite() const { return rows.size() - (skipDuplicates ? duplicates : 0); }
+    std::size_t toWrite() const { return accepted - (skipDuplicates ? duplicates : 0); }
 };
 
+inline constexpr std::size_t kSampleRows = 12;
+
+// Called now and then with the work done and the whole (bytes of the file while reading, rows
+// while writing); false from it cancels.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // Reads the text (a whole file) into a plan, against the history `db` holds already.
-ImportPlan planHistoryImport(store::Database& db, std::string_view text, const ImportOptions& options);
+ImportPlan planHistoryImport(store::Database& db, std::string_view text, const ImportOptions& options,
+                             const ImportProgress& progress = {});
 // The same for a file, read whole when it is within the limits.
-ImportPlan planHistoryImportFile(store::Database& db, const std::string& path, const ImportOptions& options);
+ImportPlan planHistoryImportFile(store::Database& db, const std::string& path, const ImportOptions& options,
+                                 const ImportProgress& progress = {});
 
 // The preview: format, rows, days, period, nutrients carried and missing, notes, and every
 // refused row with its line and reason, one per line.
@@ -101,10 +142,10 @@ struct ImportRecord {
 };
 
 // Writes the plan's rows in one transaction (record numbers following the table's own, the
-// daily intake totals of the days refreshed) and remembers the import. `progress` is called
-// now and then with the rows written and the total; false from it cancels, and the file stays
-// as it was. Returns the rows written, or nothing when cancelled. Throws store::DbError.
-using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+// daily intake totals of the days refreshed) and remembers the import. The source is read
+// again; a file changed since its plan is refused (std::runtime_error) and nothing written. Cancelled through
+// `progress`, the file stays as it was. Returns the rows written, or nothing when cancelled.
+// Throws store::DbError.
 std::optional<std::size_t> runHistoryImport(store::Database& db, const ImportPlan& plan, const std::string& source,
                                             int today, const ImportProgress& progress = {});
 

@@ -36,8 +36,9 @@ hi::ExportTable HistoryRecords::bodyStateAllExport(int dayFrom, int dayTo, const
 }
 hi::ExportTable HistoryRecords::customFoodListExport() { return hi::customFoodListExport(db_); }
 
-hi::ImportPlan HistoryRecords::planImport(const std::string& path, const hi::ImportOptions& options) {
-    return hi::planHistoryImportFile(db_, path, options);
+hi::ImportPlan HistoryRecords::planImport(const std::string& path, const hi::ImportOptions& options,
+                                          const hi::ImportProgress& progress) {
+    return hi::planHistoryImportFile(db_, path, options, progress);
 }
 std::optional<std::size_t> HistoryRecords::runImport(const hi::ImportPlan& plan, const std::string& source, int today,
                                                      const hi::ImportProgress& progress) {

@@ -51,7 +51,8 @@ public:
     history::ExportTable customFoodListExport();
 
     // ---- imports from delimited text files (throw store::DbError when the file cannot be written)
-    history::ImportPlan planImport(const std::string& path, const history::ImportOptions& options);
+    history::ImportPlan planImport(const std::string& path, const history::ImportOptions& options,
+                                   const history::ImportProgress& progress = {});
     std::optional<std::size_t> runImport(const history::ImportPlan& plan, const std::string& source, int today,
                                          const history::ImportProgress& progress = {});
     std::optional<history::ImportRecord> lastImport();

@@ -379,7 +379,8 @@ void FormResults::importHistory(bool intake) {
     history::ImportOptions options;
     options.kind = intake ? history::ImportKind::Intake : history::ImportKind::BodyState;
     options.metric = source_.run.settings.metric;
-    HistoryImportDialog dialog(this, user_.history(), file, options, base::dayNumber(source_.run.today));
+    HistoryImportDialog dialog(this, user_.history(), file, options, base::dayNumber(source_.run.today),
+                               source_.run.settingsFolder);
     dialog.exec();
     showUndo();
 }

@@ -420,6 +420,126 @@ inline constexpr MessageTemplate kCopiedOne{QT_TRANSLATE_NOOP("Core",
 inline constexpr MessageTemplate kCopiedMany{QT_TRANSLATE_NOOP("Core",
     "{count} intake items were copied to {date}.")};
 
+// Daily meal plans
+inline constexpr MessageTemplate kMealPlanRecordsWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not open meal plan records. ")};
+inline constexpr MessageTemplate kMealPlanAddFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not write food item to the meal plan table - \nThis is not a usual error and could indicate a variety\nof problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify any external problems and try running\nKestrova again.")};
+inline constexpr MessageTemplate kMealItemAdded{QT_TRANSLATE_NOOP("Core",
+    "Currently selected food item \nadded to {meal}\nin  {plan}.")};
+inline constexpr MessageTemplate kDeleteMealItemQuestion{QT_TRANSLATE_NOOP("Core",
+    "The currently selected meal item will be deleted\nfrom the Meal {meal} on  {plan}.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kDeleteMealItemWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not delete the meal item.\nThe user file could be read-only - \n(Maybe copied from CD?).")};
+inline constexpr MessageTemplate kDeleteMealItemsQuestion{QT_TRANSLATE_NOOP("Core",
+    "All meal item entries will be deleted\nfrom the Meal {meal} on  {plan}.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kDeleteMealItemsWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not delete the meal items.\nThe user file could be read-only - \n(Maybe copied from CD?).")};
+inline constexpr MessageTemplate kSameMealWarning{QT_TRANSLATE_NOOP("Core",
+    "You cannot copy the same meal in \none daily meal plan onto itself.")};
+inline constexpr MessageTemplate kMealEmptyNothingToCopy{QT_TRANSLATE_NOOP("Core",
+    "The meal {meal}\nin meal plan {plan}\ndoes not contain any food items.\n\nThere is nothing to copy.")};
+inline constexpr MessageTemplate kCopyMealWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not copy the meal - \nThe user file may be corrupted.")};
+inline constexpr MessageTemplate kMealCopiedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Meal {meal}\nof meal plan {plan}\nsuccessfully copied to meal {targetMeal}\nin meal plan {targetPlan}.\n\nDo you wish to copy another meal?")};
+
+// Recipes
+inline constexpr MessageTemplate kRecipeRecordsWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not open recipe records. ")};
+inline constexpr MessageTemplate kRecipeAddFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not write food item in the recipe table - \nThis is not a usual error and could indicate a variety\nof problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify any external problems and try running\nKestrova again.")};
+inline constexpr MessageTemplate kIngredientAdded{QT_TRANSLATE_NOOP("Core",
+    "Currently selected food item \nadded to recipe.")};
+inline constexpr MessageTemplate kRemoveIngredientQuestion{QT_TRANSLATE_NOOP("Core",
+    "The currently selected ingredient will be\nremoved from {recipe}.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kDeleteIngredientWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not delete the ingredient.\nThe user file could be read-only - \n(Maybe copied from CD?).")};
+inline constexpr MessageTemplate kRemoveIngredientsQuestion{QT_TRANSLATE_NOOP("Core",
+    "All ingredients will be removed\nfrom {recipe}.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kDeleteIngredientsWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not delete the ingredients.\nThe user file could be read-only - \n(Maybe copied from CD?).")};
+inline constexpr MessageTemplate kCombineFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not combine the food items.")};
+inline constexpr MessageTemplate kDescriptionEmptyLine{QT_TRANSLATE_NOOP("Core",
+    "--- Food Description cannot be empty\n")};
+inline constexpr MessageTemplate kPortionUnitEmptyLine{QT_TRANSLATE_NOOP("Core",
+    "--- Portion Unit cannot be empty\n")};
+inline constexpr MessageTemplate kPortionWeightZeroLine{QT_TRANSLATE_NOOP("Core",
+    "--- Portion Weight cannot be zero\n")};
+inline constexpr MessageTemplate kCompositeRefusal{QT_TRANSLATE_NOOP("Core",
+    "This entry cannot be saved because:\n\n{reasons}\n\nPlease enter the appropriate information.")};
+inline constexpr MessageTemplate kRecipeIngredientsAccessWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not access the recipe ingredients.")};
+inline constexpr MessageTemplate kSaveRecipeWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not save recipe. ")};
+
+// Customized food list
+inline constexpr MessageTemplate kMacroTotalTooLargeLine{QT_TRANSLATE_NOOP("Core",
+    "--- Combined values for macro-nutrients \n    expressed in grams per 100g sample\n    cannot exceed a total of 100g.\n")};
+inline constexpr MessageTemplate kWeightPerUnitZeroLine{QT_TRANSLATE_NOOP("Core",
+    "--- Food weight per Portion Unit cannot be zero\n")};
+inline constexpr MessageTemplate kDeleteFoodsQuestion{QT_TRANSLATE_NOOP("Core",
+    "You have selected {count} food items in the list to be\npermanently deleted. There is no undo afterwards.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kFoodsDeletedQuestion{QT_TRANSLATE_NOOP("Core",
+    "{count} Food items successfully deleted.\nDo you wish to delete more food items?")};
+
+// Recipes and meal plans
+inline constexpr MessageTemplate kRecipeListFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not access the recipe information - \nThe user file may be corrupted.")};
+inline constexpr MessageTemplate kNoRecipesNote{QT_TRANSLATE_NOOP("Core",
+    "The list is empty - there are no recipes in this user file.")};
+inline constexpr MessageTemplate kEmptyRecipeNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The recipe name cannot be empty.")};
+inline constexpr MessageTemplate kEmptyCopiedRecipeNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The copied recipe name cannot be empty.")};
+inline constexpr MessageTemplate kEmptyNewRecipeNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The new recipe name cannot be empty.")};
+inline constexpr MessageTemplate kCopyRecipeFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not copy the recipe - \nThe user file may be corrupted.")};
+inline constexpr MessageTemplate kRecipeTableWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not open recipe table. ")};
+inline constexpr MessageTemplate kSaveIngredientFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not save the modified ingredient - \nThe user file could be read-only\nor the disk may be full.")};
+inline constexpr MessageTemplate kRecipeExistsWarning{QT_TRANSLATE_NOOP("Core",
+    "There is already a recipe with the \ndescriptive name {name}\nin existence - \n\nPlease choose another name.")};
+inline constexpr MessageTemplate kRecipeCreated{QT_TRANSLATE_NOOP("Core",
+    "Recipe {name}\nsuccessfully created!")};
+inline constexpr MessageTemplate kRecipeCopiedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Recipe {source}\nsuccessfully copied to {name}.\n\nDo you wish to copy another recipe?")};
+inline constexpr MessageTemplate kRecipeRenamedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Recipe {source}\nsuccessfully renamed to {name}.\n\nDo you wish to rename another recipe?")};
+inline constexpr MessageTemplate kDeleteRecipeQuestion{QT_TRANSLATE_NOOP("Core",
+    "Recipe {name}\nwill be permanently deleted. There is no undo afterwards.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kRecipeDeletedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Recipe {name}\nsuccessfully deleted. \n\nDo you wish to delete another recipe?")};
+inline constexpr MessageTemplate kMealPlanListFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not access the meal plan information - \nThe user file may be corrupted.")};
+inline constexpr MessageTemplate kNoMealPlansNote{QT_TRANSLATE_NOOP("Core",
+    "The list is empty - there are no daily meal plans in this user file.")};
+inline constexpr MessageTemplate kEmptyMealPlanNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The meal plan name cannot be empty.")};
+inline constexpr MessageTemplate kEmptyCopiedMealPlanNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The copied meal plan name cannot be empty.")};
+inline constexpr MessageTemplate kEmptyNewMealPlanNameWarning{QT_TRANSLATE_NOOP("Core",
+    "The new meal plan name cannot be empty.")};
+inline constexpr MessageTemplate kMealPlanTableWarning{QT_TRANSLATE_NOOP("Core",
+    "Could not open meal plan table. ")};
+inline constexpr MessageTemplate kSaveMealItemFailure{QT_TRANSLATE_NOOP("Core",
+    "Could not save the modified food item - \nThe user file could be read-only\nor the disk may be full.")};
+inline constexpr MessageTemplate kMealPlanExistsWarning{QT_TRANSLATE_NOOP("Core",
+    "There is already a meal plan with the \ndescriptive name {name}\nin existence - \n\nPlease choose another name.")};
+inline constexpr MessageTemplate kMealPlanCreated{QT_TRANSLATE_NOOP("Core",
+    "Meal Plan {name}\nsuccessfully created!")};
+inline constexpr MessageTemplate kMealPlanCopiedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Meal Plan {source}\nsuccessfully copied to {name}.\n\nDo you wish to copy another meal plan?")};
+inline constexpr MessageTemplate kMealPlanRenamedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Meal Plan {source}\nsuccessfully renamed to {name}.\n\nDo you wish to rename another meal plan?")};
+inline constexpr MessageTemplate kDeleteMealPlanQuestion{QT_TRANSLATE_NOOP("Core",
+    "Meal Plan {name}\nwill be permanently deleted. There is no undo afterwards.\n\nAre you sure you want to do this?")};
+inline constexpr MessageTemplate kMealPlanDeletedQuestion{QT_TRANSLATE_NOOP("Core",
+    "Meal Plan {name}\nsuccessfully deleted. \n\nDo you wish to delete another meal plan?")};
+
 //@ASSEMBLED@
 
 // Every template above, for the checks that each has its translations.

@@ -98,7 +98,7 @@ CaptureEntry enterCapture(CaptureRecord& record, int input, std::string_view tex
 void applyEmptyInputs(CaptureRecord& record, const std::vector<int>& emptyInputs);
 
 struct CaptureProblem {
-    std::string message;
+    base::Message message;
     int focus;   // the input that gets the focus
 };
 // The problems of a record, in the Part's message, or none when it can be saved.

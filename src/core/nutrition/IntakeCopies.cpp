@@ -49,7 +49,6 @@ std::vector<WrittenRow> writeCopies(store::Database& db, const std::vector<std::
     return written;
 }
 
-
 } // namespace
 
 std::vector<WrittenRow> copyIntakeRows(store::Database& db, const std::vector<std::int64_t>& rowIds, int toDay) {

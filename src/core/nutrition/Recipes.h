@@ -69,7 +69,7 @@ std::optional<double> compositeGramsEntry(std::string_view text);
 std::optional<double> compositeOuncesEntry(std::string_view text);
 
 // Problems of the inputs: focus 0 the name, 1 the unit, 2 the grams.
-std::optional<std::pair<std::string, int>> checkComposite(const CompositeInput& input);
+std::optional<std::pair<base::Message, int>> checkComposite(const CompositeInput& input);
 
 // The composition text of a composite item: W the weight per portion unit, T the total
 // weight, each ingredient's share of W by its weight.

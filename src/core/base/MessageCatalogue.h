@@ -385,8 +385,6 @@ inline constexpr MessageTemplate kDeleteFolderFailedWarning{QT_TRANSLATE_NOOP("C
 // Intake recording
 inline constexpr MessageTemplate kIntakeFileOpenWarning{QT_TRANSLATE_NOOP("Core",
     "Could not open intake history file. ")};
-inline constexpr MessageTemplate kIntakeTableOpenWarning{QT_TRANSLATE_NOOP("Core",
-    "Could not open intake history table. ")};
 inline constexpr MessageTemplate kIntakeWriteDatabaseWarning{QT_TRANSLATE_NOOP("Core",
     "Could not write intake history info in the database - \nThis is not a usual error and could indicate a variety\nof problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify any external problems and try running\nKestrova again.")};
 inline constexpr MessageTemplate kIntakeWriteTableWarning{QT_TRANSLATE_NOOP("Core",
@@ -523,8 +521,6 @@ inline constexpr MessageTemplate kEmptyCopiedMealPlanNameWarning{QT_TRANSLATE_NO
     "The copied meal plan name cannot be empty.")};
 inline constexpr MessageTemplate kEmptyNewMealPlanNameWarning{QT_TRANSLATE_NOOP("Core",
     "The new meal plan name cannot be empty.")};
-inline constexpr MessageTemplate kMealPlanTableWarning{QT_TRANSLATE_NOOP("Core",
-    "Could not open meal plan table. ")};
 inline constexpr MessageTemplate kSaveMealItemFailure{QT_TRANSLATE_NOOP("Core",
     "Could not save the modified food item - \nThe user file could be read-only\nor the disk may be full.")};
 inline constexpr MessageTemplate kMealPlanExistsWarning{QT_TRANSLATE_NOOP("Core",

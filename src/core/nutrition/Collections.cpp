@@ -75,7 +75,7 @@ constexpr Kind kMealPlans{
     t::kMealPlanRenamedQuestion,
     t::kDeleteMealPlanQuestion,
     t::kMealPlanDeletedQuestion,
-    t::kMealPlanTableWarning.english,
+    t::kPlanReloadFailure.english,
     t::kSaveMealItemFailure.english,
 };
 

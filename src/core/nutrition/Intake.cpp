@@ -21,7 +21,7 @@ std::optional<std::int64_t> IntakeRecorder::nextRecNo(store::Database& db, Place
     } catch (const std::exception& cause) {
         base::logCause(cause);
         messages.warn(place == Place::Browser ? base::text::kIntakeFileOpenWarning
-                                              : base::text::kIntakeTableOpenWarning);
+                                              : base::text::kIntakeTableFailure);
         return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "base/Messages.h"
 
+#include <ostream>
+
 namespace kestrova::base {
 
 Message::Message(const MessageTemplate& t, std::initializer_list<std::pair<const char*, std::string>> args)
@@ -50,5 +52,9 @@ std::string Message::render(TemplateText textOf, void* context) const {
     out.append(text, at, std::string::npos);
     return out;
 }
+
+bool operator==(const Message& message, std::string_view english) { return message.english() == english; }
+
+std::ostream& operator<<(std::ostream& out, const Message& message) { return out << message.english(); }
 
 } // namespace kestrova::base

@@ -7,6 +7,7 @@
 // English stays the program's own text; the screens translate the template and then fill in
 // the arguments, so a name a person typed is never translated.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ private:
     std::string template_;
     std::vector<Arg> args_;
 };
+
+// A message compares and prints as its English: the text the program shows untranslated.
+bool operator==(const Message& message, std::string_view english);
+std::ostream& operator<<(std::ostream& out, const Message& message);
 
 class Messages {
 public:

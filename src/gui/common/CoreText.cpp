@@ -16,4 +16,6 @@ QString coreText(const base::Message& message) {
 
 QString coreText(const std::string& text) { return coreText(base::Message(text)); }
 
+QString coreText(const char* text) { return coreText(base::Message(text)); }
+
 } // namespace kestrova::gui

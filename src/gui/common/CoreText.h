@@ -13,5 +13,6 @@ namespace kestrova::gui {
 QString coreText(const base::Message& message);
 // A fixed text of the catalogue, passed as a string.
 QString coreText(const std::string& text);
+QString coreText(const char* text);
 
 } // namespace kestrova::gui

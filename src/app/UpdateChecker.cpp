@@ -3,6 +3,7 @@
 #include "app/BackgroundTransfer.h"
 #include "base/Numbers.h"
 #include "base/WebAddress.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/Widgets.h"
@@ -72,7 +73,7 @@ void UpdateChecker::answered(const std::string& body, bool reached) {
         if (messages.ask(shell::newerVersionQuestion(reply.latestVersion, session::versionLabel(run_))))
             // Only an http or https address is handed to the browser; anything else is refused
             // with the download error.
-            openWebPage(console_, reply.downloadAddress, qs(shell::kUpdateDownloadError));
+            openWebPage(console_, reply.downloadAddress, coreText(shell::kUpdateDownloadError));
         break;
     case shell::UpdateReply::Kind::Other: break;
     }

@@ -65,7 +65,7 @@ bool ready(ExerciseEntry& e, base::Messages& messages) {
     completeRanges(e);
     const auto lines = validationLines(e);
     if (lines.empty()) return true;
-    messages.warn(refusalMessage(lines));
+    messages.warn(refusalText(lines));
     return false;
 }
 
@@ -148,17 +148,17 @@ void completeRanges(ExerciseEntry& e) {
 
 std::vector<std::string> validationLines(const ExerciseEntry& e) {
     std::vector<std::string> lines;
-    if (base::trimmed(e.activity).empty()) lines.emplace_back("--- The Exercise description is empty\n");
-    if (e.setsMin > e.setsMax) lines.emplace_back("--- Minimum Sets exceed Maximum Sets   \n");
-    if (e.repsMin > e.repsMax) lines.emplace_back("--- Minimum Reps exceed Maximum Reps   \n");
+    if (base::trimmed(e.activity).empty()) lines.emplace_back(base::text::kExerciseDescriptionEmptyLine.english);
+    if (e.setsMin > e.setsMax) lines.emplace_back(base::text::kSetsExceedLine.english);
+    if (e.repsMin > e.repsMax) lines.emplace_back(base::text::kRepsExceedLine.english);
     return lines;
 }
 
-std::string refusalMessage(const std::vector<std::string>& lines) {
-    std::string text = "This exercise cannot be saved because:    \n";
-    for (const auto& l : lines) text += l;
-    return text + "\n" + "Please correct before continuing.   ";
+base::Message refusalText(const std::vector<std::string>& lines) {
+    return base::Message(base::text::kExerciseRefusal).arg("reasons", std::vector<base::Message>(lines.begin(), lines.end()));
 }
+
+std::string refusalMessage(const std::vector<std::string>& lines) { return refusalText(lines).english(); }
 
 std::optional<std::int64_t> addExercise(store::Database& db, std::string_view program, std::string_view day,
                                         ExerciseEntry entry, base::Messages& messages) {
@@ -213,9 +213,8 @@ bool modifyExercise(store::Database& db, const PlannedExercise& exercise, Exerci
 }
 
 bool deleteExercise(store::Database& db, const PlannedExercise& exercise, base::Messages& messages) {
-    if (!messages.ask("The currently selected exercise will be removed from\nthe list for " +
-                      programDay(exercise.program, exercise.day) + "." + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kRemoveExerciseQuestion,
+                                    {{"day", programDay(exercise.program, exercise.day)}})))
         return false;
     try {
         db.execute("DELETE FROM UserActivityPlan WHERE rowid = ?1", {exercise.row});
@@ -228,8 +227,7 @@ bool deleteExercise(store::Database& db, const PlannedExercise& exercise, base::
 }
 
 bool deleteDay(store::Database& db, std::string_view program, std::string_view day, base::Messages& messages) {
-    if (!messages.ask("All the exercises will be removed from\nthe list for " + programDay(program, day) +
-                      ", clearing the list." + "\n" + "\n" + "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kRemoveAllExercisesQuestion, {{"day", programDay(program, day)}})))
         return false;
     try {
         db.execute("DELETE FROM UserActivityPlan WHERE WeekNo = ?1 AND DayNo = ?2",

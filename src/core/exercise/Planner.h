@@ -2,6 +2,7 @@
 // The exercises of one program day (UserActivityPlan rows): loading, the read-only display
 // with its " N/A" rules, the values of the edit panel, adding, modifying, deleting and moving.
 
+#include "base/MessageCatalogue.h"
 #include "exercise/Values.h"
 
 #include <cstdint>
@@ -17,15 +18,10 @@ namespace kestrova::store { class Database; }
 namespace kestrova::exercise {
 
 inline constexpr const char* kDayEmptyNote = "The exercise list for the selected day is empty";
-inline constexpr const char* kAddFailedWarning =
-    "Could not save the new Exercise\nThe user file could be read-only - \n(Maybe copied from CD?)\nor the disk may be full.";
-inline constexpr const char* kModifyFailedWarning =
-    "Could not save the changed Exercise\nThe user file could be read-only - \n(Maybe copied from CD?)\nor the disk may "
-    "be full.";
-inline constexpr const char* kDeleteFailedWarning =
-    "Could not delete the exercise.\nThe user file could be read-only - \n(Maybe copied from CD?).";
-inline constexpr const char* kDeleteDayFailedWarning =
-    "Could not delete the exercises.\nThe user file could be read-only - \n(Maybe copied from CD?).";
+inline constexpr const char* kAddFailedWarning = base::text::kAddFailedWarning.english;
+inline constexpr const char* kModifyFailedWarning = base::text::kModifyFailedWarning.english;
+inline constexpr const char* kDeleteFailedWarning = base::text::kDeleteFailedWarning.english;
+inline constexpr const char* kDeleteDayFailedWarning = base::text::kDeleteDayFailedWarning.english;
 
 // One planned exercise as stored: its values and its place in the program.
 struct PlannedExercise : ExerciseEntry {
@@ -78,7 +74,8 @@ ExerciseEntry entryOf(const PlannedExercise& e);
 void completeRanges(ExerciseEntry& e);
 // The lines of the refusal, empty when the entry can be saved (after completeRanges).
 std::vector<std::string> validationLines(const ExerciseEntry& e);
-std::string refusalMessage(const std::vector<std::string>& lines);
+base::Message refusalText(const std::vector<std::string>& lines);
+std::string refusalMessage(const std::vector<std::string>& lines);  // its English
 
 // Completes, validates and appends the entry at the end of the day (RecNo = the day's highest
 // plus 1). Returns the new row's id, or nothing after the refusal or the warning.

@@ -66,7 +66,7 @@ void appendCopies(store::Database& db, const std::vector<std::vector<store::Valu
     }
 }
 
-Result refused(std::string name, const std::string& warning, base::Messages& messages) {
+Result refused(std::string name, const base::Message& warning, base::Messages& messages) {
     messages.warn(warning);
     return {Outcome::Refused, std::move(name), false};
 }
@@ -78,10 +78,11 @@ Result failed(std::string name, const char* warning, base::Messages& messages) {
 
 } // namespace
 
-std::string duplicateNameWarning(std::string_view name) {
-    return "There is already an Exercise Program with the \ndescriptive name " + base::upper(name) + "\n" +
-           "in existence - " + "\n" + "\n" + "Please choose another name.";
+base::Message duplicateNameMessage(std::string_view name) {
+    return {base::text::kDuplicateProgramWarning, {{"name", base::upper(name)}}};
 }
+
+std::string duplicateNameWarning(std::string_view name) { return duplicateNameMessage(name).english(); }
 
 std::vector<std::string> programNames(store::Database& db) {
     store::Statement st = db.prepare("SELECT * FROM UserActivityWeekName ORDER BY WeekNo");
@@ -106,7 +107,7 @@ Result createProgram(store::Database& db, std::string_view typedName, const base
     if (name.empty()) return refused(name, kEmptyNameWarning, messages);
     try {
         store::Transaction tx(db);
-        if (nameInUse(db, name)) return refused(name, duplicateNameWarning(name), messages);
+        if (nameInUse(db, name)) return refused(name, duplicateNameMessage(name), messages);
         db.insertRow("UserActivityWeekName", {"WeekNo", "StartDate", "IgnoreDate"},
                      {name, static_cast<std::int64_t>(base::dayNumber(startUp)), std::int64_t{0}});
         tx.commit();
@@ -114,7 +115,7 @@ Result createProgram(store::Database& db, std::string_view typedName, const base
         base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
-    messages.inform("Exercise Program " + base::upper(name) + "\n" + "successfully created!");
+    messages.inform(base::Message(base::text::kProgramCreated, {{"program", base::upper(name)}}));
     return {Outcome::Done, name, false};
 }
 
@@ -125,7 +126,7 @@ Result renameProgram(store::Database& db, std::string_view program, std::string_
     if (name.empty()) return refused(name, kEmptyNewNameWarning, messages);
     try {
         store::Transaction tx(db);
-        if (nameInUse(db, name)) return refused(name, duplicateNameWarning(name), messages);
+        if (nameInUse(db, name)) return refused(name, duplicateNameMessage(name), messages);
         db.execute("UPDATE UserActivityWeekName SET WeekNo = ?1 WHERE WeekNo = ?2", {name, old});
         db.execute("UPDATE UserActivityPlan SET WeekNo = ?1 WHERE WeekNo = ?2", {name, old});
         tx.commit();
@@ -133,9 +134,8 @@ Result renameProgram(store::Database& db, std::string_view program, std::string_
         base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
-    const bool again = messages.ask("Exercise Program " + base::upper(old) + "\n" + "successfully renamed to " +
-                                    base::upper(name) + "." + "\n" + "\n" +
-                                    "Do you wish to rename another Exercise Program?");
+    const bool again = messages.ask(base::Message(base::text::kProgramRenamedQuestion,
+                                                 {{"program", base::upper(old)}, {"name", base::upper(name)}}));
     return {Outcome::Done, name, again};
 }
 
@@ -149,7 +149,7 @@ Result copyProgram(store::Database& db, std::string_view source, std::string_vie
     std::optional<store::Transaction> tx;
     try {
         tx.emplace(db);
-        if (nameInUse(db, name)) return refused(name, duplicateNameWarning(name), messages);
+        if (nameInUse(db, name)) return refused(name, duplicateNameMessage(name), messages);
         store::Statement st = db.prepare("SELECT * FROM UserActivityWeekName WHERE WeekNo = ?1");
         st.bind(1, from);
         if (!st.step()) throw store::DbError("no such program");
@@ -167,9 +167,8 @@ Result copyProgram(store::Database& db, std::string_view source, std::string_vie
         base::logCause(cause);
         return failed(name, kCopyProgramWarning, messages);
     }
-    const bool again = messages.ask("Exercise Program " + base::upper(from) + "\n" + "successfully copied to " +
-                                    base::upper(name) + "." + "\n" + "\n" +
-                                    "Do you wish to copy another Exercise Program?");
+    const bool again = messages.ask(base::Message(base::text::kProgramCopiedQuestion,
+                                                 {{"program", base::upper(from)}, {"name", base::upper(name)}}));
     return {Outcome::Done, name, again};
 }
 
@@ -186,8 +185,8 @@ Result copyDay(store::Database& db, const ProgramDay& from, const ProgramDay& to
         return failed(target, kProgramAccessWarning, messages);
     }
     if (rows.empty()) {
-        messages.inform("The day " + base::upper(sourceDay) + "\n" + "in Exercise Program " + base::upper(source) +
-                        "\n" + "does not contain any exercises." + "\n" + "\n" + "There is nothing to copy.");
+        messages.inform(base::Message(base::text::kDayEmptyNothingToCopy,
+                                      {{"day", base::upper(sourceDay)}, {"program", base::upper(source)}}));
         return {Outcome::Nothing, target, false};
     }
     try {
@@ -198,18 +197,16 @@ Result copyDay(store::Database& db, const ProgramDay& from, const ProgramDay& to
         base::logCause(cause);
         return failed(target, kCopyDayWarning, messages);
     }
-    const bool again = messages.ask(base::upper(sourceDay) + "\n" + "of Exercise Program " + base::upper(source) +
-                                    "\n" + "successfully copied to " + base::upper(targetDay) + "\n" +
-                                    "in Exercise Program " + base::upper(target) + "." + "\n" + "\n" +
-                                    "Do you wish to copy another day?");
+    const bool again = messages.ask(base::Message(base::text::kDayCopiedQuestion, {{"day", base::upper(sourceDay)},
+                                                                                   {"program", base::upper(source)},
+                                                                                   {"targetDay", base::upper(targetDay)},
+                                                                                   {"target", base::upper(target)}}));
     return {Outcome::Done, target, again};
 }
 
 Result deleteProgram(store::Database& db, std::string_view program, base::Messages& messages) {
     const std::string name = base::trimmed(program);
-    if (!messages.ask("Exercise Program " + base::upper(name) + "\n" +
-                      "will be permanently deleted. There is no undo afterwards." + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kDeleteProgramQuestion, {{"program", base::upper(name)}})))
         return {Outcome::Nothing, name, false};
     try {
         store::Transaction tx(db);
@@ -220,8 +217,7 @@ Result deleteProgram(store::Database& db, std::string_view program, base::Messag
         base::logCause(cause);
         return failed(name, kProgramAccessWarning, messages);
     }
-    const bool again = messages.ask("Exercise Program " + base::upper(name) + "\n" + "successfully deleted. " + "\n" +
-                                    "\n" + "Do you wish to delete another Exercise Program?");
+    const bool again = messages.ask(base::Message(base::text::kProgramDeletedQuestion, {{"program", base::upper(name)}}));
     return {Outcome::Done, name, again};
 }
 

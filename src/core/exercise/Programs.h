@@ -4,6 +4,7 @@
 // delete, and the week start date. Every change runs in one transaction: it completes or
 // leaves the file as it was. Names are bound as parameters, never written into SQL.
 
+#include "base/MessageCatalogue.h"
 #include "base/Dates.h"
 
 #include <functional>
@@ -20,23 +21,22 @@ namespace kestrova::exercise {
 // Program name boxes accept no more.
 inline constexpr int kMaxProgramName = 40;
 
-inline constexpr const char* kProgramListWarning =
-    "Could not access the Exercise Program information - \nThe user file may be corrupted.";
-inline constexpr const char* kProgramAccessWarning =
-    "Could not access Exercise Program information - \nThe user file may be corrupted.";
-inline constexpr const char* kCopyProgramWarning = "Could not copy the Exercise Program - \nThe user file may be corrupted.";
-inline constexpr const char* kCopyDayWarning = "Could not copy the day - \nThe user file may be corrupted.";
-inline constexpr const char* kPlannerFileError = "Could not open Exercise Planner file. ";
-inline constexpr const char* kEmptyNameWarning = "The Exercise Program name cannot be empty.";
-inline constexpr const char* kEmptyNewNameWarning = "The new Exercise Program name cannot be empty.";
-inline constexpr const char* kEmptyCopyNameWarning = "The copied Exercise Program name cannot be empty.";
-inline constexpr const char* kSameDayWarning = "You cannot copy the same day in \none Exercise Program onto itself.";
+inline constexpr const char* kProgramListWarning = base::text::kProgramListWarning.english;
+inline constexpr const char* kProgramAccessWarning = base::text::kProgramAccessWarning.english;
+inline constexpr const char* kCopyProgramWarning = base::text::kCopyProgramWarning.english;
+inline constexpr const char* kCopyDayWarning = base::text::kCopyDayWarning.english;
+inline constexpr const char* kPlannerFileError = base::text::kPlannerFileError.english;
+inline constexpr const char* kEmptyNameWarning = base::text::kEmptyNameWarning.english;
+inline constexpr const char* kEmptyNewNameWarning = base::text::kEmptyNewNameWarning.english;
+inline constexpr const char* kEmptyCopyNameWarning = base::text::kEmptyCopyNameWarning.english;
+inline constexpr const char* kSameDayWarning = base::text::kSameDayWarning.english;
 inline constexpr const char* kStartDateHelp =
     "*The start date is used for display on exercise program printouts. Select an appropriate week start date or "
     "check <No Start Date> to omit.";
 inline constexpr const char* kNoStartDate = "No Start Date";
 
-std::string duplicateNameWarning(std::string_view name);
+base::Message duplicateNameMessage(std::string_view name);
+std::string duplicateNameWarning(std::string_view name);  // its English
 
 // The one refresh behind every list of programs: the names in WeekNo order, each trimmed.
 // Throws store::DbError.

@@ -154,18 +154,19 @@ RecordResult recordExercise(store::Database& db, const std::vector<PlannedExerci
     result.kind = RecordResult::Kind::Saved;
     result.undo = undo;
 
-    const std::string head = "Currently selected exercise added to\nexercise history records for " +
-                             base::formatDate(date, base::DateStyle::DayMonYear) + "." + "\n" +
-                             (result.planUpdated ? std::string(kProgramUpdatedLine) + "\n" : std::string()) + "\n";
+    auto recorded = [&](const base::MessageTemplate& t) {
+        base::Message m(t, {{"date", base::formatDate(date, base::DateStyle::DayMonYear)}});
+        return m.arg("updated", result.planUpdated ? std::vector<base::Message>{base::text::kProgramAlsoUpdatedLine}
+                                                   : std::vector<base::Message>{});
+    };
     if (index + 1 < static_cast<int>(day.size())) {
         result.next = index + 1;
-        messages.inform(head + "The next exercise in the daily sequence has " + "\n" +
-                        "automatically been selected to be recorded next.");
+        messages.inform(recorded(base::text::kExerciseRecordedNext));
     } else {
-        result.exitRequested = messages.ask(head + "You have recorded the last exercise in the daily " + "\n" +
-                                            "exercise sequence for " + base::upper(base::trimmed(planned.program)) +
-                                            ": " + base::upper(base::trimmed(planned.day)) + "." + "\n" + "\n" +
-                                            "Do you wish to exit this recording session now?");
+        result.exitRequested =
+            messages.ask(recorded(base::text::kExerciseRecordedLast)
+                             .arg("day", base::upper(base::trimmed(planned.program)) + ": " +
+                                             base::upper(base::trimmed(planned.day))));
     }
     return result;
 }

@@ -3,6 +3,7 @@
 // planned exercise with the values as performed; optionally raising the planned values the
 // performance exceeded; and undoing the last save, the program update included.
 
+#include "base/MessageCatalogue.h"
 #include "base/Dates.h"
 #include "exercise/Planner.h"
 
@@ -17,16 +18,12 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::exercise {
 
-inline constexpr const char* kHistoryTableWarning = "Could not open exercise history table. ";
-inline constexpr const char* kPlannerTableError = "Could not open Exercise Planner table. ";
-inline constexpr const char* kPlanUpdateWarning =
-    "Could not update the Exercise Program - \nthere could be a problem with the user file. ";
-inline constexpr const char* kUndoFailedWarning = "Could not delete exercise history entry in the database.";
-inline constexpr const char* kUndoneMessage = "Last entry removed from \nexercise history records.";
-inline constexpr const char* kDuplicateQuestion =
-    "The currently selected exercise has already\nbeen recorded for the selected recording date.\n\nDo you wish to "
-    "record an additional instance \nof this exercise?";
-inline constexpr const char* kProgramUpdatedLine = "The Exercise Program has also been updated.";
+inline constexpr const char* kHistoryTableWarning = base::text::kHistoryTableWarning.english;
+inline constexpr const char* kPlannerTableError = base::text::kPlannerTableError.english;
+inline constexpr const char* kPlanUpdateWarning = base::text::kPlanUpdateWarning.english;
+inline constexpr const char* kUndoFailedWarning = base::text::kUndoFailedWarning.english;
+inline constexpr const char* kUndoneMessage = base::text::kUndoneMessage.english;
+inline constexpr const char* kDuplicateQuestion = base::text::kDuplicateQuestion.english;
 inline constexpr const char* kChooseProgramTitle = "Please select Exercise Program to record";
 
 // What was done is an ExerciseEntry of the planned exercise's values as performed: one

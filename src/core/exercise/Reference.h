@@ -1,12 +1,12 @@
 #pragma once
+
+#include "base/MessageCatalogue.h"
 // The exercise reference web site offered beside the instructions.
 
 namespace kestrova::exercise {
 
 inline constexpr const char* kReferenceCaption = "For exercise visuals, videos and more information, visit";
 inline constexpr const char* kReferenceSite = "https://exrx.net/Lists/Directory";
-inline constexpr const char* kReferenceSiteFailure =
-    "Could not connect to the exercise reference web site.\nPlease check your Internet connection, web \nbrowser "
-    "and system setup.";
+inline constexpr const char* kReferenceSiteFailure = base::text::kReferenceSiteFailure.english;
 
 } // namespace kestrova::exercise

@@ -4,15 +4,16 @@
 // setting, and when a read-only display shows " N/A". Stored values are always metric and
 // unrounded; what a box or a display shows is rounded and in the display unit.
 
+#include "base/MessageCatalogue.h"
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrova::exercise {
 
-inline constexpr const char* kNumbersOnlyWarning = "Invalid entry - only numbers allowed here.";
-inline constexpr const char* kWholeNumbersWarning = "Invalid entry - only whole numbers allowed here.";
-inline constexpr const char* kNoDecimalsWarning = "Invalid entry - only whole numbers\n(no decimals) allowed here.";
+inline constexpr const char* kNumbersOnlyWarning = base::text::kNumbersOnlyWarning.english;
+inline constexpr const char* kWholeNumbersWarning = base::text::kWholeNumbersWarning.english;
+inline constexpr const char* kNoDecimalsWarning = base::text::kNoDecimalsWarning.english;
 
 struct DurationParts {
     double hours = 0;    // whole

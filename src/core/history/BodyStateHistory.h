@@ -3,6 +3,7 @@
 // settings, the health indicators of a record, the weight and body fat statuses against the
 // user's targets, and the live profile charts.
 
+#include "base/MessageCatalogue.h"
 #include "base/Numbers.h"
 #include "history/ChartData.h"
 #include "history/Status.h"
@@ -20,7 +21,7 @@ namespace kestrova::history {
 using users::ProfileValue;
 
 // Thrown (as store::DbError) by the queries below; screens show kBodyStateHistoryFailure.
-inline constexpr const char* kBodyStateHistoryFailure = "Could not open body state history table. ";
+inline constexpr const char* kBodyStateHistoryFailure = base::text::kBodyStateHistoryFailure.english;
 inline constexpr const char* kBodyStateEmpty = "Body State History empty";
 inline constexpr const char* kBodyHeightNotSpecified = "Body height not specified";
 

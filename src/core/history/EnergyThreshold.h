@@ -4,6 +4,7 @@
 // estimate of the energy really spent per day, from the intake and the trend of the body's
 // tissue over every body state record of the period.
 
+#include "base/MessageCatalogue.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
 
@@ -16,9 +17,7 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::history {
 
-inline constexpr const char* kInsufficientDataWarning =
-    "Insufficient data or zero values\nfound. This operation cannot be performed\nfor the time period "
-    "selected.\n\nCheck the records to make sure the\nvalues are valid.";
+inline constexpr const char* kInsufficientDataWarning = base::text::kInsufficientDataWarning.english;
 inline constexpr const char* kInsufficientData = "Insufficient data";
 
 // A body state record as the threshold reads it.

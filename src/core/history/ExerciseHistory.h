@@ -2,6 +2,7 @@
 // The detailed exercise history: the days of a period with exercises, the exercises of a day
 // in the order they were recorded, and the parameters of an exercise as shown.
 
+#include "base/MessageCatalogue.h"
 #include "exercise/Scales.h"
 #include "exercise/Values.h"
 
@@ -14,7 +15,7 @@ namespace kestrova::store { class Database; }
 namespace kestrova::history {
 
 // Thrown (as store::DbError) by the queries below; screens show kExerciseTableFailure.
-inline constexpr const char* kExerciseTableFailure = "Could not open exercise history table. ";
+inline constexpr const char* kExerciseTableFailure = base::text::kHistoryTableWarning.english;
 inline constexpr const char* kExerciseListEmpty = "The Exercise List is empty";
 
 // Days of the period that have exercises, in date order.

@@ -3,6 +3,7 @@
 // daily totals, their average over the days with intake, and the statuses of energy and of the
 // macro-nutrient ratio against the user's requirement and targets.
 
+#include "base/MessageCatalogue.h"
 #include "history/ChartData.h"
 #include "history/Status.h"
 #include "nutrition/NutrientDisplay.h"
@@ -21,7 +22,7 @@ namespace kestrova::history {
 using nutrition::NutrientValues;
 
 // Thrown (as store::DbError) by the queries below; screens show kIntakeTableFailure.
-inline constexpr const char* kIntakeTableFailure = "Could not open intake history table. ";
+inline constexpr const char* kIntakeTableFailure = base::text::kIntakeTableFailure.english;
 inline constexpr const char* kIntakeListEmpty = "The Intake List is empty";
 
 // Days of the period that have intake, in date order.

@@ -3,6 +3,7 @@
 // a kind's rows exist (the available period), and the two ways of narrowing it to the period
 // every analysis and export runs on.
 
+#include "base/MessageCatalogue.h"
 #include "base/Dates.h"
 
 #include <cstdint>
@@ -117,28 +118,15 @@ LastNoDaysEntry readLastNoDays(std::string_view text, base::Messages& messages);
 enum class Picker { From, To };
 std::optional<int> pickerConsistency(Picker changed, int from, int to, base::Messages& messages);
 
-inline constexpr const char* kLastZeroDays = "Cannot display information for the last zero days.\n\nPlease select a valid number.";
-inline constexpr const char* kInvalidWholeNumber = "Invalid entry - only whole numbers allowed here.";
-inline constexpr const char* kStartLaterThanEnd =
-    "The Start date cannot be later\nthan the End date.\n\nPlease select appropriate dates.";
-inline constexpr const char* kEndEarlierThanStart =
-    "The End date cannot be earlier\nthan the Start date.\n\nPlease select appropriate dates.";
-inline constexpr const char* kBothPredate =
-    "Both your selected Start and End dates predate\nthe period of available information.\n\n"
-    "Please select dates within the available range.";
-inline constexpr const char* kBothPostdate =
-    "Both your selected Start and End dates postdate\nthe period of available information.\n\n"
-    "Please select dates within the available range.";
-inline constexpr const char* kBothAdjusted =
-    "Your selected Start date predates, and End date postdates,\nthe period of available information.\n\n"
-    "Your selected dates will be adjusted to the start and \nend dates of the full period of available "
-    "information.";
-inline constexpr const char* kStartAdjusted =
-    "Your selected Start date predates the\nperiod of available information.\n\nYour Start date will be adjusted "
-    "to the start date\nof the period of available information.";
-inline constexpr const char* kEndAdjusted =
-    "Your selected End date postdates the\nperiod of available information.\n\nYour End date will be adjusted to "
-    "the end date\nof the period of available information.";
+inline constexpr const char* kLastZeroDays = base::text::kLastZeroDays.english;
+inline constexpr const char* kInvalidWholeNumber = base::text::kWholeNumbersWarning.english;
+inline constexpr const char* kStartLaterThanEnd = base::text::kStartLaterThanEnd.english;
+inline constexpr const char* kEndEarlierThanStart = base::text::kEndEarlierThanStart.english;
+inline constexpr const char* kBothPredate = base::text::kBothPredate.english;
+inline constexpr const char* kBothPostdate = base::text::kBothPostdate.english;
+inline constexpr const char* kBothAdjusted = base::text::kBothAdjusted.english;
+inline constexpr const char* kStartAdjusted = base::text::kStartAdjusted.english;
+inline constexpr const char* kEndAdjusted = base::text::kEndAdjusted.english;
 // "Information only available for\nthe last N days.\nThe last number of days ..."
 std::string onlyAvailableMessage(long long days);
 

@@ -4,6 +4,7 @@
 // nutrients, the modes, and what the browser page shows in each state. The screen only reads
 // inputs into it and draws what view() says.
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/EatenFoods.h"
 #include "nutrition/FoodCatalogue.h"
 #include "nutrition/FoodSearch.h"
@@ -76,13 +77,10 @@ inline constexpr const char* kRecipeModeLabel = "Recipe Mode";
 inline constexpr const char* kMealPlanModeLabel = "Meal Plan Mode";
 inline constexpr const char* kOptionsTitle = "Nutrition Management Options";
 
-inline constexpr const char* kFoodListFailure = "Could not access food information - \nThe database could be corrupted.";
-inline constexpr const char* kCustomListFailure =
-    "Could not access food information - \nThe user customized food list could be corrupted.";
-inline constexpr const char* kWebSiteFailure =
-    "Could not connect to the food company web site.\nPlease check your Internet connection, web \nbrowser and "
-    "system setup.";
-inline constexpr const char* kScreenOpenFailure = "Database corrupted - \nPlease reinstall software.";
+inline constexpr const char* kFoodListFailure = base::text::kFoodListFailure.english;
+inline constexpr const char* kCustomListFailure = base::text::kCustomListFailure.english;
+inline constexpr const char* kWebSiteFailure = base::text::kWebSiteFailure.english;
+inline constexpr const char* kScreenOpenFailure = base::text::kScreenOpenFailure.english;
 
 // "Food Items in Food Sub Group " + the sub group in upper case.
 std::string subGroupItemsTitle(std::string_view subGroup);

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "base/Messages.h"
+#include "base/MessageCatalogue.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
 
@@ -16,41 +16,45 @@ struct Kind {
     const char* nameColumn;
     const char* methodColumn;
     PortionTable items;
-    const char* noun;          // "Recipe" / "Meal Plan", as messages begin
     const char* listFailure;
     const char* emptyList;
     const char* emptyName;
     const char* emptyCopyName;
     const char* emptyNewName;
-    const char* existsStart;   // + NAME + the common end
+    const base::MessageTemplate& exists;  // {name}
     const char* accessFailure;
     const char* copyFailure;
-    const char* copyAnother;
-    const char* renameAnother;
-    const char* deleteAnother;
+    const base::MessageTemplate& created;         // {name}
+    const base::MessageTemplate& copied;          // {source}, {name}
+    const base::MessageTemplate& renamed;         // {source}, {name}
+    const base::MessageTemplate& deleteQuestion;  // {name}
+    const base::MessageTemplate& deleted;         // {name}
     const char* instructionsFailure;
     const char* quantityFailure;
 };
+
+namespace t = base::text;
 
 constexpr Kind kRecipes{
     "UserRecipeName",
     "RecipeNo",
     "RecipeMethod",
     PortionTable::RecipeIngredients,
-    "Recipe ",
-    "Could not access the recipe information - \nThe user file may be corrupted.",
-    "The list is empty - there are no recipes in this user file.",
-    "The recipe name cannot be empty.",
-    "The copied recipe name cannot be empty.",
-    "The new recipe name cannot be empty.",
-    "There is already a recipe with the \ndescriptive name ",
-    "Could not access recipe information - \nThe user file may be corrupted.",
-    "Could not copy the recipe - \nThe user file may be corrupted.",
-    "Do you wish to copy another recipe?",
-    "Do you wish to rename another recipe?",
-    "Do you wish to delete another recipe?",
-    "Could not open recipe table. ",
-    "Could not save the modified ingredient - \nThe user file could be read-only\nor the disk may be full.",
+    t::kRecipeListFailure.english,
+    t::kNoRecipesNote.english,
+    t::kEmptyRecipeNameWarning.english,
+    t::kEmptyCopiedRecipeNameWarning.english,
+    t::kEmptyNewRecipeNameWarning.english,
+    t::kRecipeExistsWarning,
+    t::kRecipeAccessFailure.english,
+    t::kCopyRecipeFailure.english,
+    t::kRecipeCreated,
+    t::kRecipeCopiedQuestion,
+    t::kRecipeRenamedQuestion,
+    t::kDeleteRecipeQuestion,
+    t::kRecipeDeletedQuestion,
+    t::kRecipeTableWarning.english,
+    t::kSaveIngredientFailure.english,
 };
 
 constexpr Kind kMealPlans{
@@ -58,20 +62,21 @@ constexpr Kind kMealPlans{
     "MenuNo",
     "MenuMethod",
     PortionTable::MealItems,
-    "Meal Plan ",
-    "Could not access the meal plan information - \nThe user file may be corrupted.",
-    "The list is empty - there are no daily meal plans in this user file.",
-    "The meal plan name cannot be empty.",
-    "The copied meal plan name cannot be empty.",
-    "The new meal plan name cannot be empty.",
-    "There is already a meal plan with the \ndescriptive name ",
-    "Could not access meal plan information - \nThe user file may be corrupted.",
-    "Could not access meal plan information - \nThe user file may be corrupted.",
-    "Do you wish to copy another meal plan?",
-    "Do you wish to rename another meal plan?",
-    "Do you wish to delete another meal plan?",
-    "Could not open meal plan table. ",
-    "Could not save the modified food item - \nThe user file could be read-only\nor the disk may be full.",
+    t::kMealPlanListFailure.english,
+    t::kNoMealPlansNote.english,
+    t::kEmptyMealPlanNameWarning.english,
+    t::kEmptyCopiedMealPlanNameWarning.english,
+    t::kEmptyNewMealPlanNameWarning.english,
+    t::kMealPlanExistsWarning,
+    t::kPlanAccessFailure.english,
+    t::kPlanAccessFailure.english,
+    t::kMealPlanCreated,
+    t::kMealPlanCopiedQuestion,
+    t::kMealPlanRenamedQuestion,
+    t::kDeleteMealPlanQuestion,
+    t::kMealPlanDeletedQuestion,
+    t::kPlanReloadFailure.english,
+    t::kSaveMealItemFailure.english,
 };
 
 const Kind& kind(Collection c) { return c == Collection::Recipes ? kRecipes : kMealPlans; }
@@ -99,14 +104,13 @@ bool nameFree(store::Database& db, const Kind& k, const std::string& name, const
         return false;
     }
     if (exists(db, k, name)) {
-        messages.warn(k.existsStart + base::upper(name) + "\n" + "in existence - " + "\n" + "\n" +
-                      "Please choose another name.");
+        messages.warn(base::Message(k.exists, {{"name", base::upper(name)}}));
         return false;
     }
     return true;
 }
 
-NameOutcome again(base::Messages& messages, const std::string& text) {
+NameOutcome again(base::Messages& messages, const base::Message& text) {
     return messages.ask(text) ? NameOutcome::Again : NameOutcome::Done;
 }
 
@@ -146,7 +150,7 @@ NameOutcome createNamed(store::Database& db, Collection c, std::string_view type
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
-    messages.inform(k.noun + base::upper(name) + "\n" + "successfully created!");
+    messages.inform(base::Message(k.created, {{"name", base::upper(name)}}));
     return NameOutcome::Done;
 }
 
@@ -198,8 +202,7 @@ NameOutcome copyNamed(store::Database& db, Collection c, std::string_view source
         messages.warn(failure);
         return NameOutcome::Failed;
     }
-    return again(messages, k.noun + base::upper(source) + "\n" + "successfully copied to " + base::upper(name) + "." +
-                               "\n" + "\n" + k.copyAnother);
+    return again(messages, {k.copied, {{"source", base::upper(source)}, {"name", base::upper(name)}}});
 }
 
 NameOutcome renameNamed(store::Database& db, Collection c, std::string_view oldName, std::string_view typed,
@@ -222,15 +225,13 @@ NameOutcome renameNamed(store::Database& db, Collection c, std::string_view oldN
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
-    return again(messages, k.noun + base::upper(old) + "\n" + "successfully renamed to " + base::upper(name) + "." +
-                               "\n" + "\n" + k.renameAnother);
+    return again(messages, {k.renamed, {{"source", base::upper(old)}, {"name", base::upper(name)}}});
 }
 
 NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view nameIn, base::Messages& messages) {
     const Kind& k = kind(c);
     const std::string name = base::trimmed(nameIn);
-    if (!messages.ask(k.noun + base::upper(name) + "\n" + "will be permanently deleted. There is no undo afterwards." +
-                      "\n" + "\n" + "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(k.deleteQuestion, {{"name", base::upper(name)}})))
         return NameOutcome::Declined;
     try {
         store::Transaction tx(db);
@@ -242,8 +243,7 @@ NameOutcome deleteNamed(store::Database& db, Collection c, std::string_view name
         messages.warn(k.accessFailure);
         return NameOutcome::Failed;
     }
-    return again(messages, k.noun + base::upper(name) + "\n" + "successfully deleted. " + "\n" + "\n" +
-                               k.deleteAnother);
+    return again(messages, {k.deleted, {{"name", base::upper(name)}}});
 }
 
 std::optional<std::string> saveInstructions(store::Database& db, Collection c, std::string_view nameIn,

@@ -209,20 +209,16 @@ std::optional<CaptureProblem> checkCapture(const CaptureRecord& r) {
     const double macro = r.per100g[Carbohydrate] + r.per100g[Protein] + r.per100g[TotalFat];
     const bool tooMuch = macro > 100 + 1e-9;
     if (!noDescription && !noUnit && !noWeight && !tooMuch) return std::nullopt;
-    std::string lines;
-    if (noDescription) lines += "--- Food Description cannot be empty\n";
-    if (tooMuch)
-        lines += "--- Combined values for macro-nutrients \n    expressed in grams per 100g sample\n    cannot exceed a "
-                 "total of 100g.\n";
-    if (noWeight) lines += "--- Food weight per Portion Unit cannot be zero\n";
-    if (noUnit) lines += "--- Portion Unit cannot be empty\n";
+    std::vector<base::Message> lines;
+    if (noDescription) lines.emplace_back(base::text::kDescriptionEmptyLine);
+    if (tooMuch) lines.emplace_back(base::text::kMacroTotalTooLargeLine);
+    if (noWeight) lines.emplace_back(base::text::kWeightPerUnitZeroLine);
+    if (noUnit) lines.emplace_back(base::text::kPortionUnitEmptyLine);
     const int focus = noDescription ? kCaptureDescription
                       : tooMuch     ? static_cast<int>(Carbohydrate)
                       : noUnit      ? kCapturePortionUnit
                                     : kCaptureGrams;
-    return CaptureProblem{"This entry cannot be saved because:\n\n" + lines + "\n" + "\n" +
-                              "Please enter the appropriate information.",
-                          focus};
+    return CaptureProblem{base::Message(base::text::kCompositeRefusal).arg("reasons", std::move(lines)), focus};
 }
 
 bool saveNewFood(store::Database& db, const CaptureRecord& record, base::Messages& messages) {
@@ -283,9 +279,7 @@ DeleteOutcome deleteFoods(store::Database& db, const std::vector<std::int64_t>& 
         return DeleteOutcome::NothingSelected;
     }
     const std::string n = std::to_string(recNos.size());
-    if (!messages.ask("You have selected " + n + " food items in the list to be" + "\n" +
-                      "permanently deleted. There is no undo afterwards." + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kDeleteFoodsQuestion, {{"count", n}})))
         return DeleteOutcome::Declined;
     try {
         store::Transaction tx(db);
@@ -301,7 +295,7 @@ DeleteOutcome deleteFoods(store::Database& db, const std::vector<std::int64_t>& 
         messages.warn(kDeleteFoodsFailure);
         return DeleteOutcome::Failed;
     }
-    return messages.ask(n + " Food items successfully deleted." + "\n" + "Do you wish to delete more food items?")
+    return messages.ask(base::Message(base::text::kFoodsDeletedQuestion, {{"count", n}}))
                ? DeleteOutcome::DeletedStay
                : DeleteOutcome::DeletedLeave;
 }

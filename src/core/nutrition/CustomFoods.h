@@ -3,6 +3,7 @@
 // hand and composite items saved from recipes. The capture record and the rules of its
 // inputs, saving new and changed items, and deleting several items at once.
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/NutrientValues.h"
 
 #include <cstdint>
@@ -16,31 +17,20 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::nutrition {
 
-inline constexpr const char* kCopyWriteFailure =
-    "Could not access customized food list - \nThe database could be corrupted.";
-inline constexpr const char* kCopiedToList = "Currently selected food item \nadded to customized food list.";
+inline constexpr const char* kCopyWriteFailure = base::text::kCopyWriteFailure.english;
+inline constexpr const char* kCopiedToList = base::text::kCopiedToList.english;
 inline constexpr const char* kCopyToListCaption = "Copy this Food Item to My Customized Food List";
 
 inline constexpr const char* kCaptureNewTitle = "Capture Details of New Food Item";
 inline constexpr const char* kCaptureModifyTitle = "Modify Details of Food Item";
 inline constexpr const char* kCaptureHeading = "IMPORTANT! Enter all nutrient values per 100g";
-inline constexpr const char* kSaveNewFailure =
-    "Could not save the new food item\nThe user files could be read-only - \n(Maybe copied from CD?)\nor the disk "
-    "may be full.";
-inline constexpr const char* kSaveChangedFailure =
-    "Could not save the changed food item\nThe user files could be read-only - \n(Maybe copied from CD?)\nor the "
-    "disk may be full.";
-inline constexpr const char* kCompositeWarning =
-    "This is a composite food item created and saved\nfrom a recipe in Kestrova.\nOnly the descriptive name is "
-    "editable in order\nto maintain the data integrity of this food item.\n\nTo change portion values or any "
-    "nutrients, you\nneed to go back to the original recipe and make\nthe changes there.";
+inline constexpr const char* kSaveNewFailure = base::text::kSaveNewFailure.english;
+inline constexpr const char* kSaveChangedFailure = base::text::kSaveChangedFailure.english;
+inline constexpr const char* kCompositeWarning = base::text::kCompositeWarning.english;
 
 inline constexpr const char* kDeletePanelTitle = "Delete Food Items from the Customized Food List";
-inline constexpr const char* kNothingSelected =
-    "You have not selected any food items to be deleted.\n\nTo select, click on a food item. Selection is indicated "
-    "\nby a dot mark on the left, next to the selected food item.";
-inline constexpr const char* kDeleteFoodsFailure =
-    "Could not delete the food item/s\nThe user files could be read-only - \n(Maybe copied from CD?).";
+inline constexpr const char* kNothingSelected = base::text::kNothingSelected.english;
+inline constexpr const char* kDeleteFoodsFailure = base::text::kDeleteFoodsFailure.english;
 
 // The longest description typed into an input; a stored longer one is never cut.
 inline constexpr int kDescriptionMaxLength = 120;
@@ -108,7 +98,7 @@ CaptureEntry enterCapture(CaptureRecord& record, int input, std::string_view tex
 void applyEmptyInputs(CaptureRecord& record, const std::vector<int>& emptyInputs);
 
 struct CaptureProblem {
-    std::string message;
+    base::Message message;
     int focus;   // the input that gets the focus
 };
 // The problems of a record, in the Part's message, or none when it can be saved.

@@ -2,7 +2,7 @@
 
 #include "base/Dates.h"
 #include "base/Log.h"
-#include "base/Messages.h"
+#include "base/MessageCatalogue.h"
 #include "base/Numbers.h"
 #include "store/Database.h"
 #include "store/IntakeTotals.h"
@@ -12,11 +12,6 @@
 namespace kestrova::nutrition {
 
 namespace {
-constexpr const char* kWriteFailureEnd =
-    "This is not a usual error and could indicate a variety\nof problems ranging from space on your hard disk or "
-    "user \npermissions in your operating system.\nPlease rectify any external problems and try running\nKestrova "
-    "again.";
-
 std::string dayText(double day) { return base::formatDay(std::floor(day), base::DateStyle::DayMonYear); }
 } // namespace
 
@@ -25,8 +20,8 @@ std::optional<std::int64_t> IntakeRecorder::nextRecNo(store::Database& db, Place
         return db.nextRecNo("UserIntakeTracking");
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(place == Place::Browser ? "Could not open intake history file. "
-                                              : "Could not open intake history table. ");
+        messages.warn(place == Place::Browser ? base::text::kIntakeFileOpenWarning
+                                              : base::text::kIntakeTableFailure);
         return std::nullopt;
     }
 }
@@ -57,15 +52,11 @@ bool IntakeRecorder::recordItem(store::Database& db, Place place, const StoredPo
         lastOf(place) = {write(db, {item}, day, *first), Kind::Item};
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(browser ? std::string("Could not write intake history info in the database - \n") +
-                                    kWriteFailureEnd
-                              : std::string("Could not write intake history info to the table - \n") +
-                                    kWriteFailureEnd);
+        messages.warn(browser ? base::text::kIntakeWriteDatabaseWarning : base::text::kIntakeWriteTableWarning);
         return false;
     }
-    messages.inform(std::string(browser ? "Currently selected food item added to\n"
-                                        : "Currently selected meal item added to\n") +
-                    "intake history records for " + dayText(day) + ".");
+    messages.inform(base::Message(browser ? base::text::kFoodItemRecorded : base::text::kMealItemRecorded,
+                                  {{"date", dayText(day)}}));
     return true;
 }
 
@@ -74,8 +65,8 @@ bool IntakeRecorder::recordMeal(store::Database& db, const std::vector<StoredPor
                                 base::Messages& messages) {
     forget(Place::MealPlan);
     if (items.empty()) {
-        messages.inform("The meal " + base::upper(mealName) + "\n" + "in meal plan " + base::upper(planName) + "\n" +
-                        "does not contain any food items." + "\n" + "\n" + "There is nothing to record.");
+        messages.inform(base::Message(base::text::kMealEmptyNothingToRecord,
+                                      {{"meal", base::upper(mealName)}, {"plan", base::upper(planName)}}));
         return false;
     }
     const auto first = nextRecNo(db, Place::MealPlan, messages);
@@ -84,10 +75,10 @@ bool IntakeRecorder::recordMeal(store::Database& db, const std::vector<StoredPor
         mealPlan_ = {write(db, items, day, *first), Kind::Meal};
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(std::string("Could not write intake history info to the table - \n") + kWriteFailureEnd);
+        messages.warn(base::text::kIntakeWriteTableWarning);
         return false;
     }
-    messages.inform("Currently selected meal added to\nintake history records for " + dayText(day) + ".");
+    messages.inform(base::Message(base::text::kMealRecorded, {{"date", dayText(day)}}));
     return true;
 }
 
@@ -99,11 +90,11 @@ bool IntakeRecorder::recordDay(store::Database& db, int fromDay, double day, bas
         written = copyIntakeDay(db, fromDay, to);
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(std::string("Could not write intake history info in the database - \n") + kWriteFailureEnd);
+        messages.warn(base::text::kIntakeWriteDatabaseWarning);
         return false;
     }
     if (written.empty()) {
-        messages.inform("There is no intake recorded for " + dayText(fromDay) + ".\n\nThere is nothing to record.");
+        messages.inform(base::Message(base::text::kNoIntakeNothingToRecord, {{"date", dayText(fromDay)}}));
         return false;
     }
     browser_ = {std::move(written), Kind::Day};
@@ -134,14 +125,14 @@ bool IntakeRecorder::undo(store::Database& db, Place place, base::Messages& mess
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(last.kind != Kind::Item ? "Could not delete intake history entries in the database."
-                                              : "Could not delete intake history entry in the database.");
+        messages.warn(last.kind != Kind::Item ? base::text::kIntakeEntriesDeleteWarning
+                                              : base::text::kIntakeEntryDeleteWarning);
         return false;
     }
     forget(place);
-    messages.inform(last.kind == Kind::Meal  ? "Last meal entries removed from \nintake history records."
-                    : last.kind == Kind::Day ? "Last copied entries removed from \nintake history records."
-                                             : "Last entry removed from \nintake history records.");
+    messages.inform(last.kind == Kind::Meal  ? base::text::kLastMealRemoved
+                    : last.kind == Kind::Day ? base::text::kLastCopiedRemoved
+                                             : base::text::kLastEntryRemoved);
     return true;
 }
 

@@ -49,10 +49,6 @@ std::vector<WrittenRow> writeCopies(store::Database& db, const std::vector<std::
     return written;
 }
 
-std::string itemsText(std::size_t items) {
-    return std::to_string(items) + (items == 1 ? " intake item" : " intake items");
-}
-
 } // namespace
 
 std::vector<WrittenRow> copyIntakeRows(store::Database& db, const std::vector<std::int64_t>& rowIds, int toDay) {
@@ -106,12 +102,14 @@ std::string copyDateText(int day) {
     return weekday + ", " + base::formatDay(day, base::DateStyle::DayMonYear);
 }
 
-std::string copyConfirmation(std::size_t items, int toDay) {
-    return itemsText(items) + " will be copied to " + copyDateText(toDay) + ".";
+base::Message copyConfirmation(std::size_t items, int toDay) {
+    return {items == 1 ? base::text::kCopyOneConfirmation : base::text::kCopyManyConfirmation,
+            {{"count", std::to_string(items)}, {"date", copyDateText(toDay)}}};
 }
 
-std::string copyDone(std::size_t items, int toDay) {
-    return itemsText(items) + (items == 1 ? " was" : " were") + " copied to " + copyDateText(toDay) + ".";
+base::Message copyDone(std::size_t items, int toDay) {
+    return {items == 1 ? base::text::kCopiedOne : base::text::kCopiedMany,
+            {{"count", std::to_string(items)}, {"date", copyDateText(toDay)}}};
 }
 
 CopyOutcome copyIntakeAsked(store::Database& db, const std::vector<std::int64_t>& rowIds, int toDay,

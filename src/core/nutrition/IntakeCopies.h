@@ -5,6 +5,7 @@
 // do. The rows copied stay as they are; a day copied onto itself gains a second set. Each copy
 // runs in one transaction that also refreshes the daily intake totals of the day written.
 
+#include "base/MessageCatalogue.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +42,9 @@ std::string intakeDayText(const IntakeDay& day, bool metric);
 // "Mon, 14 Dec 2026".
 std::string copyDateText(int day);
 // "3 intake items will be copied to Mon, 14 Dec 2026." (one: "1 intake item will be ...").
-std::string copyConfirmation(std::size_t items, int toDay);
-std::string copyDone(std::size_t items, int toDay);
-inline constexpr const char* kCopyFailure =
-    "Could not copy the intake items.\nThe user file could be read-only - \n(Maybe copied from CD?).";
+base::Message copyConfirmation(std::size_t items, int toDay);
+base::Message copyDone(std::size_t items, int toDay);
+inline constexpr const char* kCopyFailure = base::text::kCopyFailure.english;
 inline constexpr const char* kCopyToDateCaption = "Copy to Date...";
 inline constexpr const char* kCopyPreviousDayCaption = "Copy a Previous Day...";
 

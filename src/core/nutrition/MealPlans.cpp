@@ -10,13 +10,8 @@
 namespace kestrova::nutrition {
 
 namespace {
-constexpr const char* kAddFailure =
-    "Could not write food item to the meal plan table - \nThis is not a usual error and could indicate a "
-    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
-    "system.\nPlease rectify any external problems and try running\nKestrova again.";
-
-std::string mealOnPlan(const Meal& meal, std::string_view plan) {
-    return "from the Meal " + base::upper(meal.name) + " on  " + base::upper(plan) + ".";
+base::Message mealOnPlan(const base::MessageTemplate& text, const Meal& meal, std::string_view plan) {
+    return {text, {{"meal", base::upper(meal.name)}, {"plan", base::upper(plan)}}};
 }
 } // namespace
 
@@ -98,7 +93,7 @@ bool addMealItem(store::Database& db, std::string_view plan, const Meal& meal, S
         recNo = db.nextRecNo("UserFoodMenu");
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not open meal plan records. ");
+        messages.warn(base::text::kMealPlanRecordsWarning);
         return false;
     }
     try {
@@ -107,40 +102,36 @@ bool addMealItem(store::Database& db, std::string_view plan, const Meal& meal, S
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(kAddFailure);
+        messages.warn(base::text::kMealPlanAddFailure);
         return false;
     }
-    messages.inform("Currently selected food item \nadded to " + base::upper(meal.name) + "\n" + "in  " +
-                    base::upper(plan) + ".");
+    messages.inform(mealOnPlan(base::text::kMealItemAdded, meal, plan));
     return true;
 }
 
 bool deleteMealItem(store::Database& db, std::string_view plan, const Meal& meal, std::int64_t recNo,
                     base::Messages& messages) {
-    if (!messages.ask("The currently selected meal item will be deleted\n" + mealOnPlan(meal, plan) + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(mealOnPlan(base::text::kDeleteMealItemQuestion, meal, plan)))
         return false;
     try {
         db.execute("DELETE FROM UserFoodMenu WHERE RecNo = ? AND MenuNo = ?", {recNo, std::string(plan)});
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not delete the meal item.\nThe user file could be read-only - \n(Maybe copied from CD?).");
+        messages.warn(base::text::kDeleteMealItemWarning);
         return false;
     }
     return true;
 }
 
 bool deleteMealItems(store::Database& db, std::string_view plan, const Meal& meal, base::Messages& messages) {
-    if (!messages.ask("All meal item entries will be deleted\n" + mealOnPlan(meal, plan) + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(mealOnPlan(base::text::kDeleteMealItemsQuestion, meal, plan)))
         return false;
     try {
         db.execute("DELETE FROM UserFoodMenu WHERE MenuNo = ? AND MealCode = ?",
                    {std::string(plan), std::int64_t{meal.code}});
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(
-            "Could not delete the meal items.\nThe user file could be read-only - \n(Maybe copied from CD?).");
+        messages.warn(base::text::kDeleteMealItemsWarning);
         return false;
     }
     return true;
@@ -183,7 +174,7 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
     const std::string sourcePlan = base::trimmed(sourcePlanIn);
     const std::string targetPlan = base::trimmed(targetPlanIn);
     if (sourcePlan == targetPlan && sourceMeal.code == targetMeal.code) {
-        messages.warn("You cannot copy the same meal in \none daily meal plan onto itself.");
+        messages.warn(base::text::kSameMealWarning);
         return NameOutcome::Refused;
     }
     std::vector<StoredPortion> rows;
@@ -197,8 +188,7 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
         return NameOutcome::Failed;
     }
     if (rows.empty()) {
-        messages.inform("The meal " + base::upper(sourceMeal.name) + "\n" + "in meal plan " + base::upper(sourcePlan) +
-                        "\n" + "does not contain any food items." + "\n" + "\n" + "There is nothing to copy.");
+        messages.inform(mealOnPlan(base::text::kMealEmptyNothingToCopy, sourceMeal, sourcePlan));
         return NameOutcome::Refused;
     }
     try {
@@ -216,13 +206,12 @@ NameOutcome copyMeal(store::Database& db, std::string_view sourcePlanIn, const M
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not copy the meal - \nThe user file may be corrupted.");
+        messages.warn(base::text::kCopyMealWarning);
         return NameOutcome::Failed;
     }
-    return messages.ask("Meal " + base::upper(sourceMeal.name) + "\n" + "of meal plan " + base::upper(sourcePlan) +
-                        "\n" + "successfully copied to meal " + base::upper(targetMeal.name) + "\n" +
-                        "in meal plan " + base::upper(targetPlan) + "." + "\n" + "\n" +
-                        "Do you wish to copy another meal?")
+    return messages.ask(mealOnPlan(base::text::kMealCopiedQuestion, sourceMeal, sourcePlan)
+                            .arg("targetMeal", base::upper(targetMeal.name))
+                            .arg("targetPlan", base::upper(targetPlan)))
                ? NameOutcome::Again
                : NameOutcome::Done;
 }

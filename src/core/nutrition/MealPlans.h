@@ -3,6 +3,7 @@
 // meal items, meal and day totals, and copying one meal into another. Names, copies of whole
 // plans and renames are in Collections.h.
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/Collections.h"
 #include "nutrition/StoredPortions.h"
 
@@ -30,13 +31,11 @@ const Meal& mealOf(int code);
 inline constexpr const char* kPlanOptionsTitle = "Daily Meal Plan Options";
 inline constexpr const char* kPlanDetailsTitle = "Daily Meal Plan Details";
 inline constexpr const char* kAddToPlanCaption = "Copy this Food Item to Meal Plan ->";
-inline constexpr const char* kPlanAccessFailure =
-    "Could not access meal plan information - \nThe user file may be corrupted.";
-inline constexpr const char* kPlanItemsFailure =
-    "Could not access meal plan information -  \nThe user file may be corrupted";
-inline constexpr const char* kPlanDateFailure = "Could not open meal plan file. ";
-inline constexpr const char* kPlanTotalsFailure = "Could not calculate the totals.";
-inline constexpr const char* kPlanReloadFailure = "Could not open meal plan table. ";
+inline constexpr const char* kPlanAccessFailure = base::text::kPlanAccessFailure.english;
+inline constexpr const char* kPlanItemsFailure = base::text::kPlanItemsFailure.english;
+inline constexpr const char* kPlanDateFailure = base::text::kPlanDateFailure.english;
+inline constexpr const char* kPlanTotalsFailure = base::text::kPlanTotalsFailure.english;
+inline constexpr const char* kPlanReloadFailure = base::text::kPlanReloadFailure.english;
 inline constexpr const char* kMealTotalsTitle = "Meal Totals";
 inline constexpr const char* kDayTotalsTitle = "Daily Meal Plan Totals";
 

@@ -2,6 +2,7 @@
 // The nutrients of a chosen quantity of a food item, and the rules of the three quantity
 // inputs (portion units, grams, ounces).
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/NutrientValues.h"
 
 #include <optional>
@@ -10,8 +11,8 @@
 
 namespace kestrova::nutrition {
 
-inline constexpr const char* kZeroQuantityWarning = "The quantity you specify cannot be zero.";
-inline constexpr const char* kInvalidNumberWarning = "Invalid entry - only numbers allowed here.";
+inline constexpr const char* kZeroQuantityWarning = base::text::kZeroQuantityWarning.english;
+inline constexpr const char* kInvalidNumberWarning = base::text::kNumbersOnlyWarning.english;
 
 // The per-100 g values of an item with its glycemic load per 100 g (GI / 100 × net carbohydrate).
 NutrientValues perHundredGrams(const FoodItem& item);

@@ -10,13 +10,6 @@
 
 namespace kestrova::nutrition {
 
-namespace {
-constexpr const char* kAddFailure =
-    "Could not write food item in the recipe table - \nThis is not a usual error and could indicate a variety\nof "
-    "problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify "
-    "any external problems and try running\nKestrova again.";
-}
-
 std::optional<RecipeDetails> openRecipe(store::Database& db, std::string_view nameIn, base::Messages& messages) {
     try {
         auto st = db.prepare("SELECT * FROM UserRecipeName WHERE RecipeNo = ?");
@@ -52,7 +45,7 @@ bool addIngredient(store::Database& db, std::string_view recipe, const StoredPor
         recNo = db.nextRecNo("UserFoodComposition");
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not open recipe records. ");
+        messages.warn(base::text::kRecipeRecordsWarning);
         return false;
     }
     try {
@@ -61,37 +54,34 @@ bool addIngredient(store::Database& db, std::string_view recipe, const StoredPor
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(kAddFailure);
+        messages.warn(base::text::kRecipeAddFailure);
         return false;
     }
-    messages.inform("Currently selected food item \nadded to recipe.");
+    messages.inform(base::text::kIngredientAdded);
     return true;
 }
 
 bool deleteIngredient(store::Database& db, std::string_view recipe, std::int64_t recNo, base::Messages& messages) {
-    if (!messages.ask("The currently selected ingredient will be\nremoved from " + std::string(recipe) + "." + "\n" +
-                      "\n" + "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kRemoveIngredientQuestion, {{"recipe", std::string(recipe)}})))
         return false;
     try {
         db.execute("DELETE FROM UserFoodComposition WHERE RecNo = ? AND RecipeNo = ?", {recNo, std::string(recipe)});
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not delete the ingredient.\nThe user file could be read-only - \n(Maybe copied from CD?).");
+        messages.warn(base::text::kDeleteIngredientWarning);
         return false;
     }
     return true;
 }
 
 bool deleteAllIngredients(store::Database& db, std::string_view recipe, base::Messages& messages) {
-    if (!messages.ask("All ingredients will be removed\nfrom " + std::string(recipe) + "." + "\n" + "\n" +
-                      "Are you sure you want to do this?"))
+    if (!messages.ask(base::Message(base::text::kRemoveIngredientsQuestion, {{"recipe", std::string(recipe)}})))
         return false;
     try {
         db.execute("DELETE FROM UserFoodComposition WHERE RecipeNo = ?", {std::string(recipe)});
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn(
-            "Could not delete the ingredients.\nThe user file could be read-only - \n(Maybe copied from CD?).");
+        messages.warn(base::text::kDeleteIngredientsWarning);
         return false;
     }
     return true;
@@ -104,7 +94,7 @@ std::optional<PortionTotals> recipeTotals(store::Database& db, std::string_view 
         return readTotals(st);
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not combine the food items.");
+        messages.warn(base::text::kCombineFailure);
         return std::nullopt;
     }
 }
@@ -125,21 +115,19 @@ std::optional<double> compositeOuncesEntry(std::string_view text) {
     return units::ozToGrams(std::fabs(*v));
 }
 
-std::optional<std::pair<std::string, int>> checkComposite(const CompositeInput& input) {
-    std::string lines;
+std::optional<std::pair<base::Message, int>> checkComposite(const CompositeInput& input) {
+    std::vector<base::Message> lines;
     int focus = -1;
-    auto problem = [&](bool bad, const char* line, int at) {
+    auto problem = [&](bool bad, const base::MessageTemplate& line, int at) {
         if (!bad) return;
-        lines += line;
+        lines.emplace_back(line);
         if (focus < 0) focus = at;
     };
-    problem(base::trimmed(input.description).empty(), "--- Food Description cannot be empty\n", 0);
-    problem(base::trimmed(input.portionUnit).empty(), "--- Portion Unit cannot be empty\n", 1);
-    problem(!(input.grams > 0), "--- Portion Weight cannot be zero\n", 2);
+    problem(base::trimmed(input.description).empty(), base::text::kDescriptionEmptyLine, 0);
+    problem(base::trimmed(input.portionUnit).empty(), base::text::kPortionUnitEmptyLine, 1);
+    problem(!(input.grams > 0), base::text::kPortionWeightZeroLine, 2);
     if (focus < 0) return std::nullopt;
-    return std::pair{"This entry cannot be saved because:\n\n" + lines + "\n" + "\n" +
-                         "Please enter the appropriate information.",
-                     focus};
+    return std::pair{base::Message(base::text::kCompositeRefusal).arg("reasons", std::move(lines)), focus};
 }
 
 std::string compositeComposition(double w, double t, const std::vector<StoredPortion>& ingredients) {
@@ -186,12 +174,12 @@ bool saveComposite(store::Database& db, std::string_view recipe, const Composite
         ingredients = readPortions(st);
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not access the recipe ingredients.");
+        messages.warn(base::text::kRecipeIngredientsAccessWarning);
         return false;
     }
     // A recipe without weight has no values per 100 g.
     if (!(totals->grams > 0) || !std::isfinite(totals->grams)) {
-        messages.warn("Could not save recipe. ");
+        messages.warn(base::text::kSaveRecipeWarning);
         return false;
     }
     CaptureRecord r = captureOf(compositeItem(*totals, input, ingredients));
@@ -202,7 +190,7 @@ bool saveComposite(store::Database& db, std::string_view recipe, const Composite
         tx.commit();
     } catch (const std::exception& cause) {
         base::logCause(cause);
-        messages.warn("Could not save recipe. ");
+        messages.warn(base::text::kSaveRecipeWarning);
         return false;
     }
     messages.inform(kRecipeSavedAsComposite);

@@ -3,6 +3,7 @@
 // deleting ingredients, the recipe totals and saving the whole recipe as a composite item of
 // the customized food list. Names, copies and renames are in Collections.h.
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/Collections.h"
 #include "nutrition/CustomFoods.h"
 #include "nutrition/StoredPortions.h"
@@ -21,14 +22,12 @@ inline constexpr const char* kRecipeOptionsTitle = "Recipe Options";
 inline constexpr const char* kRecipeDetailsTitle = "Recipe Details";
 inline constexpr const char* kRecipeIngredientsTitle = "Recipe Ingredients";
 inline constexpr const char* kAddToRecipeCaption = "Copy this Food Item as Ingredient to Recipe ->";
-inline constexpr const char* kRecipeAccessFailure = "Could not access recipe information - \nThe user file may be corrupted.";
-inline constexpr const char* kRecipeIngredientsFailure =
-    "Could not access recipe information -  \nThe user file may be corrupted.";
+inline constexpr const char* kRecipeAccessFailure = base::text::kRecipeAccessFailure.english;
+inline constexpr const char* kRecipeIngredientsFailure = base::text::kRecipeIngredientsFailure.english;
 inline constexpr const char* kRecipeTotalsTitle = "Total Energy and Nutrient values for Recipe";
 inline constexpr const char* kRecipeTotalsQuantity = "Total Recipe";
 inline constexpr const char* kCompositePageTitle = "Save Recipe as a Composite Food Item";
-inline constexpr const char* kRecipeSavedAsComposite =
-    "Recipe saved as a composite food item\nin the customized food list.";
+inline constexpr const char* kRecipeSavedAsComposite = base::text::kRecipeSavedAsComposite.english;
 
 struct RecipeDetails {
     std::string name;     // as stored
@@ -70,7 +69,7 @@ std::optional<double> compositeGramsEntry(std::string_view text);
 std::optional<double> compositeOuncesEntry(std::string_view text);
 
 // Problems of the inputs: focus 0 the name, 1 the unit, 2 the grams.
-std::optional<std::pair<std::string, int>> checkComposite(const CompositeInput& input);
+std::optional<std::pair<base::Message, int>> checkComposite(const CompositeInput& input);
 
 // The composition text of a composite item: W the weight per portion unit, T the total
 // weight, each ingredient's share of W by its weight.

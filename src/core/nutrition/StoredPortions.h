@@ -3,6 +3,7 @@
 // meal plan items), each a food item's description, quantity and the nutrients of that
 // quantity. Reading and writing them, their totals, and the change of a stored quantity.
 
+#include "base/MessageCatalogue.h"
 #include "nutrition/NutrientValues.h"
 #include "nutrition/Portion.h"
 
@@ -64,7 +65,7 @@ std::string totalsStatement(PortionTable table, std::string_view where);
 
 // ---------------------------------------------------------------- changing a stored quantity
 
-inline constexpr const char* kQuantityZeroWarning = "The value you specify cannot be zero or empty.";
+inline constexpr const char* kQuantityZeroWarning = base::text::kQuantityZeroWarning.english;
 
 // The change-quantity panel of a recipe ingredient or meal item: three inputs (portion
 // units, grams, ounces) over a pending weight that starts as the stored one.

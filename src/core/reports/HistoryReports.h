@@ -6,6 +6,7 @@
 // the selected period, and shows the screen's failure message, giving nothing, when the user
 // file cannot be read.
 
+#include "base/MessageCatalogue.h"
 #include "base/Messages.h"
 #include "history/IntakeHistory.h"
 #include "history/Periods.h"
@@ -47,7 +48,7 @@ Field dailyEnergyStatus(double intakeKcal, double referenceKcal, history::Energy
 // "Average Daily Intake 150 Calories (kCal) ABOVE Daily Energy Requirement", ...
 Field averageEnergyStatus(double intakeKcal, double referenceKcal, history::EnergyReference reference, bool metric);
 
-inline constexpr const char* kDailyTotalsFailure = "Could not open Intake Monitoring file. ";
+inline constexpr const char* kDailyTotalsFailure = base::text::kDailyTotalsFailure.english;
 
 // ---------------------------------------------------------------- body state
 
@@ -66,7 +67,7 @@ std::optional<Report> bodyStateProgressReport(store::Database& db, const history
 Field weightStatusField(double weightKg, double targetKg, bool metric);
 Field bodyFatStatusField(double bodyFat, double targetBodyFat);
 
-inline constexpr const char* kBodyStateFailure = "Could not open body state monitoring file. ";
+inline constexpr const char* kBodyStateFailure = base::text::kBodyStateFailure.english;
 
 // ---------------------------------------------------------------- energy threshold
 

@@ -6,6 +6,7 @@
 // console's display preferences, the body fat calculator and the fitness assessment all write
 // through here.
 
+#include "base/MessageCatalogue.h"
 #include "base/Dates.h"
 #include "nutrition/DietaryReferences.h"
 #include "users/UserProfile.h"
@@ -21,7 +22,7 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::session {
 
-inline constexpr const char* kSettingChangeFailed = "Could not change the setting - \nThe user file may be corrupted.";
+inline constexpr const char* kSettingChangeFailed = base::text::kSettingChangeFailed.english;
 
 class ProfileStore {
 public:

@@ -2,6 +2,7 @@
 // The run and its log-in state: start-up set-up of folders and settings, the preparation
 // before the user directory screen opens, and log-out with compaction of the user file.
 
+#include "base/MessageCatalogue.h"
 #include "session/AppState.h"
 #include "base/Messages.h"
 
@@ -12,15 +13,13 @@
 
 namespace kestrova::session {
 
-inline constexpr const char* kFoodDatabaseCorrupted = "Food Database corrupted - \nPlease reinstall Kestrova.";
+inline constexpr const char* kFoodDatabaseCorrupted = base::text::kFoodDatabaseCorrupted.english;
 // The key setting was not usable, or does not open the food database: what is wrong, instead
 // of a damaged food database.
 std::string keySettingProblem(base::KeySetting setting, const std::filesystem::path& programFolder);
 // A food database the key does not open is damaged, or the key is wrong: both are said.
-inline constexpr const char* kKeyDoesNotOpen =
-    "Food Database corrupted - \nPlease reinstall Kestrova.\n\nIf the food database is intact, the database key\n"
-    "set in kestrova.conf is wrong.";
-inline constexpr const char* kCompactionFailed = "Automatic database compaction\ncould not be performed.";
+inline constexpr const char* kKeyDoesNotOpen = base::text::kKeyDoesNotOpen.english;
+inline constexpr const char* kCompactionFailed = base::text::kCompactionFailed.english;
 inline constexpr const char* kNobodyLoggedIn = "Nobody currently logged in";
 
 // Edition texts: the edition's name ("United States"), the splash line

@@ -29,16 +29,13 @@ DeleteResult deleteUser(AppState& state, const std::string& name, base::Messages
     const fs::path file = userFilePath(state.userFileLocation, name);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return DeleteResult::NoFile;
-    if (!messages.ask(users::deleteUserQuestion(name))) return DeleteResult::Declined;
+    if (!messages.ask(users::deleteUserMessage(name))) return DeleteResult::Declined;
     if (!fs::remove(file, ec) || ec) {
-        messages.warn("Could not delete user  " + base::upper(name) + " -" + "\n" +
-                      "This could indicate a possible problem with " + "\n" +
-                      "user permissions in your operating system.");
+        messages.warn(base::Message(base::text::kDeleteUserFailedWarning, {{"user", base::upper(name)}}));
         return DeleteResult::Failed;
     }
     rememberLastUser(state, kAnonymousName);
-    deleteAnother = messages.ask("User " + base::upper(name) + "\n" + "has been successfully deleted." + "\n\n" +
-                                 "Do you wish to delete another user?");
+    deleteAnother = messages.ask(base::Message(base::text::kUserDeletedQuestion, {{"user", base::upper(name)}}));
     return DeleteResult::Deleted;
 }
 
@@ -46,13 +43,12 @@ void acceptUserFileLocation(AppState& state, const fs::path& folder, base::Messa
     state.userFileLocation = cleanFolder(folder);
     writeSetting(state, SettingFile::UsrDir);
     rememberLastUser(state, kAnonymousName);
-    messages.inform("Default user file location set to\n" + state.userFileLocation.string() + ".");
+    messages.inform(base::Message(base::text::kLocationSetMessage, {{"folder", state.userFileLocation.string()}}));
 }
 
 DeleteFolderResult deleteFolder(AppState& state, const fs::path& selected, base::Messages& messages) {
     const fs::path folder = cleanFolder(selected);
-    if (!messages.ask("The selected folder\n" + folder.string() + "\n" + "will be deleted only if it is empty - " +
-                      "\n\n" + "Do you want to proceed?"))
+    if (!messages.ask(base::Message(base::text::kDeleteFolderQuestion, {{"folder", folder.string()}})))
         return DeleteFolderResult::Declined;
     const fs::path parent = folder.parent_path();
     if (folder == folder.root_path() || parent.empty() || parent == folder) {
@@ -62,8 +58,7 @@ DeleteFolderResult deleteFolder(AppState& state, const fs::path& selected, base:
     std::error_code ec;
     // remove() only takes an empty directory; anything else (a file, a full folder) is refused.
     if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::remove(folder, ec) || ec) {
-        messages.warn("Folder not empty, or\noperating system permission refusal.\n\nCannot delete\n" +
-                      folder.string() + ".");
+        messages.warn(base::Message(base::text::kDeleteFolderFailedWarning, {{"folder", folder.string()}}));
         return DeleteFolderResult::Failed;
     }
     acceptUserFileLocation(state, parent, messages);

@@ -3,6 +3,7 @@
 // checks and texts of the e-mail panel, the message (MIME, the file attached in base64) and its
 // delivery to the user's outgoing mail server over SMTP.
 
+#include "base/MessageCatalogue.h"
 #include "shell/Transfer.h"
 
 #include <filesystem>
@@ -26,38 +27,18 @@ std::string noFilesLabel(MailFileKind kind, const std::filesystem::path& locatio
 // "Select User File to Email:" / "Select Exchange File to Email:"
 const char* fileListCaption(MailFileKind kind);
 
-inline constexpr const char* kServerMissing =
-    "Your ISP outgoing server host name is not specified.\n\nPlease specify a valid SMTP server host name else\n"
-    "your messsage cannot be sent.";
-inline constexpr const char* kRecipientMissing =
-    "The destination email address is not specified.\n\nPlease specify a valid email address.";
-inline constexpr const char* kSenderMissing =
-    "Your own email address is not specified.\n\nPlease specify a valid return email address\nfor the recipient "
-    "to be able to reply.";
+inline constexpr const char* kServerMissing = base::text::kServerMissing.english;
+inline constexpr const char* kRecipientMissing = base::text::kRecipientMissing.english;
+inline constexpr const char* kSenderMissing = base::text::kSenderMissing.english;
 // A box that is not empty but holds what no server name or address can (a line break, another
 // control character; a server that is no host name with an optional port).
-inline constexpr const char* kServerInvalid =
-    "Your ISP outgoing server host name is not valid: it holds a character\nor a port no server name "
-    "can have.\n\nPlease specify a valid SMTP server host name else\nyour messsage cannot be sent.";
-inline constexpr const char* kRecipientInvalid =
-    "The destination email address holds a line break or another\ncontrol character.\n\nPlease specify a "
-    "valid email address.";
-inline constexpr const char* kSenderInvalid =
-    "Your own email address holds a line break or another\ncontrol character.\n\nPlease specify a valid return "
-    "email address\nfor the recipient to be able to reply.";
+inline constexpr const char* kServerInvalid = base::text::kServerInvalid.english;
+inline constexpr const char* kRecipientInvalid = base::text::kRecipientInvalid.english;
+inline constexpr const char* kSenderInvalid = base::text::kSenderInvalid.english;
 inline constexpr const char* kSendingText =
     "Sending email with attached user file. This may take several minutes,  please wait...";
 inline constexpr const char* kStatusPrefix = "Status: ";
-inline constexpr const char* kSendFailed =
-    "An error was encountered while attempting to send the email.\n\nPlease verify that your Internet connection "
-    "is active, make\nsure the outgoing SMTP server host name is correctly specified,\nand also check that the "
-    "destination email address you supplied \nis valid and free from typing errors. If everything is correct\nbut "
-    "this error persists, the SMTP host server may be temporarily\nunavailable or offline.\n\nIMPORTANT - PLEASE "
-    "READ THIS: \nIf your computer accesses the Internet from behind a corporate \nfirewall, or if you have very "
-    "high security settings on your \nsystem or firewall software, there is a good chance that this \nwill BLOCK "
-    "programs such as Kestrova to send direct emails and \nattachments, and you will receive error messages every "
-    "time you \ntry to use this feature. This is something you will have to sort\nout on your side, either by "
-    "modifying your security settings or \ngetting help from your system administrator.";
+inline constexpr const char* kSendFailed = base::text::kSendFailed.english;
 
 // Ends every message: how the recipient uses the file.
 extern const char* const kRecipientNote;

@@ -3,6 +3,7 @@
 // lines whether a newer release exists for this country edition, which version is the latest
 // and where to download it. Nothing is ever downloaded or installed by the program itself.
 
+#include "base/MessageCatalogue.h"
 #include "shell/Transfer.h"
 
 #include <filesystem>
@@ -11,20 +12,11 @@
 
 namespace kestrova::shell {
 
-inline constexpr const char* kUpdateConfirmation =
-    "To check for available newer releases of Kestrova\nyou must have Internet access and your Internet\n"
-    "connection must be active at this time. If not,\nconnect to the Internet before continuing.\n\n"
-    "Do you wish to continue?";
+inline constexpr const char* kUpdateConfirmation = base::text::kUpdateConfirmation.english;
 inline constexpr const char* kUpdateChecking = "Contacting the Kestrova update server - please wait...";
-inline constexpr const char* kUpdateConnectError =
-    "Could not connect to the web site - please check your\nInternet connection. If your connection is OK, the "
-    "web\nsite may be temporarily unavailable.";
-inline constexpr const char* kUpdateCommunicateError =
-    "Could not communicate with server - please check your\nInternet connection. If your connection is OK, the "
-    "web\nsite may be temporarily unavailable.";
-inline constexpr const char* kUpdateDownloadError =
-    "Could not connect to the Kestrova web site to download.\nPlease check your Internet connection, web browser "
-    "and\nsystem setup.";
+inline constexpr const char* kUpdateConnectError = base::text::kUpdateConnectError.english;
+inline constexpr const char* kUpdateCommunicateError = base::text::kUpdateCommunicateError.english;
+inline constexpr const char* kUpdateDownloadError = base::text::kUpdateDownloadError.english;
 inline constexpr const char* kNoUpdateAddress =
     "No update address is set for this installation, so Kestrova cannot\ncheck for newer releases.\n\nThe address "
     "is the line \"UpdateAddress=\" in the file kestrova.conf\nin the program folder; ask whoever installed "

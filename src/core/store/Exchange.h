@@ -24,6 +24,7 @@
 // kind (writeExchangeFile). Messages and questions go through base::Messages; progress is
 // reported per row or per item.
 
+#include "base/MessageCatalogue.h"
 #include "base/ExchangeKinds.h"
 #include "store/Database.h"
 
@@ -66,33 +67,21 @@ inline constexpr const char* kNoExchangeFilesNote = "No exchange files found in 
 inline constexpr const char* kNoOtherUsersNote = "No other users found in ";
 
 // Writing.
-inline constexpr const char* kEmptyExchangeNameWarning = "Exchange file name cannot be empty.";
-inline constexpr const char* kCreateExchangeWarning =
-    "Could not create the exchange file - this could be\nindicative of a variety of possible problems including\n"
-    "a file name your operating system does not like (maybe \ncontaining unusual characters or punctuation?), a "
-    "full\nhard disk or operating system permission settings.\n\nTry a different descriptive file name if the one "
-    "you\nspecified looks suspect.";
+inline constexpr const char* kEmptyExchangeNameWarning = base::text::kEmptyExchangeNameWarning.english;
+inline constexpr const char* kCreateExchangeWarning = base::text::kCreateExchangeWarning.english;
 // The second line of a failed import's warning when the disk is full.
 inline constexpr const char* kDiskFullLine = "The disk is full.";
-inline constexpr const char* kOpenExchangeWarning =
-    "Could not open the exchange file to verify its \nstructure. The exchange file could be corrupted.";
-inline constexpr const char* kWriteExchangeWarning =
-    "Could not write to the exchange file. \nThe file could be read-only or corrupted.";
-inline constexpr const char* kCreateExchangeTableWarning =
-    "Could not create the data table in the exchange file - \nThis is not a usual error and could indicate a "
-    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating system.\n"
-    "Please rectify any external problems and try running\nKestrova again.";
+inline constexpr const char* kOpenExchangeWarning = base::text::kOpenExchangeWarning.english;
+inline constexpr const char* kWriteExchangeWarning = base::text::kWriteExchangeWarning.english;
+inline constexpr const char* kCreateExchangeTableWarning = base::text::kCreateExchangeTableWarning.english;
 
 // Opening a source.
-inline constexpr const char* kConnectExchangeWarning =
-    "Could not connect to the exchange file - \nThe file could be corrupted or read-only.";
-inline constexpr const char* kConnectOtherUserWarning =
-    "Could not connect to the other user database - \nThe file could be corrupted or read-only.";
-inline constexpr const char* kUnreadableExchangeWarning = "The exchange file could not be read.\nThe file could be corrupted.";
+inline constexpr const char* kConnectExchangeWarning = base::text::kConnectExchangeWarning.english;
+inline constexpr const char* kConnectOtherUserWarning = base::text::kConnectOtherUserWarning.english;
+inline constexpr const char* kUnreadableExchangeWarning = base::text::kUnreadableExchangeWarning.english;
 // Importing.
-inline constexpr const char* kImportSourceReadWarning =
-    "Could not read from the import source - \nThe file could be corrupted.";
-inline constexpr const char* kNotAnExchangeFileWarning = "Not a valid Kestrova exchange file - \nCannot import the data.";
+inline constexpr const char* kImportSourceReadWarning = base::text::kImportSourceReadWarning.english;
+inline constexpr const char* kNotAnExchangeFileWarning = base::text::kNotAnExchangeFileWarning.english;
 // Another user's file is read only while that user is not logged in: their file may be in the
 // middle of a write.
 std::string sourceInUseWarning(std::string_view otherUser);

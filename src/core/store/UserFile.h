@@ -3,6 +3,7 @@
 // on the file that the kernel drops when the process ends, so that a second copy of the
 // program or the command-line tool never writes to it at the same time.
 
+#include "base/MessageCatalogue.h"
 #include "store/Database.h"
 
 #include <filesystem>
@@ -12,9 +13,7 @@
 
 namespace kestrova::store {
 
-inline constexpr const char* kUserFileInUse =
-    "This user file is in use by another copy of\nKestrova or by kestrova-cli.\n\n"
-    "Please close it there and try again.";
+inline constexpr const char* kUserFileInUse = base::text::kUserFileInUse.english;
 
 // The file is locked by another process.
 class UserFileInUse : public DbError {

@@ -2,6 +2,7 @@
 // Brings a user file written by an earlier version up to the current table layout.
 // The file carries no version number: missing tables and fields are found by name.
 
+#include "base/MessageCatalogue.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ namespace kestrova::store {
 
 class Database;
 
-inline constexpr const char* kConvertedMessage = "User file converted from a\nprevious version of Kestrova.";
-inline constexpr const char* kConversionFailedWarning = "The user file may be corrupted.";
+inline constexpr const char* kConvertedMessage = base::text::kConvertedMessage.english;
+inline constexpr const char* kConversionFailedWarning = base::text::kConversionFailedWarning.english;
 
 // Why an open file has no user file's structure of any version (a table or field that every
 // version had is missing); empty when it has. The conversion needs no more.

@@ -5,6 +5,7 @@
 // without them, and a file that has them opens in any build. Every user file the program or
 // the tool makes has them from the start.
 
+#include "base/MessageCatalogue.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -42,9 +43,7 @@ std::string createIndexSql(const UserIndex& index);
 void createUserIndexes(Database& db);
 
 // Shown before the indexes of a long history are made, which takes a few seconds.
-inline constexpr const char* kPreparingHistoryNote =
-    "Kestrova is preparing the history in this user file\nfor quick analyses. This is done once and\n"
-    "may take a few seconds.";
+inline constexpr const char* kPreparingHistoryNote = base::text::kPreparingHistoryNote.english;
 
 // Whether the file lacks any of them (or has one an earlier build made with other columns).
 bool userIndexesMissing(Database& db);

@@ -1,6 +1,7 @@
 #pragma once
 // The eleven tables of a user file, their creation and the warnings of a failed creation.
 
+#include "base/MessageCatalogue.h"
 #include "store/UserFile.h"
 
 #include <filesystem>
@@ -40,18 +41,9 @@ const std::vector<std::string>& portionNutrientFields();
 // within the caller's transaction.
 void createUserTables(Database& db);
 
-inline constexpr const char* kCreateFileWarning =
-    "Could not create the user database - \nPlease make sure there are no illegal characters such as \n"
-    "quotes (\") or a piping character (|) in the user name.\nUse only letters, numbers and spaces in the user "
-    "name.\n\nThis type of error could also indicate a variety of other \nproblems ranging from space on your hard "
-    "disk to user \npermissions in your operating system.\n\nPlease rectify any problems and try again.";
-inline constexpr const char* kConnectWarning =
-    "Could not connect to the user database\nto create the tables. Rectify any operating \nsystem problems on your "
-    "computer to\neliminate possible errors.";
-inline constexpr const char* kCreateTablesWarning =
-    "Could not create the tables in the user database - \nThis is not a usual error and could indicate a variety\n"
-    "of problems ranging from space on your hard disk or user \npermissions in your operating system.\nPlease "
-    "rectify any external problems and try running\nKestrova again.";
+inline constexpr const char* kCreateFileWarning = base::text::kCreateFileWarning.english;
+inline constexpr const char* kConnectWarning = base::text::kConnectWarning.english;
+inline constexpr const char* kCreateTablesWarning = base::text::kCreateTablesWarning.english;
 
 // Creates a new user file with its eleven empty tables, its indexes and what `fill` writes (false from it
 // abandons the file after fill's own message), all in one transaction on a file of a

@@ -2,6 +2,7 @@
 // Activity level with its estimated daily energy requirement, the target macro-nutrient
 // energy ratio and the target daily energy intake.
 
+#include "base/MessageCatalogue.h"
 #include "users/UserProfile.h"
 
 #include <array>
@@ -53,16 +54,12 @@ std::string energyText(double kcal, EnergyBox box);
 // Leaving a share box of the user-specified ratio: whole numbers up to 100. On a warning the
 // share becomes 0 (the box shows "0").
 enum class ShareBox { Carb, Prot, Fat };
-inline constexpr const char* kShareTooLargeWarning = "Invalid entry - cannot be greater than 100.";
+inline constexpr const char* kShareTooLargeWarning = base::text::kShareTooLargeWarning.english;
 EntryOutcome applyShareEntry(double& share, ShareBox box, std::string_view text);
 std::string shareText(double share);
 
-inline constexpr const char* kSharesExceedWarning =
-    "Total added percentages carbohydrates, protein\nand fat exceed 100% - Please adjust values\nto add up to 100% "
-    "exactly.";
-inline constexpr const char* kSharesShortWarning =
-    "Total added percentages carbohydrates, protein\nand fat less than 100% - Please adjust values\nto add up to "
-    "100% exactly.";
+inline constexpr const char* kSharesExceedWarning = base::text::kSharesExceedWarning.english;
+inline constexpr const char* kSharesShortWarning = base::text::kSharesShortWarning.english;
 // "Accept" of the ratio panel: the warning when the shares do not add up to exactly 100.
 std::optional<std::string> sharesWarning(double carb, double prot, double fat);
 // "Cancel" of the ratio panel: no specific ratio.

@@ -3,6 +3,7 @@
 // statement that touches UserPersonalInfo. The logged-in user's profile store (session) calls
 // them and keeps the profile it holds in step.
 
+#include "base/MessageCatalogue.h"
 #include "base/Dates.h"
 #include "users/UserProfile.h"
 
@@ -15,16 +16,10 @@ namespace kestrova::store { class Database; class UserFile; }
 
 namespace kestrova::users {
 
-inline constexpr const char* kOpenUserFileWarning = "Could not open the user file - \nThe file could be corrupted.";
-inline constexpr const char* kReconnectError =
-    "Could not reconnect to the user database.\nThis is not a usual error and could indicate a variety\nof problems "
-    "ranging from space on your hard disk or user \npermissions in your operating system.\nPlease rectify any "
-    "external problems and try running\nKestrova again.";
-inline constexpr const char* kAccessError = "Could not access the user database.\nThe database could be corrupted\nor is read-only.";
-inline constexpr const char* kWriteProfileError =
-    "Could not write user Personal Info in the database - \nThis is not a usual error and could indicate a "
-    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
-    "system.\nPlease rectify any external problems and try running\nKestrova again.";
+inline constexpr const char* kOpenUserFileWarning = base::text::kOpenUserFileWarning.english;
+inline constexpr const char* kReconnectError = base::text::kReconnectError.english;
+inline constexpr const char* kAccessError = base::text::kAccessError.english;
+inline constexpr const char* kWriteProfileError = base::text::kWriteProfileError.english;
 
 // Reads the first profile row into p (stored fields only; the name as stored). Throws
 // store::DbError when the table cannot be read or holds no row.
@@ -58,12 +53,9 @@ std::optional<store::UserFile> createUserWithProfile(const std::filesystem::path
 
 // ---- body state history ----
 
-inline constexpr const char* kDeleteRecordsWarning = "Error - could not delete records.";
-inline constexpr const char* kOpenHistoryWarning = "Could not open body state history file. ";
-inline constexpr const char* kWriteHistoryWarning =
-    "Could not write body state history info in the database - \nThis is not a usual error and could indicate a "
-    "variety\nof problems ranging from space on your hard disk or user \npermissions in your operating "
-    "system.\nPlease rectify any external problems and try running\nKestrova again.";
+inline constexpr const char* kDeleteRecordsWarning = base::text::kDeleteRecordsWarning.english;
+inline constexpr const char* kOpenHistoryWarning = base::text::kOpenHistoryWarning.english;
+inline constexpr const char* kWriteHistoryWarning = base::text::kWriteHistoryWarning.english;
 std::string bodyStateSavedMessage(const base::CivilDate& date);
 
 // Writes the body state of the profile as the record of a date: a record of that date is

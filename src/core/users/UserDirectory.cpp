@@ -117,21 +117,16 @@ CopyResult copyUserFile(const fs::path& sourceFolder, const std::string& sourceN
         messages.warn(kInvalidUserNameWarning);
         return CopyResult::Refused;
     }
-    copyAnother = messages.ask("User " + base::upper(sourceName) + "\n" + "has been successfully copied to" + "\n" +
-                               base::upper(newName) + "." + "\n\n" + "Do you wish to copy another user?");
+    copyAnother = messages.ask(base::Message(base::text::kUserCopiedQuestion,
+                                             {{"user", base::upper(sourceName)}, {"name", base::upper(newName)}}));
     return CopyResult::Copied;
 }
 
-std::string deleteUserQuestion(const std::string& name) {
-    std::string q = "User  " + base::upper(name) + "\n" + "will be permanently deleted." + "\n\n" +
-                    "All information including:";
-    for (const char* line : {"      Personal Profile Details", "      Customized Food List", "      Recipes",
-                             "      Meal Plans", "      Exercise Plans", "      Intake history",
-                             "      Body state history and", "      Exercise history", "for this user will be erased."})
-        (q += "\n") += line;
-    q += "\n\nAre you sure you want to do this?";
-    return q;
+base::Message deleteUserMessage(const std::string& name) {
+    return {base::text::kDeleteUserQuestion, {{"user", base::upper(name)}}};
 }
+
+std::string deleteUserQuestion(const std::string& name) { return deleteUserMessage(name).english(); }
 
 fs::path createFolder(const fs::path& parentFolder, std::string_view typed, base::Messages& messages) {
     const fs::path parent = cleanFolder(parentFolder);
@@ -147,7 +142,7 @@ fs::path createFolder(const fs::path& parentFolder, std::string_view typed, base
     const fs::path folder = parent / name;
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
-        messages.warn("Folder name already exists in\n" + parent.string() + "." + "\n\n" + "Please choose another name.");
+        messages.warn(base::Message(base::text::kFolderExistsWarning, {{"folder", parent.string()}}));
         return {};
     }
     // The new folder is for its owner only, like every folder the program makes.

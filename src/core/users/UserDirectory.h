@@ -2,6 +2,7 @@
 // The user files of a folder and the file operations of the user directory screen. A user
 // is a file "<name>.kvu"; there is no other index of users.
 
+#include "base/MessageCatalogue.h"
 #include "base/Text.h"
 
 #include <filesystem>
@@ -16,16 +17,12 @@ namespace kestrova::users {
 inline constexpr const char* kUserFileExtension = ".kvu";
 inline constexpr std::size_t kMaxUserNameLength = 30;
 
-inline constexpr const char* kEmptyUserNameWarning = "User name cannot be empty.";
-inline constexpr const char* kUserExistsWarning = "User name already exists - \nPlease choose another name.";
-inline constexpr const char* kInvalidUserNameWarning =
-    "User name invalid - \nBest to use only letters, numbers and spaces.\nIf the problem persists, this could "
-    "indicate\na possible problem with user permissions in\nyour operating system, or a full hard disk.";
-inline constexpr const char* kEmptyFolderNameWarning = "New folder name cannot be empty.";
-inline constexpr const char* kCreateFolderWarning =
-    "Could not create new folder \nBest to use only letters, numbers and spaces.\nIf the problem persists, this "
-    "could indicate\na possible problem with user permissions in\nyour operating system, or a full hard disk.";
-inline constexpr const char* kRootFolderWarning = "The root folder cannot be removed.";
+inline constexpr const char* kEmptyUserNameWarning = base::text::kEmptyUserNameWarning.english;
+inline constexpr const char* kUserExistsWarning = base::text::kUserExistsWarning.english;
+inline constexpr const char* kInvalidUserNameWarning = base::text::kInvalidUserNameWarning.english;
+inline constexpr const char* kEmptyFolderNameWarning = base::text::kEmptyFolderNameWarning.english;
+inline constexpr const char* kCreateFolderWarning = base::text::kCreateFolderWarning.english;
+inline constexpr const char* kRootFolderWarning = base::text::kRootFolderWarning.english;
 inline constexpr const char* kNoUsersInFolder = "No Users found in selected Folder";
 
 // Not empty, no path separator or NUL, not "." or "..".
@@ -60,7 +57,8 @@ CopyResult copyUserFile(const std::filesystem::path& sourceFolder, const std::st
                         base::Messages& messages, bool& copyAnother);
 
 enum class DeleteResult { NoFile, Declined, Failed, Deleted };
-std::string deleteUserQuestion(const std::string& name);
+base::Message deleteUserMessage(const std::string& name);
+std::string deleteUserQuestion(const std::string& name);  // its English
 
 // Creates a folder below parent. Returns the new folder, or empty after a warning.
 std::filesystem::path createFolder(const std::filesystem::path& parent, std::string_view typed,

@@ -2,6 +2,7 @@
 // The logged-in user's profile: the one row of UserPersonalInfo held in memory (metric,
 // unrounded), its imperial and mmol/l partners, and the rules of its numeric entry boxes.
 
+#include "base/MessageCatalogue.h"
 #include "base/Units.h"
 
 #include <array>
@@ -115,11 +116,11 @@ int decimals(ProfileValue v, Box box, Page page = Page::Profile);
 std::string boxText(const UserProfile& p, ProfileValue v, Box box, Page page = Page::Profile);
 
 // Warnings of the entry boxes.
-inline constexpr const char* kOnlyNumbersWarning = "Invalid entry - only numbers allowed here.";
-inline constexpr const char* kOnlyWholeNumbersWarning = "Invalid entry - only whole numbers\n(no decimals) allowed here.";
-inline constexpr const char* kFeetFractionWarning = "Invalid entry - only whole numbers allowed here.";
-inline constexpr const char* kInchesTooLargeWarning = "Invalid entry - must be less than 12.";
-inline constexpr const char* kValueTooHighWarning = "Invalid entry - value too high.";
+inline constexpr const char* kOnlyNumbersWarning = base::text::kNumbersOnlyWarning.english;
+inline constexpr const char* kOnlyWholeNumbersWarning = base::text::kNoDecimalsWarning.english;
+inline constexpr const char* kFeetFractionWarning = base::text::kWholeNumbersWarning.english;
+inline constexpr const char* kInchesTooLargeWarning = base::text::kInchesTooLargeWarning.english;
+inline constexpr const char* kValueTooHighWarning = base::text::kValueTooHighWarning.english;
 
 // Outcome of leaving an entry box: on a warning the box is cleared and focused again and the
 // stored value keeps its previous content.

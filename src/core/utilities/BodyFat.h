@@ -2,6 +2,7 @@
 // Percent body fat from three skinfolds (the Jackson-Pollock three-site equations for men and
 // women, then the Siri equation), lean body mass, and the profile update with the result.
 
+#include "base/MessageCatalogue.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -13,10 +14,7 @@ namespace kestrova::users { struct UserProfile; }
 
 namespace kestrova::utilities {
 
-inline constexpr const char* kBodyFatZeroWarning =
-    "Current user weight and/or age is zero - body fat calculation\nequations require your gender, body weight and "
-    "age for correct\nexecution.\n\nPlease enter your current body weight and/or age by clicking the\n<My Body> "
-    "button on the Main Console, and thereafter click \n<View or Modify User Profile>. ";
+inline constexpr const char* kBodyFatZeroWarning = base::text::kBodyFatZeroWarning.english;
 
 inline constexpr const char* kSkinfoldNotes =
     "NOTES: \n-  Take all skinfold measurements on the right side of the body.\n-  Make sure the skinfold contains 2 "

@@ -2,6 +2,7 @@
 // Energy spent on an activity: the table's kJ per kg of body weight per 10 minutes, scaled by
 // the user's weight and the chosen duration. Nothing is written.
 
+#include "base/MessageCatalogue.h"
 #include "base/FoodCatalogue.h"
 
 #include <array>
@@ -14,13 +15,9 @@ namespace kestrova::store { class FoodDatabase; }
 
 namespace kestrova::utilities {
 
-inline constexpr const char* kUtilitiesDatabaseCorrupted = "Database corrupted - \nPlease reinstall software.";
-inline constexpr const char* kEnergyTableError = "Could not open energy table - \nThe database could be corrupted.";
-inline constexpr const char* kEnergyWeightZeroWarning =
-    "Current user weight is zero - energy expenditure is\nproportional to user weight and Kestrova needs your\n"
-    "correct body weight to calculate and display energy\nexpenditure values.\n\nPlease enter your current body "
-    "weight by clicking the\n<My Body> button on the Main Console, and thereafter \nclick <View or Modify User "
-    "Profile>.";
+inline constexpr const char* kUtilitiesDatabaseCorrupted = base::text::kScreenOpenFailure.english;
+inline constexpr const char* kEnergyTableError = base::text::kEnergyTableError.english;
+inline constexpr const char* kEnergyWeightZeroWarning = base::text::kEnergyWeightZeroWarning.english;
 
 // The categories of the energy table, in the order of their buttons.
 enum class EnergyCategory { Sedentary = 1, Work = 2, Sports = 3 };

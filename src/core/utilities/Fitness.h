@@ -2,6 +2,7 @@
 // The fitness assessment: three reference web sites for fitness tests, and the update of one
 // of the sixteen fitness fields of the profile with a test result.
 
+#include "base/MessageCatalogue.h"
 #include "users/UserProfile.h"
 
 #include <array>
@@ -15,8 +16,7 @@ namespace kestrova::store { class Database; }
 
 namespace kestrova::utilities {
 
-inline constexpr const char* kWebSiteError =
-    "Could not connect to the web site.\nPlease check your Internet connection, web \nbrowser and system setup.";
+inline constexpr const char* kWebSiteError = base::text::kWebSiteError.english;
 
 struct FitnessSite {
     const char* name;

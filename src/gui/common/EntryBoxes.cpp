@@ -1,5 +1,6 @@
 #include "gui/common/EntryBoxes.h"
 
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 
 #include <QEvent>
@@ -42,7 +43,7 @@ bool EntryBoxes::check(QLineEdit* edit) {
     const QByteArray typed = edit->text().toUtf8();
     users::EntryOutcome out = it->apply(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
     if (!out.accepted) {
-        MessageBox::warning(screen_, QString::fromStdString(out.warning));
+        MessageBox::warning(screen_, coreText(out.warning));
         show(edit, it->onError == OnError::Zero ? QStringLiteral("0") : QString());
         if (it->after && it->onError == OnError::Zero) it->after();
         edit->setFocus(Qt::OtherFocusReason);

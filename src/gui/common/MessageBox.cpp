@@ -1,5 +1,6 @@
 #include "gui/common/MessageBox.h"
 
+#include "gui/common/CoreText.h"
 #include "gui/common/Widgets.h"
 
 #include <QApplication>
@@ -159,9 +160,14 @@ QStringList MessageBox::shownTexts() {
 }
 void MessageBox::clearShown() { gShown.clear(); }
 
-void BoxMessages::inform(const std::string& t) { MessageBox::information(parent_, QString::fromStdString(t)); }
-void BoxMessages::warn(const std::string& t) { MessageBox::warning(parent_, QString::fromStdString(t)); }
-void BoxMessages::error(const std::string& t) { MessageBox::error(parent_, QString::fromStdString(t)); }
-bool BoxMessages::ask(const std::string& t) { return MessageBox::question(parent_, QString::fromStdString(t)); }
+// Every core message passes through its translation.
+void BoxMessages::inform(const std::string& t) { MessageBox::information(parent_, coreText(t)); }
+void BoxMessages::warn(const std::string& t) { MessageBox::warning(parent_, coreText(t)); }
+void BoxMessages::error(const std::string& t) { MessageBox::error(parent_, coreText(t)); }
+bool BoxMessages::ask(const std::string& t) { return MessageBox::question(parent_, coreText(t)); }
+void BoxMessages::inform(const base::Message& m) { MessageBox::information(parent_, coreText(m)); }
+void BoxMessages::warn(const base::Message& m) { MessageBox::warning(parent_, coreText(m)); }
+void BoxMessages::error(const base::Message& m) { MessageBox::error(parent_, coreText(m)); }
+bool BoxMessages::ask(const base::Message& m) { return MessageBox::question(parent_, coreText(m)); }
 
 } // namespace kestrova::gui

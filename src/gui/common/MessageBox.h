@@ -47,10 +47,18 @@ public:
 class BoxMessages : public base::Messages {
 public:
     explicit BoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    using base::Messages::ask;
+    using base::Messages::error;
+    using base::Messages::inform;
+    using base::Messages::warn;
     void inform(const std::string& text) override;
     void warn(const std::string& text) override;
     void error(const std::string& text) override;
     bool ask(const std::string& text) override;
+    void inform(const base::Message& message) override;
+    void warn(const base::Message& message) override;
+    void error(const base::Message& message) override;
+    bool ask(const base::Message& message) override;
 private:
     QWidget* parent_;
 };

@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "exercise/Reference.h"
 #include "exercise/Scales.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -291,7 +292,7 @@ std::optional<ex::ExerciseEntry> ExerciseEditPanel::entry() {
 }
 
 void ExerciseEditPanel::LabelExerciseWebClick() {
-    openWebPage(this, ex::kReferenceSite, QString::fromUtf8(ex::kReferenceSiteFailure));
+    openWebPage(this, ex::kReferenceSite, coreText(ex::kReferenceSiteFailure));
 }
 
 void ExerciseEditPanel::InstructionsContextMenu(const QPoint& at) {

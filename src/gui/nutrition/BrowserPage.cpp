@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "base/Numbers.h"
 #include "gui/common/WebPage.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/RowsModel.h"
 #include "gui/common/Widgets.h"
@@ -598,7 +599,7 @@ void BrowserPage::showAgain() {
 void BrowserPage::reloadCustomList() {
     if (browser_.listSource() != nu::ListSource::CustomList) return;
     if (!browser_.reloadCustomList()) {
-        MessageBox::warning(this, nu::kCustomListFailure);
+        MessageBox::warning(this, coreText(nu::kCustomListFailure));
         return;
     }
     setSearchSilently(qs(browser_.searchText()));
@@ -672,7 +673,7 @@ void BrowserPage::selectMainGroup() {
     const int row = mainGroups_->currentRow();
     if (row < 0 || row >= static_cast<int>(mainGroupNames_.size()) ||
         !browser_.selectMainGroup(mainGroupNames_[static_cast<std::size_t>(row)])) {
-        MessageBox::warning(this, nu::kFoodListFailure);
+        MessageBox::warning(this, coreText(nu::kFoodListFailure));
         return;
     }
     subGroups_->clear();
@@ -692,7 +693,7 @@ void BrowserPage::selectMainGroup() {
 void BrowserPage::selectSubGroup() {
     auto* current = subGroups_->currentItem();
     if (!current || !browser_.selectSubGroup(str(current->text()))) {
-        MessageBox::warning(this, nu::kFoodListFailure);
+        MessageBox::warning(this, coreText(nu::kFoodListFailure));
         return;
     }
     setSearchSilently(QString());
@@ -705,7 +706,7 @@ void BrowserPage::selectSubGroup() {
 void BrowserPage::selectCustomList() {
     if (!browser_.named()) return;
     if (!browser_.selectCustomList()) {
-        MessageBox::warning(this, nu::kCustomListFailure);
+        MessageBox::warning(this, coreText(nu::kCustomListFailure));
         return;
     }
     selectionPrompt_->setText(nu::kCustomListForPrompt);
@@ -819,7 +820,7 @@ void BrowserPage::quantityEntered(nu::QuantityInput input) {
     hideUndo();
     const auto entry = browser_.enterQuantity(input, str(edit->text()));
     showQuantity();
-    if (entry.warning) MessageBox::warning(this, qs(*entry.warning));
+    if (entry.warning) MessageBox::warning(this, coreText(*entry.warning));
     if (entry.refocus) edit->setFocus();
     showCurrentItem();
     inQuantityEntry_ = false;
@@ -840,7 +841,7 @@ void BrowserPage::searchChanged() {
 
 void BrowserPage::foodSearchChanged() {
     if (!browser_.setFoodSearch(str(foodSearch_->text()))) {
-        MessageBox::warning(this, nu::kFoodListFailure);
+        MessageBox::warning(this, coreText(nu::kFoodListFailure));
         return;
     }
     foundModel_->reset();
@@ -867,7 +868,7 @@ void BrowserPage::clearSearch() {
 void BrowserPage::creditClicked() {
     const std::string address = base::trimmed(browser_.creditWebAddress());
     if (address.empty()) return;
-    openWebPage(this, address, nu::kWebSiteFailure);
+    openWebPage(this, address, coreText(nu::kWebSiteFailure));
 }
 
 void BrowserPage::toggleIngredients() {
@@ -966,7 +967,7 @@ void BrowserPage::deleteSelected() {
     BoxMessages messages(this);
     const auto outcome = ctx_.foods->deleteFoods(recNos, messages);
     if (outcome != nu::DeleteOutcome::DeletedStay && outcome != nu::DeleteOutcome::DeletedLeave) return;
-    if (!browser_.reloadCustomList()) MessageBox::warning(this, nu::kCustomListFailure);
+    if (!browser_.reloadCustomList()) MessageBox::warning(this, coreText(nu::kCustomListFailure));
     syncItemList();
     items_->clearSelection();
     if (outcome == nu::DeleteOutcome::DeletedLeave) setDeleteMode(false);

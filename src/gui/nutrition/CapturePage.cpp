@@ -1,5 +1,6 @@
 #include "gui/nutrition/CapturePage.h"
 
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/PageParts.h"
@@ -186,7 +187,7 @@ void CapturePage::openModify(const nu::FoodItem& item) {
     if (record_.composite) {
         for (int i = 0; i < nu::kCaptureInputCount; ++i)
             if (i != nu::kCaptureDescription) inputs_[static_cast<std::size_t>(i)]->setReadOnly(true);
-        MessageBox::warning(this, nu::kCompositeWarning);
+        MessageBox::warning(this, coreText(nu::kCompositeWarning));
         description->setFocus();
     }
 }
@@ -204,7 +205,7 @@ bool CapturePage::inputLeft(int which) {
     const auto entry = nu::enterCapture(record_, which, str(e->text()));
     if (entry.warning) {
         e->clear();
-        MessageBox::warning(this, qs(*entry.warning));
+        MessageBox::warning(this, coreText(*entry.warning));
         e->setFocus();
         handling_ = false;
         return false;
@@ -230,7 +231,7 @@ void CapturePage::accept() {
         if (i != nu::kCaptureOunces && inputs_[static_cast<std::size_t>(i)]->text().trimmed().isEmpty()) empty.push_back(i);
     nu::applyEmptyInputs(record_, empty);
     if (auto problem = nu::checkCapture(record_)) {
-        MessageBox::warning(this, qs(problem->message));
+        MessageBox::warning(this, coreText(problem->message));
         inputs_[static_cast<std::size_t>(problem->focus)]->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "base/Units.h"
 #include "gui/common/ButtonTies.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/NutrientPanel.h"
@@ -283,7 +284,7 @@ bool ChangeQuantityPanel::inputLeft(nu::QuantityInput input) {
     const auto entry = change_->enter(input, str(e->text()));
     showPending();
     if (entry.warning) {
-        MessageBox::warning(this, qs(*entry.warning));
+        MessageBox::warning(this, coreText(*entry.warning));
         (entry.focusGrams ? grams_ : e)->setFocus();
     }
     handling_ = false;

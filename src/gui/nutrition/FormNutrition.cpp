@@ -1,6 +1,7 @@
 #include "gui/nutrition/FormNutrition.h"
 
 #include "gui/common/ExchangeViews.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/nutrition/BrowserPage.h"
@@ -85,7 +86,7 @@ FormNutrition::FormNutrition(const session::RunSettings& run, session::WindowPla
     trackFullSizeScreen(this, window);
 
     if (!foods_.isOpen()) {
-        MessageBox::error(this, nu::kScreenOpenFailure);
+        MessageBox::error(this, coreText(nu::kScreenOpenFailure));
         return;
     }
     usable_ = true;

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/nutrition/NutrientPanel.h"
 #include "gui/common/Widgets.h"
@@ -217,7 +218,7 @@ void CompositePage::gramsLeft() {
     const auto grams = nu::compositeGramsEntry(str(gramsEdit_->text()));
     if (!grams) {
         gramsEdit_->clear();
-        MessageBox::warning(this, nu::kInvalidNumberWarning);
+        MessageBox::warning(this, coreText(nu::kInvalidNumberWarning));
         gramsEdit_->setFocus();
         return;
     }
@@ -231,7 +232,7 @@ void CompositePage::ouncesLeft() {
     const auto grams = nu::compositeOuncesEntry(str(ouncesEdit_->text()));
     if (!grams) {
         ouncesEdit_->clear();
-        MessageBox::warning(this, nu::kInvalidNumberWarning);
+        MessageBox::warning(this, coreText(nu::kInvalidNumberWarning));
         ouncesEdit_->setFocus();
         return;
     }
@@ -246,7 +247,7 @@ void CompositePage::accept() {
                                        ? 0.0
                                        : grams_};
     if (auto problem = nu::checkComposite(input)) {
-        MessageBox::warning(this, qs(problem->first));
+        MessageBox::warning(this, coreText(problem->first));
         (problem->second == 0 ? name_ : problem->second == 1 ? unit_ : gramsEdit_)->setFocus();
         return;
     }

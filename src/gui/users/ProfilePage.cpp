@@ -1,6 +1,7 @@
 #include "gui/users/ProfilePage.h"
 
 #include "session/RunSettings.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
 #include "gui/common/EntryBoxes.h"
@@ -378,7 +379,7 @@ void ProfilePage::AdvGlowButtonRatioAcceptClick() {
     for (QLineEdit* e : {carb_, prot_, fat_})
         if (!boxes_->check(e)) return;
     if (auto warning = users::sharesWarning(profile_->percentCarb, profile_->percentProt, profile_->percentFat)) {
-        MessageBox::warning(this, QString::fromStdString(*warning));
+        MessageBox::warning(this, coreText(*warning));
         carb_->setFocus();
         return;
     }

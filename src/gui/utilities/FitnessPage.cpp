@@ -1,5 +1,6 @@
 #include "gui/utilities/FitnessPage.h"
 
+#include "gui/common/CoreText.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/Widgets.h"
@@ -116,7 +117,7 @@ void FitnessPage::start() {
 }
 
 void FitnessPage::openSite(std::size_t index) {
-    openWebPage(this, ut::kFitnessSites[index].address, qs(ut::kWebSiteError));
+    openWebPage(this, ut::kFitnessSites[index].address, coreText(ut::kWebSiteError));
 }
 
 void FitnessPage::AdvGlowButtonFitnessUpdateClick() {

@@ -675,7 +675,9 @@ void FormMain::placeOverlays() {
     if (scrim_) scrim_->setGeometry(rect());
     for (QFrame* p : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_), compactionPanel_}) {
         if (!p) continue;
-        p->move((width() - p->width()) / 2, (height() - p->height()) / 2 + 20);
+        // Below the header where there is room; on a low screen as high as it takes to show it whole.
+        p->move((width() - p->width()) / 2,
+                std::max(0, std::min((height() - p->height()) / 2 + 20, height() - p->height())));
     }
 }
 

@@ -757,6 +757,8 @@ void fitToScreen(QWidget* window) {
     // outside it (overlays, scrims) stay children of the window itself.
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ScreenFitPage"));
+    // Laid out as at the console's size, never squeezed: a smaller screen scrolls it.
+    page->setMinimumSize(kScreenWidth, kScreenHeight);
     page->setLayout(content);
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(kFitScrollName);

@@ -1,5 +1,6 @@
 #include "gui/common/Widgets.h"
 
+#include "gui/common/AccessibleNames.h"
 #include "session/Session.h"
 
 #include <QAbstractItemView>
@@ -750,6 +751,7 @@ public:
 
 void fitToScreen(QWidget* window) {
     fitSize(window);
+    nameControls(window);
     QLayout* content = window->layout();
     if (!content || window->findChild<QScrollArea*>(kFitScrollName, Qt::FindDirectChildrenOnly)) return;
     window->installEventFilter(new ScreenFitter(window));

@@ -749,15 +749,26 @@ public:
 
 } // namespace
 
+// The page of a fitted window's scroll area. It is sized as the window was, to the room it
+// has: a wrapping text's height for its width would make the scroll area stretch it instead.
+class FitPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+};
+
 void fitToScreen(QWidget* window) {
     fitSize(window);
     nameControls(window);
+    // Where the screen has room the window keeps its own layout; a smaller one scrolls it.
+    if (window->size() == QSize(kScreenWidth, kScreenHeight)) return;
     QLayout* content = window->layout();
     if (!content || window->findChild<QScrollArea*>(kFitScrollName, Qt::FindDirectChildrenOnly)) return;
     window->installEventFilter(new ScreenFitter(window));
     // The layout moves, with the controls it holds, onto a page of a scroll area; widgets
     // outside it (overlays, scrims) stay children of the window itself.
-    auto* page = new QWidget;
+    auto* page = new FitPage;
     page->setObjectName(QStringLiteral("ScreenFitPage"));
     // Laid out as at the console's size, never squeezed: a smaller screen scrolls it.
     page->setMinimumSize(kScreenWidth, kScreenHeight);

@@ -199,15 +199,14 @@ FormMain::FormMain(session::AppState& state, const session::RunEnvironment& env,
         panel->hide();
     }
 
-    // Client area 950 x 680, also the minimum, centred on the desktop.
-    setMinimumSize(kScreenWidth, kScreenHeight);
-    resize(kScreenWidth, kScreenHeight);
+    // Client area 950 x 680, also the minimum, or the screen's where it is smaller; centred on the desktop.
+    fitToScreen(this);
     if (auto* screen = QGuiApplication::primaryScreen()) {
         // On a desktop smaller than the console its top left corner stays on the screen, so
         // the caption can still be reached; every full-size screen opens there too.
         const QRect g = screen->availableGeometry();
-        move(std::max(g.left(), g.left() + (g.width() - kScreenWidth) / 2),
-             std::max(g.top(), g.top() + (g.height() - kScreenHeight) / 2));
+        move(std::max(g.left(), g.left() + (g.width() - width()) / 2),
+             std::max(g.top(), g.top() + (g.height() - height()) / 2));
     }
     state_.window().moveTo(x(), y());
     if (state_.settings.maximised) setWindowState(windowState() | Qt::WindowMaximized);
@@ -687,7 +686,9 @@ void FormMain::placeOverlays() {
     if (scrim_) scrim_->setGeometry(rect());
     for (QFrame* p : {settingsPanel_, prefsPanel_, static_cast<QFrame*>(emailPanel_), compactionPanel_}) {
         if (!p) continue;
-        p->move((width() - p->width()) / 2, (height() - p->height()) / 2 + 20);
+        // Below the header where there is room; on a low screen as high as it takes to show it whole.
+        p->move((width() - p->width()) / 2,
+                std::max(0, std::min((height() - p->height()) / 2 + 20, height() - p->height())));
     }
 }
 

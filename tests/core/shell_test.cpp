@@ -97,6 +97,31 @@ TEST(HelpText, AMissingSectionOrFileShowsTheViewersFourLines) {
     EXPECT_FALSE(shell::HelpFile(empty.path(), HelpKind::Guide).section(100).found);
 }
 
+TEST(HelpText, ATranslatedFileIsReadWhereItExistsAndTheEnglishOneOtherwise) {
+    TempDir dir;
+    put(dir / shell::kGuideFileName, "k_Info101Start\nEnglish\nk_Info101End\n");
+    put(dir / "k_Info.es.khl", "k_Info101Start\nEspañol\nk_Info101End\n");
+    struct Case {
+        HelpKind kind;
+        const char* language;
+        const char* file;
+    };
+    const Case cases[] = {
+        {HelpKind::Guide, "es", "k_Info.es.khl"},
+        {HelpKind::Disclaimer, "es", "k_Info.es.khl"},
+        {HelpKind::Guide, "en", "k_Info.khl"},
+        {HelpKind::Guide, "", "k_Info.khl"},
+        {HelpKind::Guide, "fr", "k_Info.khl"},     // no French file: English
+        {HelpKind::Faq, "es", "k_FAQ.khl"},        // no Spanish answers here: English
+        {HelpKind::Guide, "../es", "k_Info.khl"},  // not a language code: never a path
+        {HelpKind::Guide, "ES", "k_Info.khl"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::helpFilePath(dir.path(), c.kind, c.language), dir / c.file) << c.language;
+    EXPECT_EQ(shell::HelpFile(dir.path(), HelpKind::Guide, "es").section(101).text, "Español");
+    EXPECT_EQ(shell::HelpFile(dir.path(), HelpKind::Guide, "fr").section(101).text, "English");
+}
+
 TEST(HelpText, TheFileOpenedWithTheViewerIsReadAgainAtEveryRequest) {
     TempDir dir;
     put(dir / shell::kFaqFileName, "k_FAQ100Start\nold\nk_FAQ100End\n");
@@ -134,10 +159,14 @@ TEST(HelpText, ShippedFilesHoldEveryChapterAndAnswer) {
     for (const auto& chapter : shell::kGuideChapters) wanted.push_back({HelpKind::Guide, chapter.section, 300});
     for (const auto& q : shell::kFaqQuestions) wanted.push_back({HelpKind::Faq, shell::kFaqFirstSection + q.number, 80});
     wanted.push_back({HelpKind::Disclaimer, shell::kDisclaimerSection, 300});
+    for (const char* language : {"en", "es"})
     for (const Wanted& w : wanted) {
-        shell::HelpFile file(kProgram, w.kind);
+        // The Spanish files must really be there: a fallback to English would pass unseen.
+        const std::string fileName = shell::helpFilePath(kProgram, w.kind, language).filename().string();
+        ASSERT_EQ(fileName.find(".es.") != std::string::npos, std::string(language) == "es") << fileName;
+        shell::HelpFile file(kProgram, w.kind, language);
         const auto section = file.section(w.section);
-        const std::string name = shell::startMarker(w.kind, w.section);
+        const std::string name = shell::startMarker(w.kind, w.section) + " (" + language + ")";
         ASSERT_TRUE(section.found) << name;
         EXPECT_NE(section.text.find("<h1>"), std::string::npos) << name << " has no heading";
         EXPECT_GE(words(section.text), w.minWords) << name;
@@ -155,7 +184,7 @@ TEST(HelpText, ShippedFilesHoldEveryChapterAndAnswer) {
             << "a link to chapter:" << section;
     }
     EXPECT_GT(links, 0);
-    for (const char* file : {shell::kGuideFileName, shell::kFaqFileName}) {
+    for (const char* file : {shell::kGuideFileName, shell::kFaqFileName, "k_Info.es.khl", "k_FAQ.es.khl"}) {
         const std::string text = test::slurp(kProgram / file);
         const std::regex marker("k_(Info|FAQ|Disc)\\d{3}(Start|End)");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), marker); it != std::sregex_iterator(); ++it) {

@@ -1162,7 +1162,8 @@ private slots:
         Run run;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A desktop's screen: the window has room for its full size.
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KESTROVA_SOURCE_DIR "/tests/support/screens/1920x1080.json");
         env.insert("HOME", QString::fromStdString(run.home.string()));
         env.remove("XDG_CONFIG_HOME");
         p.setProcessEnvironment(env);

@@ -746,7 +746,8 @@ private slots:
         if (!QFile::exists(program) || !QFile::exists(tool)) QSKIP("the programs have not been built");
         QTemporaryDir tmp;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A desktop's screen: the window has room for its full size.
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KESTROVA_SOURCE_DIR "/tests/support/screens/1920x1080.json");
         env.insert("HOME", tmp.filePath("home"));
         const struct {
             QString exe;
@@ -779,7 +780,8 @@ private slots:
             QVERIFY(QFile::copy(QString::fromStdString((kBuiltProgram / file).string()), program + "/" + file));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A desktop's screen: the window has room for its full size.
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KESTROVA_SOURCE_DIR "/tests/support/screens/1920x1080.json");
         env.insert("HOME", home);
         env.remove("XDG_CONFIG_HOME");
         p.setProcessEnvironment(env);

@@ -22,6 +22,19 @@ std::string marker(HelpKind kind, int section, const char* end) {
 
 const char* helpFileName(HelpKind kind) { return kind == HelpKind::Faq ? kFaqFileName : kGuideFileName; }
 
+std::filesystem::path helpFilePath(const std::filesystem::path& programFolder, HelpKind kind,
+                                   std::string_view language) {
+    const std::filesystem::path english = programFolder / helpFileName(kind);
+    // Only a plain language code names a file: nothing typed elsewhere can lead out of the folder.
+    const bool plainCode = language.size() >= 2 && language.size() <= 3 &&
+                           language.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    if (!plainCode || language == "en") return english;
+    std::filesystem::path translated = english;
+    translated.replace_extension(std::string(language) + english.extension().string());
+    std::error_code ec;
+    return std::filesystem::is_regular_file(translated, ec) ? translated : english;
+}
+
 std::string startMarker(HelpKind kind, int section) { return marker(kind, section, "Start"); }
 std::string endMarker(HelpKind kind, int section) { return marker(kind, section, "End"); }
 
@@ -54,8 +67,8 @@ bool extractSection(std::string_view text, std::string_view start, std::string_v
     return true;
 }
 
-HelpFile::HelpFile(const std::filesystem::path& programFolder, HelpKind kind)
-    : kind_(kind), in_(programFolder / helpFileName(kind), std::ios::binary) {}
+HelpFile::HelpFile(const std::filesystem::path& programFolder, HelpKind kind, std::string_view language)
+    : kind_(kind), in_(helpFilePath(programFolder, kind, language), std::ios::binary) {}
 
 HelpSection HelpFile::section(int number) {
     if (!in_.is_open()) return {false, fileErrorLines(kind_)};

@@ -19,6 +19,10 @@ inline constexpr const char* kFaqFileName = "k_FAQ.khl";
 enum class HelpKind { Guide, Faq, Disclaimer };
 
 const char* helpFileName(HelpKind kind);
+// The file a viewer reads for a language ("es": "k_Info.es.khl"): the translated file when it is in
+// the program folder, otherwise the English one. An empty or "en" language is English.
+std::filesystem::path helpFilePath(const std::filesystem::path& programFolder, HelpKind kind,
+                                   std::string_view language);
 // "k_Info101Start" / "k_Info101End", "k_FAQ100Start", "k_Disc100Start".
 std::string startMarker(HelpKind kind, int section);
 std::string endMarker(HelpKind kind, int section);
@@ -51,7 +55,7 @@ struct HelpSection {
 // every request reads it again from its beginning.
 class HelpFile {
 public:
-    HelpFile(const std::filesystem::path& programFolder, HelpKind kind);
+    HelpFile(const std::filesystem::path& programFolder, HelpKind kind, std::string_view language = {});
     HelpSection section(int number);
 
 private:

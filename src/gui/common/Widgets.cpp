@@ -1,5 +1,6 @@
 #include "gui/common/Widgets.h"
 
+#include "gui/common/AccessibleNames.h"
 #include "session/Session.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QWidget>
@@ -733,9 +736,80 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
+namespace {
+
+constexpr const char* kFitScrollName = "ScreenFitScroll";
+
+// The room a window has on its screen for its client area: the available geometry less
+// the frame the window system puts around it (known once the window has been shown).
+QSize roomOnScreen(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {kScreenWidth, kScreenHeight};
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    return screen->availableGeometry().size() - frame.expandedTo({0, 0});
+}
+
+void fitSize(QWidget* window) {
+    const QSize size = QSize(kScreenWidth, kScreenHeight).boundedTo(roomOnScreen(window));
+    window->setMinimumSize(size);
+    if (!window->isMaximized()) window->resize(size);
+}
+
+// The frame is known only once the window is shown: the size is fitted again then.
+class ScreenFitter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            const QSize room = roomOnScreen(window);
+            if (window->width() > room.width() || window->height() > room.height()) fitSize(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// The page of a fitted window's scroll area. It is sized as the window was, to the room it
+// has: a wrapping text's height for its width would make the scroll area stretch it instead.
+class FitPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+};
+
+void fitToScreen(QWidget* window) {
+    fitSize(window);
+    nameControls(window);
+    // Where the screen has room the window keeps its own layout; a smaller one scrolls it.
+    if (window->size() == QSize(kScreenWidth, kScreenHeight)) return;
+    QLayout* content = window->layout();
+    if (!content || window->findChild<QScrollArea*>(kFitScrollName, Qt::FindDirectChildrenOnly)) return;
+    window->installEventFilter(new ScreenFitter(window));
+    // The layout moves, with the controls it holds, onto a page of a scroll area; widgets
+    // outside it (overlays, scrims) stay children of the window itself.
+    auto* page = new FitPage;
+    page->setObjectName(QStringLiteral("ScreenFitPage"));
+    // Laid out as at the console's size, never squeezed: a smaller screen scrolls it.
+    page->setMinimumSize(kScreenWidth, kScreenHeight);
+    page->setLayout(content);
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(kFitScrollName);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    // The window's own background shows through, as before.
+    page->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
 void placeFullSizeScreen(QWidget* screen, session::WindowPlace window) {
-    screen->setMinimumSize(kScreenWidth, kScreenHeight);
-    screen->resize(kScreenWidth, kScreenHeight);
+    fitToScreen(screen);
     screen->move(window.left(), window.top());
     if (window.maximised())
         screen->setWindowState(screen->windowState() | Qt::WindowMaximized);

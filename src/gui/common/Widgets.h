@@ -234,8 +234,16 @@ private:
     bool hovered_ = false;
 };
 
+// Gives a window the console's size where the screen has room for it and the screen's
+// available size otherwise (the minimum never larger than the screen), and puts the content
+// of its layout into a scroll area, so that on a small laptop screen every control, the
+// Close and Accept buttons too, is reached by scrolling. Call once its layout is built;
+// calling again only sizes it anew.
+void fitToScreen(QWidget* window);
+
 // Sizes a full-size screen to the console's client area and puts it at the shared position,
-// or maximised when the window setting says so. Call before show().
+// or maximised when the window setting says so. Call before show(). It fits the screen as
+// fitToScreen() does.
 void placeFullSizeScreen(QWidget* screen, session::WindowPlace window);
 
 // Keeps the shared position and the window setting in step with a full-size screen: every

@@ -103,8 +103,7 @@ FormPrintPreview::FormPrintPreview(reports::Report report, Paper paper, const QS
     connect(savePdf_, &QPushButton::clicked, this, &FormPrintPreview::savePdf);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(kScreenWidth, kScreenHeight);
-    setMinimumSize(kScreenWidth, kScreenHeight);
+    fitToScreen(this);
     // The first page opens at 100 % with "Page Width" marked, as the preview always has.
     setZoom(Zoom::PageWidth, false);
     factor_ = 1;

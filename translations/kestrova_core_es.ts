@@ -696,7 +696,7 @@ permissions in your operating system.
 Please rectify any problems and try again.</source>
         <translation>No se pudo crear la base de datos del usuario -
 Asegúrese de que el nombre de usuario no contiene caracteres
-no permitidos, como comillas (") o la barra vertical (|).
+no permitidos, como comillas (&quot;) o la barra vertical (|).
 Use solo letras, números y espacios en el nombre de usuario.
 
 Este tipo de error también podría indicar otros problemas,

@@ -1160,10 +1160,6 @@ El archivo queda como estaba.</translation>
         <translation>No se puede leer el historial de ingesta y del estado corporal de su archivo de usuario.</translation>
     </message>
     <message>
-        <source>Importing - Please wait......</source>
-        <translation>Importando - Espere, por favor......</translation>
-    </message>
-    <message>
         <source>Could not write the imported history into your user file.
 Nothing was imported; the file is as it was.</source>
         <translation>No se pudo escribir el historial importado en su archivo de usuario.
@@ -3082,6 +3078,94 @@ de alimentos</translation>
     <message>
         <source>or</source>
         <translation>o</translation>
+    </message>
+    <message>
+        <source>Choose Columns...</source>
+        <translation>Elegir columnas...</translation>
+    </message>
+    <message>
+        <source>Preview Import</source>
+        <translation>Vista previa de la importación</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Leyendo el archivo...</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importando...</translation>
+    </message>
+    <message>
+        <source>The columns of this file are not those of an export Kestrova knows. Choose the column that gives each of our fields; a date and the energy are needed. The first rows below show what will be stored.</source>
+        <translation>Las columnas de este archivo no son las de ninguna exportación que Kestrova conozca. Elige la columna que da cada uno de nuestros campos; hacen falta una fecha y la energía. Las primeras filas de abajo muestran lo que se guardará.</translation>
+    </message>
+    <message>
+        <source>Date order</source>
+        <translation>Orden de la fecha</translation>
+    </message>
+    <message>
+        <source>Energy unit</source>
+        <translation>Unidad de energía</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored:</source>
+        <translation>Las primeras filas tal como se guardarán:</translation>
+    </message>
+    <message>
+        <source>(not imported)</source>
+        <translation>(no se importa)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Portion</source>
+        <translation>Porción</translation>
+    </message>
+    <message>
+        <source>Energy (kcal)</source>
+        <translation>Energía (kcal)</translation>
+    </message>
+    <message>
+        <source>As stored</source>
+        <translation>Cómo se guarda</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rechazada: %1</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Omitida</translation>
+    </message>
+    <message>
+        <source>Already in the history</source>
+        <translation>Ya está en el historial</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importada</translation>
+    </message>
+    <message>
+        <source>No food&apos;s description has every word typed. Fewer or shorter words find more; an empty search box shows the main groups again.</source>
+        <translation>Ningún alimento tiene en su descripción todas las palabras escritas. Con menos palabras, o más cortas, se encuentran más; con el cuadro de búsqueda vacío vuelven los grupos principales.</translation>
+    </message>
+    <message>
+        <source>Foods whose description has every word typed, each with its list and sub group. Pick one, then press Enter, double-click it or use the button below.</source>
+        <translation>Alimentos cuya descripción tiene todas las palabras escritas, cada uno con su lista y su subgrupo. Elige uno y pulsa Intro, haz doble clic en él o usa el botón de abajo.</translation>
+    </message>
+    <message>
+        <source>Preparing the history</source>
+        <translation>Preparando el historial</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // nothing is cut and no caption is left in English.
 
 #include "gui/common/Translation.h"
+#include "shell/HelpText.h"
 #include "screens/LayoutChecks.h"
 #include "screens/ScreenTour.h"
 #include "session/Settings.h"
@@ -172,6 +173,7 @@ private slots:
         QCOMPARE(gui::installTranslations("en", gui::translationsFolder(kBuiltProgram)), 0);
         QCOMPARE(gui::Tr::tr("Close"), QString("Close"));
         QCOMPARE(QLocale().language(), QLocale::system().language());
+        QCOMPARE(gui::screenLanguage(), QString("en"));
     }
 
     // Every part of the language is loaded (the screens' file and any other part beside it),
@@ -188,6 +190,11 @@ private slots:
         // Qt's own dialogs speak the language too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
         QCOMPARE(QLocale().toString(QDate(2026, 12, 14), "d MMMM yyyy"), QString("14 diciembre 2026"));
+        // The help viewers read the guide and the answers of the screens' language.
+        QCOMPARE(gui::screenLanguage(), QString("es"));
+        for (const auto kind : {shell::HelpKind::Guide, shell::HelpKind::Faq})
+            QVERIFY(shell::helpFilePath(kBuiltProgram, kind, gui::screenLanguage().toStdString()).filename().string().find(".es.") !=
+                    std::string::npos);
     }
 
     // The whole tour in Spanish: every screen keeps its size, nothing is cut or overlaps with

@@ -35,6 +35,16 @@ QString chooseLanguage(const QString& setting, const QStringList& desktopLanguag
     return QStringLiteral("en");
 }
 
+namespace {
+// The language of the screens since the last installTranslations: English until ours load.
+QString& installed() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+} // namespace
+
+QString screenLanguage() { return installed(); }
+
 int installTranslations(const QString& language, const fs::path& folder) {
     if (language == QLatin1String("en")) return 0;
     auto* app = QCoreApplication::instance();
@@ -54,7 +64,10 @@ int installTranslations(const QString& language, const fs::path& folder) {
             delete ours;
         }
     }
-    if (loaded) QLocale::setDefault(QLocale(language));
+    if (loaded) {
+        QLocale::setDefault(QLocale(language));
+        installed() = language;
+    }
     return loaded;
 }
 

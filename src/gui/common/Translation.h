@@ -34,6 +34,9 @@ QString chooseLanguage(const QString& setting, const QStringList& desktopLanguag
 // the language's locale the default for dates shown; English installs nothing. Returns the
 // number of our translation files loaded.
 int installTranslations(const QString& language, const std::filesystem::path& folder);
+// The language the screens speak: "en" until installTranslations loaded one of ours. The help
+// viewers read the guide of this language.
+QString screenLanguage();
 // The whole start: the setting of the settings folder, the desktop's languages, installed.
 QString startTranslations(const std::filesystem::path& programFolder, const std::filesystem::path& settingsFolder);
 

@@ -1,6 +1,7 @@
 #include "gui/help/HelpScreen.h"
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/Translation.h"
 #include "gui/common/ReportFileDevice.h"
 #include "gui/common/WebPage.h"
 #include "gui/common/Widgets.h"
@@ -65,7 +66,7 @@ QString pdfFailed() {
 } // namespace
 
 HelpScreen::HelpScreen(const HelpSource& source, shell::HelpKind kind, const HelpScreenNames& names, QWidget* console)
-    : QDialog(console), run_(source.run), pdfFolder_(source.pdfFolder), kind_(kind), file_(run_.programFolder, kind),
+    : QDialog(console), run_(source.run), pdfFolder_(source.pdfFolder), kind_(kind), file_(run_.programFolder, kind, screenLanguage().toStdString()),
       printTitle_(qs(printTitle(kind))) {
     setObjectName(names.screen);
     setModal(true);

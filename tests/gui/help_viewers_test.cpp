@@ -3,6 +3,7 @@
 // them and comes back.
 
 #include "gui/common/MessageBox.h"
+#include "gui/common/Translation.h"
 #include "gui/common/Widgets.h"
 #include "gui/help/FormDisclaimer.h"
 #include "gui/help/FormFAQ.h"
@@ -289,6 +290,23 @@ private slots:
         QCOMPARE(test::slurp(r.program / "UsrWin.ksf"), std::string("1\n"));
         test::click(info, "AdvGlowButtonCloseInfo");
         QTRY_VERIFY(console->isVisible());
+    }
+
+    // Last: it leaves the screens speaking Spanish. The viewers then read the Spanish guide and
+    // answers where the program folder holds them, and the English ones where it does not.
+    void spanishScreensReadTheSpanishHelp() {
+        QVERIFY(gui::installTranslations("es", gui::translationsFolder(KESTROVA_PROGRAM_DIR)) > 0);
+        ConsoleRun r;
+        {
+            gui::FormInfo english(r.help(), nullptr);
+            QVERIFY(shownText(&english).startsWith(QStringLiteral("Quick Start - Exploring Kestrova")));
+        }
+        fs::copy_file(fs::path(KESTROVA_PROGRAM_DIR) / "k_Info.es.khl", r.program / "k_Info.es.khl");
+        gui::FormInfo info(r.help(), nullptr);
+        QVERIFY(shownText(&info).startsWith(QStringLiteral("Inicio rápido: conocer Kestrova")));
+        QVERIFY(info.sectionShown());
+        // Its captions are those the Spanish screens show.
+        QVERIFY(shownText(&info).contains(gui::Tr::tr("Program Settings")));
     }
 };
 
